@@ -1,0 +1,41 @@
+#pragma once
+// What the engine loop needs of the machine it runs on. Two backends implement it: headless
+// (tests, tools, CI: a virtual clock, no window) and SDL2 (a real window, audio and devices).
+#include <memory>
+
+namespace engine {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  /// Seconds of real time since the backend started (virtual for the headless backend).
+  virtual double Now() const = 0;
+  /// Waits as frame pacing requires, then gives the unscaled length of the frame about to run.
+  virtual double BeginFrame() = 0;
+  /// Reads the devices; called at the input phase of every frame.
+  virtual void PollEvents() {}
+  /// Shows what the frame drew; called after the drawing phase.
+  virtual void Present() {}
+  /// True once the player closed the window.
+  virtual bool quitRequested() const { return false; }
+  virtual bool headless() const = 0;
+};
+
+/// A virtual clock that advances by a fixed step each frame; nothing is shown or read.
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(double frameStep = 1.0 / 60.0) : frameStep_(frameStep) {}
+  double Now() const override { return now_; }
+  double BeginFrame() override {
+    now_ += frameStep_;
+    return frameStep_;
+  }
+  bool headless() const override { return true; }
+  double frameStep() const { return frameStep_; }
+
+ private:
+  double frameStep_;
+  double now_ = 0;
+};
+
+}  // namespace engine

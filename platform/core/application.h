@@ -1,0 +1,13 @@
+#pragma once
+// Where the game keeps and finds its files, and leaving the game.
+#include <filesystem>
+
+namespace engine::Application {
+/// The player's writable folder (saves, settings, logs); a temporary folder in tests.
+const std::filesystem::path& persistentDataPath();
+/// The read-only data shipped with the game (content/).
+const std::filesystem::path& contentPath();
+bool isHeadless();
+/// Ends the frame loop after the current frame.
+void Quit();
+}  // namespace engine::Application

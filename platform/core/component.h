@@ -1,0 +1,112 @@
+#pragma once
+// Behaviour attached to a scene object. The engine calls, in this order over an object's life:
+//   Awake       once, when the object is first active (at creation if it is)
+//   OnEnable    each time the component becomes enabled on an active object
+//   Start       once, in the first frame after it became enabled, before its first Update
+//   FixedUpdate every fixed step (0.02 s of game time)
+//   Update      every frame
+//   LateUpdate  every frame, after sequences have resumed
+//   OnDisable   when disabled, deactivated or destroyed
+//   OnDestroy   once, when destroyed (only if it had woken)
+// A type that does not override FixedUpdate, Update or LateUpdate costs nothing per frame.
+//
+// Every concrete component derives through Cloneable<Self, Base> so that Instantiate can copy it
+// (its copy constructor; Refs into the copied tree are pointed at the copies).
+#include <memory>
+#include <vector>
+
+#include "platform/core/coroutine.h"
+#include "platform/core/object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+struct CoroutineState;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other);  // copies settings, not identity, owner or sequences
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+  CoroutineHandle StartCoroutine(Coroutine routine);
+  void StopCoroutine(const CoroutineHandle& handle);
+  void StopAllCoroutines();
+  /// Sequences started on this component and still running.
+  size_t runningCoroutineCount() const { return coroutines_.size(); }
+
+  virtual std::unique_ptr<Component> Clone() const = 0;
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class ComponentLoop;
+  friend class Engine;
+  friend class CoroutineScheduler;
+  friend class ObjectRegistry;
+
+  void WakeAndEnable();
+  void DisableNow();
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledState_ = false;     // OnEnable has run and OnDisable not since
+  uint8_t unusedLoops_ = 0;       // loops whose call this type does not override
+  int loopSlots_[3] = {-1, -1, -1};
+  std::vector<std::shared_ptr<CoroutineState>> coroutines_;
+};
+
+/// Gives a component type its copy for Instantiate.
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace engine
+
+#include "platform/core/game_object.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+  return gameObject_->GetComponentInParent<T>();
+}
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "platform/core/engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/log.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/templates.h"
+
+namespace engine {
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      backend_(options_.backend ? std::move(options_.backend) : std::make_unique<HeadlessBackend>()),
+      scenes_(std::make_unique<SceneManagerState>()),
+      templates_(std::make_unique<TemplateStore>()) {
+  assert(!current_ && "one engine at a time");
+  current_ = this;
+}
+
+Engine::~Engine() {
+  registry_.DestroyEverything();
+  while (!serviceOrder_.empty()) serviceOrder_.pop_back();
+  services_.clear();
+  current_ = nullptr;
+}
+
+Engine& Engine::current() {
+  assert(current_ && "no engine is running");
+  return *current_;
+}
+
+bool Engine::quitRequested() const { return quitRequested_ || backend_->quitRequested(); }
+
+Engine::HookId Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+  hooks_.push_back({nextHook_, phase, std::move(hook)});
+  return nextHook_++;
+}
+
+void Engine::RemoveFrameHook(HookId id) {
+  std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+void Engine::RunHooks(FramePhase phase) {
+  for (size_t i = 0; i < hooks_.size(); ++i) {
+    if (hooks_[i].phase == phase) hooks_[i].run();
+  }
+}
+
+void Engine::RunFixedSteps() {
+  constexpr double kTolerance = 1e-9;
+  while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kTolerance) {
+    time_.fixedTime += time_.fixedDeltaTime;
+    time_.inFixedStep = true;
+    registry_.fixedLoop.Run();
+    RunHooks(FramePhase::FixedStep);
+    time_.inFixedStep = false;
+    scheduler_.ResumeAfterFixedStep();
+  }
+}
+
+void Engine::Step() {
+  inFrame_ = true;
+  double unscaled = std::min(backend_->BeginFrame(), time_.maximumDeltaTime);
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = unscaled;
+  time_.unscaledTime += unscaled;
+  time_.deltaTime = unscaled * time_.timeScale;
+  time_.time += time_.deltaTime;
+  scheduler_.BeginFrame(time_.frameCount, time_.time, time_.unscaledTime);
+
+  backend_->PollEvents();
+  RunHooks(FramePhase::Input);
+  RunFixedSteps();
+  registry_.RunPendingStarts();
+  registry_.frameLoop.Run();
+  scheduler_.ResumeAfterUpdate();
+  registry_.lateLoop.Run();
+  RunHooks(FramePhase::LateUpdate);
+  RunHooks(FramePhase::Render);
+  backend_->Present();
+  scheduler_.ResumeAtEndOfFrame();
+  registry_.ProcessDestroyQueue(time_.time);
+  scenes_->Advance();
+  inFrame_ = false;
+}
+
+void Engine::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) Step();
+}
+
+void Engine::RunSeconds(float seconds) {
+  double until = time_.unscaledTime + seconds - 1e-9;
+  while (time_.unscaledTime < until) Step();
+}
+
+bool Engine::RunUntil(const std::function<bool()>& condition, float maxSeconds) {
+  double limit = time_.unscaledTime + maxSeconds;
+  while (!condition()) {
+    if (time_.unscaledTime >= limit) {
+      Debug::LogError("RunUntil: the condition did not hold within " + std::to_string(maxSeconds) + " s");
+      return false;
+    }
+    Step();
+  }
+  return true;
+}
+
+void Engine::RunUntilQuit() {
+  while (!quitRequested()) Step();
+}
+
+// ---- Time ----
+
+namespace Time {
+namespace {
+TimeState& T() { return Engine::current().time(); }
+}  // namespace
+float time() { return float(T().inFixedStep ? T().fixedTime : T().time); }
+float deltaTime() { return float(T().inFixedStep ? T().fixedDeltaTime : T().deltaTime); }
+float unscaledTime() { return float(T().unscaledTime); }
+float unscaledDeltaTime() { return float(T().unscaledDeltaTime); }
+float realtimeSinceStartup() { return float(Engine::current().backend().Now()); }
+float fixedDeltaTime() { return float(T().fixedDeltaTime); }
+float fixedTime() { return float(T().fixedTime); }
+float timeScale() { return T().timeScale; }
+void SetTimeScale(float scale) { T().timeScale = std::max(0.0f, scale); }
+int frameCount() { return int(T().frameCount); }
+}  // namespace Time
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "platform/core/game_object.h"
+
+#include "platform/core/component.h"
+#include "platform/core/object_registry.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string objectName) : Object(std::move(objectName)), transform_(*this) {
+  transform_.name = name;
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string objectName, Transform* parent) {
+  return Registry().Create(std::move(objectName), parent, false);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->gameObject_ = this;
+  components_.push_back(std::move(component));
+  if (activeInHierarchy_ && !Registry().building) c->WakeAndEnable();
+}
+
+Component* GameObject::AddComponentCopy(const Component& original) {
+  std::unique_ptr<Component> copy = original.Clone();
+  Component* raw = copy.get();
+  Attach(std::move(copy));
+  return raw;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  RefreshActiveInHierarchy();
+}
+
+void GameObject::OnParentChanged() {
+  Transform* parent = transform_.parent();
+  if (parent && parent->gameObject().template_) template_ = true;
+  RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+  Transform* parent = transform_.parent();
+  bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : true;
+  bool now = activeSelf_ && parentActive && !template_;
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  if (now) {
+    Activate();
+  } else {
+    Deactivate();
+  }
+  for (Transform* child : transform_.children()) child->gameObject().RefreshActiveInHierarchy();
+}
+
+void GameObject::Activate() {
+  if (Registry().building) return;
+  // Components may add components while waking: index, not iterators.
+  for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) components_[i]->WakeAndEnable();
+}
+
+void GameObject::Deactivate() {
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->DisableNow();
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->StopAllCoroutines();
+}
+
+int GameObject::RootSiblingIndex() const {
+  int index = 0;
+  for (GameObject* go : Registry().objects()) {
+    if (go == this) return index;
+    if (go && !go->transform_.parent()) ++index;
+  }
+  return index;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  size_t slash = nameOrPath.find('/');
+  std::string_view first = nameOrPath.substr(0, slash);
+  for (GameObject* go : Registry().objects()) {
+    if (!go || !go->activeInHierarchy_) continue;
+    if (slash == std::string_view::npos) {
+      if (go->name == nameOrPath) return go;
+      continue;
+    }
+    if (go->transform_.parent() || go->name != first) continue;
+    Transform* t = go->transform_.Find(nameOrPath.substr(slash + 1));
+    if (t && t->gameObject().activeInHierarchy_) return &t->gameObject();
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view t) {
+  for (GameObject* go : Registry().objects()) {
+    if (go && go->activeInHierarchy_ && go->tag == t) return go;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view t) {
+  std::vector<GameObject*> out;
+  for (GameObject* go : Registry().objects()) {
+    if (go && go->activeInHierarchy_ && go->tag == t) out.push_back(go);
+  }
+  return out;
+}
+
+}  // namespace engine
