@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "platform/core/application.h"
+#include "platform/core/log.h"
+#include "platform/storage/files.h"
+#include "platform/storage/line_writer.h"
+#include "platform/testing/headless_engine.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Files : public ::testing::Test {
+ protected:
+  HeadlessEngine engine;
+  fs::path data = Application::persistentDataPath();
+};
+
+TEST_F(Files, WriteThenReadBytesAndText) {
+  fs::path path = data / "a" / "b" / "save.bin";
+  std::vector<std::uint8_t> bytes{0, 1, 2, 255, 0};
+  ASSERT_TRUE(File::WriteAllBytes(path, bytes));
+  EXPECT_TRUE(File::Exists(path));
+  EXPECT_EQ(File::ReadAllBytes(path), bytes);
+  ASSERT_TRUE(File::WriteAllText(path, "héllo\n"));
+  EXPECT_EQ(File::ReadAllText(path), "héllo\n");
+  ASSERT_TRUE(File::WriteAllText(path, ""));
+  EXPECT_EQ(File::ReadAllText(path), "");
+  // Only the file itself is left: no temporary file beside it.
+  EXPECT_EQ(Directory::GetFiles(path.parent_path()), std::vector<fs::path>{path});
+}
+
+TEST_F(Files, MissingFileReadsAsNothingWithoutComplaint) {
+  LogCapture log;
+  EXPECT_FALSE(File::ReadAllText(data / "none.txt"));
+  EXPECT_FALSE(File::Exists(data / "none.txt"));
+  EXPECT_TRUE(File::Delete(data / "none.txt"));
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(Files, FailedWriteSaysSoAndLeavesNoTemporaryFile) {
+  ASSERT_TRUE(File::WriteAllText(data / "blocker", "a file, not a folder"));
+  Debug::SetConsoleEnabled(false);
+  LogCapture log;
+  EXPECT_FALSE(File::WriteAllText(data / "blocker" / "save.txt", "x"));
+  Debug::SetConsoleEnabled(true);
+  EXPECT_TRUE(log.Contains("Cannot write"));
+  EXPECT_EQ(Directory::GetFiles(data), std::vector<fs::path>{data / "blocker"});
+}
+
+TEST_F(Files, AReaderSeesTheOldFileOrTheNewOneNeverAMix) {
+  fs::path path = data / "run.json";
+  const std::string older(64 * 1024, 'a'), newer(64 * 1024, 'b');
+  ASSERT_TRUE(File::WriteAllText(path, older));
+  std::atomic<bool> done{false};
+  std::atomic<int> torn{0};
+  std::thread reader([&] {
+    while (!done) {
+      auto text = File::ReadAllText(path);
+      if (!text || (*text != older && *text != newer)) ++torn;
+    }
+  });
+  for (int i = 0; i < 40; ++i) ASSERT_TRUE(File::WriteAllText(path, i % 2 ? older : newer));
+  done = true;
+  reader.join();
+  EXPECT_EQ(torn, 0);
+}
+
+TEST_F(Files, RenameReplacesTheTarget) {
+  ASSERT_TRUE(File::WriteAllText(data / "from.txt", "new"));
+  ASSERT_TRUE(File::WriteAllText(data / "to.txt", "old"));
+  ASSERT_TRUE(File::Move(data / "from.txt", data / "to.txt"));
+  EXPECT_FALSE(File::Exists(data / "from.txt"));
+  EXPECT_EQ(File::ReadAllText(data / "to.txt"), "new");
+}
+
+TEST_F(Files, ListingByPatternAtAnyDepthStaysInsideTheFolder) {
+  fs::path root = data / "mods";
+  for (const char* f : {"one.json", "readme.txt", "deep/two.json", "deep/deeper/three.json", "deep/x.json.tmp"})
+    ASSERT_TRUE(File::WriteAllText(root / f, "{}"));
+  fs::path outside = data / "elsewhere";
+  ASSERT_TRUE(File::WriteAllText(outside / "stranger.json", "{}"));
+  fs::create_directory_symlink(outside, root / "link-to-outside");
+  fs::create_symlink(outside / "stranger.json", root / "linked.json");
+  fs::create_symlink(root / "one.json", root / "deep" / "alias.json");
+
+  EXPECT_EQ(Directory::GetFiles(root, "*.json"), (std::vector<fs::path>{root / "one.json"}));
+  EXPECT_EQ(Directory::GetFiles(root, "*.json", SearchOption::AllDirectories),
+            (std::vector<fs::path>{root / "deep" / "alias.json", root / "deep" / "deeper" / "three.json",
+                                   root / "deep" / "two.json", root / "one.json"}));
+  EXPECT_EQ(Directory::GetDirectories(root, "*", SearchOption::AllDirectories),
+            (std::vector<fs::path>{root / "deep", root / "deep" / "deeper"}));
+  EXPECT_TRUE(Directory::GetFiles(data / "no-such-folder").empty());
+}
+
+TEST(Wildcard, Patterns) {
+  struct Case {
+    const char* name;
+    const char* pattern;
+    bool matches;
+  } cases[] = {
+      {"save.json", "*.json", true},  {"save.json", "*", true},         {"", "*", true},
+      {"save.json", "s?ve.*", true},  {"save.json.tmp", "*.json", false}, {"save.json", "*.js", false},
+      {"abcabc", "*abc", true},       {"abcab", "a*b*c", false},        {"Save.json", "save*", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchesWildcard(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+}
+
+TEST_F(Files, LineWriterLinesCanBeReadWhileItIsOpen) {
+  fs::path path = data / "logs" / "journal.txt";
+  LineWriter writer(path);
+  ASSERT_TRUE(writer.isOpen());
+  writer.WriteLine("first");
+  EXPECT_EQ(File::ReadAllText(path), "first\n");
+  writer.WriteLine("second");
+  EXPECT_EQ(File::ReadAllText(path), "first\nsecond\n");
+  writer.Close();
+  LineWriter appender(path, LineWriter::Mode::Append);
+  appender.WriteLine("third");
+  EXPECT_EQ(File::ReadAllText(path), "first\nsecond\nthird\n");
+}
+
+}  // namespace
