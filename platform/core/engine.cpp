@@ -18,12 +18,14 @@ Engine::Engine(EngineOptions options)
       templates_(std::make_unique<TemplateStore>()) {
   assert(!current_ && "one engine at a time");
   current_ = this;
+  if (!options_.persistentDataPath.empty()) Debug::SetLogFile(options_.persistentDataPath / "Player.log");
 }
 
 Engine::~Engine() {
   registry_.DestroyEverything();
   while (!serviceOrder_.empty()) serviceOrder_.pop_back();
   services_.clear();
+  if (!options_.persistentDataPath.empty()) Debug::SetLogFile({});
   current_ = nullptr;
 }
 

@@ -44,13 +44,14 @@ TEST_F(Files, MissingFileReadsAsNothingWithoutComplaint) {
 }
 
 TEST_F(Files, FailedWriteSaysSoAndLeavesNoTemporaryFile) {
-  ASSERT_TRUE(File::WriteAllText(data / "blocker", "a file, not a folder"));
+  fs::path folder = data / "saves";
+  ASSERT_TRUE(File::WriteAllText(folder / "blocker", "a file, not a folder"));
   Debug::SetConsoleEnabled(false);
   LogCapture log;
-  EXPECT_FALSE(File::WriteAllText(data / "blocker" / "save.txt", "x"));
+  EXPECT_FALSE(File::WriteAllText(folder / "blocker" / "save.txt", "x"));
   Debug::SetConsoleEnabled(true);
   EXPECT_TRUE(log.Contains("Cannot write"));
-  EXPECT_EQ(Directory::GetFiles(data), std::vector<fs::path>{data / "blocker"});
+  EXPECT_EQ(Directory::GetFiles(folder), std::vector<fs::path>{folder / "blocker"});
 }
 
 TEST_F(Files, AReaderSeesTheOldFileOrTheNewOneNeverAMix) {
@@ -123,6 +124,13 @@ TEST_F(Files, LineWriterLinesCanBeReadWhileItIsOpen) {
   LineWriter appender(path, LineWriter::Mode::Append);
   appender.WriteLine("third");
   EXPECT_EQ(File::ReadAllText(path), "first\nsecond\nthird\n");
+}
+
+TEST_F(Files, TheEngineLogGoesToPlayerLogInTheDataFolder) {
+  Debug::SetConsoleEnabled(false);
+  Debug::LogWarning("the door is stuck");
+  Debug::SetConsoleEnabled(true);
+  EXPECT_EQ(File::ReadAllText(data / "Player.log"), "Warning: the door is stuck\n");
 }
 
 }  // namespace
