@@ -8,6 +8,9 @@
 //   LateUpdate  every frame, after sequences have resumed
 //   OnDisable   when disabled, deactivated or destroyed
 //   OnDestroy   once, when destroyed (only if it had woken)
+// and, whenever the hierarchy changes around it:
+//   OnTransformParentChanged    its object was given another parent
+//   OnTransformChildrenChanged  a child of its object was added, removed or reordered
 // A type that does not override FixedUpdate, Update or LateUpdate costs nothing per frame.
 //
 // Every concrete component derives through Cloneable<Self, Base> so that Instantiate can copy it
@@ -61,6 +64,8 @@ class Component : public Object {
   virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  virtual void OnTransformParentChanged() {}
+  virtual void OnTransformChildrenChanged() {}
 
  private:
   friend class GameObject;

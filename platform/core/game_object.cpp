@@ -39,6 +39,11 @@ void GameObject::OnParentChanged() {
   Transform* parent = transform_.parent();
   if (parent && parent->gameObject().template_) template_ = true;
   RefreshActiveInHierarchy();
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnTransformParentChanged();
+}
+
+void GameObject::OnChildrenChanged() {
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnTransformChildrenChanged();
 }
 
 void GameObject::RefreshActiveInHierarchy() {

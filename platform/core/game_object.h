@@ -114,7 +114,7 @@ class GameObject : public Object {
   }
 
   void OnParentChanged();
-  void OnSiblingOrderChanged() {}
+  void OnChildrenChanged();
   int RootSiblingIndex() const;
   void RefreshActiveInHierarchy();
   void Activate();

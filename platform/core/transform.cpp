@@ -147,6 +147,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vector3 worldPos = position();
   Vector3 worldEuler = eulerAngles();
   Vector3 worldScale = lossyScale();
+  Transform* oldParent = parent_;
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -164,6 +165,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetPosition(worldPos);
   }
   owner_.OnParentChanged();
+  if (oldParent) oldParent->owner_.OnChildrenChanged();
+  if (parent_) parent_->owner_.OnChildrenChanged();
 }
 
 Transform* Transform::root() {
@@ -191,7 +194,7 @@ void Transform::SetSiblingIndex(int index) {
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
-  owner_.OnSiblingOrderChanged();
+  parent_->owner_.OnChildrenChanged();
 }
 
 void Transform::SetAsLastSibling() {
