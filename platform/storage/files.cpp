@@ -106,7 +106,11 @@ bool WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
   if (!folder.empty()) fs::create_directories(folder, ec);
   // Unique per process and call, so two writers of one file never share a temporary file.
   fs::path temporary = path;
-  temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+  temporary += '.';
+  temporary += std::to_string(::getpid());
+  temporary += '-';
+  temporary += std::to_string(counter++);
+  temporary += ".tmp";
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     Warn("Cannot write", path, std::strerror(errno));
