@@ -3,7 +3,12 @@
 // (tests, tools, CI: a virtual clock, no window) and SDL2 (a real window, audio and devices).
 #include <memory>
 
+#include "platform/core/math.h"
+
 namespace engine {
+
+class AudioMixer;
+class Texture2D;
 
 class Backend {
  public:
@@ -19,9 +24,23 @@ class Backend {
   /// True once the player closed the window.
   virtual bool quitRequested() const { return false; }
   virtual bool headless() const = 0;
+
+  /// The drawing area in pixels.
+  virtual Vector2Int screenSize() const = 0;
+  virtual void SetScreenSize(Vector2Int size) = 0;
+  virtual bool fullScreen() const = 0;
+  virtual void SetFullScreen(bool fullScreen) = 0;
+  /// The picture each frame is drawn into, when the backend shows frames; null when frames
+  /// are drawn only on request.
+  virtual Texture2D* frameTarget() { return nullptr; }
+  /// Hands the mixer to an audio device that pulls samples from it. False when nothing plays:
+  /// the audio system then advances the mixer's clock by frame time itself.
+  virtual bool OpenAudio(AudioMixer& /*mixer*/) { return false; }
+  /// Stops pulling samples from the mixer (before it is destroyed).
+  virtual void CloseAudio() {}
 };
 
-/// A virtual clock that advances by a fixed step each frame; nothing is shown or read.
+/// A virtual clock that advances by a fixed step each frame; nothing is shown or played.
 class HeadlessBackend : public Backend {
  public:
   explicit HeadlessBackend(double frameStep = 1.0 / 60.0) : frameStep_(frameStep) {}
@@ -33,9 +52,16 @@ class HeadlessBackend : public Backend {
   bool headless() const override { return true; }
   double frameStep() const { return frameStep_; }
 
+  Vector2Int screenSize() const override { return screen_; }
+  void SetScreenSize(Vector2Int size) override { screen_ = size; }
+  bool fullScreen() const override { return fullScreen_; }
+  void SetFullScreen(bool fullScreen) override { fullScreen_ = fullScreen; }
+
  private:
   double frameStep_;
   double now_ = 0;
+  Vector2Int screen_{1280, 720};
+  bool fullScreen_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// What one frame draws: textured quads in target pixels, sorted, then rasterised.
+//
+// Everything that shows (sprite renderers, lines, tiles, particles, the UI canvas, text) turns
+// itself into DrawQuads. Target pixels run from the bottom-left corner of the picture (y up),
+// like screen positions. A quad is a parallelogram: the texture's region maps onto
+// origin + u * axisX + v * axisY for u, v in 0..1, so rotation, scale and flips are free.
+//
+// Textures are referenced, not owned: the quads are drawn in the frame that made them, while
+// their sprites still hold the textures.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/texture.h"
+
+namespace engine {
+
+enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+/// Drawing order: by layer, then order, then depth (farther, i.e. larger, first), then the
+/// order of submission.
+struct SortKey {
+  int layer = 0;
+  int order = 0;
+  float depth = 0;
+};
+
+struct DrawQuad {
+  const Texture2D* texture = nullptr;  // null: a solid quad of `color`
+  Rect uv{0, 0, 1, 1};                 // normalised region of the texture, v up
+  Vector2 origin;                      // where uv (xMin, yMin) lands
+  Vector2 axisX;                       // the quad's u edge
+  Vector2 axisY;                       // the quad's v edge
+  Color color = Color::white();        // multiplies the texture
+  std::optional<Rect> clip;            // target pixels outside are not drawn
+  SpriteMaskInteraction mask = SpriteMaskInteraction::None;
+  SortKey key;
+  uint32_t sequence = 0;               // set by Add
+};
+
+/// A stencil shape: pixels where the texture's alpha exceeds the cut-off are inside the mask.
+struct MaskShape {
+  const Texture2D* texture = nullptr;  // null: the whole quad
+  Rect uv{0, 0, 1, 1};
+  Vector2 origin, axisX, axisY;
+  float alphaCutoff = 0.2f;
+};
+
+class DrawList {
+ public:
+  void Add(DrawQuad quad) {
+    quad.sequence = nextSequence_++;
+    quads_.push_back(quad);
+  }
+  /// An axis-aligned quad covering `pixels`.
+  void AddRect(const Rect& pixels, const Texture2D* texture, Rect uv, Color color, SortKey key,
+               std::optional<Rect> clip = std::nullopt);
+  void AddMask(const MaskShape& mask) { masks_.push_back(mask); }
+  /// Stable order by SortKey; call once all quads are in.
+  void Sort();
+  void Clear();
+
+  const std::vector<DrawQuad>& quads() const { return quads_; }
+  const std::vector<MaskShape>& masks() const { return masks_; }
+  size_t size() const { return quads_.size(); }
+
+ private:
+  std::vector<DrawQuad> quads_;
+  std::vector<MaskShape> masks_;
+  uint32_t nextSequence_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "platform/render/render_system.h"
+
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem() {
+  hook_ = Engine::current().AddFrameHook(FramePhase::Render, [this] {
+    if (Texture2D* target = Engine::current().backend().frameTarget()) RenderFrame(*target);
+  });
+}
+
+RenderSystem::~RenderSystem() {
+  if (Engine::running()) Engine::current().RemoveFrameHook(hook_);
+  for (Renderer* r : renderers_) {
+    if (r) r->listSlot_ = -1;
+  }
+}
+
+int RenderSystem::AddOverlay(Overlay overlay) {
+  overlays_.emplace_back(nextOverlay_, std::move(overlay));
+  return nextOverlay_++;
+}
+
+void RenderSystem::RemoveOverlay(int id) {
+  std::erase_if(overlays_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void RenderSystem::Add(Renderer* renderer) {
+  if (renderer->listSlot_ >= 0) return;
+  renderer->listSlot_ = int(renderers_.size());
+  renderers_.push_back(renderer);
+}
+
+void RenderSystem::Remove(Renderer* renderer) {
+  if (renderer->listSlot_ < 0) return;
+  renderers_[size_t(renderer->listSlot_)] = nullptr;
+  renderer->listSlot_ = -1;
+  if (++holes_ > 64 && holes_ * 2 > renderers_.size()) Compact();
+}
+
+void RenderSystem::Compact() {
+  std::erase(renderers_, nullptr);
+  for (size_t i = 0; i < renderers_.size(); ++i) renderers_[i]->listSlot_ = int(i);
+  holes_ = 0;
+}
+
+void RenderSystem::Add(Camera* camera) {
+  if (std::find(cameras_.begin(), cameras_.end(), camera) == cameras_.end()) cameras_.push_back(camera);
+}
+
+void RenderSystem::Remove(Camera* camera) { std::erase(cameras_, camera); }
+
+void RenderSystem::BuildDrawList(const Camera& camera, Vector2Int targetSize, DrawList& list) const {
+  CameraView view = camera.ViewFor(targetSize);
+  for (Renderer* renderer : renderers_) {
+    if (renderer) renderer->Submit(list, view);
+  }
+  list.Sort();
+}
+
+void RenderSystem::RenderCamera(const Camera& camera, Texture2D& target) {
+  Vector2Int size{target.width(), target.height()};
+  if (camera.clearFlags == CameraClearFlags::SolidColor) {
+    scratch_.Clear();
+    DrawQuad clear;
+    const Rect viewport = camera.ViewFor(size).pixelRect();
+    clear.origin = {viewport.x, viewport.y};
+    clear.axisX = {viewport.width, 0};
+    clear.axisY = {0, viewport.height};
+    Color background = camera.backgroundColor;
+    background.a = 1;  // the clear replaces what was there
+    clear.color = background;
+    scratch_.Add(clear);
+    rasterizer_.Render(scratch_, target);
+  }
+  scratch_.Clear();
+  BuildDrawList(camera, size, scratch_);
+  rasterizer_.Render(scratch_, target, camera.ViewFor(size).pixelRect());
+}
+
+void RenderSystem::RenderFrame(Texture2D& target) {
+  target.Fill({0, 0, 0, 255});
+  if (holes_ > 0) Compact();
+  std::vector<Camera*> order;
+  for (Camera* camera : cameras_) {
+    if (!camera->targetTexture) order.push_back(camera);
+  }
+  std::stable_sort(order.begin(), order.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  for (Camera* camera : order) RenderCamera(*camera, target);
+  if (!overlays_.empty()) {
+    scratch_.Clear();
+    Vector2Int size{target.width(), target.height()};
+    for (size_t i = 0; i < overlays_.size(); ++i) overlays_[i].second(scratch_, size);
+    scratch_.Sort();
+    rasterizer_.Render(scratch_, target);
+  }
+  target.Apply();
+}
+
+TexturePtr RenderSystem::CaptureFrame() {
+  Vector2Int size = Engine::current().backend().screenSize();
+  auto frame = std::make_shared<Texture2D>(size.x, size.y);
+  RenderFrame(*frame);
+  return frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// The engine's drawing service. It lists the enabled renderers, sprite masks' owners and
+// cameras, and draws a frame: each camera (by depth) clears its viewport, gathers the quads of
+// every renderer into a draw list, sorts it and rasterises it; then the screen overlays (the
+// UI canvas) add their own sorted list on top.
+//
+// Frames are drawn only when something looks at them: every frame when the backend shows a
+// window, and on request (CaptureFrame, Camera::Render) otherwise.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/software_rasterizer.h"
+#include "platform/render/texture.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+class RenderSystem {
+ public:
+  RenderSystem();
+  ~RenderSystem();
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  static RenderSystem& current() { return Engine::current().Service<RenderSystem>(); }
+
+  /// Screen-space drawing after every camera: quads in screen pixels, sorted among the
+  /// overlay's quads by their SortKey. Returns an id for RemoveOverlay.
+  using Overlay = std::function<void(DrawList& list, Vector2Int screenSize)>;
+  int AddOverlay(Overlay overlay);
+  void RemoveOverlay(int id);
+
+  /// The quads of every listed renderer for a camera drawing into a target of this size, sorted.
+  void BuildDrawList(const Camera& camera, Vector2Int targetSize, DrawList& list) const;
+  /// One camera into a target: clears its viewport (unless told not to) and draws.
+  void RenderCamera(const Camera& camera, Texture2D& target);
+  /// A whole frame into a target: cameras without a target texture, then the overlays.
+  void RenderFrame(Texture2D& target);
+  /// The frame as the screen would show it, as a new texture (screenshots).
+  [[nodiscard]] TexturePtr CaptureFrame();
+
+  /// Listed renderers in order of enabling; may hold nulls (skip them).
+  const std::vector<Renderer*>& renderers() const { return renderers_; }
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+
+ private:
+  friend class Renderer;
+  friend class Camera;
+  void Add(Renderer* renderer);
+  void Remove(Renderer* renderer);
+  void Add(Camera* camera);
+  void Remove(Camera* camera);
+
+  void Compact();
+
+  // In order of enabling, so equal sort keys draw in a stable order. Removal leaves a hole
+  // (each renderer knows its slot); holes are squeezed out once they are many.
+  std::vector<Renderer*> renderers_;
+  size_t holes_ = 0;
+  std::vector<Camera*> cameras_;
+  std::vector<std::pair<int, Overlay>> overlays_;
+  int nextOverlay_ = 1;
+  Engine::HookId hook_ = 0;
+  DrawList scratch_;
+  SoftwareRasterizer rasterizer_;
+};
+
+}  // namespace engine

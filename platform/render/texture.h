@@ -1,0 +1,68 @@
+#pragma once
+// A picture of 8-bit RGBA pixels: loaded from an image file, made in code, or drawn into by a
+// camera. Pixel coordinates run from the bottom-left corner (y up), as world and screen do.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+
+class Texture2D {
+ public:
+  /// A texture of the given size, every pixel clear.
+  Texture2D(int width, int height);
+
+  /// Decodes PNG, JPEG or any other format the image decoder knows (BMP, TGA, GIF, PSD...).
+  /// Null, with a log line, when the bytes are not an image.
+  static std::shared_ptr<Texture2D> Decode(std::span<const uint8_t> bytes, std::string name = {});
+  static std::shared_ptr<Texture2D> Load(const std::filesystem::path& file);
+  /// Replaces size and pixels with a decoded image; false (texture unchanged) on bad bytes.
+  bool LoadImage(std::span<const uint8_t> bytes);
+
+  /// PNG file bytes of the whole texture.
+  [[nodiscard]] std::vector<uint8_t> EncodeToPNG() const;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  std::string name;
+  FilterMode filterMode = FilterMode::Point;
+
+  [[nodiscard]] Color32 GetPixel32(int x, int y) const;
+  [[nodiscard]] Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
+  void SetPixel(int x, int y, Color32 colour);
+  void SetPixel(int x, int y, Color colour) { SetPixel(x, y, Color32::From(colour)); }
+  /// A block of pixels, rows bottom to top; a block reaching outside the texture is clipped.
+  [[nodiscard]] std::vector<Color32> GetPixels32(int x, int y, int blockWidth, int blockHeight) const;
+  [[nodiscard]] std::vector<Color32> GetPixels32() const { return GetPixels32(0, 0, width_, height_); }
+  void SetPixels32(int x, int y, int blockWidth, int blockHeight, std::span<const Color32> block);
+  void Fill(Color32 colour);
+  /// Marks the pixels as changed, so backends holding a copy refresh it.
+  void Apply() { ++version_; }
+  uint64_t version() const { return version_; }
+  /// Resizes; the pixels become clear.
+  void Reinitialize(int width, int height);
+
+  /// The pixels in image order: rows top to bottom, as files and displays store them.
+  std::span<const Color32> rows() const { return pixels_; }
+  std::span<Color32> rows() { return pixels_; }
+  /// The pixel at column x of image row `row` (0 = top).
+  Color32& AtRow(int x, int row) { return pixels_[size_t(row) * size_t(width_) + size_t(x)]; }
+  const Color32& AtRow(int x, int row) const { return pixels_[size_t(row) * size_t(width_) + size_t(x)]; }
+
+ private:
+  int width_;
+  int height_;
+  std::vector<Color32> pixels_;
+  uint64_t version_ = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture2D>;
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+// The pixel-perfect camera's conversions at zoom 1 (1280x720 reference) and zoom 0.75 (the
+// reference becomes 1707x960, so more of the world fits the same screen).
+#include "render_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+struct ZoomCase {
+  int refX, refY;
+  float pixelsPerUnit;
+};
+
+class CameraZoomTest : public RenderTest, public ::testing::WithParamInterface<ZoomCase> {};
+
+TEST_P(CameraZoomTest, ScreenAndWorldConvertBothWays) {
+  // The camera moves in whole pixels, so conversions agree to a fraction of a pixel.
+  const ZoomCase zoom = GetParam();
+  pixelPerfect->refResolutionX = zoom.refX;
+  pixelPerfect->refResolutionY = zoom.refY;
+  camera->transform().SetPosition({2, 1, -10});
+  EXPECT_FLOAT_EQ(camera->pixelsPerUnit(), zoom.pixelsPerUnit);
+
+  Vector3 screen = camera->WorldToScreenPoint({3, 3, 0});
+  EXPECT_NEAR(screen.x, 640 + zoom.pixelsPerUnit, 0.05);
+  EXPECT_NEAR(screen.y, 360 + 2 * zoom.pixelsPerUnit, 0.05);
+  EXPECT_FLOAT_EQ(screen.z, 10);
+
+  Vector3 world = camera->ScreenToWorldPoint({0, 0, 10});
+  EXPECT_NEAR(world.x, 2 - 640 / zoom.pixelsPerUnit, 1e-3);
+  EXPECT_NEAR(world.y, 1 - 360 / zoom.pixelsPerUnit, 1e-3);
+  EXPECT_FLOAT_EQ(world.z, 0);
+
+  Vector3 viewport = camera->WorldToViewportPoint({2, 1, 0});
+  EXPECT_NEAR(viewport.x, 0.5f, 1e-3);
+  EXPECT_NEAR(viewport.y, 0.5f, 1e-3);
+  Vector3 corner = camera->ViewportToWorldPoint({1, 1, 10});
+  EXPECT_NEAR(corner.x, 2 + 640 / zoom.pixelsPerUnit, 1e-3);
+  EXPECT_NEAR(corner.y, 1 + 360 / zoom.pixelsPerUnit, 1e-3);
+  EXPECT_NEAR(camera->visibleOrthographicSize(), 360 / zoom.pixelsPerUnit, 1e-4);
+  EXPECT_NEAR(camera->ScreenToWorldPoint(camera->WorldToScreenPoint({-4.5f, 7, 0})).x, -4.5f, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, CameraZoomTest,
+                         ::testing::Values(ZoomCase{1280, 720, 64},
+                                           // the width limits: 1280 / 1707 is a hair under 0.75
+                                           ZoomCase{1707, 960, 64.0f * 1280 / 1707}));
+
+TEST_F(RenderTest, LargerScreensScaleByWholePixels) {
+  engine.backend().SetScreenSize({1920, 1080});
+  EXPECT_FLOAT_EQ(camera->pixelsPerUnit(), 64);  // 1.5 rounds down to 1
+  engine.backend().SetScreenSize({2560, 1440});
+  EXPECT_FLOAT_EQ(camera->pixelsPerUnit(), 128);
+}
+
+TEST_F(RenderTest, ViewportRectPlacesTheCameraInPartOfTheScreen) {
+  camera->rect = {0.5f, 0, 0.5f, 1};
+  EXPECT_FLOAT_EQ(camera->pixelRect().x, 640);
+  EXPECT_FLOAT_EQ(camera->pixelRect().width, 640);
+  EXPECT_FLOAT_EQ(camera->pixelsPerUnit(), 32) << "the half-width viewport fits half the reference width";
+  Vector3 screen = camera->WorldToScreenPoint({0, 0, 0});
+  EXPECT_FLOAT_EQ(screen.x, 960);
+  AddSprite("wide", kRed, {0, 0, 0}, 0, 64 * 24);  // 24 units: 768 pixels, wider than the viewport
+  TexturePtr frame = RenderSystem::current().CaptureFrame();
+  EXPECT_EQ(At(*frame, 700, 360), kRed);
+  EXPECT_EQ(At(*frame, 600, 360), kBlack) << "nothing drawn outside the viewport";
+}
+
+TEST_F(RenderTest, ThePlainCameraUsesItsOrthographicSize) {
+  DestroyImmediate(pixelPerfect);
+  camera->orthographicSize = 3.6f;  // 720 pixels show 7.2 units
+  EXPECT_FLOAT_EQ(camera->pixelsPerUnit(), 100);
+}
+
+}  // namespace
+}  // namespace engine::testing
