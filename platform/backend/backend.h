@@ -3,8 +3,6 @@
 // (tests, tools, CI: a virtual clock, no window) and SDL2 (a real window, audio and devices).
 #include <memory>
 
-#include "platform/core/math.h"
-
 namespace engine {
 
 class AudioMixer;
@@ -25,11 +23,9 @@ class Backend {
   virtual bool quitRequested() const { return false; }
   virtual bool headless() const = 0;
 
-  /// The drawing area in pixels.
-  virtual Vector2Int screenSize() const = 0;
-  virtual void SetScreenSize(Vector2Int size) = 0;
-  virtual bool fullScreen() const = 0;
-  virtual void SetFullScreen(bool fullScreen) = 0;
+  // The window's size and mode are engine state (platform/system/display.h); a window backend
+  // applies them through its hook and reports the size it got.
+
   /// The picture each frame is drawn into, when the backend shows frames; null when frames
   /// are drawn only on request.
   virtual Texture2D* frameTarget() { return nullptr; }
@@ -52,16 +48,9 @@ class HeadlessBackend : public Backend {
   bool headless() const override { return true; }
   double frameStep() const { return frameStep_; }
 
-  Vector2Int screenSize() const override { return screen_; }
-  void SetScreenSize(Vector2Int size) override { screen_ = size; }
-  bool fullScreen() const override { return fullScreen_; }
-  void SetFullScreen(bool fullScreen) override { fullScreen_ = fullScreen; }
-
  private:
   double frameStep_;
   double now_ = 0;
-  Vector2Int screen_{1280, 720};
-  bool fullScreen_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/system/display.h"
 #include "platform/render/render_system.h"
 
 namespace engine {
@@ -45,7 +46,7 @@ Camera* Camera::main() {
 
 Vector2Int Camera::targetSize() const {
   if (targetTexture) return {targetTexture->width(), targetTexture->height()};
-  return Engine::current().backend().screenSize();
+  return Vector2Int{Screen::width(), Screen::height()};
 }
 
 Rect Camera::pixelRect() const { return ViewFor(targetSize()).pixelRect(); }

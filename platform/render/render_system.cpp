@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
+#include "platform/system/display.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 
@@ -103,7 +104,7 @@ void RenderSystem::RenderFrame(Texture2D& target) {
 }
 
 TexturePtr RenderSystem::CaptureFrame() {
-  Vector2Int size = Engine::current().backend().screenSize();
+  Vector2Int size = Vector2Int{Screen::width(), Screen::height()};
   auto frame = std::make_shared<Texture2D>(size.x, size.y);
   RenderFrame(*frame);
   return frame;

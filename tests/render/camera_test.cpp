@@ -2,6 +2,8 @@
 // reference becomes 1707x960, so more of the world fits the same screen).
 #include "render_fixture.h"
 
+#include "platform/system/display.h"
+
 namespace engine::testing {
 namespace {
 
@@ -46,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(Zooms, CameraZoomTest,
                                            ZoomCase{1707, 960, 64.0f * 1280 / 1707}));
 
 TEST_F(RenderTest, LargerScreensScaleByWholePixels) {
-  engine.backend().SetScreenSize({1920, 1080});
+  Screen::SetResolution(1920, 1080, false);
   EXPECT_FLOAT_EQ(camera->pixelsPerUnit(), 64);  // 1.5 rounds down to 1
-  engine.backend().SetScreenSize({2560, 1440});
+  Screen::SetResolution(2560, 1440, false);
   EXPECT_FLOAT_EQ(camera->pixelsPerUnit(), 128);
 }
 
