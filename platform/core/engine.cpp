@@ -23,10 +23,19 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
   registry_.DestroyEverything();
-  while (!serviceOrder_.empty()) serviceOrder_.pop_back();
-  services_.clear();
+  DestroyServices();
   if (!options_.persistentDataPath.empty()) Debug::SetLogFile({});
   current_ = nullptr;
+}
+
+void Engine::DestroyServices() {
+  // Newest first, each leaving the lookup before it ends, so that a service may still use the
+  // older ones while it is destroyed.
+  while (!serviceOrder_.empty()) {
+    void* newest = serviceOrder_.back().get();
+    std::erase_if(services_, [newest](const auto& entry) { return entry.second.get() == newest; });
+    serviceOrder_.pop_back();
+  }
 }
 
 Engine& Engine::current() {

@@ -86,6 +86,9 @@ class Engine {
     serviceOrder_.push_back(std::move(made));
     return ref;
   }
+  /// Ends the services now, newest first (the engine does it when it ends; a test engine first,
+  /// as services may still write into the data folder it then removes).
+  void DestroyServices();
   template <class T>
   T* FindService() {
     auto it = services_.find(typeid(T));

@@ -22,7 +22,8 @@ EngineOptions TemporaryOptions(std::filesystem::path contentPath) {
 HeadlessEngine::HeadlessEngine(std::filesystem::path contentPath) : Engine(TemporaryOptions(std::move(contentPath))) {}
 
 HeadlessEngine::~HeadlessEngine() {
-  registry().DestroyEverything();  // components may still write files while they are destroyed
+  registry().DestroyEverything();  // components and services may still write files as they end
+  DestroyServices();
   auto folder = options().persistentDataPath;
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/line_writer.h"
+#include "platform/storage/user_data_folder.h"
 #include "platform/testing/headless_engine.h"
 
 using namespace engine;
@@ -131,6 +132,20 @@ TEST_F(Files, TheEngineLogGoesToPlayerLogInTheDataFolder) {
   Debug::LogWarning("the door is stuck");
   Debug::SetConsoleEnabled(true);
   EXPECT_EQ(File::ReadAllText(data / "Player.log"), "Warning: the door is stuck\n");
+}
+
+TEST(UserDataFolder, FollowsTheXdgRules) {
+  const char* saved = std::getenv("XDG_DATA_HOME");
+  std::string before = saved ? saved : "";
+  setenv("XDG_DATA_HOME", "/data/home", 1);
+  EXPECT_EQ(UserDataFolder("SatchelDeep"), fs::path("/data/home/SatchelDeep"));
+  setenv("XDG_DATA_HOME", "relative/ignored", 1);
+  EXPECT_EQ(UserDataFolder("SatchelDeep").filename(), "SatchelDeep");
+  EXPECT_EQ(UserDataFolder("SatchelDeep").parent_path().filename(), "share");
+  if (saved)
+    setenv("XDG_DATA_HOME", before.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
@@ -79,11 +80,14 @@ TEST_F(StoredSettings, AnUnreadableFileIsKeptAsideAndTheGameStartsEmpty) {
   EXPECT_EQ(File::ReadAllText(folder / "PlayerPrefs.json.unreadable"), "{ not json");
 }
 
-TEST(StoredSettingsInTests, EachHeadlessEngineStartsWithNone) {
+TEST(StoredSettingsInTests, EachHeadlessEngineStartsWithNoneAndLeavesNoFolderBehind) {
+  fs::path folder;
   {
     HeadlessEngine engine;
-    PlayerPrefs::SetInt("a", 1);
+    folder = Application::persistentDataPath();
+    PlayerPrefs::SetInt("a", 1);  // saved as the engine ends, before its folder goes
   }
+  EXPECT_FALSE(fs::exists(folder));
   HeadlessEngine engine;
   EXPECT_FALSE(PlayerPrefs::HasKey("a"));
 }
