@@ -12,6 +12,7 @@ namespace engine::Text {
 /// Unicode white space (the same set as the .NET platform's): ASCII blanks, tabs and line
 /// breaks, no-break and other wide spaces, line and paragraph separators.
 [[nodiscard]] bool IsWhiteSpace(char32_t codePoint);
+/// Views into `text`: keep the text alive while the view is used.
 [[nodiscard]] std::string_view Trim(std::string_view text);
 [[nodiscard]] std::string_view TrimStart(std::string_view text);
 [[nodiscard]] std::string_view TrimEnd(std::string_view text);
