@@ -1,12 +1,18 @@
-// The game binary: boots the engine and runs the first scene.
+// The game binary: opens the window, runs the first scene until the player closes it.
+#include "app/first_scene.h"
+#include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/engine.h"
-#include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 
 int main() {
-  engine::Engine game;
-  engine::SceneManager::RegisterScene("Boot", [] { engine::GameObject::Create("Boot"); });
-  engine::SceneManager::LoadScene("Boot");
-  game.RunFrames(1);
+  auto backend = std::make_unique<engine::SdlBackend>();
+  if (!backend->ok()) return 1;
+  engine::EngineOptions options;
+  options.backend = std::move(backend);
+  options.contentPath = SATCHEL_CONTENT_DIR;
+  engine::Engine game(std::move(options));
+  app::RegisterFirstScene();
+  engine::SceneManager::LoadScene(app::kFirstScene);
+  game.RunUntilQuit();
   return 0;
 }

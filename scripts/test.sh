@@ -10,5 +10,6 @@ for preset in debug asan; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset tests"
-  ctest --preset "$preset" -j "$jobs"
+  # Under a virtual display, so that the window test can open the real game window.
+  xvfb-run -a ctest --preset "$preset" -j "$jobs"
 done
