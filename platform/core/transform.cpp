@@ -49,14 +49,19 @@ const Transform::Affine& Transform::World() const {
 
 namespace {
 uint64_t g_changeEpoch = 0;
-}
+Transform::ChangeObserver* g_observer = nullptr;
+}  // namespace
 
 uint64_t Transform::ChangeEpoch() { return g_changeEpoch; }
+void Transform::SetChangeObserver(ChangeObserver* observer) { g_observer = observer; }
 
 void Transform::MarkChanged() {
   ++g_changeEpoch;
-  if (worldDirty_) return;  // descendants of a dirty transform are dirty already
+  // Descendants of a dirty transform are dirty already, and the observer heard of them when
+  // they went stale: a watcher that reads the world placement makes them clean again.
+  if (worldDirty_) return;
   worldDirty_ = true;
+  if (watchers_ > 0 && g_observer) g_observer->OnWatchedTransformChanged(*this);
   for (Transform* child : children_) child->MarkChanged();
 }
 

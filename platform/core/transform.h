@@ -72,6 +72,20 @@ class Transform : public Object {
   /// while this stays the same.
   static uint64_t ChangeEpoch();
 
+  /// Learns which watched transforms went stale (they or an ancestor changed), so that a cache
+  /// of world placement (the physics index) refreshes only what moved. One per engine.
+  class ChangeObserver {
+   public:
+    virtual void OnWatchedTransformChanged(Transform& changed) = 0;
+
+   protected:
+    ~ChangeObserver() = default;
+  };
+  static void SetChangeObserver(ChangeObserver* observer);
+  /// Counted: the observer hears of this transform while anyone watches it.
+  void AddWatcher() { ++watchers_; }
+  void RemoveWatcher() { --watchers_; }
+
  private:
   struct Affine {  // x' = a*x + b*y + tx ; y' = c*x + d*y + ty ; z' = z + tz
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
@@ -92,6 +106,7 @@ class Transform : public Object {
   Vector3 localScale_ = Vector3::one();
   mutable Affine world_;
   mutable bool worldDirty_ = true;
+  int watchers_ = 0;
 };
 
 }  // namespace engine

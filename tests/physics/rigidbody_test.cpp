@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/game_object.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/testing/headless_engine.h"
+
+using namespace engine;
+
+namespace {
+
+class RigidBodies : public ::testing::Test {
+ protected:
+  HeadlessEngine engine;
+};
+
+TEST_F(RigidBodies, AFallingBodyLandsOnAStaticBoxAndRestsThere) {
+  auto* floor = GameObject::Create("floor");
+  floor->AddComponent<BoxCollider2D>()->SetSize({10, 1});  // top at y = 0.5
+  auto* crate = GameObject::Create("crate");
+  crate->transform().SetPosition({0.25f, 5});
+  crate->AddComponent<BoxCollider2D>();
+  auto* body = crate->AddComponent<Rigidbody2D>();
+
+  engine.RunSeconds(0.3f);
+  float fallen = 5 - crate->transform().position().y;
+  EXPECT_NEAR(fallen, 0.5f * 9.81f * 0.3f * 0.3f, 0.1f);  // free fall so far
+  EXPECT_LT(body->velocity.y, -2.0f);
+
+  engine.RunSeconds(3);
+  EXPECT_NEAR(crate->transform().position().y, 1.0f, 1e-3f);  // its bottom on the floor's top
+  EXPECT_FLOAT_EQ(crate->transform().position().x, 0.25f);
+  EXPECT_NEAR(body->velocity.y, 0, 0.2f);
+  // Resting on the floor is touching it, not overlapping it.
+  EXPECT_TRUE(Physics2D::OverlapBoxAll({0.25f, 1}, {0.98f, 0.98f}, 0).size() == 1u);
+}
+
+TEST_F(RigidBodies, AFastBodyDoesNotPassThroughAThinFloor) {
+  GameObject::Create("floor")->AddComponent<BoxCollider2D>()->SetSize({10, 0.1f});
+  auto* ball = GameObject::Create("ball");
+  ball->transform().SetPosition({0, 3});
+  ball->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+  ball->AddComponent<Rigidbody2D>()->velocity = {0, -60};
+  engine.RunSeconds(1);
+  EXPECT_NEAR(ball->transform().position().y, 0.3f, 1e-3f);
+}
+
+TEST_F(RigidBodies, GravityScaleAndBodyTypesDecideHowBodiesMove) {
+  auto* number = GameObject::Create("number");
+  auto* rising = number->AddComponent<Rigidbody2D>();
+  rising->gravityScale = 0;
+  rising->velocity = {0, 3};
+  auto* lamp = GameObject::Create("lamp");
+  lamp->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Static;
+  auto* platform = GameObject::Create("platform");
+  auto* slider = platform->AddComponent<Rigidbody2D>();
+  slider->bodyType = RigidbodyType2D::Kinematic;
+  slider->velocity = {1, 0};
+  platform->AddComponent<BoxCollider2D>();
+  GameObject::Create("wall")->AddComponent<BoxCollider2D>()->transform().SetPosition({1, 0});
+
+  engine.RunSeconds(1);
+  EXPECT_NEAR(number->transform().position().y, 3, 0.07f);
+  EXPECT_EQ(lamp->transform().position(), Vector3::zero());
+  EXPECT_NEAR(platform->transform().position().x, 1, 0.03f);  // kinematic: walls do not stop it
+  EXPECT_FLOAT_EQ(slider->velocity.x, 1);
+}
+
+TEST_F(RigidBodies, ASpinningBodyTurnsItsCollider) {
+  auto* stick = GameObject::Create("stick");
+  stick->transform().SetPosition({0, 0});
+  stick->AddComponent<BoxCollider2D>()->SetSize({4, 0.2f});
+  auto* body = stick->AddComponent<Rigidbody2D>();
+  body->gravityScale = 0;
+  body->angularDrag = 0;
+  body->angularVelocity = 90;
+  engine.RunSeconds(1);
+  EXPECT_NEAR(stick->transform().rotationZ(), 90, 2);
+  EXPECT_EQ(Physics2D::OverlapPointAll({0, 1.8f}).size(), 1u);
+  EXPECT_TRUE(Physics2D::OverlapPointAll({1.8f, 0}).empty());
+}
+
+}  // namespace
