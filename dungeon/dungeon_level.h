@@ -1,0 +1,9 @@
+#pragma once
+// DungeonLevel: one level of the dungeon, with its zone and the floor the run stands on.
+class DungeonLevel {
+ public:
+  enum class Zone : int { dungeon = 0, deepCave = 1, magmaCore = 2, EnchantedSwamp = 3, theBramble = 4, ice = 5, Chaos = 6 };
+  enum class Floor : int { all = 0, intro = 1, first = 2, second = 3, third = 4, boss = 5 };
+
+  Floor currentFloor = Floor::all;
+};

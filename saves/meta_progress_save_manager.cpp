@@ -1,0 +1,15 @@
+#include "saves/meta_progress_save_manager.h"
+
+#include "items/item2.h"
+
+MetaProgressSaveManager* MetaProgressSaveManager::main = nullptr;
+
+void MetaProgressSaveManager::Awake() { main = this; }
+
+void MetaProgressSaveManager::OnDestroy() {
+  if (main == this) main = nullptr;
+}
+
+void MetaProgressSaveManager::FindNewItem(const engine::GameObject& object, bool isEnemy) {
+  (isEnemy ? discoveredEnemies : discoveredItems).insert(Item2::GetDisplayName(object.name));
+}
