@@ -1,0 +1,79 @@
+// Canvas sorting, scaling and fitting to the screen.
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+
+namespace engine {
+
+Canvas::Canvas(const Canvas& other)
+    : Cloneable(other),
+      renderMode(other.renderMode),
+      overrideSorting(other.overrideSorting),
+      sortingOrder_(other.sortingOrder_),
+      scaleFactor_(other.scaleFactor_) {}
+
+bool Canvas::isRootCanvas() const {
+  Transform* parent = transform().parent();
+  return !parent || !parent->gameObject().GetComponentInParent<Canvas>();
+}
+
+Canvas* Canvas::rootCanvas() {
+  Canvas* root = this;
+  for (Transform* t = transform().parent(); t; t = t->parent()) {
+    if (auto* c = t->gameObject().GetComponent<Canvas>()) root = c;
+  }
+  return root;
+}
+
+int Canvas::sortingOrder() const {
+  if (overrideSorting || isRootCanvas()) return sortingOrder_;
+  return transform().parent()->gameObject().GetComponentInParent<Canvas>()->sortingOrder();
+}
+
+RectTransform& Canvas::rectTransform() const {
+  auto* rect = GetComponent<RectTransform>();
+  return rect ? *rect : *gameObject().AddComponent<RectTransform>();
+}
+
+void Canvas::SetScaleFactor(float factor) {
+  if (factor <= 0) return;
+  scaleFactor_ = factor;
+  FitToScreen();
+}
+
+void Canvas::FitToScreen() {
+  if (renderMode != RenderMode::ScreenSpaceOverlay || !isRootCanvas()) return;
+  Vector2Int screen = UiSystem::current().screenSize();
+  if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
+    scaleFactor_ = std::max(scaler->ScaleFor(screen), 1e-4f);
+  }
+  RectTransform& rect = rectTransform();
+  rect.SetAnchors({0, 0}, {0, 0});
+  rect.SetPivot({0.5f, 0.5f});
+  rect.SetSizeDelta({screen.x / scaleFactor_, screen.y / scaleFactor_});
+  transform().SetLocalScale({scaleFactor_, scaleFactor_, 1});
+  transform().SetLocalEulerAngles({});
+  rect.SetAnchoredPosition({screen.x * 0.5f, screen.y * 0.5f});
+}
+
+Vector2 Canvas::ScreenToWorld(Vector2 screen) const { return screen; }
+Vector2 Canvas::WorldToScreen(Vector3 world) const { return world; }
+
+void Canvas::Awake() {
+  rectTransform();
+}
+
+void Canvas::OnEnable() {
+  UiSystem::current().Add(this);
+  FitToScreen();
+}
+
+void Canvas::OnDisable() {
+  if (Engine::running()) UiSystem::current().Remove(this);
+}
+
+}  // namespace engine

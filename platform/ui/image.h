@@ -1,0 +1,36 @@
+#pragma once
+// A UI picture: a sprite (or a plain colour) filling its rectangle, drawn whole, nine-sliced
+// by the sprite's borders, or partly filled (health bars, hold-progress rings).
+#include <memory>
+
+#include "platform/ui/graphic.h"
+
+namespace engine {
+
+class Sprite;
+
+class Image : public Cloneable<Image, Graphic> {
+ public:
+  enum class Type { Simple, Sliced, Tiled, Filled };
+  enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+  std::shared_ptr<Sprite> sprite;
+  Type type = Type::Simple;
+  FillMethod fillMethod = FillMethod::Radial360;
+  /// 0..1 of the picture shown when filled.
+  float fillAmount() const { return fillAmount_; }
+  void SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+  /// Where the fill starts: for horizontal 0 left, 1 right; for vertical 0 bottom, 1 top;
+  /// for radial fills 0 bottom, 1 right, 2 top, 3 left.
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  bool preserveAspect = false;
+
+  /// Sizes the rectangle to the sprite's pixels.
+  void SetNativeSize();
+
+ private:
+  float fillAmount_ = 1;
+};
+
+}  // namespace engine
