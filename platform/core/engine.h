@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct EngineOptions {
   std::unique_ptr<Backend> backend;     // headless when empty
   std::filesystem::path persistentDataPath;
   std::filesystem::path contentPath;
+  std::vector<std::string> commandLineArgs;  // the program's arguments, without its name
 };
 
 class Engine {

@@ -1,0 +1,181 @@
+#include "core/langauge_manager.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <filesystem>
+
+#include "mods/mod_loader.h"
+#include "platform/core/application.h"
+#include "platform/core/log.h"
+#include "platform/core/object_registry.h"
+#include "platform/render/font.h"
+#include "platform/storage/files.h"
+#include "platform/text/text.h"
+#include "platform/util/random.h"
+
+namespace {
+
+constexpr std::string_view kDefaultLanguage = "Chinese (Simplified)";
+constexpr int kFallbackLanguage = 2;
+
+// The shipped tables: the English ones are listed first, so English is language number 0.
+constexpr std::array<std::string_view, 2> kTableFolders = {"Language/translations_en", "Language/translations"};
+constexpr std::string_view kTableExtension = ".csv";
+
+std::filesystem::path TableFolder(std::string_view folder) { return engine::Application::contentPath() / folder; }
+
+/// The table text of a language; a table in a later folder replaces one in an earlier folder.
+std::string ReadTable(const std::string& language) {
+  std::string text;
+  for (std::string_view folder : kTableFolders) {
+    auto path = TableFolder(folder) / (language + std::string(kTableExtension));
+    if (!engine::File::Exists(path)) continue;
+    if (auto read = engine::File::ReadAllText(path)) text = std::move(*read);
+  }
+  return text;
+}
+
+}  // namespace
+
+int LanguageChangedEvent::Add(Handler handler) {
+  std::lock_guard lock(mutex_);
+  handlers_.emplace_back(nextId_, std::move(handler));
+  return nextId_++;
+}
+
+void LanguageChangedEvent::Remove(int id) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void LanguageChangedEvent::Raise() {
+  std::vector<std::pair<int, Handler>> snapshot;
+  {
+    std::lock_guard lock(mutex_);
+    snapshot = handlers_;  // a handler may subscribe or leave while it runs
+  }
+  for (auto& [id, handler] : snapshot) handler();
+}
+
+bool LanguageChangedEvent::HasSubscribers() const {
+  std::lock_guard lock(mutex_);
+  return !handlers_.empty();
+}
+
+void LangaugeManager::Awake() {
+  if (_instance && _instance.get() != this) {
+    engine::Destroy(&gameObject());
+    return;
+  }
+  _instance = this;
+  engine::DontDestroyOnLoad(&gameObject());
+  LoadFileFromResources();
+  SetLanguage(kDefaultLanguage);
+}
+
+void LangaugeManager::OnDestroy() {
+  if (_instance.get() == this) _instance = nullptr;
+}
+
+void LangaugeManager::LoadFileFromResources() {
+  discoveredLanguages.clear();
+  for (std::string_view folder : kTableFolders) {
+    auto pattern = "*" + std::string(kTableExtension);
+    for (const auto& file : engine::Directory::GetFiles(TableFolder(folder), pattern)) {
+      discoveredLanguages.push_back(file.stem().string());
+    }
+  }
+}
+
+void LangaugeManager::SetLanguage(std::string_view name) {
+  auto found = std::find(discoveredLanguages.begin(), discoveredLanguages.end(), name);
+  if (found != discoveredLanguages.end()) {
+    ChooseLanague(int(found - discoveredLanguages.begin()));
+  } else if (!discoveredLanguages.empty()) {
+    // The fallback is the third language; a build that carries fewer takes the first.
+    ChooseLanague(int(discoveredLanguages.size()) > kFallbackLanguage ? kFallbackLanguage : 0);
+  }
+}
+
+void LangaugeManager::ChooseLanague(int num) {
+  if (num < 0 || num >= int(discoveredLanguages.size())) {
+    engine::Debug::LogError("No language number " + std::to_string(num) + " among " +
+                            std::to_string(discoveredLanguages.size()) + " languages");
+    return;
+  }
+  chosenFont = unicodeFont;
+  chosenLanguageNum = num;
+  const std::string language = engine::Text::ToLower(GetLanguageName());
+  for (const LanguageAndFont& entry : languageAndFonts) {
+    if (engine::Text::ToLower(entry.name) != language) continue;
+    chosenFont = entry.font;  // the last matching entry wins
+    engine::Debug::Log("Found font for language: " + entry.name + " - " + (entry.font ? entry.font->name() : ""));
+  }
+  LoadLanguageFile();
+  if (OnLanguageChanged.HasSubscribers()) OnLanguageChanged.Raise();
+}
+
+std::string LangaugeManager::GetLanguageName() const {
+  if (chosenLanguageNum < 0 || chosenLanguageNum >= int(discoveredLanguages.size())) return {};
+  return discoveredLanguages[size_t(chosenLanguageNum)];
+}
+
+void LangaugeManager::LoadLanguageFile() {
+  const auto started = std::chrono::steady_clock::now();
+  termsLoaded = false;
+  languageTerms = ParseLanguageTable(ReadTable(GetLanguageName()));
+  ReplaceAllText();
+  loadedLanguage = true;
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+  engine::Debug::Log("Loaded Language File: " + std::to_string(elapsed.count()) + "ms");
+  termsLoaded = true;
+}
+
+void LangaugeManager::ReplaceAllText() {
+  // The screens that show looked-up texts (the hero's experience, the options box, every
+  // replacement text, the keyword glossary) refresh themselves here once they exist.
+}
+
+const std::unordered_map<std::string, std::string>* LangaugeManager::ModTerms(const std::string& language) const {
+  const ModLoader* mods = ModLoader::main();
+  if (!mods) return nullptr;
+  auto found = mods->languageTerms.find(language);
+  return found == mods->languageTerms.end() ? nullptr : &found->second;
+}
+
+std::string LangaugeManager::GetTextByKey(std::string_view key) const {
+  if (!languageTerms && !ModLoader::main()) return "No translation file loaded";
+  std::string normalised = NormaliseLanguageKey(key);
+  if (languageTerms) {
+    if (auto found = languageTerms->find(normalised); found != languageTerms->end()) return found->second;
+  }
+  if (!ModLoader::main()) return normalised;
+  for (const std::string& language : {engine::Text::ToLower(GetLanguageName()), std::string("english")}) {
+    if (const auto* terms = ModTerms(language)) {
+      if (auto found = terms->find(normalised); found != terms->end()) return found->second;
+    }
+  }
+  return normalised;
+}
+
+bool LangaugeManager::KeyExists(std::string_view key) const {
+  std::string normalised = NormaliseLanguageKey(key);
+  if (languageTerms && languageTerms->contains(normalised)) return true;
+  if (!ModLoader::main()) return false;
+  const auto* own = ModTerms(engine::Text::ToLower(GetLanguageName()));
+  if (!own) return false;
+  if (own->contains(normalised)) return true;
+  const auto* english = ModTerms("english");
+  return english && english->contains(normalised);
+}
+
+std::string LangaugeManager::GetRandomTextFromMasterKey(std::string_view masterKey, int /*length*/) const {
+  std::vector<std::string> texts;
+  for (int n = 0; n <= 9; ++n) {
+    std::string key = std::string(masterKey) + std::to_string(n);
+    if (KeyExists(key)) texts.push_back(GetTextByKey(key));
+  }
+  if (texts.empty()) return "Translation not found for masterkey " + std::string(masterKey);
+  return texts[size_t(engine::Random::Range(0, int(texts.size())))];
+}

@@ -1,0 +1,87 @@
+#pragma once
+// LangaugeManager: every text the player reads, looked up by a short key in the table of the
+// current language, with the font and style that suit the language.
+//
+// Languages are numbered by discovery order (English tables first, then the others): number 0
+// keeps the regular text style, number 1 uses the Chinese font sizes, number 2 is the fallback
+// when a saved language is not carried. A lookup falls back to the mods' texts of the language,
+// then to the mods' English texts, and finally shows the key itself.
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/language_table.h"
+#include "platform/core/component.h"
+
+namespace engine {
+class Font;
+}
+
+/// The event raised after every language selection. Handlers may be added and removed from any
+/// thread; they run on the thread that raises it.
+class LanguageChangedEvent {
+ public:
+  using Handler = std::function<void()>;
+  int Add(Handler handler);
+  void Remove(int id);
+  void Raise();
+  [[nodiscard]] bool HasSubscribers() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::pair<int, Handler>> handlers_;
+  int nextId_ = 1;
+};
+
+class LangaugeManager : public engine::Cloneable<LangaugeManager> {
+ public:
+  struct LanguageAndFont {
+    std::string name;  // compared with the language names ignoring case
+    std::shared_ptr<engine::Font> font;
+  };
+
+  using LanguageChanged = LanguageChangedEvent::Handler;
+  static inline LanguageChangedEvent OnLanguageChanged;
+
+  /// The live manager, or none before the first one has woken.
+  [[nodiscard]] static LangaugeManager* main() { return _instance.get(); }
+
+  std::vector<LanguageAndFont> languageAndFonts;
+  std::vector<std::string> discoveredLanguages;
+  std::shared_ptr<engine::Font> unicodeFont;
+  std::shared_ptr<engine::Font> knapwrightFont;
+  int chosenLanguageNum = 0;
+  std::shared_ptr<engine::Font> chosenFont;
+  std::optional<LanguageTerms> languageTerms;  // none before the first load
+  bool loadedLanguage = false;
+  bool termsLoaded = false;
+
+  [[nodiscard]] std::string GetTextByKey(std::string_view key) const;
+  [[nodiscard]] bool KeyExists(std::string_view key) const;
+  /// One of the texts of masterKey + "0" .. masterKey + "9", drawn from the shared generator.
+  [[nodiscard]] std::string GetRandomTextFromMasterKey(std::string_view masterKey, int length) const;
+
+  void SetLanguage(std::string_view name);
+  void ChooseLanague(int num);
+  [[nodiscard]] std::string GetLanguageName() const;
+  [[nodiscard]] bool TranslationFileLoaded() const { return languageTerms.has_value() && termsLoaded; }
+  [[nodiscard]] const std::optional<LanguageTerms>& GetTerms() const { return languageTerms; }
+
+  void LoadLanguageFile();
+  void ReplaceAllText();
+  /// Lists the languages whose tables ship with the game, English tables first.
+  void LoadFileFromResources();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  [[nodiscard]] const std::unordered_map<std::string, std::string>* ModTerms(const std::string& language) const;
+
+  static inline engine::Ref<LangaugeManager> _instance;
+};

@@ -1,0 +1,29 @@
+#include "core/workshop_wizard.h"
+
+#include "mods/mod_loader.h"
+#include "mods/mod_meta_save.h"
+
+void WorkshopWizard::ShowOnly(const engine::Ref<engine::GameObject>& panel) {
+  for (const auto* each : {&messageUI, &tagsUI, &questionUI, &progressUI}) {
+    if (*each) (*each)->SetActive(each == &panel);
+  }
+}
+
+void WorkshopWizard::SetMessage(std::string_view /*message*/, Action action) {
+  ShowOnly(messageUI);
+  messageAction = action;
+}
+
+void WorkshopWizard::SetQuestion(std::string_view /*question*/, Action yes, Action no) {
+  ShowOnly(questionUI);
+  yesAction = yes;
+  noAction = no;
+}
+
+void WorkshopWizard::SetProgress(float /*progress*/, std::string_view /*progressText*/) { ShowOnly(progressUI); }
+
+void WorkshopWizard::OnDestroy() {
+  // Closing a box re-reads the modpacks. The selection is saved only once the reload is
+  // complete: saving at once would write the half-empty list and lose the player's choice.
+  if (ModLoader* loader = ModLoader::main()) loader->ReloadModpacks([] { ModMetaSave::SaveModData(); });
+}

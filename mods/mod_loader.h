@@ -1,0 +1,24 @@
+#pragma once
+// ModLoader: the modpacks and the texts they bring, per language.
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/component.h"
+
+class ModLoader : public engine::Cloneable<ModLoader> {
+ public:
+  /// The live loader, or none. Nothing sets it while mods are not loaded by the game.
+  static ModLoader* main() { return main_.get(); }
+  static void SetMain(ModLoader* loader) { main_ = loader; }
+
+  /// Language name in lower case -> normalised key -> text.
+  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> languageTerms;
+
+  /// Unloads every modpack and loads the saved selection again; the load runs over later
+  /// frames and `onReloaded` is called once it is complete.
+  void ReloadModpacks(std::function<void()> onReloaded = {});
+
+ private:
+  static inline engine::Ref<ModLoader> main_;
+};
