@@ -56,7 +56,11 @@ void Engine::RemoveFrameHook(HookId id) {
 
 void Engine::RunHooks(FramePhase phase) {
   for (size_t i = 0; i < hooks_.size(); ++i) {
-    if (hooks_[i].phase == phase) hooks_[i].run();
+    if (hooks_[i].phase != phase) continue;
+    // A hook may add hooks (a service made on first use does): run a copy, which the
+    // vector's growth cannot destroy mid-call.
+    auto run = hooks_[i].run;
+    run();
   }
 }
 

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Collider2D::Collider2D(const Collider2D& other) : Component(other), offset_(other.offset_) {}
+Collider2D::Collider2D(const Collider2D& other)
+    : Component(other), isTrigger(other.isTrigger), offset_(other.offset_) {}
 
 void Collider2D::SetOffset(Vector2 offset) {
   offset_ = offset;

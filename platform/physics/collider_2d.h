@@ -4,6 +4,9 @@
 // A collider takes part while it is enabled on an active object. Its shape follows its
 // transform (position, z turn, scale) and its offset; the physics world refreshes it only when
 // one of those changed. Its layer is its object's layer.
+//
+// Pointer presses reach an object through its colliders (collider_pointer_input.h), and contacts
+// of its body with static colliders through CollisionHandler2D (collision_2d.h).
 #include "platform/core/component.h"
 #include "platform/physics/convex_shape_2d.h"
 
@@ -19,6 +22,9 @@ class Collider2D : public Component {
   Collider2D(const Collider2D& other);
 
   [[nodiscard]] virtual Kind kind() const = 0;
+
+  /// Found by queries, but bodies pass through it.
+  bool isTrigger = false;
 
   Vector2 offset() const { return offset_; }
   void SetOffset(Vector2 offset);

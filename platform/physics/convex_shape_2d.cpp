@@ -321,6 +321,14 @@ std::optional<CastResult2D> ShapeCast(const ConvexShape2D& moving, Vector2 direc
   return RayEntry(MinkowskiDifference(target, moving), Vector2::zero(), direction, maxDistance);
 }
 
+Vector2 SupportPoint(const ConvexShape2D& shape, Vector2 direction) {
+  Vector2 best = shape.vertices[0];
+  for (int i = 1; i < shape.count; ++i) {
+    if (Vector2::Dot(shape.vertices[i], direction) > Vector2::Dot(best, direction)) best = shape.vertices[i];
+  }
+  return best + direction.normalized() * shape.radius;
+}
+
 std::optional<Penetration2D> Penetration(const ConvexShape2D& a, const ConvexShape2D& b) {
   if (a.count == 0 || b.count == 0) return std::nullopt;
   float reach = a.radius + b.radius;

@@ -62,6 +62,9 @@ struct Penetration2D {
   float depth = 0;
 };
 
+/// The point of the shape farthest along `direction`.
+[[nodiscard]] Vector2 SupportPoint(const ConvexShape2D& shape, Vector2 direction);
+
 /// How deep `a` sits in `b`, when their interiors overlap.
 [[nodiscard]] std::optional<Penetration2D> Penetration(const ConvexShape2D& a, const ConvexShape2D& b);
 

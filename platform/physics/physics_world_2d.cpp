@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/physics/handlers.h"
 #include "platform/physics/rigidbody_2d.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ constexpr int kMaxBucketsPerCollider = 64;
 constexpr float kMaxTravelPerCheck = 0.25f;
 constexpr int kMaxSubsteps = 16;
 constexpr int kContactPasses = 4;
+// How near two colliders must stay to go on touching once a step no longer pushes them apart.
+constexpr float kContactSkin = 0.005f;
 
 uint64_t BucketKey(int x, int y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
 
@@ -102,10 +105,13 @@ void PhysicsWorld2D::OnWatchedTransformChanged(Transform& changed) {
 }
 
 void PhysicsWorld2D::AddBody(Rigidbody2D& body) {
-  if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
+  auto same = [&body](const Body& b) { return b.body == &body; };
+  if (std::none_of(bodies_.begin(), bodies_.end(), same)) bodies_.push_back({&body, {}});
 }
 
-void PhysicsWorld2D::RemoveBody(Rigidbody2D& body) { std::erase(bodies_, &body); }
+void PhysicsWorld2D::RemoveBody(Rigidbody2D& body) {
+  std::erase_if(bodies_, [&body](const Body& b) { return b.body == &body; });
+}
 
 const ConvexShape2D& PhysicsWorld2D::ShapeOf(const Collider2D& collider) {
   uint32_t slot = uint32_t(collider.slot_);
@@ -206,45 +212,53 @@ const std::vector<PhysicsWorld2D::Indexed>& PhysicsWorld2D::Candidates(const Rec
 }
 
 void PhysicsWorld2D::Step(float dt) {
-  std::vector<Collider2D*> own;
-  for (size_t i = 0; i < bodies_.size(); ++i) {
-    Rigidbody2D& body = *bodies_[i];
-    if (body.bodyType == RigidbodyType2D::Static) continue;
-    Transform& t = body.transform();
-    if (body.bodyType == RigidbodyType2D::Dynamic) {
-      body.velocity += gravity * (body.gravityScale * dt);
-      body.velocity *= 1.0f / (1.0f + body.drag * dt);
-      body.angularVelocity *= 1.0f / (1.0f + body.angularDrag * dt);
-    }
-    if (body.angularVelocity != 0) t.Rotate(body.angularVelocity * dt);
-    Vector2 travel = body.velocity * dt;
-    if (travel == Vector2::zero()) continue;
-    own.clear();
-    if (body.bodyType == RigidbodyType2D::Dynamic) {
-      for (Collider2D* c : body.gameObject().GetComponentsInChildren<Collider2D>()) {
-        if (c->slot_ >= 0 && c->attachedRigidbody() == &body) own.push_back(c);
-      }
-    }
-    int steps = own.empty() ? 1 : std::clamp(int(std::ceil(travel.magnitude() / kMaxTravelPerCheck)), 1, kMaxSubsteps);
-    for (int s = 0; s < steps; ++s) {
-      t.SetPosition(t.position() + Vector3(travel / float(steps)));
-      if (!own.empty()) ResolveContacts(body, own);
-    }
-  }
+  for (size_t i = 0; i < bodies_.size(); ++i) Move(bodies_[i], dt);
+  // Callbacks come last: they may move, make or destroy anything.
+  std::vector<Began> began;
+  began.swap(began_);
+  for (const Began& b : began) TellBegan(b);
 }
 
-void PhysicsWorld2D::ResolveContacts(Rigidbody2D& body, const std::vector<Collider2D*>& own) {
+void PhysicsWorld2D::Move(Body& state, float dt) {
+  Rigidbody2D& body = *state.body;
+  if (body.bodyType == RigidbodyType2D::Static) return;
+  Transform& t = body.transform();
+  if (body.bodyType == RigidbodyType2D::Dynamic) {
+    body.velocity += gravity * (body.gravityScale * dt);
+    body.velocity *= 1.0f / (1.0f + body.drag * dt);
+    body.angularVelocity *= 1.0f / (1.0f + body.angularDrag * dt);
+  }
+  if (body.angularVelocity != 0) t.Rotate(body.angularVelocity * dt);
+  std::vector<Collider2D*> own;
+  if (body.bodyType == RigidbodyType2D::Dynamic) {
+    for (Collider2D* c : body.gameObject().GetComponentsInChildren<Collider2D>()) {
+      if (c->slot_ >= 0 && !c->isTrigger && c->attachedRigidbody() == &body) own.push_back(c);
+    }
+  }
+  Vector2 travel = body.velocity * dt;
+  int steps = own.empty() ? 1 : std::clamp(int(std::ceil(travel.magnitude() / kMaxTravelPerCheck)), 1, kMaxSubsteps);
+  std::vector<Contact> found;
+  for (int s = 0; s < steps; ++s) {
+    if (travel != Vector2::zero()) t.SetPosition(t.position() + Vector3(travel / float(steps)));
+    if (!own.empty()) ResolveContacts(body, own, found);
+  }
+  if (!own.empty() || !state.touching.empty()) UpdateTouching(state, found);
+}
+
+void PhysicsWorld2D::ResolveContacts(Rigidbody2D& body, const std::vector<Collider2D*>& own,
+                                     std::vector<Contact>& found) {
   Transform& t = body.transform();
   for (int pass = 0; pass < kContactPasses; ++pass) {
     bool pushed = false;
     for (Collider2D* mine : own) {
       ConvexShape2D shape = ShapeOf(*mine);
       for (const Indexed& other : Candidates(shape.Bounds(), ~0)) {
-        if (other.collider == mine) continue;
+        if (other.collider == mine || other.collider->isTrigger) continue;
         Rigidbody2D* otherBody = other.collider->attachedRigidbody();
         if (otherBody == &body || (otherBody && otherBody->bodyType == RigidbodyType2D::Dynamic)) continue;
         auto contact = Penetration(shape, *other.shape);
         if (!contact) continue;
+        found.push_back({mine, other.collider, {SupportPoint(shape, -contact->normal), contact->normal}});
         t.SetPosition(t.position() + Vector3(contact->normal * contact->depth));
         float into = Vector2::Dot(body.velocity, contact->normal);
         if (into < 0) body.velocity -= contact->normal * into;
@@ -254,6 +268,49 @@ void PhysicsWorld2D::ResolveContacts(Rigidbody2D& body, const std::vector<Collid
     }
     if (!pushed) break;
   }
+}
+
+void PhysicsWorld2D::UpdateTouching(Body& state, const std::vector<Contact>& found) {
+  auto same = [](const Touch& t, const Collider2D* mine, const Collider2D* other) {
+    return t.mine.get() == mine && t.other.get() == other;
+  };
+  std::vector<Touch> now;
+  for (const Contact& c : found) {
+    bool listed = std::any_of(now.begin(), now.end(), [&](const Touch& t) { return same(t, c.mine, c.other); });
+    if (listed) continue;
+    now.push_back({c.mine, c.other});
+    bool wasTouching = std::any_of(state.touching.begin(), state.touching.end(),
+                                   [&](const Touch& t) { return same(t, c.mine, c.other); });
+    if (!wasTouching) began_.push_back({c.mine, c.other, c.point});
+  }
+  // A pair that was not pushed apart this step still touches while it stays within a hair
+  // (a body resting without gravity, or sliding along a wall).
+  for (const Touch& t : state.touching) {
+    if (!t.mine || !t.other || t.mine->slot_ < 0 || t.other->slot_ < 0) continue;
+    if (std::any_of(now.begin(), now.end(), [&](const Touch& n) { return same(n, t.mine, t.other); })) continue;
+    ConvexShape2D near = ShapeOf(*t.mine);
+    near.radius += kContactSkin;
+    if (Overlaps(near, ShapeOf(*t.other))) now.push_back(t);
+  }
+  state.touching = std::move(now);
+}
+
+void PhysicsWorld2D::TellBegan(const Began& began) {
+  // Each side hears of it on its collider's object, and on its body's object when that
+  // differs. Anything may be destroyed by a callback, so every call checks again.
+  auto tellSide = [](const Ref<Collider2D>& self, const Ref<Collider2D>& other, ContactPoint2D point) {
+    if (!self || !other) return;
+    Ref<GameObject> own = &self->gameObject();
+    Rigidbody2D* ownBody = self->attachedRigidbody();
+    Ref<GameObject> bodyObject = ownBody && &ownBody->gameObject() != own.get() ? &ownBody->gameObject() : nullptr;
+    for (const Ref<GameObject>& listener : {own, bodyObject}) {
+      if (!listener || !self || !other) continue;
+      Collision2D collision{other, self, other->attachedRigidbody(), {point}};
+      NotifyHandlers<CollisionHandler2D>(*listener, [&](CollisionHandler2D& h) { h.OnCollisionEnter2D(collision); });
+    }
+  };
+  tellSide(began.mine, began.other, began.point);
+  tellSide(began.other, began.mine, {began.point.point, -began.point.normal});
 }
 
 }  // namespace engine

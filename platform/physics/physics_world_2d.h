@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/object.h"
 #include "platform/core/transform.h"
+#include "platform/physics/collision_2d.h"
 #include "platform/physics/convex_shape_2d.h"
 
 namespace engine {
@@ -52,7 +54,8 @@ class PhysicsWorld2D : public Transform::ChangeObserver {
     return contentBounds_;
   }
 
-  /// Moves every body by one step of `dt` seconds.
+  /// Moves every body by one step of `dt` seconds, then tells the objects whose colliders
+  /// started touching.
   void Step(float dt);
 
   size_t colliderCount() const { return entries_.size() - freeSlots_.size(); }
@@ -80,7 +83,26 @@ class PhysicsWorld2D : public Transform::ChangeObserver {
   template <class Visit>
   void ForEachBucket(const CellRange& cells, Visit visit);
   void Consider(uint32_t slot, const Rect& area, int layerMask);
-  void ResolveContacts(Rigidbody2D& body, const std::vector<Collider2D*>& own);
+  struct Contact {
+    Collider2D* mine;
+    Collider2D* other;
+    ContactPoint2D point;
+  };
+  struct Touch {
+    Ref<Collider2D> mine, other;
+  };
+  struct Body {
+    Rigidbody2D* body;
+    std::vector<Touch> touching;  // pairs in contact after the last step
+  };
+  struct Began {
+    Ref<Collider2D> mine, other;
+    ContactPoint2D point;
+  };
+  void Move(Body& body, float dt);
+  void ResolveContacts(Rigidbody2D& body, const std::vector<Collider2D*>& own, std::vector<Contact>& found);
+  void UpdateTouching(Body& body, const std::vector<Contact>& found);
+  void TellBegan(const Began& began);
 
   std::vector<Entry> entries_;
   std::vector<uint32_t> freeSlots_;
@@ -91,7 +113,8 @@ class PhysicsWorld2D : public Transform::ChangeObserver {
   bool hasContent_ = false;
   uint32_t visitStamp_ = 0;
   std::vector<Indexed> candidates_;
-  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Body> bodies_;
+  std::vector<Began> began_;
   Engine::HookId stepHook_ = 0;
 };
 

@@ -220,4 +220,15 @@ TEST_F(PhysicsQueries, ManyCollidersAcrossAWideAreaAreAllFound) {
   EXPECT_EQ(diagonal.front().collider->gameObject().name, "floor");
 }
 
+TEST_F(PhysicsQueries, TheWorldMayFirstBeNeededInsideAFrameHook) {
+  // The first collider makes the physics world, which adds its own hook while hooks run.
+  bool made = false;
+  engine.AddFrameHook(FramePhase::Input, [&made] {
+    if (!made) Box("late", {0.5f, 0.5f});
+    made = true;
+  });
+  engine.RunFrames(3);
+  EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({0.5f, 0.5f})), Names{"late"});
+}
+
 }  // namespace

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/physics/collision_2d.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/testing/headless_engine.h"
@@ -9,6 +14,16 @@
 using namespace engine;
 
 namespace {
+
+class Listener : public Cloneable<Listener>, public CollisionHandler2D {
+ public:
+  std::vector<std::string> heard;
+  std::vector<Vector2> normals;
+  void OnCollisionEnter2D(const Collision2D& collision) override {
+    heard.push_back(collision.collider->gameObject().name);
+    normals.push_back(collision.GetContact(0).normal);
+  }
+};
 
 class RigidBodies : public ::testing::Test {
  protected:
@@ -79,6 +94,45 @@ TEST_F(RigidBodies, ASpinningBodyTurnsItsCollider) {
   EXPECT_NEAR(stick->transform().rotationZ(), 90, 2);
   EXPECT_EQ(Physics2D::OverlapPointAll({0, 1.8f}).size(), 1u);
   EXPECT_TRUE(Physics2D::OverlapPointAll({1.8f, 0}).empty());
+}
+
+TEST_F(RigidBodies, ABallOnTheDropBoardHearsEachPegOnceAndFallsThroughTheSlotIntoTheFloor) {
+  auto peg = [](const char* name, Vector2 at) {
+    auto* go = GameObject::Create(name);
+    go->transform().SetPosition(at);
+    go->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+    return go->AddComponent<Listener>();
+  };
+  Listener* top = peg("top peg", {0, 2});
+  auto* floor = GameObject::Create("floor");
+  floor->transform().SetPosition({0, -3});
+  floor->AddComponent<BoxCollider2D>()->SetSize({10, 1});
+  auto* slot = GameObject::Create("slot");
+  slot->transform().SetPosition({0, -2});
+  auto* slotBox = slot->AddComponent<BoxCollider2D>();
+  slotBox->SetSize({10, 1});
+  slotBox->isTrigger = true;
+
+  auto* ball = GameObject::Create("ball");
+  ball->transform().SetPosition({0.05f, 4});
+  ball->AddComponent<CircleCollider2D>()->SetRadius(0.2f);
+  auto* listener = ball->AddComponent<Listener>();
+  auto* body = ball->AddComponent<Rigidbody2D>();
+  body->velocity = {0, -2};
+  body->gravityScale = 0.9f;
+
+  engine.RunSeconds(4);
+  // It glanced off the peg (heard once on both sides), passed the trigger and rests on the floor.
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"top peg", "floor"}));
+  EXPECT_EQ(top->heard, std::vector<std::string>{"ball"});
+  ASSERT_EQ(listener->normals.size(), 2u);
+  EXPECT_GT(listener->normals[0].x, 0);  // pushed to the right, away from the peg
+  EXPECT_EQ(listener->normals[1], Vector2::up());
+  EXPECT_EQ(top->normals[0], -listener->normals[0]);
+  EXPECT_NEAR(ball->transform().position().y, -2.3f, 1e-3f);
+  auto at = Physics2D::OverlapPointAll(ball->transform().position());
+  EXPECT_EQ(at.size(), 2u);  // the ball and the slot it lies in
+  EXPECT_TRUE(std::find(at.begin(), at.end(), slotBox) != at.end());
 }
 
 }  // namespace
