@@ -57,7 +57,12 @@ std::string SaveIdentities::IdOf(const Object& object) {
 }
 
 void SaveIdentities::Adopt(Object& object, const std::string& id) {
-  if (auto it = ids_.find(&object); it != ids_.end() && it->second != id) objects_.erase(it->second);
+  if (auto it = ids_.find(&object); it != ids_.end() && it->second != id) {
+    // The object gives up its old identity; an entry left by an earlier object at the same
+    // address is only forgotten, since its identity may live on in another object.
+    auto held = objects_.find(it->second);
+    if (held != objects_.end() && held->second.object() == &object) objects_.erase(held);
+  }
   if (auto it = objects_.find(id); it != objects_.end()) {
     // The identity moves to the newest object loaded with it.
     if (Object* previous = it->second.object(); previous && previous != &object) ids_.erase(previous);

@@ -1,5 +1,7 @@
 #include "platform/savestore/save_store.h"
 
+#include <utf8proc.h>
+
 #include <unordered_map>
 
 #include "platform/core/application.h"
@@ -50,6 +52,31 @@ std::string DumpStrict(const OrderedJson& json) {
     return json.dump(-1, ' ', false, OrderedJson::error_handler_t::strict);
   } catch (const OrderedJson::type_error& error) {
     throw SaveError(std::string("A saved text is not valid UTF-8: ") + error.what());
+  }
+}
+
+bool IsUtf8(const std::string& text) {
+  auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+  for (utf8proc_ssize_t at = 0, size = utf8proc_ssize_t(text.size()); at < size;) {
+    utf8proc_int32_t codePoint;
+    utf8proc_ssize_t length = utf8proc_iterate(bytes + at, size - at, &codePoint);
+    if (length <= 0) return false;
+    at += length;
+  }
+  return true;
+}
+
+// Refuses a value with text the file could not hold, before anything is written.
+void RequireUtf8(const OrderedJson& json) {
+  if (json.is_string() && !IsUtf8(json.get_ref<const std::string&>()))
+    throw SaveError("A saved text is not valid UTF-8: " + json.dump(-1, ' ', true, OrderedJson::error_handler_t::replace));
+  if (json.is_object()) {
+    for (const auto& [name, value] : json.items()) {
+      if (!IsUtf8(name)) throw SaveError("A saved field name is not valid UTF-8");
+      RequireUtf8(value);
+    }
+  } else if (json.is_array()) {
+    for (const auto& value : json) RequireUtf8(value);
   }
 }
 
@@ -110,13 +137,19 @@ OrderedJson* ReadDisk(const SaveSettings& settings) {
               .first->second.keys;
 }
 
-void WriteDisk(const SaveSettings& settings, OrderedJson keys) {
+// Writes the file whole; the bytes written come back.
+std::vector<std::uint8_t> WriteDisk(const SaveSettings& settings, const OrderedJson& keys) {
   std::string path = PathKey(settings);
-  StoreState& state = State();
-  state.disk.erase(path);
+  State().disk.erase(path);
   std::vector<std::uint8_t> bytes = Encode(keys, settings.encryption);
   if (!File::WriteAllBytes(path, bytes)) throw SaveError("Cannot write save file " + path);
-  state.disk.insert_or_assign(path, StoreState::DiskCopy{std::move(bytes), settings.encryption, std::move(keys)});
+  return bytes;
+}
+
+// Writes the file and remembers what it holds, so the next load need not read it back.
+void WriteAndRemember(const SaveSettings& settings, OrderedJson keys) {
+  std::vector<std::uint8_t> bytes = WriteDisk(settings, keys);
+  State().disk.insert_or_assign(PathKey(settings), StoreState::DiskCopy{std::move(bytes), settings.encryption, std::move(keys)});
 }
 
 StoreState::Document* FindCached(const SaveSettings& settings) {
@@ -138,7 +171,7 @@ void WriteKeys(const SaveSettings& settings, OrderedJson keys) {
   if (settings.location == SaveLocation::Cache) {
     State().cache.insert_or_assign(PathKey(settings), StoreState::Document{std::move(keys), std::chrono::system_clock::now()});
   } else {
-    WriteDisk(settings, std::move(keys));
+    WriteAndRemember(settings, std::move(keys));
   }
 }
 
@@ -151,19 +184,22 @@ const OrderedJson& RequireKeys(const SaveSettings& settings) {
 
 namespace detail {
 void PutEntry(std::string_view key, const std::string& typeName, OrderedJson value, const SaveSettings& settings) {
-  OrderedJson entry = {{"type", typeName}, {"value", std::move(value)}};
-  DumpStrict(entry);  // refuse unwritable text before the file changes
+  RequireUtf8(value);
+  if (!IsUtf8(std::string(key))) throw SaveError("A save key is not valid UTF-8");
+  OrderedJson entry = OrderedJson::object();
+  entry["type"] = typeName;
+  entry["value"] = std::move(value);
   if (settings.location == SaveLocation::Cache) {
     StoreState::Document& cached = State().cache[PathKey(settings)];
     cached.keys[std::string(key)] = std::move(entry);
     cached.written = std::chrono::system_clock::now();
     return;
   }
-  // The remembered copy is taken over; WriteDisk remembers the new one only once it is written.
+  // The remembered copy is taken over; the new one is remembered only once it is written.
   OrderedJson* existing = ReadDisk(settings);
   OrderedJson keys = existing ? std::move(*existing) : OrderedJson::object();
   keys[std::string(key)] = std::move(entry);
-  WriteDisk(settings, std::move(keys));
+  WriteAndRemember(settings, std::move(keys));
 }
 
 const OrderedJson* FindEntry(std::string_view key, const std::string& typeName, const SaveSettings& settings,
@@ -282,6 +318,10 @@ const std::string& DefaultEncryptionKey() {
   return *key;
 }
 
-void SetDefaultEncryptionKey(std::string passPhrase) { State().encryptionKey = std::move(passPhrase); }
+void SetDefaultEncryptionKey(std::string passPhrase) {
+  StoreState& state = State();
+  state.encryptionKey = std::move(passPhrase);
+  state.disk.clear();  // what was read under the old key must be read again under the new one
+}
 
 }  // namespace engine::SaveStore

@@ -5,8 +5,8 @@
 //   Read(json, value)  into an existing value; raises SaveTypeMismatch for JSON of another kind
 //
 // Built in: bool, whole numbers, fractional numbers, text, dates and times, enumerations (their
-// numbers), lists, the engine's vectors and colours, references to scene objects (Ref<T>) and
-// records. A record lists its fields once, in write order, and is read back by field name: a
+// numbers), lists, the engine's vectors and colours, the random generator's state, references
+// to scene objects (Ref<T>) and records. A record lists its fields once, in write order, and is read back by field name: a
 // field missing from the file keeps its value, a name the record does not know is skipped.
 //
 //   struct Cost {
@@ -20,7 +20,7 @@
 //
 // `fields.Property(name, get, set)` serves values that live behind accessors (an "enabled" flag,
 // an encoded form); `fields.reading()` tells the two sides apart where a record must.
-// Other types get a kind of their own by specialising SaveValue (the random generator's state).
+// Other types get a kind of their own by specialising SaveValue.
 #include <chrono>
 #include <cmath>
 #include <concepts>
@@ -34,6 +34,7 @@
 #include "platform/core/object.h"
 #include "platform/json/json.h"
 #include "platform/savestore/save_error.h"
+#include "platform/util/random.h"
 
 namespace engine {
 
@@ -218,6 +219,25 @@ struct SaveValue<Vector3Int> : detail::NumberArray<Vector3Int, &Vector3Int::x, &
 template <>
 struct SaveValue<Color> : detail::NumberArray<Color, &Color::r, &Color::g, &Color::b, &Color::a> {
   static std::string TypeName() { return "color"; }
+};
+
+/// All four words of the shared generator's state, so a loaded run continues with the same draws.
+template <>
+struct SaveValue<RandomGenerator::State> {
+  static std::string TypeName() { return "randomState"; }
+  static OrderedJson Write(const RandomGenerator::State& state) {
+    return {{"s0", state.s0}, {"s1", state.s1}, {"s2", state.s2}, {"s3", state.s3}};
+  }
+  static void Read(const OrderedJson& json, RandomGenerator::State& state) {
+    if (!json.is_object()) detail::ThrowKindMismatch(TypeName(), json);
+    RandomGenerator::State read;
+    for (auto [name, word] : {std::pair{"s0", &read.s0}, {"s1", &read.s1}, {"s2", &read.s2}, {"s3", &read.s3}}) {
+      auto stored = json.find(name);
+      if (stored == json.end()) throw SaveTypeMismatch(std::string("a random state without ") + name);
+      SaveValue<std::uint32_t>::Read(*stored, *word);
+    }
+    state = read;
+  }
 };
 
 namespace detail {

@@ -10,6 +10,7 @@
 #include "platform/savestore/save_store.h"
 #include "platform/storage/files.h"
 #include "platform/testing/headless_engine.h"
+#include "platform/util/random.h"
 
 using namespace engine;
 
@@ -238,4 +239,21 @@ TEST(SaveStoreKey, WithoutAKeyEncryptedSavesFailAndPlainOnesWork) {
   EXPECT_TRUE(log.Contains("No save encryption key"));
 }
 
+}  // namespace
+
+namespace {
+TEST_F(SaveValues, TheRandomGeneratorContinuesFromASavedState) {
+  Random::InitState(42);
+  (void)Random::Range(0, 100);
+  SaveStore::Save("randomState", Random::state(), settings);
+  std::vector<int> expected;
+  for (int i = 0; i < 5; ++i) expected.push_back(Random::Range(0, 1000));
+
+  Random::InitState(7);
+  Random::SetState(SaveStore::Load("randomState", Random::state(), settings));
+  std::vector<int> drawn;
+  for (int i = 0; i < 5; ++i) drawn.push_back(Random::Range(0, 1000));
+  EXPECT_EQ(drawn, expected);
+  EXPECT_THROW((void)SaveStore::Load<std::vector<int>>("randomState", settings), SaveTypeMismatch);
+}
 }  // namespace
