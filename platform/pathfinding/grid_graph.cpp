@@ -153,6 +153,8 @@ float GridGraph::scanProgress() const {
 }
 
 void GridGraph::LabelAreas() {
+  // Diagonal steps need both side neighbours walkable, so straight steps alone connect the
+  // same nodes.
   area_.assign(walkable_.size(), -1);
   int label = 0;
   std::vector<int> frontier;
@@ -164,11 +166,9 @@ void GridGraph::LabelAreas() {
       int index = frontier.back();
       frontier.pop_back();
       Vector2Int at{index % live_.width, index / live_.width};
-      for (Vector2Int step : kSteps) {
-        Vector2Int next = at + step;
-        bool diagonal = step.x != 0 && step.y != 0;
+      for (int s = 0; s < 4; ++s) {  // the straight steps come first in kSteps
+        Vector2Int next = at + kSteps[s];
         if (!IsWalkable(next) || area_[size_t(Index(next))] >= 0) continue;
-        if (diagonal && !(IsWalkable({at.x + step.x, at.y}) && IsWalkable({at.x, at.y + step.y}))) continue;
         area_[size_t(Index(next))] = label;
         frontier.push_back(Index(next));
       }

@@ -2,9 +2,9 @@
 // Pointer presses and clicks delivered to the objects under the pointer, through their 2D
 // colliders.
 //
-// The input system feeds it the frame's primary pointer (the mouse's primary button, or a
-// touch) in world coordinates, once a frame. A press goes to the topmost collider under the
-// pointer: the one nearest the viewer (smallest world z), and among equal z the one created
+// One engine service (Engine::current().Service<ColliderPointerInput>()); the input system
+// feeds it the frame's primary pointer (the mouse's primary button, or a touch) in world
+// coordinates, once a frame. A press goes to the topmost collider under the pointer: the one nearest the viewer (smallest world z), and among equal z the one created
 // last. Its object's enabled ColliderPointerHandler components hear OnColliderPressed; when the
 // button is later released over that same collider they hear OnColliderClicked. A collider
 // without handlers still takes the press, so what lies below it hears nothing. Whether UI
