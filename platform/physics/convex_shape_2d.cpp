@@ -159,6 +159,7 @@ ConvexShape2D MinkowskiDifference(const ConvexShape2D& target, const ConvexShape
 }  // namespace
 
 ConvexShape2D ConvexShape2D::Polygon(std::initializer_list<Vector2> corners) {
+  assert(corners.size() <= size_t(kMaxVertices));
   ConvexShape2D s;
   for (Vector2 c : corners) s.vertices[s.count++] = c;
   s.MakeCounterClockwise();
