@@ -64,18 +64,18 @@ bool LanguageChangedEvent::HasSubscribers() const {
 }
 
 void LangaugeManager::Awake() {
-  if (_instance && _instance.get() != this) {
+  if (main && main != this) {
     engine::Destroy(&gameObject());
     return;
   }
-  _instance = this;
+  main = this;
   engine::DontDestroyOnLoad(&gameObject());
   LoadFileFromResources();
   SetLanguage(kDefaultLanguage);
 }
 
 void LangaugeManager::OnDestroy() {
-  if (_instance.get() == this) _instance = nullptr;
+  if (main == this) main = nullptr;
 }
 
 void LangaugeManager::LoadFileFromResources() {
@@ -138,19 +138,19 @@ void LangaugeManager::ReplaceAllText() {
 }
 
 const std::unordered_map<std::string, std::string>* LangaugeManager::ModTerms(const std::string& language) const {
-  const ModLoader* mods = ModLoader::main();
+  const ModLoader* mods = ModLoader::main;
   if (!mods) return nullptr;
   auto found = mods->languageTerms.find(language);
   return found == mods->languageTerms.end() ? nullptr : &found->second;
 }
 
 std::string LangaugeManager::GetTextByKey(std::string_view key) const {
-  if (!languageTerms && !ModLoader::main()) return "No translation file loaded";
+  if (!languageTerms && !ModLoader::main) return "No translation file loaded";
   std::string normalised = NormaliseLanguageKey(key);
   if (languageTerms) {
     if (auto found = languageTerms->find(normalised); found != languageTerms->end()) return found->second;
   }
-  if (!ModLoader::main()) return normalised;
+  if (!ModLoader::main) return normalised;
   for (const std::string& language : {engine::Text::ToLower(GetLanguageName()), std::string("english")}) {
     if (const auto* terms = ModTerms(language)) {
       if (auto found = terms->find(normalised); found != terms->end()) return found->second;
@@ -162,7 +162,7 @@ std::string LangaugeManager::GetTextByKey(std::string_view key) const {
 bool LangaugeManager::KeyExists(std::string_view key) const {
   std::string normalised = NormaliseLanguageKey(key);
   if (languageTerms && languageTerms->contains(normalised)) return true;
-  if (!ModLoader::main()) return false;
+  if (!ModLoader::main) return false;
   const auto* own = ModTerms(engine::Text::ToLower(GetLanguageName()));
   if (!own) return false;
   if (own->contains(normalised)) return true;

@@ -48,7 +48,7 @@ class LangaugeManager : public engine::Cloneable<LangaugeManager> {
   static inline LanguageChangedEvent OnLanguageChanged;
 
   /// The live manager, or none before the first one has woken.
-  [[nodiscard]] static LangaugeManager* main() { return _instance.get(); }
+  static inline LangaugeManager* main = nullptr;
 
   std::vector<LanguageAndFont> languageAndFonts;
   std::vector<std::string> discoveredLanguages;
@@ -83,5 +83,4 @@ class LangaugeManager : public engine::Cloneable<LangaugeManager> {
  private:
   [[nodiscard]] const std::unordered_map<std::string, std::string>* ModTerms(const std::string& language) const;
 
-  static inline engine::Ref<LangaugeManager> _instance;
 };

@@ -51,11 +51,11 @@ int HeroNumber(CharacterName name) {
 
 void Singleton::Awake() {
   sceneLoadedListener_ = 0;  // a copy does not own its original's listener
-  if (_instance && _instance.get() != this) {
+  if (Instance && Instance != this) {
     engine::Destroy(&gameObject());
     return;
   }
-  _instance = this;
+  Instance = this;
   townSaveBackup.reset();
   SetCharacterFromNumber();
   engine::DontDestroyOnLoad(&gameObject());
@@ -70,7 +70,7 @@ void Singleton::Awake() {
 
 void Singleton::OnDestroy() {
   if (sceneLoadedListener_) engine::SceneManager::RemoveSceneLoadedListener(sceneLoadedListener_);
-  if (_instance.get() == this) _instance = nullptr;
+  if (Instance == this) Instance = nullptr;
 }
 
 void Singleton::OnSceneLoaded(const engine::Scene& scene) {

@@ -24,7 +24,7 @@ class Singleton : public engine::Cloneable<Singleton> {
   using CharacterName = Character::CharacterName;
 
   /// The live object, or none before the first one has woken.
-  [[nodiscard]] static Singleton* Instance() { return _instance.get(); }
+  static inline Singleton* Instance = nullptr;
 
   engine::Ref<engine::GameObject> cardPrefabstandby;
   engine::Ref<engine::GameObject> netAbnormalPanel;
@@ -97,5 +97,4 @@ class Singleton : public engine::Cloneable<Singleton> {
   void OnSceneLoaded(const engine::Scene& scene);
 
   int sceneLoadedListener_ = 0;
-  static inline engine::Ref<Singleton> _instance;
 };

@@ -25,5 +25,5 @@ void WorkshopWizard::SetProgress(float /*progress*/, std::string_view /*progress
 void WorkshopWizard::OnDestroy() {
   // Closing a box re-reads the modpacks. The selection is saved only once the reload is
   // complete: saving at once would write the half-empty list and lose the player's choice.
-  if (ModLoader* loader = ModLoader::main()) loader->ReloadModpacks([] { ModMetaSave::SaveModData(); });
+  if (ModLoader* loader = ModLoader::main) loader->ReloadModpacks([] { ModMetaSave::SaveModData(); });
 }

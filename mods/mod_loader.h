@@ -9,8 +9,7 @@
 class ModLoader : public engine::Cloneable<ModLoader> {
  public:
   /// The live loader, or none. Nothing sets it while mods are not loaded by the game.
-  static ModLoader* main() { return main_.get(); }
-  static void SetMain(ModLoader* loader) { main_ = loader; }
+  static inline ModLoader* main = nullptr;
 
   /// Language name in lower case -> normalised key -> text.
   std::unordered_map<std::string, std::unordered_map<std::string, std::string>> languageTerms;
@@ -19,6 +18,6 @@ class ModLoader : public engine::Cloneable<ModLoader> {
   /// frames and `onReloaded` is called once it is complete.
   void ReloadModpacks(std::function<void()> onReloaded = {});
 
- private:
-  static inline engine::Ref<ModLoader> main_;
+ protected:
+  void OnDestroy() override;
 };

@@ -6,11 +6,11 @@
 #include "platform/savestore/save_store.h"
 
 void ModMetaSave::SaveModData() {
-  if (!ModLoader::main()) return;
+  if (!ModLoader::main) return;
   const engine::SaveSettings settings("ModData.sav", engine::SaveLocation::File, engine::SaveEncryption::None);
   try {
     // The selected modpacks join this file with the modpack records.
-    engine::SaveStore::Save("modDebugging", Singleton::Instance() && Singleton::Instance()->modDebugging, settings);
+    engine::SaveStore::Save("modDebugging", Singleton::Instance && Singleton::Instance->modDebugging, settings);
   } catch (const engine::SaveError& error) {
     engine::Debug::LogError(std::string("Could not save the mod settings: ") + error.what());
   }

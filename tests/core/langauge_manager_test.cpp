@@ -35,7 +35,7 @@ class TableFolder {
 TEST(LangaugeManager, DiscoversTheShippedLanguagesInOrderAndStartsInSimplifiedChinese) {
   engine::HeadlessEngine engine(SATCHEL_CONTENT_DIR);
   LangaugeManager* manager = MakeManager();
-  EXPECT_EQ(LangaugeManager::main(), manager);
+  EXPECT_EQ(LangaugeManager::main, manager);
   EXPECT_EQ(manager->discoveredLanguages,
             (std::vector<std::string>{"English", "Chinese (Simplified)", "Chinese (Traditional)"}));
   EXPECT_EQ(manager->GetLanguageName(), "Chinese (Simplified)");
@@ -54,7 +54,7 @@ TEST(LangaugeManager, ASecondManagerRemovesItself) {
   engine::Ref<engine::GameObject> second = &MakeManager()->gameObject();
   engine.RunFrames(1);
   EXPECT_FALSE(second);
-  EXPECT_EQ(LangaugeManager::main(), first);
+  EXPECT_EQ(LangaugeManager::main, first);
 }
 
 TEST(LangaugeManager, AnUnknownLanguageFallsBackToTheThirdOrTheFirst) {
@@ -89,7 +89,7 @@ TEST(LangaugeManager, LookupsFallBackToModTextsAndThenToTheKey) {
   EXPECT_EQ(manager->GetTextByKey(""), "");
 
   ModLoader* mods = engine::GameObject::Create("ModLoader")->AddComponent<ModLoader>();
-  ModLoader::SetMain(mods);
+  ModLoader::main = mods;
   mods->languageTerms["english"] = {{"sword", "Sword"}, {"axe", "Axe"}};
   mods->languageTerms[""] = {{"axe", "Beil"}};  // the current language has no name here
   EXPECT_EQ(manager->GetTextByKey("axe"), "Beil");
@@ -98,7 +98,7 @@ TEST(LangaugeManager, LookupsFallBackToModTextsAndThenToTheKey) {
   mods->languageTerms.erase("");
   EXPECT_FALSE(manager->KeyExists("sword"));  // no mod texts of the current language: false at once
   EXPECT_EQ(manager->GetTextByKey("sword"), "Sword");
-  ModLoader::SetMain(nullptr);
+  ModLoader::main = nullptr;
 }
 
 TEST(LangaugeManager, RandomTextsComeFromTheNumberedKeysOfAMasterKey) {

@@ -85,7 +85,7 @@ TEST(Singleton, TheTownSaveCacheIsPurgedOnlyByTheTitleScreen) {
   Singleton* state = MakeSingleton();
   state->townSaveBackup = std::vector<std::uint8_t>{1, 2, 3};
   engine::SceneManager::LoadScene("Game");
-  ASSERT_EQ(Singleton::Instance(), state);
+  ASSERT_EQ(Singleton::Instance, state);
   EXPECT_TRUE(state->townSaveBackup);
   engine::SceneManager::LoadScene("MainMenu");
   EXPECT_FALSE(state->townSaveBackup);
@@ -97,7 +97,7 @@ TEST(Singleton, ASecondObjectRemovesItself) {
   engine::Ref<engine::GameObject> second = &MakeSingleton()->gameObject();
   engine.RunFrames(1);
   EXPECT_FALSE(second);
-  EXPECT_EQ(Singleton::Instance(), first);
+  EXPECT_EQ(Singleton::Instance, first);
 }
 
 TEST(Singleton, TheDebugArgumentTurnsOnDevelopmentMode) {
