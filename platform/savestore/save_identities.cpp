@@ -1,5 +1,6 @@
 #include "platform/savestore/save_identities.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/core/component.h"
@@ -71,6 +72,16 @@ void SaveIdentities::Adopt(Object& object, const std::string& id) {
     objects_.emplace(id, RefBase(&object));
   }
   ids_[&object] = id;
+  if (objects_.size() >= sweepAt_) ForgetDestroyed();
+}
+
+void SaveIdentities::ForgetDestroyed() {
+  std::erase_if(objects_, [](const auto& entry) { return !entry.second.object(); });
+  std::erase_if(ids_, [this](const auto& entry) {
+    auto held = objects_.find(entry.second);
+    return held == objects_.end() || held->second.object() != entry.first;
+  });
+  sweepAt_ = std::max<size_t>(1024, 2 * objects_.size());
 }
 
 Object* SaveIdentities::Find(std::string_view id) const {

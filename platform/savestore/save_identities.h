@@ -40,12 +40,15 @@ class SaveIdentities {
 
  private:
   [[nodiscard]] Object* ResolveAsset(const std::string& name) const;
+  /// Forgets the identities of destroyed objects once they outnumber the rest.
+  void ForgetDestroyed();
 
   std::mt19937_64 random_{std::random_device{}()};
   std::unordered_map<std::string, RefBase> objects_;
   std::unordered_map<const Object*, std::string> ids_;
   std::unordered_map<std::string, RefBase> assets_;
   std::unordered_map<const Object*, std::string> assetNames_;
+  size_t sweepAt_ = 1024;
 };
 
 }  // namespace engine

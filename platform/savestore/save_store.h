@@ -50,6 +50,8 @@ void ReadEntry(std::string_view key, const SaveSettings& settings, Read&& read) 
 }
 }  // namespace detail
 
+/// Replaces the key's value. Saving into a damaged disk file raises SaveFileInvalid and leaves
+/// the file as it is.
 template <class T>
 void Save(std::string_view key, const T& value, const SaveSettings& settings = {}) {
   detail::PutEntry(key, SaveValue<T>::TypeName(), SaveValue<T>::Write(value), settings);

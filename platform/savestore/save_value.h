@@ -6,8 +6,9 @@
 //
 // Built in: bool, whole numbers, fractional numbers, text, dates and times, enumerations (their
 // numbers), lists, the engine's vectors and colours, the random generator's state, references
-// to scene objects (Ref<T>) and records. A record lists its fields once, in write order, and is read back by field name: a
-// field missing from the file keeps its value, a name the record does not know is skipped.
+// to scene objects (Ref<T>) and records. A record lists its fields once, in write order, and is
+// read back by field name: a field missing from the file keeps its value, a name the record
+// does not know is skipped.
 //
 //   struct Cost {
 //     int type = 0;

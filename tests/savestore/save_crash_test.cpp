@@ -21,6 +21,7 @@ namespace {
 TEST(SaveStoreCrash, AWriterKilledAtRandomMomentsNeverLeavesAFileThatFailsToLoad) {
   HeadlessEngine engine{SATCHEL_CONTENT_DIR};
   SaveSettings settings("knwRun_1.sav");
+  SaveStore::Save("generation", 0, settings);  // the key is derived once, outside the timing
   // How long one generation takes here sets the window the kills fall in.
   auto before = std::chrono::steady_clock::now();
   SaveStore::Save("items", std::vector<int>(300, 0), settings);

@@ -1,6 +1,8 @@
 // Damaged files are reported, never half-read, and a good copy beside them is untouched.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/core/application.h"
 #include "platform/savestore/save_store.h"
 #include "platform/storage/files.h"
@@ -25,8 +27,14 @@ class SaveIntegrity : public ::testing::TestWithParam<SaveEncryption> {
     return *File::ReadAllBytes(path);
   }
 
+  // The damage is done in place, as a failing disk or an editing player would.
+  void Damage(const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
+
   void ExpectInvalidAndBackupIntact(const std::vector<std::uint8_t>& damaged, const std::string& what) {
-    ASSERT_TRUE(File::WriteAllBytes(path, damaged));
+    Damage(damaged);
     EXPECT_THROW((void)SaveStore::Load<int>("gold", settings), SaveFileInvalid) << what;
     EXPECT_THROW((void)SaveStore::Load("gold", 0, settings), SaveFileInvalid) << what;
     EXPECT_EQ(SaveStore::Load<int>("gold", backup), 120) << what;
@@ -42,7 +50,7 @@ TEST_P(SaveIntegrity, AFileCutAtAnyByteIsInvalid) {
 TEST_P(SaveIntegrity, SavingIntoADamagedFileRaisesAndLeavesIt) {
   std::vector<std::uint8_t> good = WriteGoodFile();
   std::vector<std::uint8_t> damaged(good.begin(), good.begin() + std::ptrdiff_t(good.size() / 2));
-  ASSERT_TRUE(File::WriteAllBytes(path, damaged));
+  Damage(damaged);
   EXPECT_THROW(SaveStore::Save("gold", 7, settings), SaveFileInvalid);
   EXPECT_EQ(File::ReadAllBytes(path), damaged);
 }

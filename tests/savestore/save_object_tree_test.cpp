@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
+#include "platform/savestore/save_identities.h"
 #include "platform/savestore/save_object_tree.h"
 #include "platform/savestore/save_store.h"
 #include "platform/testing/headless_engine.h"
@@ -188,6 +189,18 @@ TEST_F(SaveObjectTree, AReferenceToAnObjectOfAnotherTypeIsRefused) {
   EXPECT_EQ(SaveStore::Load<Ref<Backpack>>("ref", settings).get(), bag);
   EXPECT_THROW((void)SaveStore::Load<Ref<GridSquare>>("ref", settings), SaveTypeMismatch);
   EXPECT_FALSE(hero->square);
+}
+
+TEST_F(SaveObjectTree, ForgettingDestroyedObjectsKeepsTheLiveOnes) {
+  SaveIdentities& identities = SaveIdentities::current();
+  std::string id = identities.IdOf(*bag);
+  for (int i = 0; i < 3000; ++i) {
+    auto* spark = GameObject::Create("spark");
+    (void)identities.IdOf(*spark);
+    DestroyImmediate(spark);
+  }
+  EXPECT_EQ(identities.Find(id), bag);
+  EXPECT_EQ(identities.IdOf(*bag), id);
 }
 
 }  // namespace
