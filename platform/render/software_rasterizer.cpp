@@ -15,7 +15,7 @@ inline uint8_t Mul255(int a, int b) {
 /// x where 0 <= u < 1 and 0 <= v < 1.
 struct QuadMapping {
   Vector2 origin;
-  float uX, uY, vX, vY;  // u = uX * dx + uY * dy, v = vX * dx + vY * dy, with d = p - origin
+  float uX = 0, uY = 0, vX = 0, vY = 0;  // u = uX * dx + uY * dy, v = vX * dx + vY * dy, with d = p - origin
   bool valid = false;
 
   QuadMapping(Vector2 o, Vector2 ax, Vector2 ay) : origin(o) {
@@ -188,6 +188,18 @@ void SoftwareRasterizer::DrawQuadPixels(const DrawQuad& quad, const std::optiona
   const bool masked = quad.mask != SpriteMaskInteraction::None;
   const uint8_t wantStencil = quad.mask == SpriteMaskInteraction::VisibleInsideMask ? 1 : 0;
 
+  // Point sampling walks texel coordinates directly, kept inside the sprite's region so that
+  // neighbours in an atlas never bleed in.
+  const int texW = textured ? quad.texture->width() : 1, texH = textured ? quad.texture->height() : 1;
+  const float regionX = quad.uv.x * float(texW), regionY = quad.uv.y * float(texH);
+  const float regionW = quad.uv.width * float(texW), regionH = quad.uv.height * float(texH);
+  const int minTexX = std::clamp(int(std::floor(regionX)), 0, texW - 1);
+  const int maxTexX = std::clamp(int(std::ceil(regionX + regionW)) - 1, minTexX, texW - 1);
+  const int minTexY = std::clamp(int(std::floor(regionY)), 0, texH - 1);
+  const int maxTexY = std::clamp(int(std::ceil(regionY + regionH)) - 1, minTexY, texH - 1);
+  const Color32* texels = textured ? quad.texture->rows().data() : nullptr;
+  const bool point = textured && !sampler.bilinear;
+
   for (int y = y0; y < y1; ++y) {
     if (!RowInClip(clip, y)) continue;
     int sx0 = x0, sx1 = x1;
@@ -199,6 +211,20 @@ void SoftwareRasterizer::DrawQuadPixels(const DrawQuad& quad, const std::optiona
     float dy = float(y) + 0.5f - map.origin.y;
     float dx = float(sx0) + 0.5f - map.origin.x;
     float u = map.uX * dx + map.uY * dy, v = map.vX * dx + map.vY * dy;
+    if (point) {
+      // 16.16 fixed point: one integer add per pixel and axis.
+      constexpr float kOne = 65536.0f;
+      int32_t tx = int32_t((regionX + u * regionW) * kOne), ty = int32_t((regionY + v * regionH) * kOne);
+      const int32_t txStep = int32_t(map.uX * regionW * kOne), tyStep = int32_t(map.vX * regionH * kOne);
+      for (int x = sx0; x < sx1; ++x, tx += txStep, ty += tyStep) {
+        if (stencilRow && stencilRow[x] != wantStencil) continue;
+        const int ix = std::clamp(tx >> 16, minTexX, maxTexX), iy = std::clamp(ty >> 16, minTexY, maxTexY);
+        Color32 src = texels[size_t(texH - 1 - iy) * size_t(texW) + size_t(ix)];
+        if (!plainTint) src = {Mul255(src.r, tint.r), Mul255(src.g, tint.g), Mul255(src.b, tint.b), Mul255(src.a, tint.a)};
+        BlendOver(out[x], src);
+      }
+      continue;
+    }
     for (int x = sx0; x < sx1; ++x, u += map.uX, v += map.vX) {
       if (stencilRow && stencilRow[x] != wantStencil) continue;
       Color32 src = textured ? sampler.At(u, v) : Color32{255, 255, 255, 255};
