@@ -55,7 +55,7 @@ std::string DumpStrict(const OrderedJson& json) {
   }
 }
 
-bool IsUtf8(const std::string& text) {
+bool IsUtf8(std::string_view text) {
   auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
   for (utf8proc_ssize_t at = 0, size = utf8proc_ssize_t(text.size()); at < size;) {
     utf8proc_int32_t codePoint;
@@ -185,7 +185,7 @@ const OrderedJson& RequireKeys(const SaveSettings& settings) {
 namespace detail {
 void PutEntry(std::string_view key, const std::string& typeName, OrderedJson value, const SaveSettings& settings) {
   RequireUtf8(value);
-  if (!IsUtf8(std::string(key))) throw SaveError("A save key is not valid UTF-8");
+  if (!IsUtf8(key)) throw SaveError("A save key is not valid UTF-8");
   OrderedJson entry = OrderedJson::object();
   entry["type"] = typeName;
   entry["value"] = std::move(value);
