@@ -79,6 +79,19 @@ bool AudioMixer::ChannelActive(int channel) const {
   return std::any_of(voices_.begin(), voices_.end(), [channel](const auto& e) { return e.second.channel == channel; });
 }
 
+std::vector<AudioMixer::VoiceInfo> AudioMixer::Voices(int channel) const {
+  std::lock_guard lock(mutex_);
+  std::vector<VoiceInfo> out;
+  for (const auto& [id, voice] : voices_) {
+    if (voice.channel != channel) continue;
+    bool waiting = voice.startFrame > frame_;
+    out.push_back({id, voice.clip->name(), waiting ? 0 : voice.position / voice.clip->frequency(), voice.volumeScale,
+                   voice.loop, waiting});
+  }
+  std::sort(out.begin(), out.end(), [](const VoiceInfo& a, const VoiceInfo& b) { return a.voice < b.voice; });
+  return out;
+}
+
 void AudioMixer::Render(float* out, int frames) {
   std::lock_guard lock(mutex_);
   std::memset(out, 0, sizeof(float) * size_t(frames) * kOutputChannels);

@@ -8,6 +8,7 @@
 // scheduled to start at a time of the audio clock, which is exact to the sample.
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -49,6 +50,17 @@ class AudioMixer {
   bool IsActive(int voice) const;
   /// Any voice of the channel playing or scheduled.
   bool ChannelActive(int channel) const;
+
+  /// What sounds on a channel, oldest first: for tests and diagnostics.
+  struct VoiceInfo {
+    int voice = 0;
+    std::string clipName;
+    double position = 0;  // seconds into the clip
+    float volumeScale = 1;
+    bool loop = false;
+    bool waiting = false;  // scheduled, not started yet
+  };
+  [[nodiscard]] std::vector<VoiceInfo> Voices(int channel) const;
 
   /// Mixes the next `frames` frames into `out` (interleaved stereo, overwritten).
   void Render(float* out, int frames);

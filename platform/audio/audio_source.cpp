@@ -114,6 +114,11 @@ bool AudioSource::isPlaying() const {
   return channel_ != 0 && AudioSystem::current().mixer().ChannelActive(channel_);
 }
 
+std::vector<AudioMixer::VoiceInfo> AudioSource::voices() const {
+  if (channel_ == 0) return {};
+  return AudioSystem::current().mixer().Voices(channel_);
+}
+
 double AudioSource::time() const {
   if (voice_ && AudioSystem::current().mixer().IsActive(voice_)) return AudioSystem::current().mixer().Position(voice_);
   return startOffset_;

@@ -3,6 +3,7 @@
 // looped, sought) and any number of one-shots over it, all at the source's volume and pitch.
 // A positional source fades with its distance from the listener.
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/core/component.h"
 
 namespace engine {
@@ -48,6 +49,9 @@ class AudioSource : public Cloneable<AudioSource> {
   /// Seconds into the clip; set before Play, it is where the next Play starts.
   double time() const;
   void SetTime(double seconds);
+
+  /// The clip and one-shots sounding now (or scheduled), oldest first.
+  [[nodiscard]] std::vector<AudioMixer::VoiceInfo> voices() const;
 
   /// The loudness the mixer applies: volume, mute and distance.
   float EffectiveGain() const;

@@ -1,5 +1,6 @@
 #include "platform/render/sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/log.h"
@@ -30,6 +31,11 @@ std::shared_ptr<Sprite> Sprite::Create(TexturePtr texture) {
   if (!texture) return Create(nullptr, {});
   Rect whole{0, 0, float(texture->width()), float(texture->height())};
   return Create(std::move(texture), whole);
+}
+
+Rect Sprite::uvRect() const {
+  float w = float(std::max(1, texture_->width())), h = float(std::max(1, texture_->height()));
+  return {rect_.x / w, rect_.y / h, rect_.width / w, rect_.height / h};
 }
 
 TexturePtr Sprite::ReadPixels() const {

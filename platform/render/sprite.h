@@ -34,6 +34,8 @@ class Sprite {
   Vector2 pivotPixels() const { return {pivot_.x * rect_.width, pivot_.y * rect_.height}; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   const SpriteBorder& border() const { return border_; }
+  /// The rect as a normalised region of the texture.
+  Rect uvRect() const;
   /// Size in world units.
   Vector2 size() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
 

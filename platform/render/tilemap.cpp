@@ -7,6 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_quads.h"
 
 namespace engine {
 
@@ -119,29 +120,22 @@ Vector3Int Tilemap::WorldToCell(Vector3 world) const {
 void TilemapRenderer::Submit(DrawList& list, const CameraView& view) const {
   const Tilemap* map = GetComponent<Tilemap>();
   if (!map) return;
-  const SortKey key = MakeSortKey();
   const Transform& t = transform();
   const Vector3 size = map->cellSize();
+  const Vector2 origin = view.ToPixel(t.TransformPoint({0, 0, 0}));
+  const Vector2 unitX = view.ToPixel(t.TransformPoint({1, 0, 0})) - origin;
+  const Vector2 unitY = view.ToPixel(t.TransformPoint({0, 1, 0})) - origin;
+  DrawQuad style;
+  style.key = MakeSortKey();
   map->ForEachCell([&](Vector3Int cell, const TileData& data) {
-    if (!data.sprite || !data.sprite->texture()) return;
+    if (!data.sprite) return;
     const Sprite& sprite = *data.sprite;
-    const Texture2D& texture = *sprite.texture();
-    if (texture.width() == 0 || texture.height() == 0) return;
     const Vector2 spriteSize = sprite.size();
+    // The sprite's pivot sits on the cell's anchor point.
     const float x0 = (float(cell.x) + map->tileAnchor.x) * size.x - sprite.pivot().x * spriteSize.x;
     const float y0 = (float(cell.y) + map->tileAnchor.y) * size.y - sprite.pivot().y * spriteSize.y;
-    auto toPixel = [&](float x, float y) { return view.ToPixel(t.TransformPoint({x, y, 0})); };
-    DrawQuad quad;
-    quad.texture = &texture;
-    quad.color = data.color * map->color;
-    quad.key = key;
-    quad.origin = toPixel(x0, y0);
-    quad.axisX = toPixel(x0 + spriteSize.x, y0) - quad.origin;
-    quad.axisY = toPixel(x0, y0 + spriteSize.y) - quad.origin;
-    const Rect& r = sprite.rect();
-    quad.uv = {r.x / float(texture.width()), r.y / float(texture.height()), r.width / float(texture.width()),
-               r.height / float(texture.height())};
-    list.Add(quad);
+    style.color = data.color * map->color;
+    AddSpriteQuads(list, sprite, spriteSize, false, {origin + unitX * x0 + unitY * y0, unitX, unitY}, style);
   });
 }
 

@@ -92,7 +92,14 @@ TEST(AudioSource, OneShotsKeepTheSourcePlaying) {
   source->PlayOneShot(Tone("menuBlip", 0.3), 0.5f);
   EXPECT_TRUE(source->isPlaying());
   engine.RunSeconds(0.2f);
+  source->PlayOneShot(Tone("pickup", 0.1));
   EXPECT_TRUE(source->isPlaying());
+  auto voices = source->voices();
+  ASSERT_EQ(voices.size(), 2u);
+  EXPECT_EQ(voices[0].clipName, "menuBlip");
+  EXPECT_FLOAT_EQ(voices[0].volumeScale, 0.5f);
+  EXPECT_NEAR(voices[0].position, 0.2, 1.0 / 60 + 1e-3);  // RunSeconds may run one frame more
+  EXPECT_EQ(voices[1].clipName, "pickup");
   engine.RunSeconds(0.2f);
   EXPECT_FALSE(source->isPlaying());
 }
