@@ -96,9 +96,11 @@ bool UiInputModule::IsPointerOverGameObject(int pointerId) const {
 }
 
 void UiInputModule::Process(EventSystem& es) {
+  bool selectedUsedInput = false;  // a focused input field keeps the keys from navigation
   if (GameObject* selected = es.currentSelectedGameObject()) {
     BaseEventData data;
     ExecuteEvents::Execute<IUpdateSelectedHandler>(selected, data, &IUpdateSelectedHandler::OnUpdateSelected);
+    selectedUsedInput = data.used();
   }
   const InputSystem& input = Input::system();
   if (input.mousePresent()) {
@@ -120,7 +122,7 @@ void UiInputModule::Process(EventSystem& es) {
     in.released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     ProcessPointer(es, t.fingerId, in, true);
   }
-  if (es.sendNavigationEvents) ProcessNavigation(es);
+  if (es.sendNavigationEvents && !selectedUsedInput) ProcessNavigation(es);
 }
 
 void UiInputModule::ProcessPointer(EventSystem& es, int pointerId, const PointerInput& in, bool leavesOnRelease) {
