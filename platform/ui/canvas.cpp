@@ -5,6 +5,7 @@
 
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_renderer.h"
 #include "platform/ui/ui_system.h"
 
 namespace engine {
@@ -68,6 +69,7 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+  UiRenderer::Install();
   UiSystem::current().Add(this);
   FitToScreen();
 }

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/render/sprite.h"
 #include "platform/text/utf8.h"
+#include "platform/ui/font_glyph_metrics.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 
@@ -17,6 +19,11 @@ bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == 
 constexpr float kItalicSlant = 0.2f;
 
 }  // namespace
+
+const Sprite* TextSpriteAsset::Find(const std::string& name) const {
+  auto it = sprites.find(name);
+  return it == sprites.end() ? nullptr : it->second.get();
+}
 
 void TextLabel::SetText(std::string text) {
   if (text == text_) return;
@@ -48,7 +55,12 @@ void TextLabel::ForceMeshUpdate() {
 }
 
 void TextLabel::Layout(const Key& key, float wrapWidth, TextInfo& out) const {
-  const GlyphMetrics& metrics = key.font ? *key.font : *FixedGlyphMetrics::Shared();
+  std::shared_ptr<const GlyphMetrics> fallback;
+  if (!key.font) {
+    fallback = FontGlyphMetrics::Default();
+    if (!fallback) fallback = FixedGlyphMetrics::Shared();
+  }
+  const GlyphMetrics& metrics = key.font ? *key.font : *fallback;
   std::vector<RichCharacter> chars = ParseRichText(key.text, key.color, key.fontSize, key.richText);
   const bool baseBold = HasStyle(key.style, FontStyles::Bold), baseItalic = HasStyle(key.style, FontStyles::Italic);
   std::vector<float> advance(chars.size());

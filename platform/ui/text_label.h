@@ -4,6 +4,7 @@
 // letter reveals. Layout gives one record per character (its place, line, colour and the four
 // vertices it draws with), words and lines, so effects can move single letters and the game
 // can ask which character or word lies under a point.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,9 +69,20 @@ struct TextInfo {
   std::vector<TextMeshInfo> meshInfo;  // [0] font glyphs, [1] inline sprites
 };
 
+class Sprite;
+
+/// The pictures inline sprite tags name.
+class TextSpriteAsset {
+ public:
+  std::map<std::string, std::shared_ptr<Sprite>> sprites;
+  const Sprite* Find(const std::string& name) const;
+};
+
 class TextLabel : public Cloneable<TextLabel, Graphic>, public ILayoutSource {
  public:
-  std::shared_ptr<const GlyphMetrics> font;  // null: FixedGlyphMetrics
+  /// Null: the default font (FixedGlyphMetrics when no font opens).
+  std::shared_ptr<const GlyphMetrics> font;
+  std::shared_ptr<TextSpriteAsset> spriteAsset;
   float fontSize = 36;
   FontStyles fontStyle = FontStyles::Normal;
   TextAlignment alignment = TextAlignment::TopLeft;

@@ -3,14 +3,16 @@
 
 #include <algorithm>
 
+#include "platform/system/display.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_group.h"
 
 namespace engine {
 
 UiSystem::UiSystem() {
+  fittedScreen_ = screenSize();
   hook_ = Engine::current().AddFrameHook(FramePhase::LateUpdate, [this] {
-    if (screenChanged_) RefitCanvases();
+    if (!(screenSize() == fittedScreen_)) RefitCanvases();
     RebuildLayouts();
   });
 }
@@ -19,14 +21,10 @@ UiSystem::~UiSystem() {
   if (Engine::running()) Engine::current().RemoveFrameHook(hook_);
 }
 
-void UiSystem::SetScreenSize(Vector2Int size) {
-  if (size == screen_) return;
-  screen_ = size;
-  screenChanged_ = true;
-}
+Vector2Int UiSystem::screenSize() { return {Screen::width(), Screen::height()}; }
 
 void UiSystem::RefitCanvases() {
-  screenChanged_ = false;
+  fittedScreen_ = screenSize();
   auto canvases = canvases_;
   for (Canvas* c : canvases) c->FitToScreen();
 }

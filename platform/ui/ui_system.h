@@ -1,8 +1,8 @@
 #pragma once
-// The UI's engine-wide bookkeeping: the canvases and raycasters that are enabled, the screen
-// size the canvases are fitted to, and the layouts waiting to be rebuilt. After LateUpdate it
-// refits the canvases when the screen changed and rebuilds the layouts marked since the last
-// frame, so the frame draws settled positions and nothing is laid out twice.
+// The UI's engine-wide bookkeeping: the canvases and raycasters that are enabled and the
+// layouts waiting to be rebuilt. After LateUpdate it refits the canvases when the screen size
+// changed and rebuilds the layouts marked since the last frame, so the frame draws settled
+// positions and nothing is laid out twice.
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -22,9 +22,8 @@ class UiSystem {
   UiSystem& operator=(const UiSystem&) = delete;
   static UiSystem& current() { return Engine::current().Service<UiSystem>(); }
 
-  /// The drawing area in pixels that screen-space canvases cover.
-  Vector2Int screenSize() const { return screen_; }
-  void SetScreenSize(Vector2Int size);
+  /// The drawing area in pixels that screen-space canvases cover (the screen's size).
+  static Vector2Int screenSize();
 
   const std::vector<Canvas*>& canvases() const { return canvases_; }
   const std::vector<GraphicRaycaster*>& raycasters() const { return raycasters_; }
@@ -43,8 +42,7 @@ class UiSystem {
   void RefitCanvases();
 
   Engine::HookId hook_ = 0;
-  Vector2Int screen_{1280, 720};
-  bool screenChanged_ = false;
+  Vector2Int fittedScreen_;
   std::vector<Canvas*> canvases_;
   std::vector<GraphicRaycaster*> raycasters_;
   std::vector<Ref<GameObject>> dirtyLayouts_;

@@ -6,7 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
-#include "platform/ui/ui_system.h"
+#include "platform/system/display.h"
 #include "tests/ui/ui_fixture.h"
 
 using namespace engine;
@@ -135,7 +135,7 @@ TEST(CanvasScaling, ScalerFitsTheReferenceResolutionToTheScreen) {
   HeadlessEngine engine;
   Canvas* canvas = MakeCanvas("Scaled", 0);
   canvas->gameObject().AddComponent<CanvasScaler>()->matchWidthOrHeight = 1;
-  UiSystem::current().SetScreenSize({2560, 1440});
+  Screen::SetResolution(2560, 1440, false);
   engine.RunFrames(1);
   EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
   EXPECT_EQ(canvas->rectTransform().rect().size(), Vector2(1280, 720));

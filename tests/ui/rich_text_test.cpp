@@ -67,6 +67,7 @@ class Labels : public ::testing::Test {
     Canvas* canvas = MakeCanvas("Canvas", 0);
     GameObject* go = MakeRect("Label", canvas->transform(), {0, 0}, {400, 200});
     label = go->AddComponent<TextLabel>();
+    label->font = FixedGlyphMetrics::Shared();
     label->fontSize = 20;  // fixed metrics: 10 px a character, ascent 16, descent 4, lines 24 apart
     label->SetText("Hello <color=#FF0000>red</color><br><size=50%>small</size> <sprite name=coin> end");
   }

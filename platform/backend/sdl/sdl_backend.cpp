@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
+#include "platform/backend/sdl/sdl_input.h"
+
 #include <algorithm>
 #include <thread>
 
@@ -60,6 +62,7 @@ void SdlBackend::AttachToEngine() {
   // The engine exists once frames run: from then on the display settings and the clipboard
   // go through the window.
   attached_ = true;
+  AttachSdlInput(*this);
   auto& display = Engine::current().Service<DisplaySettings>();
   display.ReportWindowSize({frame_ ? frame_->width() : options_.width, frame_ ? frame_->height() : options_.height});
   display.apply = [this](const DisplaySettings& settings) {
