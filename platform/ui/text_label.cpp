@@ -39,7 +39,7 @@ TextLabel::Key TextLabel::CurrentKey() const {
           rectTransform().rect().size(), color};
 }
 
-const TextInfo& TextLabel::textInfo() {
+TextInfo& TextLabel::textInfo() {
   Key key = CurrentKey();
   if (!laidOut_ || !(*laidOut_ == key)) {
     Layout(key, enableWordWrapping ? key.size.x : std::numeric_limits<float>::infinity(), info_);

@@ -97,7 +97,8 @@ class TextLabel : public Cloneable<TextLabel, Graphic>, public ILayoutSource {
   void SetText(std::string text);
 
   /// The layout for the current text, settings and rectangle (recomputed when any changed).
-  const TextInfo& textInfo();
+  /// Effects may move the vertices of its meshes, then call UpdateVertexData.
+  TextInfo& textInfo();
   /// Lays out now; any vertex offsets made since are dropped.
   void ForceMeshUpdate();
   /// Takes the (edited) vertices of textInfo().meshInfo as what is drawn.

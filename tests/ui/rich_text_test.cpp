@@ -129,16 +129,16 @@ TEST_F(Labels, WrapsAtSpacesAndAligns) {
 }
 
 TEST_F(Labels, VertexOffsetsHoldUntilTheNextLayout) {
-  const TextInfo& info = label->textInfo();
-  const TextCharacterInfo& r = info.characterInfo[6];
-  auto& vertices = const_cast<TextInfo&>(info).meshInfo[0].vertices;
-  for (int k = 0; k < 4; ++k) vertices[size_t(r.vertexIndex + k)].y -= 20;
+  TextInfo& info = label->textInfo();
+  const size_t first = size_t(info.characterInfo[6].vertexIndex);
+  auto& vertices = info.meshInfo[0].vertices;
+  for (size_t k = 0; k < 4; ++k) vertices[first + k].y -= 20;
   label->UpdateVertexData();
   EXPECT_TRUE(label->hasVertexEdits());
-  EXPECT_FLOAT_EQ(label->textInfo().meshInfo[0].vertices[size_t(r.vertexIndex)].y, 80 - 20);
+  EXPECT_FLOAT_EQ(label->textInfo().meshInfo[0].vertices[first].y, 80 - 20);
   label->ForceMeshUpdate();
   EXPECT_FALSE(label->hasVertexEdits());
-  EXPECT_FLOAT_EQ(label->textInfo().meshInfo[0].vertices[size_t(r.vertexIndex)].y, 80);
+  EXPECT_FLOAT_EQ(label->textInfo().meshInfo[0].vertices[first].y, 80);
 }
 
 }  // namespace
