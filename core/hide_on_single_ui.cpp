@@ -2,6 +2,7 @@
 
 #include "platform/core/time.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/animation/animator.h"
 
 namespace {
 constexpr float kShowDelay = 0.1f;   // seconds after the last window before the piece returns
@@ -12,6 +13,7 @@ const engine::Vector3 kParked{-9999, -9999, -9999};
 void HideOnSingleUI::Start() {
   localPosition = transform().localPosition();
   if (!canvasGroup) canvasGroup = GetComponent<engine::CanvasGroup>();
+  if (!animator) animator = GetComponent<engine::Animator>();
 }
 
 void HideOnSingleUI::Update() {
@@ -22,6 +24,7 @@ void HideOnSingleUI::Update() {
   }
   if (open) {
     delay = kShowDelay;
+    if (!wasHidden && animator && hideState == SingleUI::State::Animation) animator->SetTrigger("Close");
     if (changePosition) transform().SetLocalPosition(kParked);
     wasHidden = true;
   } else {
@@ -29,6 +32,7 @@ void HideOnSingleUI::Update() {
       if (changePosition) transform().SetLocalPosition(localPosition);
       wasHidden = false;
       customEventForReenable.Invoke();
+      if (animator && showState == SingleUI::State::Animation) animator->SetTrigger("Open");
     }
     localPosition = transform().localPosition();
   }

@@ -6,6 +6,7 @@
 #include "platform/ui/ui_event.h"
 
 namespace engine {
+class Animator;
 class CanvasGroup;
 }
 
@@ -14,6 +15,7 @@ class HideOnSingleUI : public engine::Cloneable<HideOnSingleUI> {
   SingleUI::State hideState = SingleUI::State::Instant;
   SingleUI::State showState = SingleUI::State::Instant;
   engine::Ref<engine::CanvasGroup> canvasGroup;
+  engine::Ref<engine::Animator> animator;
   /// Fired each time the piece comes back.
   engine::UiEvent<> customEventForReenable;
   /// Moves the piece far off screen while hidden.

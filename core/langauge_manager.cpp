@@ -4,11 +4,13 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <map>
 
 #include "mods/mod_loader.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
+#include "platform/json/json.h"
 #include "platform/render/font.h"
 #include "platform/storage/files.h"
 #include "platform/text/text.h"
@@ -70,6 +72,7 @@ void LangaugeManager::Awake() {
   }
   main = this;
   engine::DontDestroyOnLoad(&gameObject());
+  if (!unicodeFont) LoadShippedFonts();
   LoadFileFromResources();
   SetLanguage(kDefaultLanguage);
 }
@@ -84,6 +87,35 @@ void LangaugeManager::LoadFileFromResources() {
     auto pattern = "*" + std::string(kTableExtension);
     for (const auto& file : engine::Directory::GetFiles(TableFolder(folder), pattern)) {
       discoveredLanguages.push_back(file.stem().string());
+    }
+  }
+}
+
+void LangaugeManager::LoadShippedFonts() {
+  const auto file = engine::Application::contentPath() / "Language" / "fonts.json";
+  if (!engine::File::Exists(file)) return;
+  std::string error;
+  auto fonts = engine::JsonText::Parse(engine::File::ReadAllText(file).value_or(""), &error);
+  if (!fonts || !fonts->is_object()) {
+    engine::Debug::LogError("Cannot read the fonts of " + file.string() + ": " + (error.empty() ? "not an object" : error));
+    return;
+  }
+  std::map<std::string, std::shared_ptr<engine::Font>> opened;  // one font object per file
+  auto font = [&](const engine::OrderedJson& entry, const char* field) -> std::shared_ptr<engine::Font> {
+    auto path = entry.find(field);
+    if (path == entry.end() || !path->is_string()) return nullptr;
+    auto& slot = opened[path->get<std::string>()];
+    if (!slot) slot = engine::Font::Load(path->get<std::string>());
+    return slot;
+  };
+  unicodeFont = font(*fonts, "unicodeFont");
+  knapwrightFont = font(*fonts, "knapwrightFont");
+  languageAndFonts.clear();
+  if (auto pairs = fonts->find("languageAndFonts"); pairs != fonts->end() && pairs->is_array()) {
+    for (const auto& pair : *pairs) {
+      auto name = pair.find("name");
+      if (!pair.is_object() || name == pair.end() || !name->is_string()) continue;
+      languageAndFonts.push_back({name->get<std::string>(), font(pair, "font")});
     }
   }
 }

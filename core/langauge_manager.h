@@ -75,6 +75,9 @@ class LangaugeManager : public engine::Cloneable<LangaugeManager> {
   void ReplaceAllText();
   /// Lists the languages whose tables ship with the game, English tables first.
   void LoadFileFromResources();
+  /// Takes the fonts from "Language/fonts.json" of the content folder: the default font, the
+  /// display font and the font of each language, as paths of font files.
+  void LoadShippedFonts();
 
  protected:
   void Awake() override;

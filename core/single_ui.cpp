@@ -9,6 +9,7 @@
 #include "platform/core/object_registry.h"
 #include "platform/core/time.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/animation/animator.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ SingleUI::SingleUI(const SingleUI& other)
       closeState(other.closeState),
       hideCursor(other.hideCursor),
       destroyOnClose(other.destroyOnClose),
+      animator(other.animator),
       canvasGroup(other.canvasGroup) {}
 
 // --- Queries ---
@@ -110,6 +112,10 @@ void SingleUI::EnableNextSingleUI() {
   }
 }
 
+bool SingleUI::HasParameter(std::string_view name, const engine::Animator* animator) {
+  return animator && animator->HasParameter(name);
+}
+
 // --- One window ---
 
 void SingleUI::OnEnable() {
@@ -135,6 +141,7 @@ void SingleUI::Start() {
     engine::Destroy(nested);
   }
   if (!canvasGroup) canvasGroup = GetComponent<engine::CanvasGroup>();
+  if (!animator) animator = GetComponent<engine::Animator>();
 }
 
 void SingleUI::Update() { windows().lastTimeOpened = Now(); }
@@ -159,6 +166,7 @@ void SingleUI::OnDestroy() {
 void SingleUI::DisableThisUI(State state) {
   isSetForReenable = true;
   if (!gameObject().activeInHierarchy()) return;
+  Animate(state, "Close", &SingleUI::CloseWithAnimation);
   if (!canvasGroup) {
     CloseThisUI();  // nothing to fade: the window closes at once, whatever the state
     return;
@@ -219,6 +227,7 @@ void SingleUI::EnableThisSingleUI(State state) {
       cursor->Hide();
     }
   }
+  Animate(state, "Open", &SingleUI::OpenWithAnimation);
   if (!canvasGroup) return;
   if (state == State::Fade && !TransitionRunning()) {
     StartTransition(FadeIn());
@@ -249,7 +258,43 @@ void SingleUI::StopTransition() {
   transition_ = {};
 }
 
+bool SingleUI::Animate(State state, std::string_view trigger, engine::Coroutine (SingleUI::*transition)()) {
+  if (state != State::Animation || !HasParameter(trigger, animator)) return false;
+  animator->SetEnabled(true);
+  animator->SetTrigger(trigger);
+  if (!TransitionRunning()) StartTransition((this->*transition)());
+  return true;
+}
+
+engine::Coroutine SingleUI::WaitForCurrentClip() {
+  co_await engine::WaitForEndOfFrame();
+  if (!animator) co_return;
+  auto clips = animator->GetCurrentAnimatorClipInfo(0);
+  if (clips.empty() || !clips.front().clip) {
+    co_await engine::WaitForEndOfFrame();
+    co_return;
+  }
+  const float speed = animator->GetCurrentAnimatorStateInfo(0).speed;
+  co_await engine::WaitForSeconds(clips.front().clip->length / speed - engine::Time::deltaTime());
+}
+
+engine::Coroutine SingleUI::CloseWithAnimation() {
+  co_await WaitForCurrentClip();
+  transition_ = {};
+  CloseThisUI();
+}
+
+engine::Coroutine SingleUI::OpenWithAnimation() {
+  co_await WaitForCurrentClip();
+  transition_ = {};
+  if (canvasGroup) {
+    canvasGroup->alpha = 1;
+    canvasGroup->interactable = true;
+  }
+}
+
 engine::Coroutine SingleUI::FadeIn() {
+  if (animator) animator->SetEnabled(false);
   if (canvasGroup) {
     canvasGroup->alpha = 0;
     canvasGroup->interactable = true;
@@ -263,6 +308,7 @@ engine::Coroutine SingleUI::FadeIn() {
 }
 
 engine::Coroutine SingleUI::FadeOut() {
+  if (animator) animator->SetEnabled(false);
   while (canvasGroup && canvasGroup->alpha > 0) {
     canvasGroup->alpha = engine::Mathf::Clamp01(canvasGroup->alpha - kFadeSpeed * engine::Time::deltaTime());
     co_await engine::NextFrame();

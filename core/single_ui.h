@@ -9,12 +9,15 @@
 //
 // The list and the time stamp belong to the running engine, so a new engine starts with none.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/transform.h"
 
 namespace engine {
+class Animator;
 class CanvasGroup;
 }
 
@@ -37,6 +40,8 @@ class SingleUI : public engine::Cloneable<SingleUI> {
   State closeState = State::Animation;
   bool hideCursor = false;
   bool destroyOnClose = false;
+  /// Declares the triggers "Open" and "Close" for the Animation state.
+  engine::Ref<engine::Animator> animator;
   engine::Ref<engine::CanvasGroup> canvasGroup;
   bool isSetForReenable = false;
   bool hidTheCursorFromThis = false;
@@ -60,6 +65,7 @@ class SingleUI : public engine::Cloneable<SingleUI> {
   static void DestroyAll();
   static void CheckList();
   static void EnableNextSingleUI();
+  [[nodiscard]] static bool HasParameter(std::string_view name, const engine::Animator* animator);
 
   void DisableThisUI(State state);
   void Close();
@@ -90,6 +96,13 @@ class SingleUI : public engine::Cloneable<SingleUI> {
   void StopTransition();
   engine::Coroutine FadeIn();
   engine::Coroutine FadeOut();
+  engine::Coroutine CloseWithAnimation();
+  engine::Coroutine OpenWithAnimation();
+  /// Waits as long as the clip now playing on the first layer has left to run.
+  engine::Coroutine WaitForCurrentClip();
+  /// Sets the animator's trigger and starts its transition when the state asks for it and the
+  /// animator declares the trigger; false otherwise.
+  bool Animate(State state, std::string_view trigger, engine::Coroutine (SingleUI::*transition)());
 
   engine::CoroutineHandle transition_;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // MetaProgressSaveManager: what survives from run to run (progress markers, discoveries).
+#include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/core/component.h"
 
@@ -23,6 +25,8 @@ class MetaProgressSaveManager : public engine::Cloneable<MetaProgressSaveManager
 
   std::unordered_set<std::string> discoveredItems;
   std::unordered_set<std::string> discoveredEnemies;
+  /// The tutorial windows already shown; the tutorial manager shares this very list.
+  std::shared_ptr<std::vector<std::string>> completedTutorials = std::make_shared<std::vector<std::string>>();
 
  protected:
   void Awake() override;

@@ -9,6 +9,7 @@
 #include "core/langauge_manager.h"
 #include "mods/mod_loader.h"
 #include "platform/core/game_object.h"
+#include "platform/render/font.h"
 #include "platform/storage/files.h"
 #include "platform/testing/headless_engine.h"
 
@@ -46,6 +47,17 @@ TEST(LangaugeManager, DiscoversTheShippedLanguagesInOrderAndStartsInSimplifiedCh
   EXPECT_EQ(manager->GetTextByKey(" GM15 "), "Not enough energy!");
   manager->ChooseLanague(2);
   EXPECT_EQ(manager->GetTextByKey("tut-pets"), "寵物");
+}
+
+TEST(LangaugeManager, EveryShippedLanguageHasAFontThatCoversIt) {
+  engine::HeadlessEngine engine(SATCHEL_CONTENT_DIR);
+  LangaugeManager* manager = MakeManager();
+  ASSERT_TRUE(manager->unicodeFont) << "the font package of scripts/install-deps.sh is missing";
+  for (int number = 0; number < 3; ++number) {
+    manager->ChooseLanague(number);
+    ASSERT_TRUE(manager->chosenFont);
+    for (char32_t letter : {U'A', U'背', U'寵'}) EXPECT_TRUE(manager->chosenFont->HasGlyph(letter)) << number;
+  }
 }
 
 TEST(LangaugeManager, ASecondManagerRemovesItself) {

@@ -5,6 +5,9 @@
 
 #include "core/hide_on_single_ui.h"
 #include "core/single_ui.h"
+#include <nlohmann/json.hpp>
+
+#include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
@@ -105,6 +108,34 @@ TEST_F(SingleUITest, AFadeCloseTakesAFifthOfASecondAndThenReopensTheWindowBelow)
   EXPECT_FALSE(confirm);
   EXPECT_TRUE(Shown(below));
   EXPECT_EQ(SingleUI::GetSingleUI(), below);
+}
+
+/// A window controller whose "Close" trigger plays a half-second clip.
+engine::AnimatorControllerPtr WindowController() {
+  auto closing = std::make_shared<engine::AnimationClip>();
+  closing->name = "Window_Close";
+  closing->length = 0.5f;
+  nlohmann::json json = nlohmann::json::parse(R"({
+    "parameters": [ {"name": "Open", "type": "trigger"}, {"name": "Close", "type": "trigger"} ],
+    "layers": [ { "name": "Base Layer", "defaultState": "Shown",
+      "states": [ {"name": "Shown"}, {"name": "Closing", "clip": "Window_Close"} ],
+      "transitions": [ {"from": "any", "to": "Closing", "conditions": [ {"parameter": "Close", "mode": "if"} ]} ] } ] })");
+  return engine::AnimatorController::FromJson(json, "Window", [closing](const std::string&) { return closing; });
+}
+
+TEST_F(SingleUITest, AnAnimatedCloseLastsAsLongAsItsClip) {
+  SingleUI* shop = MakeWindow("Shop", {State::Animation, true});
+  shop->animator = shop->gameObject().AddComponent<engine::Animator>();
+  shop->animator->SetController(WindowController());
+  Open(shop);
+  engine.RunFrames(1);
+  Open(MakeWindow("Card"));
+  engine.RunSeconds(0.3f);
+  EXPECT_TRUE(Shown(shop));
+  EXPECT_EQ(shop->animator->GetCurrentAnimatorStateInfo(0).name, "Closing");
+  engine.RunSeconds(0.3f);
+  EXPECT_FALSE(Shown(shop));
+  EXPECT_TRUE(shop->isSetForReenable);
 }
 
 TEST_F(SingleUITest, ACoveredWindowWithACanvasGroupAndNoFadeStaysVisibleButInert) {
