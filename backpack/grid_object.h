@@ -1,0 +1,122 @@
+#pragma once
+// GridObject: the one spatial index of the game. Backpack items and squares, and town
+// structures, tiles and doors, register the whole cells their box colliders cover in a static
+// table; every "what lies at this cell" question is answered from it.
+//
+// Cells are integer coordinates of the scene's grid layout, stored with NUM_TO_PREVENT_NEG_INDEX
+// added to both axes so that cells down to (-300, -300) fit; the table grows on the positive side.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace engine {
+class BoxCollider2D;
+class Collider2D;
+class Grid;
+}  // namespace engine
+
+class GridSquare;
+class Item2;
+
+class GridObject : public engine::Cloneable<GridObject> {
+ public:
+  enum class Type : int { item = 0, grid = 1, neither = 2 };
+  enum class Tag : int {
+    none = 0, any = 1, path = 2, brick = 3, stone = 4, farm = 5, water = 6, entrance = 7,
+    blocksPath = 8, Boundry = 9, decoration = 10, bridge = 11,
+  };
+
+  static constexpr int NUM_TO_PREVENT_NEG_INDEX = 300;
+
+  GridObject() = default;
+  GridObject(const GridObject& other);
+  ~GridObject() override;
+
+  engine::Ref<engine::Transform> parentTransform;
+  std::vector<engine::Ref<engine::BoxCollider2D>> colliders;
+  bool ignoreScale = false;
+  Type type = Type::item;
+  Tag tagType = Tag::none;
+  std::vector<engine::Vector2Int> gridPositions;
+  engine::CoroutineHandle snapToGridCoroutine;
+
+  /// The scene's grid layout used for every conversion between world points and cells.
+  static engine::Ref<engine::Grid> grid;
+  /// Every enabled object, no duplicates.
+  static std::vector<GridObject*> gridObjects;
+
+  // ---- registration ----
+  void SnapToGrid();
+  void UpdateGridPositions(engine::Vector2 difference);
+  void ClearGridPositions();
+  [[nodiscard]] engine::Vector2 CalculateDifferenceToGrid(engine::Vector3 offset);
+  /// The cells the colliders would cover with the object's transform at `position`; registers nothing.
+  [[nodiscard]] std::vector<engine::Vector2Int> GetGridPositionsAtPosition(engine::Vector2 position);
+  [[nodiscard]] engine::Vector2 GetColliderSize(engine::Vector2 colliderSize) const;
+  [[nodiscard]] engine::Vector2 GetColliderOffset(engine::Vector2 offset) const;
+  void GetColliders();
+  void SetCollider();
+  void SetColliders(engine::BoxCollider2D* collider);
+  void SetColliders(std::vector<engine::Ref<engine::BoxCollider2D>>& list);
+  [[nodiscard]] std::vector<engine::Vector2Int>& GetGridPositions() { return gridPositions; }
+  [[nodiscard]] std::vector<engine::Vector2> GetWorldPositions() const;
+  [[nodiscard]] std::vector<engine::Vector2> GetWorldPositionsInLine(engine::Vector2 worldStartPosition,
+                                                                     engine::Vector2Int direction, int length) const;
+  engine::Coroutine SnapToGridCoroutine();
+
+  // ---- lookups (each returns a new list the caller owns) ----
+  [[nodiscard]] static std::vector<GridObject*> GetItemsAtPosition(engine::Vector2Int cell);
+  [[nodiscard]] static std::vector<GridObject*> GetItemsAtPosition(std::span<const engine::Vector2Int> cells);
+  [[nodiscard]] static std::vector<GridObject*> GetItemsAtPosition(engine::Vector2 worldPosition);
+  [[nodiscard]] static engine::Vector2Int WorldToCell(engine::Vector2 worldPosition);
+  [[nodiscard]] static engine::Vector2 CellToWorld(engine::Vector2Int cell);
+  [[nodiscard]] static std::vector<engine::Vector2> CellToWorld(std::span<const engine::Vector2Int> cells);
+  [[nodiscard]] static std::vector<engine::Vector2> CellToWorld(std::span<const engine::Vector2> positions);
+  [[nodiscard]] static std::vector<engine::Vector2Int> GetGridPositionsFromMultiple(
+      std::span<GridObject* const> objects);
+  [[nodiscard]] static std::vector<GridObject*> GetItemsInLine(engine::Vector2 worldStartPosition,
+                                                               engine::Vector2Int direction, int length);
+  [[nodiscard]] static std::vector<GridObject*> GetGridObjectsAtCollider(const engine::Collider2D& collider,
+                                                                         engine::Vector3 worldPosition);
+  [[nodiscard]] static std::vector<engine::Vector2Int> AdjacentVecs(std::span<const engine::Vector2Int> positions,
+                                                                    int extendWithPath,
+                                                                    std::span<const Tag> tagsForExpansion,
+                                                                    int naturallyExpand);
+  [[nodiscard]] static std::vector<GridObject*> GetAdjacentItems(std::span<const engine::Vector2Int> positions,
+                                                                 int extendWithPath,
+                                                                 std::span<const Tag> tagsForExpansion,
+                                                                 int naturallyExpand);
+  [[nodiscard]] static std::vector<GridObject*> FilterByType(std::span<GridObject* const> objects, Type type);
+  [[nodiscard]] static bool HasAppropriateTags(std::span<GridObject* const> objects,
+                                               std::span<const Tag> tagsForExpansion);
+  static void SnapAllToGrid();
+
+  /// The objects registered at a cell, without copying: for the hot searches that only read.
+  /// Valid until the table next changes.
+  [[nodiscard]] static std::span<GridObject* const> ObjectsAtCell(engine::Vector2Int cell) noexcept;
+
+  /// The item or the bag square on this object, if any; looked up once per registration, since
+  /// the area search asks for them at every cell it tests.
+  [[nodiscard]] Item2* OwningItem();
+  [[nodiscard]] GridSquare* OwningSquare();
+
+ protected:
+  void OnEnable() override;
+  void Start() override;
+  void OnDisable() override;
+
+ private:
+  /// Appends the cells covered by every collider, shifted by `shift` and snapped by `difference`,
+  /// each once, x outer and y inner.
+  void CollectCoveredCells(engine::Vector2 shift, engine::Vector2 difference, bool boundAtTableEdge,
+                           std::vector<engine::Vector2Int>& out) const;
+  void Register(engine::Vector2Int cell);
+  void ResolveOwners();
+
+  engine::Ref<Item2> owningItem_;
+  engine::Ref<GridSquare> owningSquare_;
+  bool ownersResolved_ = false;
+};
