@@ -2,9 +2,11 @@
 #include "backpack/grid_object.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <unordered_set>
 
+#include "heroes/ve8_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/core/object_registry.h"
@@ -144,7 +146,8 @@ void GridObject::OnDisable() {
 
 void GridObject::Start() {
   if (!parentTransform) parentTransform = &transform();
-  // TODO(heroes): skip set-up while the energy circuit's dry test runs (VE8Manager.isTesting).
+  // Objects that start during a dry test of the energy circuit leave the grid alone.
+  if (VE8Manager::instance && VE8Manager::instance->isTesting) return;
   if (colliders.empty()) GetColliders();
   if (!grid || !grid->gameObject().activeInHierarchy()) grid = engine::FindObjectOfType<engine::Grid>();
   SnapToGrid();
@@ -303,9 +306,45 @@ std::vector<GridObject*> GridObject::GetItemsAtPosition(Vector2 worldPosition) {
   return GetItemsAtPosition(WorldToCell(worldPosition));
 }
 
+namespace {
+
+// The layout's placement, read again only when some transform has moved: conversions are asked
+// at every cell a search tests, and a layout that is only shifted needs no matrix.
+struct LayoutPlacement {
+  const engine::Grid* grid = nullptr;
+  uint64_t epoch = ~uint64_t(0);
+  bool shiftedOnly = false;
+  Vector2 origin;
+};
+
+const LayoutPlacement& Placement(const engine::Grid& grid) {
+  static LayoutPlacement cache;
+  const uint64_t epoch = engine::Transform::ChangeEpoch();
+  if (cache.grid != &grid || cache.epoch != epoch) {
+    const engine::Transform& t = grid.transform();
+    const Vector3 scale = t.lossyScale();
+    cache = {&grid, epoch, t.rotationZ() == 0.0f && scale.x == 1.0f && scale.y == 1.0f, Vector2(t.position())};
+  }
+  return cache;
+}
+
+// floor(v / size) as the layout computes it, saturating far off.
+int CellIndex(float v, float size) {
+  const double q = std::floor(double(v) / double(size));
+  if (!(q > double(INT_MIN) && q < double(INT_MAX))) return q > 0 ? INT_MAX : (q < 0 ? INT_MIN : 0);
+  return int(q);
+}
+
+}  // namespace
+
 Vector2Int GridObject::WorldToCell(Vector2 worldPosition) {
   // Without a layout in the scene, cells are unit squares from the world origin.
   if (!grid) return {engine::Numbers::FloorToInt(worldPosition.x), engine::Numbers::FloorToInt(worldPosition.y)};
+  const LayoutPlacement& placement = Placement(*grid);
+  if (placement.shiftedOnly) {
+    return {CellIndex(worldPosition.x - placement.origin.x, grid->cellSize.x),
+            CellIndex(worldPosition.y - placement.origin.y, grid->cellSize.y)};
+  }
   const engine::Vector3Int c = grid->WorldToCell({worldPosition.x, worldPosition.y, 0});
   return {c.x, c.y};
 }

@@ -125,4 +125,8 @@ class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler> 
   engine::Ref<engine::GameObject> myParticles;
   bool isMovingItem = false;
   engine::Ref<engine::Animator> animator;
+
+  /// The world centres of every cell the item's box colliders cover, top row first, left to right.
+  [[nodiscard]] std::vector<engine::Vector2> FindAllColliders() const;
+  [[nodiscard]] std::vector<engine::Vector2> FindAllCollidersFromColliders() const;
 };

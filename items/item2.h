@@ -193,6 +193,35 @@ class Item2 : public engine::Cloneable<Item2> {
   /// This item's display name, computed from its object's name once and kept.
   [[nodiscard]] const std::string& DisplayName();
 
+  // ---- areas and the area search (area_search.cpp) ----
+  /// Appends to `items` and `grids` what the areas reach from this item's cells, free of repeats
+  /// and in order of discovery. `excludedTypes` and `allowSearchInPouch` have no effect.
+  void FindItemsAndGridsinArea(std::vector<Item2*>& items, std::vector<GridSquare*>& grids,
+                               const std::vector<Area>& areas, AreaDistance areaDistance,
+                               std::vector<Item2*>* connectingItems = nullptr, const ItemTypes* validTypes = nullptr,
+                               const ItemTypes* excludedTypes = nullptr, bool allowGhostly = true,
+                               bool allowSearchInPouch = false, bool allowConnectingItems = true);
+  /// The absolute area a rotational one stands for at the transform's quarter turn.
+  [[nodiscard]] static Area TranslateArea(Area area, const engine::Transform& transform);
+  static void TestAtVector(std::vector<Item2*>& items, std::vector<GridSquare*>& grids, engine::Vector2 position);
+  static void TestAtVectorPublic(std::vector<Item2*>& items, std::vector<GridSquare*>& grids, engine::Vector2 position);
+  void TestInLine(std::vector<Item2*>& items, std::vector<GridSquare*>& grids, engine::Vector2 startPosition,
+                  engine::Vector2 direction, AreaDistance areaDistance, const ItemTypes* itemTypes = nullptr,
+                  const ItemTypes* excludedTypes = nullptr);
+  /// The objects of the squares under the item, one per registered cell.
+  [[nodiscard]] std::vector<engine::GameObject*> FindGridSpaces();
+  [[nodiscard]] bool IsAtTheEdgeOfGrid();
+  /// With GridEmpty among the types, the squares that count as empty (into `emptySquares`);
+  /// otherwise `gridSquares` itself.
+  [[nodiscard]] static const std::vector<GridSquare*>& GetGridSquares(const ItemTypes& itemType,
+                                                                      const std::vector<GridSquare*>& gridSquares,
+                                                                      std::vector<GridSquare*>& emptySquares);
+  [[nodiscard]] static bool ShareItemTypes(const ItemTypes& itemsA, const ItemTypes& itemsB,
+                                           const ItemTypes& excludedTypes);
+  /// The entry sides of every behaviour's trigger, each once.
+  [[nodiscard]] std::vector<engine::Vector2> GetAllEntrances() const;
+  [[nodiscard]] static const std::vector<engine::Vector2>& GetEntrancesFromTrigger(const Trigger& trigger);
+
  private:
   std::string displayNameSource_;  // the object name `displayName` was computed from
 };

@@ -1,0 +1,27 @@
+// ItemPouch: the live pouches and the pouch lookups.
+#include "backpack/item_pouch.h"
+
+#include <algorithm>
+
+std::vector<ItemPouch*> ItemPouch::itemPouches;
+
+ItemPouch::~ItemPouch() { std::erase(itemPouches, this); }
+
+void ItemPouch::Start() { itemPouches.push_back(this); }
+
+ItemPouch* ItemPouch::GetOpenPouch() {
+  for (ItemPouch* pouch : itemPouches) {
+    if (pouch->open) return pouch;
+  }
+  return nullptr;
+}
+
+ItemPouch* ItemPouch::FindPouchForItem(const engine::GameObject* item) {
+  for (ItemPouch* pouch : itemPouches) {
+    if (std::any_of(pouch->itemsInside.begin(), pouch->itemsInside.end(),
+                    [&](const auto& member) { return member.get() == item; })) {
+      return pouch;
+    }
+  }
+  return nullptr;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// ItemPouch: an item that holds items on a grid of its own. So far the list of live pouches and
+// the lookups the squares use; opening, closing and filling come with the pouch rules.
+#include <vector>
+
+#include "platform/core/component.h"
+
+class ItemPouch : public engine::Cloneable<ItemPouch> {
+ public:
+  /// Every live pouch; entries may name destroyed objects, which every lookup skips.
+  static std::vector<ItemPouch*> itemPouches;
+
+  bool open = false;
+  std::vector<engine::Ref<engine::GameObject>> itemsInside;
+
+  ~ItemPouch() override;
+
+  /// The first open pouch, or none.
+  [[nodiscard]] static ItemPouch* GetOpenPouch();
+  /// The first pouch whose members include the item object, or none.
+  [[nodiscard]] static ItemPouch* FindPouchForItem(const engine::GameObject* item);
+
+ protected:
+  void Start() override;
+};

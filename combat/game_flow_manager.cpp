@@ -1,0 +1,44 @@
+// GameFlowManager: combat's connection search through conductive items and mana stones.
+#include "combat/game_flow_manager.h"
+
+#include <algorithm>
+
+#include "backpack/grid_object.h"
+#include "backpack/item_movement.h"
+#include "items/item2.h"
+
+namespace {
+
+bool HasStatus(const Item2& item, Item2::ItemStatusEffect::Type type) {
+  return std::any_of(item.activeItemStatusEffects.begin(), item.activeItemStatusEffects.end(),
+                     [&](const auto& s) { return s && s->type == type; });
+}
+
+// The first in-grid item at the location that passes the test.
+template <class Test>
+engine::Transform* InGridItemAt(PathFinding::Location& location, Test test) {
+  for (GridObject* entry : GridObject::ObjectsAtCell(GridObject::WorldToCell(location.position))) {
+    Item2* item = entry->OwningItem();
+    if (item && item->itemMovement && item->itemMovement->inGrid && test(*item)) return &item->transform();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<PathFinding::TransformAndPath> GameFlowManager::FindAllItemsOfTypeConnected(Item2* activeItem) {
+  if (!activeItem || !activeItem->itemMovement) return {};
+  const std::vector<engine::Vector2> cells = activeItem->itemMovement->FindAllColliders();
+  if (cells.empty()) return {};
+  auto conducts = [](PathFinding::Location& at) {
+    return InGridItemAt(at, [](const Item2& item) {
+      return HasStatus(item, Item2::ItemStatusEffect::Type::conductive) ||
+             std::find(item.itemType.begin(), item.itemType.end(), Item2::ItemType::ManaStone) != item.itemType.end();
+    });
+  };
+  auto reached = [](PathFinding::Location& at) {
+    return InGridItemAt(at, [](const Item2& item) { return !item.itemMovement->inPouch; });
+  };
+  static constexpr std::string_view kDirections[] = {"n", "s", "e", "w"};
+  return PathFinding::SearchForItems(&activeItem->transform(), cells.front(), 30, conducts, reached, kDirections);
+}

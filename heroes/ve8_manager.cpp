@@ -1,0 +1,10 @@
+// VE8Manager: the one live manager.
+#include "heroes/ve8_manager.h"
+
+VE8Manager* VE8Manager::instance = nullptr;
+
+VE8Manager::~VE8Manager() {
+  if (instance == this) instance = nullptr;
+}
+
+void VE8Manager::Awake() { instance = this; }

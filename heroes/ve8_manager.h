@@ -1,0 +1,20 @@
+#pragma once
+// VE8Manager: the energy circuit of the VE8 hero. So far the flags other parts of the game read;
+// the circuit's turns come with the hero.
+#include "platform/core/component.h"
+
+class VE8Manager : public engine::Cloneable<VE8Manager> {
+ public:
+  /// The live manager; none outside the energy-circuit hero's runs.
+  static VE8Manager* instance;
+
+  /// A dry test of the circuit runs: objects that start meanwhile skip their set-up.
+  bool isTesting = false;
+  bool isRunning = false;
+  bool exit = false;
+
+  ~VE8Manager() override;
+
+ protected:
+  void Awake() override;
+};
