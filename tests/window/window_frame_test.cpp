@@ -43,6 +43,15 @@ TEST(GameWindow, FirstSceneDrawsAPictureInTheWindow) {
   EXPECT_GE(colours.size(), 3u) << "background, cells and their edges";
   // The backpack's middle cell sits at the screen's centre.
   EXPECT_EQ(shot->GetPixel32(640, 360), (engine::Color32{92, 64, 51, 255}));
+
+  // The game's screen settings reach the window: a new size, then full screen.
+  engine::Screen::SetResolution(800, 600, false);
+  EXPECT_TRUE(game.RunUntil([&] { return window->frameTarget()->width() == 800; }, 5));
+  EXPECT_EQ(window->frameTarget()->height(), 600);
+  EXPECT_EQ(engine::Screen::width(), 800);
+  engine::Screen::SetFullScreen(true);
+  game.RunFrames(2);
+  EXPECT_NE(SDL_GetWindowFlags(window->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
 }
 
 }  // namespace
