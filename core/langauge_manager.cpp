@@ -12,6 +12,8 @@
 #include "platform/core/object_registry.h"
 #include "platform/json/json.h"
 #include "platform/render/font.h"
+#include "platform/ui/font_glyph_metrics.h"
+#include "platform/ui/text_label.h"
 #include "platform/storage/files.h"
 #include "platform/text/text.h"
 #include "platform/util/random.h"
@@ -100,12 +102,14 @@ void LangaugeManager::LoadShippedFonts() {
     engine::Debug::LogError("Cannot read the fonts of " + file.string() + ": " + (error.empty() ? "not an object" : error));
     return;
   }
-  std::map<std::string, std::shared_ptr<engine::Font>> opened;  // one font object per file
-  auto font = [&](const engine::OrderedJson& entry, const char* field) -> std::shared_ptr<engine::Font> {
+  std::map<std::string, FontAsset> opened;  // one font object per file
+  auto font = [&](const engine::OrderedJson& entry, const char* field) -> FontAsset {
     auto path = entry.find(field);
     if (path == entry.end() || !path->is_string()) return nullptr;
     auto& slot = opened[path->get<std::string>()];
-    if (!slot) slot = engine::Font::Load(path->get<std::string>());
+    if (!slot) {
+      if (auto loaded = engine::Font::Load(path->get<std::string>())) slot = std::make_shared<engine::FontGlyphMetrics>(loaded);
+    }
     return slot;
   };
   unicodeFont = font(*fonts, "unicodeFont");
@@ -142,10 +146,27 @@ void LangaugeManager::ChooseLanague(int num) {
   for (const LanguageAndFont& entry : languageAndFonts) {
     if (engine::Text::ToLower(entry.name) != language) continue;
     chosenFont = entry.font;  // the last matching entry wins
-    engine::Debug::Log("Found font for language: " + entry.name + " - " + (entry.font ? entry.font->name() : ""));
+    engine::Debug::Log("Found font for language: " + entry.name + " - " + (entry.font ? entry.font->font()->name() : ""));
   }
   LoadLanguageFile();
   if (OnLanguageChanged.HasSubscribers()) OnLanguageChanged.Raise();
+}
+
+void LangaugeManager::SetFont(engine::Transform& t) const {
+  const FontAsset englishFont = languageAndFonts.empty() ? nullptr : languageAndFonts.front().font;
+  for (engine::TextLabel* label : t.gameObject().GetComponentsInChildren<engine::TextLabel>()) {
+    const engine::GameObject& object = label->gameObject();
+    if (object.CompareTag("NumericOnlyText")) continue;
+    if (object.CompareTag("EnglishOverrideText") && chosenFont == englishFont) continue;
+    label->font = chosenFont;
+    using engine::FontStyles;
+    if (chosenLanguageNum != 0) {
+      label->fontStyle = FontStyles::Bold;
+    } else {
+      label->fontStyle = engine::HasStyle(label->fontStyle, FontStyles::Italic) ? FontStyles::Italic : FontStyles::Normal;
+    }
+    label->lineSpacing = -40;
+  }
 }
 
 std::string LangaugeManager::GetLanguageName() const {

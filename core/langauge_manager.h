@@ -18,7 +18,8 @@
 #include "platform/core/component.h"
 
 namespace engine {
-class Font;
+class FontGlyphMetrics;
+class Transform;
 }
 
 /// The event raised after every language selection. Handlers may be added and removed from any
@@ -39,9 +40,11 @@ class LanguageChangedEvent {
 
 class LangaugeManager : public engine::Cloneable<LangaugeManager> {
  public:
+  /// A font as text labels take it.
+  using FontAsset = std::shared_ptr<const engine::FontGlyphMetrics>;
   struct LanguageAndFont {
     std::string name;  // compared with the language names ignoring case
-    std::shared_ptr<engine::Font> font;
+    FontAsset font;
   };
 
   using LanguageChanged = LanguageChangedEvent::Handler;
@@ -52,10 +55,10 @@ class LangaugeManager : public engine::Cloneable<LangaugeManager> {
 
   std::vector<LanguageAndFont> languageAndFonts;
   std::vector<std::string> discoveredLanguages;
-  std::shared_ptr<engine::Font> unicodeFont;
-  std::shared_ptr<engine::Font> knapwrightFont;
+  FontAsset unicodeFont;
+  FontAsset knapwrightFont;
   int chosenLanguageNum = 0;
-  std::shared_ptr<engine::Font> chosenFont;
+  FontAsset chosenFont;
   std::optional<LanguageTerms> languageTerms;  // none before the first load
   bool loadedLanguage = false;
   bool termsLoaded = false;
@@ -68,6 +71,10 @@ class LangaugeManager : public engine::Cloneable<LangaugeManager> {
   void SetLanguage(std::string_view name);
   void ChooseLanague(int num);
   [[nodiscard]] std::string GetLanguageName() const;
+  /// Gives every text label below `t` the current language's font and style. Labels tagged
+  /// "NumericOnlyText" keep theirs, and so do those tagged "EnglishOverrideText" while the
+  /// current font is the first language's.
+  void SetFont(engine::Transform& t) const;
   [[nodiscard]] bool TranslationFileLoaded() const { return languageTerms.has_value() && termsLoaded; }
   [[nodiscard]] const std::optional<LanguageTerms>& GetTerms() const { return languageTerms; }
 

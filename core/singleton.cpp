@@ -8,6 +8,7 @@
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
 #include "platform/savestore/save_store.h"
+#include "platform/ui/text_label.h"
 #include "platform/text/text.h"
 #include "publisher/sdk_runtime_data.h"
 #include "run/missions.h"
@@ -128,6 +129,9 @@ void Singleton::ShowErrorMessage(std::string_view message) {
   if (auto* wizard = box->GetComponentInChildren<WorkshopWizard>(true)) {
     wizard->wizardMode = false;
     wizard->SetMessage(message, WorkshopWizard::Action::Dismiss);
+  }
+  for (engine::TextLabel* label : box->GetComponentsInChildren<engine::TextLabel>(true)) {
+    if (label->gameObject().name == "Title") label->SetText("ERROR");
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include "mods/mod_loader.h"
 #include "mods/mod_meta_save.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text_label.h"
 
 void WorkshopWizard::ShowOnly(const engine::Ref<engine::GameObject>& panel) {
   for (const auto* each : {&messageUI, &tagsUI, &questionUI, &progressUI}) {
@@ -9,18 +11,24 @@ void WorkshopWizard::ShowOnly(const engine::Ref<engine::GameObject>& panel) {
   }
 }
 
-void WorkshopWizard::SetMessage(std::string_view /*message*/, Action action) {
+void WorkshopWizard::SetMessage(std::string_view message, Action action) {
   ShowOnly(messageUI);
+  if (messageText) messageText->SetText(std::string(message));
   messageAction = action;
 }
 
-void WorkshopWizard::SetQuestion(std::string_view /*question*/, Action yes, Action no) {
+void WorkshopWizard::SetQuestion(std::string_view question, Action yes, Action no) {
   ShowOnly(questionUI);
+  if (questionText) questionText->SetText(std::string(question));
   yesAction = yes;
   noAction = no;
 }
 
-void WorkshopWizard::SetProgress(float /*progress*/, std::string_view /*progressText*/) { ShowOnly(progressUI); }
+void WorkshopWizard::SetProgress(float progress, std::string_view text) {
+  ShowOnly(progressUI);
+  if (progressText) progressText->SetText(std::string(text));
+  if (progressFill) progressFill->SetFillAmount(progress);
+}
 
 void WorkshopWizard::OnDestroy() {
   // Closing a box re-reads the modpacks. The selection is saved only once the reload is

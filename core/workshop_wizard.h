@@ -7,6 +7,11 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 
+namespace engine {
+class Image;
+class TextLabel;
+}  // namespace engine
+
 class WorkshopWizard : public engine::Cloneable<WorkshopWizard> {
  public:
   /// What a button of the box stands for; recorded for the authored buttons, never carried out.
@@ -16,6 +21,10 @@ class WorkshopWizard : public engine::Cloneable<WorkshopWizard> {
   engine::Ref<engine::GameObject> tagsUI;
   engine::Ref<engine::GameObject> questionUI;
   engine::Ref<engine::GameObject> progressUI;
+  engine::Ref<engine::TextLabel> questionText;
+  engine::Ref<engine::TextLabel> messageText;
+  engine::Ref<engine::TextLabel> progressText;
+  engine::Ref<engine::Image> progressFill;  // filled from 0 to 1
   bool wizardMode = true;
   Action yesAction = Action::Dismiss;
   Action noAction = Action::Dismiss;
@@ -23,7 +32,7 @@ class WorkshopWizard : public engine::Cloneable<WorkshopWizard> {
 
   void SetMessage(std::string_view message, Action action);
   void SetQuestion(std::string_view question, Action yes, Action no);
-  void SetProgress(float progress, std::string_view progressText);
+  void SetProgress(float progress, std::string_view text);
 
  protected:
   void OnDestroy() override;

@@ -10,6 +10,7 @@
 #include "mods/mod_loader.h"
 #include "platform/core/game_object.h"
 #include "platform/render/font.h"
+#include "platform/ui/font_glyph_metrics.h"
 #include "platform/storage/files.h"
 #include "platform/testing/headless_engine.h"
 
@@ -56,7 +57,7 @@ TEST(LangaugeManager, EveryShippedLanguageHasAFontThatCoversIt) {
   for (int number = 0; number < 3; ++number) {
     manager->ChooseLanague(number);
     ASSERT_TRUE(manager->chosenFont);
-    for (char32_t letter : {U'A', U'背', U'寵'}) EXPECT_TRUE(manager->chosenFont->HasGlyph(letter)) << number;
+    for (char32_t letter : {U'A', U'背', U'寵'}) EXPECT_TRUE(manager->chosenFont->font()->HasGlyph(letter)) << number;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/language_table.h"
+#include "core/tutorial_pop_up_manager.h"
 #include "platform/storage/files.h"
 
 namespace {
@@ -54,6 +55,10 @@ std::vector<Needed> KeysLookedUpBySources() {
         needed.push_back({{NormaliseLanguageKey("tut-" + name + "1")}, where});
       }
     }
+  }
+  for (const auto& tutorial : TutorialPopUpManager::ReadTutorialPopUps(kContent / "Tutorials" / "tutorialPopUps.json")) {
+    const std::string& key = tutorial.nameOverrideInLanguageManager.size() >= 2 ? tutorial.nameOverrideInLanguageManager : tutorial.name;
+    for (const char* suffix : {"", "1"}) needed.push_back({{NormaliseLanguageKey("tut-" + key + std::string(suffix))}, "the tutorial list"});
   }
   return needed;
 }

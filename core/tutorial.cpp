@@ -1,0 +1,12 @@
+#include "core/tutorial.h"
+
+#include "core/langauge_manager.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text_label.h"
+
+void Tutorial::SetTutorial(std::string_view title, std::string_view description, std::shared_ptr<engine::Sprite> image) {
+  if (titleText) titleText->SetText(std::string(title));
+  if (descriptiveText) descriptiveText->SetText(std::string(description));
+  if (tutorialImage) tutorialImage->sprite = std::move(image);
+  if (LangaugeManager::main) LangaugeManager::main->SetFont(transform());
+}
