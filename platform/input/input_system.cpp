@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/input/input_action.h"
+#include "platform/input/world_pointer.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ void InputSystem::ProcessFrame() {
   }
   // Also after a frame without events: a map enabled since the last frame checks held controls.
   EvaluateMaps();
+  FeedWorldPointer(*this);
 }
 
 void InputSystem::BeginTouchFrame() {

@@ -14,6 +14,8 @@ Canvas::Canvas(const Canvas& other)
     : Cloneable(other),
       renderMode(other.renderMode),
       overrideSorting(other.overrideSorting),
+      worldCamera(other.worldCamera),
+      planeDistance(other.planeDistance),
       sortingOrder_(other.sortingOrder_),
       scaleFactor_(other.scaleFactor_) {}
 
@@ -46,8 +48,13 @@ void Canvas::SetScaleFactor(float factor) {
   FitToScreen();
 }
 
+Camera* Canvas::camera() const {
+  if (renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+  return worldCamera ? worldCamera.get() : Camera::main();
+}
+
 void Canvas::FitToScreen() {
-  if (renderMode != RenderMode::ScreenSpaceOverlay || !isRootCanvas()) return;
+  if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
   Vector2Int screen = UiSystem::current().screenSize();
   if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
     scaleFactor_ = std::max(scaler->ScaleFor(screen), 1e-4f);
@@ -56,13 +63,40 @@ void Canvas::FitToScreen() {
   rect.SetAnchors({0, 0}, {0, 0});
   rect.SetPivot({0.5f, 0.5f});
   rect.SetSizeDelta({screen.x / scaleFactor_, screen.y / scaleFactor_});
-  transform().SetLocalScale({scaleFactor_, scaleFactor_, 1});
-  transform().SetLocalEulerAngles({});
-  rect.SetAnchoredPosition({screen.x * 0.5f, screen.y * 0.5f});
+  if (!(transform().localEulerAngles() == Vector3{})) transform().SetLocalEulerAngles({});
+  // Only what changed is written: a camera canvas is refitted every frame.
+  Vector3 position{screen.x * 0.5f, screen.y * 0.5f, 0};
+  float scale = scaleFactor_;
+  if (Camera* cam = camera()) {
+    // Canvas units become screen pixels through the camera: world units per pixel times scale.
+    scale = scaleFactor_ / cam->pixelsPerUnit();
+    position = cam->ScreenToWorldPoint(position);
+    position.z = cam->transform().position().z + planeDistance;
+  }
+  if (!(transform().localScale() == Vector3{scale, scale, 1})) transform().SetLocalScale({scale, scale, 1});
+  if (!(transform().localPosition() == position)) {
+    rect.SetAnchoredPosition(position);
+    transform().SetLocalPosition(position);
+  }
 }
 
-Vector2 Canvas::ScreenToWorld(Vector2 screen) const { return screen; }
-Vector2 Canvas::WorldToScreen(Vector3 world) const { return world; }
+Vector2 Canvas::ScreenToWorld(Vector2 screen) const {
+  const Canvas* root = this;
+  for (Transform* t = transform().parent(); t; t = t->parent()) {
+    if (auto* c = t->gameObject().GetComponent<Canvas>()) root = c;
+  }
+  if (Camera* cam = root->camera()) return cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+  return screen;
+}
+
+Vector2 Canvas::WorldToScreen(Vector3 world) const {
+  const Canvas* root = this;
+  for (Transform* t = transform().parent(); t; t = t->parent()) {
+    if (auto* c = t->gameObject().GetComponent<Canvas>()) root = c;
+  }
+  if (Camera* cam = root->camera()) return cam->WorldToScreenPoint(world);
+  return world;
+}
 
 void Canvas::Awake() {
   rectTransform();

@@ -1,7 +1,9 @@
 #pragma once
-// The root of a UI tree. A screen-space canvas covers the screen: its world space is screen
-// pixels (origin bottom-left) and its rectangle is the screen divided by the scale factor, so
-// children laid out in reference pixels keep their proportions on any screen.
+// The root of a UI tree. A screen-space canvas covers the screen, and its rectangle is the
+// screen divided by the scale factor, so children laid out in reference pixels keep their
+// proportions on any screen. An overlay canvas lives in screen pixels (origin bottom-left); a
+// camera canvas is placed in front of its camera in world units, so its controls' world
+// corners compare directly with world positions (a cursor, a collider).
 //
 // Canvases draw and take pointer rays in order of sorting order (higher on top); a nested
 // canvas shares its parent's order unless it overrides the sorting.
@@ -9,13 +11,15 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/render/camera.h"
 
 namespace engine {
 
+class Camera;
 class Graphic;
 class RectTransform;
 
-enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Cloneable<Canvas> {
  public:
@@ -24,6 +28,10 @@ class Canvas : public Cloneable<Canvas> {
 
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   bool overrideSorting = false;
+  /// The camera a ScreenSpaceCamera canvas faces (Camera::main() when unset) and how far in
+  /// front of it the canvas stands.
+  Ref<Camera> worldCamera;
+  float planeDistance = 100;
 
   int sortingOrder() const;
   void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -34,9 +42,11 @@ class Canvas : public Cloneable<Canvas> {
   Canvas* rootCanvas();
   RectTransform& rectTransform() const;
 
-  /// Where a screen point lands in this canvas's world space.
+  /// Where a screen point lands in this canvas's world space, and back.
   Vector2 ScreenToWorld(Vector2 screen) const;
   Vector2 WorldToScreen(Vector3 world) const;
+  /// The camera a camera canvas is fitted to, or null (then it acts as an overlay).
+  Camera* camera() const;
 
   /// Graphics whose nearest canvas is this one, in order of enabling.
   const std::vector<Graphic*>& graphics() const { return graphics_; }

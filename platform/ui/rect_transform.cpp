@@ -56,6 +56,7 @@ void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, anchorMax_); }
 void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(anchorMin_, v); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  if (min == anchorMin_ && max == anchorMax_) return;
   SyncFromTransform();
   anchorMin_ = min;
   anchorMax_ = max;
@@ -63,6 +64,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetPivot(Vector2 v) {
+  if (v == pivot_) return;
   SyncFromTransform();
   pivot_ = v;
   GeometryChanged();

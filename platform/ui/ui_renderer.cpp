@@ -19,14 +19,15 @@ namespace engine {
 namespace {
 
 /// The screen rectangle RectMask2Ds above the object leave visible, if any.
-std::optional<Rect> ClipOf(const GameObject& object) {
+std::optional<Rect> ClipOf(const GameObject& object, const Canvas& canvas) {
   std::optional<Rect> clip;
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
     auto* mask = t->gameObject().GetComponent<RectMask2D>();
     auto* rect = t->gameObject().GetComponent<RectTransform>();
     if (!mask || !mask->enabled() || !rect) continue;
     auto c = rect->GetWorldCorners();
-    Rect r{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    Vector2 lo = canvas.WorldToScreen(c[0]), hi = canvas.WorldToScreen(c[2]);
+    Rect r{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     if (clip) {
       float x0 = std::max(clip->xMin(), r.xMin()), y0 = std::max(clip->yMin(), r.yMin());
       float x1 = std::min(clip->xMax(), r.xMax()), y1 = std::min(clip->yMax(), r.yMax());
@@ -40,13 +41,18 @@ std::optional<Rect> ClipOf(const GameObject& object) {
 struct Painter {
   DrawList& list;
   SortKey key;
+  const Canvas& canvas;
+
+  Vector2 Screen(const Transform& transform, Vector2 local) const {
+    return canvas.WorldToScreen(transform.TransformPoint({local.x, local.y, 0}));
+  }
 
   /// A quad over the local rectangle [lo, hi] of `transform`, showing `uv` of the texture.
   void Quad(const Transform& transform, Vector2 lo, Vector2 hi, const Texture2D* texture, Rect uv, Color color,
             const std::optional<Rect>& clip) {
-    Vector2 o = transform.TransformPoint({lo.x, lo.y, 0});
-    Vector2 x = Vector2(transform.TransformPoint({hi.x, lo.y, 0})) - o;
-    Vector2 y = Vector2(transform.TransformPoint({lo.x, hi.y, 0})) - o;
+    Vector2 o = Screen(transform, lo);
+    Vector2 x = Screen(transform, {hi.x, lo.y}) - o;
+    Vector2 y = Screen(transform, {lo.x, hi.y}) - o;
     DrawQuad q;
     q.texture = texture;
     q.uv = uv;
@@ -63,7 +69,7 @@ struct Painter {
     Rect r = image.rectTransform().rect();
     Color color = image.drawColor();
     if (color.a <= 0) return;
-    auto clip = ClipOf(image.gameObject());
+    auto clip = ClipOf(image.gameObject(), canvas);
     const Sprite* sprite = image.sprite.get();
     const Texture2D* texture = sprite ? sprite->texture().get() : nullptr;
     Rect uv{0, 0, 1, 1};
@@ -111,7 +117,7 @@ struct Painter {
 
   void DrawLabel(TextLabel& label) {
     const TextInfo& info = label.textInfo();
-    auto clip = ClipOf(label.gameObject());
+    auto clip = ClipOf(label.gameObject(), canvas);
     Color tint = label.drawColor();
     tint.r = tint.g = tint.b = 1;  // the characters carry their own colours
     Color multiply = label.tint;
@@ -154,7 +160,7 @@ struct Painter {
     }
   }
 
-  void DrawTree(GameObject& object, const Canvas& canvas) {
+  void DrawTree(GameObject& object) {
     if (!object.activeInHierarchy()) return;
     if (auto* nested = object.GetComponent<Canvas>(); nested && nested != &canvas && nested->isActiveAndEnabled()) return;
     for (const auto& c : object.components()) {
@@ -162,7 +168,7 @@ struct Painter {
       if (auto* image = dynamic_cast<Image*>(c.get())) DrawImage(*image);
       else if (auto* label = dynamic_cast<TextLabel*>(c.get())) DrawLabel(*label);
     }
-    for (Transform* child : object.transform().children()) DrawTree(child->gameObject(), canvas);
+    for (Transform* child : object.transform().children()) DrawTree(child->gameObject());
   }
 };
 
@@ -170,9 +176,9 @@ void DrawCanvases(DrawList& list) {
   auto canvases = UiSystem::current().canvases();
   std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
   for (Canvas* canvas : canvases) {
-    if (canvas->renderMode != RenderMode::ScreenSpaceOverlay || !canvas->isActiveAndEnabled()) continue;
-    Painter painter{list, {0, canvas->sortingOrder(), 0}};
-    painter.DrawTree(canvas->gameObject(), *canvas);
+    if (canvas->rootCanvas()->renderMode == RenderMode::WorldSpace || !canvas->isActiveAndEnabled()) continue;
+    Painter painter{list, {0, canvas->sortingOrder(), 0}, *canvas};
+    painter.DrawTree(canvas->gameObject());
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Draws the screen-space canvases over the cameras' picture: canvases by sorting order, each
+// Draws the overlay and camera canvases over the cameras' picture: canvases by sorting order, each
 // in hierarchy order, images (simple, sliced, horizontally or vertically filled) and labels
 // glyph by glyph with their vertex offsets, clipped by RectMask2D.
 namespace engine {

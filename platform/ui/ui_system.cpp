@@ -13,6 +13,7 @@ UiSystem::UiSystem() {
   fittedScreen_ = screenSize();
   hook_ = Engine::current().AddFrameHook(FramePhase::LateUpdate, [this] {
     if (!(screenSize() == fittedScreen_)) RefitCanvases();
+    FollowCameras();
     RebuildLayouts();
   });
 }
@@ -27,6 +28,13 @@ void UiSystem::RefitCanvases() {
   fittedScreen_ = screenSize();
   auto canvases = canvases_;
   for (Canvas* c : canvases) c->FitToScreen();
+}
+
+void UiSystem::FollowCameras() {
+  // Camera canvases stay in front of their cameras as they move (a few canvases a frame).
+  for (Canvas* c : canvases_) {
+    if (c->renderMode == RenderMode::ScreenSpaceCamera && c->isRootCanvas()) c->FitToScreen();
+  }
 }
 
 void UiSystem::Add(Canvas* canvas) {

@@ -40,6 +40,7 @@ class UiSystem {
 
  private:
   void RefitCanvases();
+  void FollowCameras();
 
   Engine::HookId hook_ = 0;
   Vector2Int fittedScreen_;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
@@ -147,6 +148,41 @@ TEST(CanvasScaling, ScalerFitsTheReferenceResolutionToTheScreen) {
   auto corners = rect->GetWorldCorners();
   EXPECT_EQ(Vector2(corners[2]), Vector2(2560, 1440));
   EXPECT_EQ(Vector2(corners[0]), Vector2(2360, 1240));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CameraCanvas, StandsInFrontOfItsCameraInWorldUnits) {
+  HeadlessEngine engine;
+  GameObject* eye = GameObject::Create("Main Camera");
+  eye->tag = "MainCamera";
+  auto* camera = eye->AddComponent<Camera>();
+  camera->orthographicSize = 5.625f;  // 720 pixels over 11.25 units: 64 pixels per unit
+  eye->transform().SetPosition({3, 2, -10});
+  MakeEventSystem();
+  Canvas* canvas = MakeCanvas("Canvas", 0);
+  canvas->renderMode = RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = camera;
+  auto* button = MakeControl<Button>("Button", canvas->transform(), {0, 0}, {128, 64});
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  engine.RunFrames(1);
+  auto corners = button->GetComponent<RectTransform>()->GetWorldCorners();
+  EXPECT_EQ(Vector2(corners[0]), Vector2(2, 1.5f));
+  EXPECT_EQ(Vector2(corners[2]), Vector2(4, 2.5f));
+  EXPECT_EQ(canvas->ScreenToWorld({640 + 64, 360}), Vector2(4, 2));
+
+  ScriptedInput input;
+  input.PressPointer({640 + 60, 360 + 30});
+  engine.RunFrames(1);
+  input.ReleasePointer();
+  engine.RunFrames(1);
+  EXPECT_EQ(clicks, 1);
+  eye->transform().SetPosition({10, 0, -10});  // the canvas follows its camera
+  engine.RunFrames(1);
+  EXPECT_EQ(Vector2(button->GetComponent<RectTransform>()->GetWorldCorners()[0]), Vector2(9, -0.5f));
 }
 
 }  // namespace
