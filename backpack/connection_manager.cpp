@@ -5,6 +5,25 @@
 #include "backpack/item_movement.h"
 
 Item2::ItemTypes ConnectionManager::validTypes;
+ConnectionManager* ConnectionManager::main = nullptr;
+
+void ConnectionManager::Awake() { main = this; }
+
+void ConnectionManager::OnDestroy() {
+  if (main == this) main = nullptr;
+}
+
+// The networks are built with the mana rules; until they exist no item touches one.
+int ConnectionManager::SumAvailableMana(const Item2& item, bool isSummoning) const {
+  (void)item;
+  (void)isSummoning;
+  return 0;
+}
+
+void ConnectionManager::ChangePowerInManaNetwork(Item2& item, int amount) {
+  (void)item;
+  (void)amount;
+}
 
 engine::Transform* ConnectionManager::AcceptableItem(PathFinding::Location& location) {
   for (GridObject* entry : GridObject::ObjectsAtCell(GridObject::WorldToCell(location.position))) {

@@ -10,6 +10,13 @@
 
 class ConnectionManager : public engine::Cloneable<ConnectionManager> {
  public:
+  static ConnectionManager* main;
+
+  /// The mana the networks touching the item can give.
+  [[nodiscard]] int SumAvailableMana(const Item2& item, bool isSummoning) const;
+  /// Takes (negative) or gives mana through the networks touching the item.
+  void ChangePowerInManaNetwork(Item2& item, int amount);
+
   /// The type filter of AcceptableItem, set right before each search.
   static Item2::ItemTypes validTypes;
 
@@ -18,4 +25,8 @@ class ConnectionManager : public engine::Cloneable<ConnectionManager> {
   [[nodiscard]] static std::vector<PathFinding::TransformAndPath> FindAllItemsOfTypeConnected(
       Item2* activeItem, const Item2::ItemTypes& types);
   [[nodiscard]] static std::vector<PathFinding::TransformAndPath> FindAllItemsOfTypeConnected(Item2* activeItem);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
 };

@@ -129,4 +129,8 @@ class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler> 
   /// The world centres of every cell the item's box colliders cover, top row first, left to right.
   [[nodiscard]] std::vector<engine::Vector2> FindAllColliders() const;
   [[nodiscard]] std::vector<engine::Vector2> FindAllCollidersFromColliders() const;
+  /// Makes and shows a card for the item without removing other cards; the card's object.
+  engine::GameObject* ShowCardDirect(Item2& itemOverride, const engine::SpritePtr& spriteOverride, float deltaX);
+  /// Marks the item destroyed and takes it off the grid; its object is removed later.
+  void DelayDestroy();
 };

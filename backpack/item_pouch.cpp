@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "items/item2.h"
+
 std::vector<ItemPouch*> ItemPouch::itemPouches;
 
 ItemPouch::~ItemPouch() { std::erase(itemPouches, this); }
@@ -24,4 +26,14 @@ ItemPouch* ItemPouch::FindPouchForItem(const engine::GameObject* item) {
     }
   }
   return nullptr;
+}
+
+std::vector<Item2*> ItemPouch::GetAllItem2sFromPouches() {
+  std::vector<Item2*> items;
+  for (ItemPouch* pouch : itemPouches) {
+    for (const auto& inside : pouch->itemsInside) {
+      if (Item2* item = inside ? inside->GetComponent<Item2>() : nullptr) items.push_back(item);
+    }
+  }
+  return items;
 }

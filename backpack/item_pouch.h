@@ -5,6 +5,8 @@
 
 #include "platform/core/component.h"
 
+class Item2;
+
 class ItemPouch : public engine::Cloneable<ItemPouch> {
  public:
   /// Every live pouch; entries may name destroyed objects, which every lookup skips.
@@ -19,6 +21,8 @@ class ItemPouch : public engine::Cloneable<ItemPouch> {
   [[nodiscard]] static ItemPouch* GetOpenPouch();
   /// The first pouch whose members include the item object, or none.
   [[nodiscard]] static ItemPouch* FindPouchForItem(const engine::GameObject* item);
+  /// Every item held in some pouch.
+  [[nodiscard]] static std::vector<Item2*> GetAllItem2sFromPouches();
 
  protected:
   void Start() override;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "backpack/connection_manager.h"
 #include "backpack/grid_object.h"
 #include "backpack/item_movement.h"
 #include "items/item2.h"
@@ -25,6 +26,18 @@ engine::Transform* InGridItemAt(PathFinding::Location& location, Test test) {
 }
 
 }  // namespace
+
+GameFlowManager* GameFlowManager::main = nullptr;
+
+void GameFlowManager::Awake() { main = this; }
+
+void GameFlowManager::OnDestroy() {
+  if (main == this) main = nullptr;
+}
+
+bool GameFlowManager::TestForMana(const Item2& activeItem, int cost, bool isSummoning) const {
+  return ConnectionManager::main && ConnectionManager::main->SumAvailableMana(activeItem, isSummoning) >= cost;
+}
 
 std::vector<PathFinding::TransformAndPath> GameFlowManager::FindAllItemsOfTypeConnected(Item2* activeItem) {
   if (!activeItem || !activeItem->itemMovement) return {};

@@ -1,6 +1,8 @@
 // Player: the one live player.
 #include "combat/player.h"
 
+#include "items/item2.h"
+
 Player* Player::main = nullptr;
 
 Player::~Player() {
@@ -11,4 +13,9 @@ void Player::Awake() { main = this; }
 
 void Player::OnDestroy() {
   if (main == this) main = nullptr;
+}
+
+void Player::ChangeAP(int amount) {
+  AP += amount;
+  Item2::SetAllItemColors();
 }

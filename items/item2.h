@@ -3,10 +3,7 @@
 // stones, circuit components, town structures). It holds the item's definition, its behaviour
 // lists and its run state side by side; the rest of the game reads and writes these fields.
 //
-// Enumerations are closed sets whose numbers are stored in saves and mod files: never reorder
-// them, and keep retired values in place. The nested records are reference objects held by
-// shared_ptr, so two records naming the same trigger share it; each is defined in its own
-// header, included at the end of this one.
+// Its enumerations and nested records (Item2::Trigger, Item2::Cost, ...) are in item2_records.h.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,8 +12,11 @@
 #include "cards/context_menu_button.h"
 #include "dungeon/dungeon_level.h"
 #include "heroes/character.h"
+#include "heroes/specific_condition_to_use.h"
+#include "items/item2_records.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/render/sprite.h"
 #include "presentation/event_manager.h"
 #include "saves/meta_progress_save_manager.h"
 #include "town/overworld_resource_manager.h"
@@ -33,72 +33,12 @@ class ItemMovement;
 class PetItem2;
 class Player;
 class ScriptedTrigger;
-class SpecialItem;
-class SpecificConditionToUse;
 class TutorialManager;
-class ValueChanger;
 class VE8Manager;
 
-class Item2 : public engine::Cloneable<Item2> {
+class Item2 : public engine::Cloneable<Item2>, public Item2Records {
  public:
-  /// The value of a numeric field that has not been given.
-  static constexpr int kUnset = -999;
-
-  enum class ItemType : int {
-    Any, Grid, GridEmpty, Weapon, Armor, Shield, Accessory, Bow, Arrow, Consumable, Gold, Mana, Key,
-    Curse, Ingredient, Wand, Book, Cleaver, Clothing, Helmet, Footwear, Fish, Relic, Glove, Magic,
-    Gem, ManaStone, Structure, undefined, Ring, Rune, Sigil, Carving, Component, Potion, Core,
-    Instrument, Shuriken, Plant, Melee, Drum, Hammer, Blessing, Scary, Pet, Present, Festive, Totem,
-    Dart, Kin, Sap, Treat, Hazard, FloppyDisk, Etching, Hymn, Fragment, Loot, Gear, Summer, Sunshine
-  };
-  enum class Area : int {
-    self, adjacent, diagonal, top, bottom, column, left, right, row, board, comboTarget,
-    oneSpaceOver, connected, rowThenColumn, columnThenRow, rightRotational, bottomRotation,
-    leftRotational, topRotational, undefined, ItemEffectArea, myPlaySpace, vuziHand, diagonalLine,
-    inThisPocket, inAnotherPocket, inAUniquePocket, connectedViaType, AnythingEvenOutOfGrid
-  };
-  enum class AreaDistance : int { all, closest, adjacent, zTop };
-  enum class PlayType : int { Active, Combo, Movable };
-  enum class ItemGrouping : int {
-    Cleavers, Melee, Magic, Archery, Fish, Spikes, Keys, Poison, Hammers, Shuriken, Charmer,
-    Structure, Alchemy, Cursed, Berserker, Flame, Armored, Gold, Shield, Dodger, Destructibles,
-    Pacifist, Scratch, Festive, TownLoot, SunlightSummer
-  };
-  enum class SpawnGrouping : int { unspecified, relic1, relic2, relic3 };
-  enum class Rarity : int { Common, Uncommon, Rare, Legendary };
-  enum class PlayerAnimation : int { Attack, OverheadAttack, UseItem, Block, Hurt, FireArrow, Command, UseDefault };
-  enum class SoundEffect : int { None, cymbal, flute, guitar, piano, trumpet, violin, genericThud, electricItem };
-  enum class AvailabilityType : int { Always, Never, MarkerDependent, UnlockDependent };
-  enum class OneOfAKindType : int { NoLimit, OnePerRun, OneTotal };
-
-  // Nested records (item2_trigger.h, item2_effect.h, item2_modifier.h, item2_cost.h,
-  // item2_actions.h, item2_totals.h).
-  struct Trigger;
-  struct Effect;
-  struct ItemStatusEffect;
-  struct CombattEffect;
-  struct LimitedUses;
-  struct MovementEffect;
-  struct Modifier;
-  struct AddModifier;
-  struct CreateEffect;
-  struct EnergyEffect;
-  struct Cost;
-  struct EffectTotal;
-  struct ModifierTotal;
-  struct ActiveMovementEffect;
-  struct ActiveCreateEffect;
-  struct ActiveEffect;
-  struct ActiveModifiers;
-  struct ActiveAddModifiers;
-  struct ActiveSpecialEffects;
-  struct ActiveEnergyEmitterEffects;
-  struct ActiveValueChangers;
-  struct CategoryClass;
-  struct ItemClass;
-
   using CostList = std::vector<std::shared_ptr<Cost>>;
-  using ItemTypes = std::vector<ItemType>;
 
   Item2();
   /// Instantiate's copy: every record is copied, not shared with the original (an item copied
@@ -186,12 +126,74 @@ class Item2 : public engine::Cloneable<Item2> {
   engine::Ref<EnergyEmitter> energyEmitter;
   engine::CoroutineHandle setMyColor;
 
-  // ---- identity ----
+  using Items = std::vector<Item2*>;
+  using Objects = std::vector<engine::GameObject*>;
+  using ActionTriggers = std::vector<Trigger::ActionTrigger>;
+
+  // ---- identity (item2_display_name.cpp) ----
   /// The normalised identity of an object name: upper case, without folder, copy suffix,
   /// "VARIANT" tail or "OVERWORLD", trimmed. Items are the same item when these are equal.
   [[nodiscard]] static std::string GetDisplayName(std::string_view name);
   /// This item's display name, computed from its object's name once and kept.
   [[nodiscard]] const std::string& DisplayName();
+  [[nodiscard]] bool IsSameItem(Item2& other) { return DisplayName() == other.DisplayName(); }
+
+  // ---- life cycle and presentation (item2_life_cycle.cpp, item2_color.cpp) ----
+  /// Completes the item's records with their defaults; also run on catalogue items.
+  void StartProperties();
+  /// An empty `areas` becomes [self], an empty `types` [Any].
+  void SetTriggerToSelf(const std::shared_ptr<Trigger>& trigger);
+  /// Points a create effect that names this item's own object at the run's clean template.
+  void ReplaceSelfWithPrefab(CreateEffect& createEffect);
+  void ConsiderReplacingSprite();
+  /// Counts a free floor item taken.
+  void ConsiderTakingAsLimitedItemGet();
+  /// Every item becomes owned (entering a store or a room).
+  static void MarkAllAsOwned();
+  static void ReconsiderAllForGhostRoutine();
+  /// Marks the squares under a ghostly item as empty, and unmarks them otherwise.
+  void ReconsiderForGhostRoutine();
+  /// Lets items destroyed earlier in this effect sequence be found in the grid until it ends.
+  void TemporaryRenableAfterDestroy(const ActionTriggers& triggers, const Items& activeItems);
+  void EndTemporaryRenable(const ActionTriggers& triggers, const Items& activeItems);
+  /// Tints the sprite by whether the item can be used now.
+  void SetColor();
+  static void SetAllItemColors();
+  /// Opens the item's card; its object, or none.
+  engine::GameObject* ShowCard(const engine::SpritePtr& spriteOverride);
+
+  // ---- costs and usability (item2_costs.cpp, item2_usability.cpp) ----
+  /// Recomputes every cost and drops added costs that came to nothing; answers the list.
+  static CostList& GetCosts(CostList& costs);
+  /// The current value of the first cost of that type; unset when there is none.
+  [[nodiscard]] static int GetCurrentCost(Cost::Type costType, CostList& costs);
+  [[nodiscard]] static std::string GetCurrentCostText(Cost::Type costType, CostList& costs);
+  /// Adds a cost modifier to the first cost of that type, or a new cost holding it.
+  void AddCost(Cost::Type costType, int value, Modifier::Length length, CostList& costs);
+  void RemoveCost() {}
+  /// Whether the player may use the item now; with `showReason`, a refusal says why.
+  bool CanBeUsedActive(bool showReason, CostList& costs, bool includeItemLimites, bool includeIndirectUse,
+                       const std::vector<SpecificConditionToUse::ConditionTime>* conditionTimes, bool dontShowNegative,
+                       bool isSummoning);
+  /// The checks other than energy.
+  bool CanBeUsed(bool showReason, CostList& costs, bool includeItemLimits,
+                 const std::vector<SpecificConditionToUse::ConditionTime>* conditionTimes, bool isSummoning);
+  /// The gold price in the current store.
+  [[nodiscard]] static int CalculateGoldCost(int value);
+  /// Pays the costs of those types (energy, mana and gold when none); callers test first.
+  static void DetractCosts(Item2& activeItem, CostList& costs, const std::vector<Cost::Type>* costTypes = nullptr);
+  [[nodiscard]] bool CanAffordCosts(const CostList& costs) const;
+
+  // ---- item status effects (item2_status_effects.cpp) ----
+  static void ApplyItemStatusEffect(Item2& item, const Effect& effect, const std::string& name);
+  /// `num` of the first entry of that type; -1 when there is none.
+  [[nodiscard]] int GetStatusEffectValue(ItemStatusEffect::Type type) const;
+  /// The usable items of the grid (all items when `allowOutside`) carrying the status.
+  [[nodiscard]] static Items GetItemsWithStatusEffect(ItemStatusEffect::Type itemStatusEffect,
+                                                     const engine::Transform* parentGrid, bool allowOutside);
+
+  // ---- effect totals (item2_effect_totals.cpp) ----
+  void GetEffectTotals();
 
   // ---- areas and the area search (area_search.cpp) ----
   /// Appends to `items` and `grids` what the areas reach from this item's cells, free of repeats
@@ -222,13 +224,88 @@ class Item2 : public engine::Cloneable<Item2> {
   [[nodiscard]] std::vector<engine::Vector2> GetAllEntrances() const;
   [[nodiscard]] static const std::vector<engine::Vector2>& GetEntrancesFromTrigger(const Trigger& trigger);
 
+  // ---- lists of live items (item2_queries.cpp) ----
+  [[nodiscard]] static Items GetAllItems();
+  /// The live items in the grid, and carvings wherever they lie, top row first, left to right.
+  [[nodiscard]] static Items GetAllItemsInGrid();
+  [[nodiscard]] static Items GetAllItemsOutsideGrid();
+  static void DestroyAllItemsOutsideGrid();
+  [[nodiscard]] static Items GetAllItemsIncludingPouches();
+  [[nodiscard]] static bool HazardsExist();
+  [[nodiscard]] static Items RemoveItemsInGrid(const Items& items);
+
+  // ---- filters; each keeps the input's order (item2_queries.cpp) ----
+  [[nodiscard]] static Items GetItemsOfTypes(const ItemTypes& itemTypes, const Items& items);
+  [[nodiscard]] static Items GetItemsOfTypes(ItemType itemType, const Items& items);
+  [[nodiscard]] static Objects GetItemsOfTypes(const ItemTypes& itemTypes, const Objects& objects);
+  [[nodiscard]] static Items FilterByTypes(const ItemTypes& types, const Items& items);
+  [[nodiscard]] static Items RemoveItemsOfTypes(const ItemTypes& itemTypes, const Items& items);
+  /// Items whose own list names the type (all items for Any; an item typed Any matches only Any).
+  [[nodiscard]] static Items GetItemOfType(ItemType itemType, const Items& items);
+  [[nodiscard]] static Objects GetItemOfType(ItemType itemType, const Objects& objects);
+  [[nodiscard]] static Items GetItemsOfRarities(const std::vector<Rarity>& rarities, const Items& items);
+  [[nodiscard]] static Objects GetItemsOfRarities(const std::vector<Rarity>& rarities, const Objects& objects);
+  [[nodiscard]] static Objects GetItemOfRarity(Rarity rarity, const Objects& objects);
+  [[nodiscard]] static Items GetItemsWithStatusEffectInThisList(const Items& items, ItemStatusEffect::Type itemStatusEffect);
+  /// The items lying, or last lying, in the grid; all of them when `parentGrid` is none.
+  [[nodiscard]] static Items FilterItemsByInventory(const Items& items, const engine::Transform* parentGrid);
+  [[nodiscard]] static Items GetItemsFromGameObjects(const Objects& objects);
+  [[nodiscard]] static Objects GetGameObjectsFromItems(const Items& items);
+
+  // ---- single items and tests (item2_queries.cpp) ----
+  [[nodiscard]] bool CheckForStatusEffect(ItemStatusEffect::Type type) const;
+  [[nodiscard]] bool IsLocked() const;
+  [[nodiscard]] bool CanBeManuallyTransformed() const;
+  ItemMovement* GetItemMovement();
+  [[nodiscard]] ItemTypes GetComboTypes() const;
+  /// False when either list is empty; true when either holds Any or they share a type.
+  [[nodiscard]] static bool ShareItemTypes(const ItemTypes& itemsA, const ItemTypes& itemsB);
+  [[nodiscard]] static ItemTypes GetAllItemTypesExcluding(const ItemTypes* excluding);
+  [[nodiscard]] static Item2* FindSingleObjectOfType(ItemType type);
+  [[nodiscard]] static Item2* GetItemByName(std::string_view name);
+  /// Whether the player already holds the same item (from the same modpack, for mod items).
+  [[nodiscard]] static bool CheckForItemOfName(Item2& itemToCheck);
+  [[nodiscard]] static Item2* GetItemWithStatusEffect(ItemStatusEffect::Type itemStatusEffect,
+                                                      const engine::Transform* parentGrid, bool allowOutside);
+  void ApplyValueChangers();
+
+  // ---- copies (item2_queries.cpp) ----
+  /// The items of the list in the grid that are the same item.
+  [[nodiscard]] static Items GetAllItemsCopies(Item2& item, const Items& itemsToSearch);
+  [[nodiscard]] static Items GetAllItemsCopies(const Items& itemsToFindCopiesOf, const Items& itemsToSearch);
+  [[nodiscard]] static Items GetAllItemsCopies(const Objects& itemsToFindCopiesOf, const Items& items);
+  /// A new instance of the catalogue's template of the same item, or none.
+  static engine::GameObject* CopyItem(const engine::GameObject& item, engine::Vector3 pos = {});
+
+  // ---- random choice (item2_random.cpp) ----
+  // When neither the list nor the run's loot list holds an item valid to spawn, these answer none.
+  static engine::GameObject* ChooseRandomFromList(const Objects& objects, bool checkForValid);
+  static Item2* ChooseRandomFromList(const Items& objects, bool checkForValid);
+  static engine::GameObject* ChooseRandomFromList(const Objects& objects, const Objects& fallbacks);
+  static Item2* ChooseRandomFromList(const Items& objects, const Items& fallbacks);
+  static engine::GameObject* ChooseRandomAndRemoveFromList(Objects& objects);
+  static Item2* ChooseRandomAndRemoveFromList(Items& objects, bool checkForValid);
+  /// The player's luck per item grouping from the items in the grid, 0 to 6.
+  [[nodiscard]] static std::vector<CategoryClass> BuildCategoryClassesFromItemsInBag();
+  [[nodiscard]] static CategoryClass GetCategoryClass(ItemGrouping itemGrouping, const std::vector<CategoryClass>& categoryClasses);
+  static Item2* ChooseRandomFromListConsideringLuckGroup(const Items& objects,
+                                                         const std::vector<CategoryClass>& categoryClasses);
+
+  // ---- orders; each is stable and answers a new list (item2_sorting.cpp) ----
+  /// Left to right by centre.
+  [[nodiscard]] static Items SortByDistance(const Items& objects);
+  /// Top to bottom by centre.
+  [[nodiscard]] static Items SortByDistanceY(const Items& objects);
+  /// Rows from the top, left to right within a row.
+  [[nodiscard]] static Items SortItemsByPosition(const Items& items);
+  [[nodiscard]] static std::vector<engine::Transform*> SortTransformsByPosition(const std::vector<engine::Transform*>& transforms);
+  [[nodiscard]] static Items SortItemsByPositionSimple(const Items& items);
+
+ protected:
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   std::string displayNameSource_;  // the object name `displayName` was computed from
 };
-
-#include "items/item2_trigger.h"
-#include "items/item2_effect.h"
-#include "items/item2_modifier.h"
-#include "items/item2_cost.h"
-#include "items/item2_actions.h"
-#include "items/item2_totals.h"

@@ -1,11 +1,11 @@
 // The operations that belong to the nested records themselves.
 #include "items/item2.h"
 
-std::shared_ptr<Item2::ItemStatusEffect> Item2::ItemStatusEffect::Clone() const {
+std::shared_ptr<Item2Records::ItemStatusEffect> Item2Records::ItemStatusEffect::Clone() const {
   return std::make_shared<ItemStatusEffect>(*this);
 }
 
-std::shared_ptr<Item2::Effect> Item2::Effect::Clone() const {
+std::shared_ptr<Item2Records::Effect> Item2Records::Effect::Clone() const {
   auto copy = std::make_shared<Effect>(*this);
   copy->itemStatusEffect.clear();
   for (const auto& status : itemStatusEffect) {
@@ -16,7 +16,7 @@ std::shared_ptr<Item2::Effect> Item2::Effect::Clone() const {
   return copy;
 }
 
-std::shared_ptr<Item2::Modifier> Item2::Modifier::Clone() const {
+std::shared_ptr<Item2Records::Modifier> Item2Records::Modifier::Clone() const {
   auto copy = std::make_shared<Modifier>(*this);
   copy->effects.clear();
   for (const auto& effect : effects) copy->effects.push_back(effect->Clone());
@@ -30,7 +30,7 @@ bool EmptyOrOnly(const std::vector<T>& list, T only) {
 }
 }  // namespace
 
-bool Item2::Modifier::IsSelf() const {
+bool Item2Records::Modifier::IsSelf() const {
   if (!trigger) return false;
   return EmptyOrOnly(trigger->areas, Area::self) && EmptyOrOnly(trigger->types, ItemType::Any) &&
          Trigger::IsConstant(trigger->trigger) && EmptyOrOnly(typesToModify, ItemType::Any) &&

@@ -8,6 +8,11 @@
 
 class ModLoader : public engine::Cloneable<ModLoader> {
  public:
+  /// What identifies one modpack.
+  struct ModpackInfo {
+    std::string internalName;
+  };
+
   /// The live loader, or none. Nothing sets it while mods are not loaded by the game.
   static inline ModLoader* main = nullptr;
 

@@ -1,0 +1,24 @@
+#include "combat/pet_master.h"
+
+#include <algorithm>
+
+#include "combat/player.h"
+#include "heroes/combat_pet.h"
+#include "combat/status.h"
+
+std::vector<PetMaster*> PetMaster::petMasters;
+
+void PetMaster::OnEnable() {
+  if (std::find(petMasters.begin(), petMasters.end(), this) == petMasters.end()) petMasters.push_back(this);
+}
+
+void PetMaster::OnDisable() { std::erase(petMasters, this); }
+
+Status* PetMaster::GetStatusFromInventory(const engine::Transform* gridTransform, const Player* player) {
+  if (gridTransform) {
+    for (PetMaster* master : petMasters) {
+      if (master->petInventory && gridTransform->parent() == master->petInventory.get()) return master->combatPet ? master->combatPet->stats.get() : nullptr;
+    }
+  }
+  return player ? player->stats.get() : nullptr;
+}

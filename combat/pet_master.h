@@ -1,0 +1,27 @@
+#pragma once
+// PetMaster: the pet master of the pet hero, with its pet's inventory grid.
+#include <vector>
+
+#include "platform/core/component.h"
+
+class CombatPet;
+class Player;
+class Status;
+
+class PetMaster : public engine::Cloneable<PetMaster> {
+ public:
+  static std::vector<PetMaster*> petMasters;
+
+  /// The pet's inventory grid.
+  engine::Ref<engine::Transform> petInventory;
+  /// The pet in battle while it is out, else none.
+  engine::Ref<CombatPet> combatPet;
+
+  /// The status that owns an item lying in `gridTransform`: the pet's while its master's
+  /// inventory holds the grid (none while the pet is not out), otherwise the player's.
+  [[nodiscard]] static Status* GetStatusFromInventory(const engine::Transform* gridTransform, const Player* player);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};

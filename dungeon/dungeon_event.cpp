@@ -1,0 +1,8 @@
+#include "dungeon/dungeon_event.h"
+
+int DungeonEvent::GetEventPropertyValue(EventProperty::Type type) const {
+  for (const EventProperty& property : eventProperties) {
+    if (property.type == type) return property.value;
+  }
+  return -1;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// DungeonEvent: an event placed in a room, with its saved properties.
+#include <vector>
+
+#include "platform/core/component.h"
+
+class DungeonEvent : public engine::Cloneable<DungeonEvent> {
+ public:
+  struct EventProperty {
+    /// Stored order; the full list comes with the dungeon events.
+    enum class Type : int {
+      finished = 0, cost = 1, boughtItems = 2, mimic = 3, randomSeed = 4, SimpleClickItem = 5, open = 6,
+      increaseCost = 7, selectedType = 8
+    };
+    Type type = Type::finished;
+    int value = 0;
+    std::vector<int> values;
+  };
+
+  std::vector<EventProperty> eventProperties;
+
+  /// The value of the first property of that type; -1 when absent.
+  [[nodiscard]] int GetEventPropertyValue(EventProperty::Type type) const;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// CombatPet: a pet out in battle.
+#include <vector>
+
+#include "platform/core/component.h"
+
+class PetItem2;
+class Status;
+
+class CombatPet : public engine::Cloneable<CombatPet> {
+ public:
+  /// The pets out in battle.
+  static std::vector<CombatPet*> combatPets;
+
+  engine::Ref<Status> stats;
+  engine::Ref<PetItem2> petItem2;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};

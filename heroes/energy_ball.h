@@ -1,0 +1,22 @@
+#pragma once
+// EnergyBall: energy travelling through the energy-circuit hero's components.
+#include <vector>
+
+#include "platform/core/component.h"
+
+class EnergyBall : public engine::Cloneable<EnergyBall> {
+ public:
+  static std::vector<EnergyBall*> energyBalls;
+  /// The current action was started by travelling energy.
+  static bool startedByEnergyBall;
+
+  int energyValue = 0;
+
+  /// The last live ball, or none.
+  [[nodiscard]] static EnergyBall* GetCurrentEnergyBall();
+  void ChangeEnergy(int num) { energyValue += num; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};

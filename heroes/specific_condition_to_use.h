@@ -1,0 +1,26 @@
+#pragma once
+// SpecificConditionToUse: a condition an item's use must meet. Scripts derive from it; the
+// base accepts every use.
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+
+class Item2;
+
+class SpecificConditionToUse : public engine::Component {
+ public:
+  /// When a use is being asked about.
+  enum class ConditionTime : int { always = 0, onDragEnd = 1, forTurnAndCombatStart = 2, onAlternateUseSelect = 3 };
+
+  /// Key of the refusal text; "/x" in it is replaced by `value`.
+  std::string explanationKey;
+  float value = 0;
+
+  /// Whether the item may be used now; `conditionTimes` may be null.
+  [[nodiscard]] virtual bool CanBeUsed(const std::vector<ConditionTime>* conditionTimes, Item2* combineWithItem) {
+    (void)conditionTimes;
+    (void)combineWithItem;
+    return true;
+  }
+};

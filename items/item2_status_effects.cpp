@@ -1,0 +1,66 @@
+// Item status effects: flags and counters carried by items.
+#include <algorithm>
+
+#include "backpack/item_movement.h"
+#include "backpack/item_pouch.h"
+#include "items/item2.h"
+
+namespace {
+Item2::Modifier::Length ModifierLengthOf(Item2::ItemStatusEffect::Length length) {
+  using L = Item2::ItemStatusEffect::Length;
+  switch (length) {
+    case L::turns: return Item2::Modifier::Length::forTurn;
+    case L::combats: return Item2::Modifier::Length::forCombat;
+    case L::permanent: return Item2::Modifier::Length::permanent;
+    default: return Item2::Modifier::Length::whileActive;
+  }
+}
+}  // namespace
+
+// Applies the first item status effect of `effect`. The carving-deck kinds, the mana-network
+// rebuild for conductive items and the reset of items that may not be rotated come with the
+// deck, the networks and the grid moves.
+void Item2::ApplyItemStatusEffect(Item2& item, const Effect& effect, const std::string& name) {
+  if (effect.itemStatusEffect.empty()) return;
+  ItemStatusEffect& entry = *effect.itemStatusEffect.front();
+  entry.source = name;
+  using T = ItemStatusEffect::Type;
+  const auto costType = entry.type == T::AddToManaCost     ? Cost::Type::mana
+                        : entry.type == T::AddToEnergyCost ? Cost::Type::energy
+                                                           : Cost::Type::gold;
+  if (entry.type == T::AddToManaCost || entry.type == T::AddToEnergyCost || entry.type == T::AddToGoldCost) {
+    if (!item.costs.empty()) item.AddCost(costType, entry.num, ModifierLengthOf(entry.length), item.costs);
+  } else if (entry.type != T::DiscardCarving && entry.type != T::BanishCarving) {
+    bool matched = false;
+    for (const auto& held : item.activeItemStatusEffects) {
+      if (held->source != entry.source && !(held->type == T::canBeForged && entry.type == T::canBeForged)) continue;
+      matched = true;
+      const bool adds = entry.length == ItemStatusEffect::Length::permanent || held->type == T::invisbleCharge;
+      held->num = adds ? held->num + entry.num : entry.num;
+    }
+    if (!matched) {
+      auto copy = entry.Clone();
+      copy->showOnCard = true;
+      item.activeItemStatusEffects.push_back(std::move(copy));
+      item.ReconsiderForGhostRoutine();
+    }
+  }
+  item.SetColor();
+}
+
+int Item2::GetStatusEffectValue(ItemStatusEffect::Type type) const {
+  auto it = std::find_if(activeItemStatusEffects.begin(), activeItemStatusEffects.end(),
+                         [type](const auto& status) { return status->type == type; });
+  return it == activeItemStatusEffects.end() ? -1 : (*it)->num;
+}
+
+Item2::Items Item2::GetItemsWithStatusEffect(ItemStatusEffect::Type itemStatusEffect, const engine::Transform* parentGrid,
+                                             bool allowOutside) {
+  Items items = GetItemsWithStatusEffectInThisList(allowOutside ? GetAllItems() : GetAllItemsInGrid(), itemStatusEffect);
+  items = FilterItemsByInventory(items, parentGrid);
+  std::erase_if(items, [](Item2* item) {
+    return item->CheckForStatusEffect(ItemStatusEffect::Type::disabled) || !item->itemMovement ||
+           ItemPouch::FindPouchForItem(&item->gameObject());
+  });
+  return items;
+}

@@ -1,0 +1,6 @@
+#include "items/value_changer.h"
+
+// The counts and their binding come with the value changers themselves; until then a changer
+// leaves its field at the authored value.
+void ValueChanger::ChangeValue() {}
+void ValueChangerEx::ChangeValue() {}

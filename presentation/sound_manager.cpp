@@ -1,0 +1,11 @@
+#include "presentation/sound_manager.h"
+
+SoundManager* SoundManager::main = nullptr;
+
+void SoundManager::Awake() { main = this; }
+
+void SoundManager::OnDestroy() {
+  if (main == this) main = nullptr;
+}
+
+void SoundManager::PlaySFX(const std::string& name) { playedSounds.push_back(name); }

@@ -1,0 +1,20 @@
+#pragma once
+// SoundManager: plays sound effects by name.
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+
+class SoundManager : public engine::Cloneable<SoundManager> {
+ public:
+  static SoundManager* main;
+
+  /// The names of the effects played, in order (the mixer plays them).
+  std::vector<std::string> playedSounds;
+
+  void PlaySFX(const std::string& name);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+};

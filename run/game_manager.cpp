@@ -1,0 +1,31 @@
+#include "run/game_manager.h"
+
+#include <algorithm>
+
+#include "items/item2.h"
+#include "platform/core/log.h"
+
+GameManager* GameManager::main = nullptr;
+
+void GameManager::Awake() { main = this; }
+
+void GameManager::OnDestroy() {
+  if (main == this) main = nullptr;
+}
+
+void GameManager::CreatePopUp(const std::string& text) {
+  engine::Debug::Log("Pop-up: " + text);
+  popUps.push_back(text);
+}
+
+void GameManager::ChangeGold(int amount) { goldAmount = std::max(0, goldAmount + amount); }
+
+void GameManager::ChangeItemsAllowedToTake(int num) { numOfItemsAllowedToTake += num; }
+
+// The availability, one-of-a-kind, run-property, holiday, hero and zone rules come with the
+// loot rules; until then an item may be found when it may ever be spawned.
+bool GameManager::ItemValidToSpawn(const Item2& itemScript, bool store, bool isbox) const {
+  (void)store;
+  (void)isbox;
+  return itemScript.canBeSpawnedStandardEver;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// GameManager: the run in progress: its gold, inventory phase, loot list and pop-ups.
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+
+class EventButton;
+class Item2;
+
+class GameManager : public engine::Cloneable<GameManager> {
+ public:
+  enum class InventoryPhase : int {
+    locked = 0, open = 1, choose = 2, specialReorganization = 3, dead = 4, inCombatMove = 5,
+    clickItem = 6, placePet = 7, notInteractable = 8
+  };
+
+  static GameManager* main;
+
+  InventoryPhase inventoryPhase = InventoryPhase::open;
+  bool dead = false;
+  int goldAmount = 0;
+  /// The run's loot list (item templates).
+  std::vector<engine::Ref<Item2>> itemsToSpawn;
+  /// The item object being reorganised, or none.
+  engine::Ref<engine::GameObject> reorgnizeItem;
+  /// The event choice asking for an item, or none.
+  engine::Ref<EventButton> eventButton;
+  bool inSpecialReorg = false;
+  std::vector<engine::Ref<engine::GameObject>> itemsForSpecialReorganization;
+  /// Items still allowed to be taken in a limited item-get.
+  int numOfItemsAllowedToTake = 0;
+  /// The texts of the pop-ups shown, in order (the canvas shows them).
+  std::vector<std::string> popUps;
+
+  /// Shows a transient pop-up text at the cursor.
+  void CreatePopUp(const std::string& text);
+  /// Changes the run's gold, never below 0.
+  void ChangeGold(int amount);
+  void ChangeItemsAllowedToTake(int num);
+  /// Whether the item may be found now.
+  [[nodiscard]] bool ItemValidToSpawn(const Item2& itemScript, bool store, bool isbox) const;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+};

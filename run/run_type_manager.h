@@ -1,0 +1,21 @@
+#pragma once
+// RunTypeManager: the run type in play and its active run properties.
+#include <memory>
+#include <vector>
+
+#include "run/run_type.h"
+
+class RunTypeManager : public engine::Cloneable<RunTypeManager> {
+ public:
+  static RunTypeManager* Instance;
+
+  /// The properties of the run in play.
+  std::vector<std::shared_ptr<RunType::RunProperty>> runProperties;
+
+  /// The active run's first property of that type, or none.
+  [[nodiscard]] static RunType::RunProperty* CheckForRunProperty(RunType::RunProperty::Type type);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+};
