@@ -43,37 +43,51 @@ bool Contains(const std::vector<Item2::Rarity>& rarities, Item2::Rarity rarity) 
 // The grid's items in position order, kept until the set of items or their places change, so
 // that the many sweeps of one effect consideration sort once. Carvings count wherever they lie
 // and move without any change of the grid, which is why places are compared, not grid events.
-struct GridOrder {
-  struct Place {
-    engine::Vector3 position;
-    engine::Vector2 size;
-    bool operator==(const Place&) const = default;
-  };
-  Item2::Items members;
-  std::vector<Place> places;
-  Item2::Items sorted;
-  uint64_t transformEpoch = 0;
+class GridOrder {
+ public:
+  const Item2::Items& Update(Item2::Items current) {
+    const uint64_t epoch = engine::Transform::ChangeEpoch();
+    if (current == members_ && epoch == epoch_) return sorted_;
+    epoch_ = epoch;
+    std::vector<Place> places;
+    places.reserve(current.size());
+    for (Item2* item : current) places.push_back(PlaceOf(*item));
+    if (current == members_ && places == places_) return sorted_;
+    members_ = std::move(current);
+    places_ = std::move(places);
+    Resort();
+    return sorted_;
+  }
 
+ private:
+  struct Place {
+    engine::Vector2 position;
+    engine::Vector2 size;
+    bool operator==(const Place& o) const {
+      return position.x == o.position.x && position.y == o.position.y && size.x == o.size.x && size.y == o.size.y;
+    }
+  };
   static Place PlaceOf(Item2& item) { return {item.transform().position(), item.itemMovement->size}; }
 
-  bool PlacesUnchanged() {
-    if (transformEpoch == engine::Transform::ChangeEpoch()) return true;
-    for (size_t i = 0; i < members.size(); ++i) {
-      if (!(PlaceOf(*members[i]) == places[i])) return false;
-    }
-    transformEpoch = engine::Transform::ChangeEpoch();
-    return true;
+  // Rows from the top, then left to right, by centre; equal keys keep the list's order.
+  void Resort() {
+    order_.resize(members_.size());
+    for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    auto rowKey = [this](size_t i) { return -(places_[i].position.y + places_[i].size.y / 2); };
+    auto columnKey = [this](size_t i) { return places_[i].position.x + places_[i].size.x / 2; };
+    std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
+      const float rowA = rowKey(a), rowB = rowKey(b);
+      return rowA != rowB ? rowA < rowB : columnKey(a) < columnKey(b);
+    });
+    sorted_.clear();
+    for (size_t i : order_) sorted_.push_back(members_[i]);
   }
 
-  const Item2::Items& Update(Item2::Items current) {
-    if (current == members && PlacesUnchanged()) return sorted;
-    members = std::move(current);
-    places.clear();
-    for (Item2* item : members) places.push_back(PlaceOf(*item));
-    transformEpoch = engine::Transform::ChangeEpoch();
-    sorted = Item2::SortItemsByPosition(members);
-    return sorted;
-  }
+  Item2::Items members_;
+  std::vector<Place> places_;
+  std::vector<size_t> order_;
+  Item2::Items sorted_;
+  uint64_t epoch_ = 0;
 };
 
 }  // namespace
