@@ -28,6 +28,7 @@ const Sprite* TextSpriteAsset::Find(const std::string& name) const {
 void TextLabel::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
+  ++textVersion_;
   if (!Engine::running()) return;
   // A label's natural size feeds the layouts it sits in.
   UiSystem::current().MarkLayoutDirty(transform());
@@ -35,7 +36,7 @@ void TextLabel::SetText(std::string text) {
 }
 
 TextLabel::Key TextLabel::CurrentKey() const {
-  return {text_, font.get(), fontSize, lineSpacing, fontStyle, alignment, richText, enableWordWrapping,
+  return {textVersion_, font.get(), fontSize, lineSpacing, fontStyle, alignment, richText, enableWordWrapping,
           rectTransform().rect().size(), color};
 }
 
@@ -61,7 +62,7 @@ void TextLabel::Layout(const Key& key, float wrapWidth, TextInfo& out) const {
     if (!fallback) fallback = FixedGlyphMetrics::Shared();
   }
   const GlyphMetrics& metrics = key.font ? *key.font : *fallback;
-  std::vector<RichCharacter> chars = ParseRichText(key.text, key.color, key.fontSize, key.richText);
+  std::vector<RichCharacter> chars = ParseRichText(text_, key.color, key.fontSize, key.richText);
   const bool baseBold = HasStyle(key.style, FontStyles::Bold), baseItalic = HasStyle(key.style, FontStyles::Italic);
   std::vector<float> advance(chars.size());
   for (size_t i = 0; i < chars.size(); ++i) {

@@ -120,7 +120,7 @@ class TextLabel : public Cloneable<TextLabel, Graphic>, public ILayoutSource {
 
  private:
   struct Key {
-    std::string text;
+    uint64_t textVersion;  // the text itself is not copied to tell a change
     const GlyphMetrics* font;
     float fontSize, lineSpacing;
     FontStyles style;
@@ -134,6 +134,7 @@ class TextLabel : public Cloneable<TextLabel, Graphic>, public ILayoutSource {
   void Layout(const Key& key, float wrapWidth, TextInfo& out) const;
 
   std::string text_;
+  uint64_t textVersion_ = 0;
   TextInfo info_;
   std::optional<Key> laidOut_;
   bool vertexEdits_ = false;
