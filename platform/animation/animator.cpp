@@ -29,13 +29,26 @@ void Animator::Enter(size_t layer, int state, float normalizedTime) {
   const AnimatorState& s = controller_->layers[layer].states[size_t(state)];
   ls.time = s.clip ? normalizedTime * s.clip->length : 0;
   ls.eventsFromStart = true;
+  Bind(layer);
+  ApplyPose(layer);
+}
+
+void Animator::Bind(size_t layer) {
+  LayerState& ls = layers_[layer];
   ls.bindings.clear();
-  if (!s.clip) return;
-  for (const auto& track : s.clip->tracks) {
+  const AnimationClipPtr& clip = controller_->layers[layer].states[size_t(ls.state)].clip;
+  if (!clip) return;
+  for (const auto& track : clip->tracks) {
     Transform* target = track.path.empty() ? &transform() : transform().Find(track.path);
     ls.bindings.emplace_back(target ? &target->gameObject() : nullptr);
   }
-  ApplyPose(layer);
+}
+
+void Animator::OnEnable() {
+  // Children may have been added since the state began.
+  if (controller_) {
+    for (size_t i = 0; i < layers_.size(); ++i) Bind(i);
+  }
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {

@@ -68,6 +68,7 @@ class Animator : public Cloneable<Animator> {
   void Advance(float seconds);
 
  protected:
+  void OnEnable() override;
   void Update() override;
 
  private:
@@ -78,6 +79,7 @@ class Animator : public Cloneable<Animator> {
     std::vector<Ref<GameObject>> bindings;  // per track of the state's clip
   };
   void Enter(size_t layer, int state, float normalizedTime);
+  void Bind(size_t layer);
   void ApplyPose(size_t layer);
   bool FireEvents(size_t layer, float from, float to);
   bool TakeTransition(size_t layer);

@@ -1,6 +1,7 @@
 #include "platform/render/render_system.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/game_object.h"
 #include "platform/system/display.h"
@@ -65,23 +66,17 @@ void RenderSystem::BuildDrawList(const Camera& camera, Vector2Int targetSize, Dr
 }
 
 void RenderSystem::RenderCamera(const Camera& camera, Texture2D& target) {
-  Vector2Int size{target.width(), target.height()};
+  const Vector2Int size{target.width(), target.height()};
+  const Rect viewport = camera.ViewFor(size).pixelRect();
+  scratch_.Clear();
   if (camera.clearFlags == CameraClearFlags::SolidColor) {
-    scratch_.Clear();
-    DrawQuad clear;
-    const Rect viewport = camera.ViewFor(size).pixelRect();
-    clear.origin = {viewport.x, viewport.y};
-    clear.axisX = {viewport.width, 0};
-    clear.axisY = {0, viewport.height};
     Color background = camera.backgroundColor;
     background.a = 1;  // the clear replaces what was there
-    clear.color = background;
-    scratch_.Add(clear);
-    rasterizer_.Render(scratch_, target);
+    const SortKey first{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), 0};
+    scratch_.AddRect(viewport, nullptr, {0, 0, 1, 1}, background, first);
   }
-  scratch_.Clear();
   BuildDrawList(camera, size, scratch_);
-  rasterizer_.Render(scratch_, target, camera.ViewFor(size).pixelRect());
+  rasterizer_.Render(scratch_, target, viewport);
 }
 
 void RenderSystem::RenderFrame(Texture2D& target) {

@@ -68,7 +68,6 @@ Hero MakeHero() {
   hero.events = hero.root->AddComponent<EventLog>();
   hero.animator->SetController(MakeController());
   hero.body = GameObject::Create("Body", &hero.root->transform())->AddComponent<SpriteRenderer>();
-  hero.animator->Play("Idle");  // re-binds now that the child exists
   return hero;
 }
 
@@ -104,10 +103,25 @@ TEST(Animator, ClipsMoveTintAndTurnTheObjectAndItsChildren) {
   EXPECT_EQ(hero.root->transform().localPosition(), (Vector3{0, 0.25f, 0}));
   EXPECT_NEAR(hero.animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.25f, 1e-5);
 
-  hero.animator->Play("Attack");
+  hero.animator->Play("Attack");  // the child made after the controller was set is found
   hero.animator->Advance(0.25f);
   EXPECT_EQ(hero.body->color, (Color{0.5f, 0, 0.5f, 1}));
   EXPECT_NEAR(hero.body->transform().localEulerAngles().z, 45, 1e-3);
+}
+
+TEST(Animator, ChildrenAddedLaterAreFoundWhenTheAnimatorIsEnabledAgain) {
+  HeadlessEngine engine;
+  GameObject* root = GameObject::Create("Player");
+  auto* animator = root->AddComponent<Animator>();
+  animator->SetController(MakeController());
+  animator->Play("Attack");
+  auto* body = GameObject::Create("Body", &root->transform())->AddComponent<SpriteRenderer>();
+  animator->Advance(0.1f);
+  EXPECT_EQ(body->color, Color::white()) << "not bound yet";
+  root->SetActive(false);
+  root->SetActive(true);
+  animator->Advance(0.15f);
+  EXPECT_EQ(body->color, (Color{0.5f, 0, 0.5f, 1}));
 }
 
 TEST(Animator, SpeedsOfTheAnimatorAndTheStateMultiply) {
