@@ -13,6 +13,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/testing/headless_engine.h"
 #include "saves/meta_progress_save_manager.h"
+#include "saves/net_abnormal_panel.h"
 #include "tests/core/ui_templates.h"
 
 namespace {
@@ -151,6 +152,24 @@ TEST_F(ErrorBoxTest, AnErrorSetBeforeASceneChangeShowsOnceAfterTheLoad) {
   EXPECT_TRUE(state->errorMessage.empty());
   engine::SceneManager::LoadScene("Overworld");
   EXPECT_TRUE(engine::GameObject::FindWithTag("UI Canvas")->GetComponentsInChildren<WorkshopWizard>().empty());
+}
+
+TEST_F(ErrorBoxTest, TheNetworkPanelRetriesOrCancelsByRemovingTheCallersObject) {
+  engine::GameObject* panel = engine::Templates::Create("NetAbnormalPanel");
+  panel->AddComponent<NetAbnormalPanel>();
+  state->netAbnormalPanel = panel;
+  engine::Ref<engine::GameObject> login = engine::GameObject::Create("LoginPanel");
+  int retries = 0;
+  state->CreateNetAbnomalPanel([&] { ++retries; }, login);
+  NetAbnormalPanel* shown = canvas->GetComponentInChildren<NetAbnormalPanel>();
+  ASSERT_NE(shown, nullptr);
+  shown->Retry();
+  EXPECT_EQ(retries, 1);
+  EXPECT_FALSE(shown->gameObject().activeSelf());
+  shown->Cancel();
+  engine.RunFrames(1);
+  EXPECT_FALSE(login);
+  EXPECT_EQ(retries, 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
+#include "platform/core/scene_manager.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/canvas_group.h"
 
@@ -216,6 +217,24 @@ TEST_F(SingleUITest, AHiddenPieceParksOffScreenFadesOutAndReturnsAfterTheLastWin
   EXPECT_EQ(returned, 1);
   EXPECT_EQ(bar->transform().localPosition(), engine::Vector3(3, 4, 0));
   EXPECT_TRUE(group->interactable);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SingleUIScenes, ASceneLoadTakesItsWindowsAlong) {
+  engine::SceneManager::RegisterScene("Credits", [] {});
+  engine::HeadlessEngine engine;
+  SingleUI* a = MakeWindow("Pause", {State::Instant, true});
+  SingleUI* b = MakeWindow("Options");
+  SingleUI* c = MakeWindow("Atlas");
+  for (SingleUI* w : {a, b, c}) Open(w);
+  engine.RunFrames(1);
+  engine::SceneManager::LoadScene("Credits");
+  engine.RunFrames(1);
+  EXPECT_FALSE(SingleUI::IsViewingPopUp());
+  EXPECT_TRUE(SingleUI::windows().singleUIs.empty());
 }
 
 }  // namespace

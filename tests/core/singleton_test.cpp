@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/singleton.h"
+#include "core/tip_on_click.h"
 #include "platform/core/application.h"
 #include "platform/core/scene_manager.h"
 #include "platform/storage/files.h"
@@ -105,6 +106,21 @@ TEST(Singleton, TheDebugArgumentTurnsOnDevelopmentMode) {
   options.commandLineArgs = {"-DEBUG"};
   engine::Engine engine(std::move(options));
   EXPECT_TRUE(MakeSingleton()->developmentMode);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Singleton, TutorialHintsExistOnlyInTheTutorialRun) {
+  engine::HeadlessEngine engine;
+  Singleton* state = MakeSingleton();
+  for (bool tutorial : {false, true}) {
+    state->doTutorial = tutorial;
+    engine::GameObject* hint = engine::GameObject::Create("Hint");
+    hint->AddComponent<TipOnClick>();
+    EXPECT_EQ(hint->activeSelf(), tutorial);
+  }
 }
 
 }  // namespace
