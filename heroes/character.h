@@ -16,4 +16,7 @@ class Character {
   ModularBackpack::BackpackPieces backpackPieces;
   /// Local positions of the left, right and bottom frame decals; may be shorter or empty.
   std::vector<engine::Vector3> decalPositions;
+  /// Per costume number, the local height of objects that stand by the hero's costume; a
+  /// costume past the end stands at 0.
+  std::vector<float> yAdjustment;
 };

@@ -7,6 +7,7 @@
 
 class EventButton;
 class Item2;
+class Player;
 
 class GameManager : public engine::Cloneable<GameManager> {
  public:
@@ -27,6 +28,13 @@ class GameManager : public engine::Cloneable<GameManager> {
   /// The event choice asking for an item, or none.
   engine::Ref<EventButton> eventButton;
   bool inSpecialReorg = false;
+  /// A dungeon event or dialog is shown; viewed through a scene object for the second.
+  bool viewingEvent = false;
+  bool viewingEventThroughObject = false;
+  /// The item object the player is dragging, or none.
+  engine::Ref<engine::GameObject> draggingItem;
+  /// The hero of the run.
+  engine::Ref<Player> player;
   std::vector<engine::Ref<engine::GameObject>> itemsForSpecialReorganization;
   /// Items still allowed to be taken in a limited item-get.
   int numOfItemsAllowedToTake = 0;
