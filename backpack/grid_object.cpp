@@ -2,7 +2,6 @@
 #include "backpack/grid_object.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <unordered_set>
 
@@ -38,6 +37,28 @@ class CellTable {
   }
 
   void Add(Vector2Int cell, GridObject* object) { Slot(cell).push_back(object); }
+
+  /// The steps t in [0, length) at which start + t * step lies inside the table's rectangle.
+  int StepsInside(Vector2Int start, Vector2Int step, int length) const noexcept {
+    if (width_ == 0) return 0;
+    int first = 0, last = length;  // the walk is inside for t in [first, last)
+    auto clip = [&](int from, int delta, int lo, int hi) {  // keep lo <= from + t * delta < hi
+      if (delta == 0) {
+        if (from < lo || from >= hi) last = 0;
+        return;
+      }
+      // The first and last t inside, by ceiling and floor division.
+      auto ceilDiv = [](int a, int b) { return a / b + ((a % b != 0) && ((a < 0) == (b < 0))); };
+      auto floorDiv = [](int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+      int tLo = delta > 0 ? ceilDiv(lo - from, delta) : ceilDiv(hi - 1 - from, delta);
+      int tHi = delta > 0 ? floorDiv(hi - 1 - from, delta) : floorDiv(lo - from, delta);
+      first = std::max(first, tLo);
+      last = std::min(last, tHi + 1);
+    };
+    clip(start.x + kOffset, step.x, originX_, originX_ + width_);
+    clip(start.y + kOffset, step.y, originY_, originY_ + height_);
+    return first == 0 ? std::max(0, last) : (first < last ? length : 0);
+  }
 
   void Remove(Vector2Int cell, GridObject* object) {
     const int x = cell.x + kOffset - originX_;
@@ -290,6 +311,10 @@ engine::Coroutine GridObject::SnapToGridCoroutine() {
 
 std::span<GridObject* const> GridObject::ObjectsAtCell(Vector2Int cell) noexcept { return Table().At(cell); }
 
+int GridObject::CellsWithinTable(Vector2Int start, Vector2Int step, int length) noexcept {
+  return Table().StepsInside(start, step, length);
+}
+
 std::vector<GridObject*> GridObject::GetItemsAtPosition(Vector2Int cell) {
   auto at = ObjectsAtCell(cell);
   return {at.begin(), at.end()};
@@ -328,22 +353,27 @@ const LayoutPlacement& Placement(const engine::Grid& grid) {
   return cache;
 }
 
-// floor(v / size) as the layout computes it, saturating far off.
-int CellIndex(float v, float size) {
-  const double q = std::floor(double(v) / double(size));
-  if (!(q > double(INT_MIN) && q < double(INT_MAX))) return q > 0 ? INT_MAX : (q < 0 ? INT_MIN : 0);
-  return int(q);
-}
-
 }  // namespace
 
+GridObject::CellMapping GridObject::CurrentCellMapping() {
+  CellMapping mapping;
+  if (!grid) {  // without a layout in the scene, cells are unit squares from the world origin
+    mapping.shiftedOnly_ = true;
+    return mapping;
+  }
+  const LayoutPlacement& placement = Placement(*grid);
+  mapping.shiftedOnly_ = placement.shiftedOnly;
+  mapping.origin_ = placement.origin;
+  mapping.size_ = {grid->cellSize.x, grid->cellSize.y};
+  return mapping;
+}
+
 Vector2Int GridObject::WorldToCell(Vector2 worldPosition) {
-  // Without a layout in the scene, cells are unit squares from the world origin.
-  if (!grid) return {engine::Numbers::FloorToInt(worldPosition.x), engine::Numbers::FloorToInt(worldPosition.y)};
+  if (!grid) return {CellMapping::Index(worldPosition.x, 1), CellMapping::Index(worldPosition.y, 1)};
   const LayoutPlacement& placement = Placement(*grid);
   if (placement.shiftedOnly) {
-    return {CellIndex(worldPosition.x - placement.origin.x, grid->cellSize.x),
-            CellIndex(worldPosition.y - placement.origin.y, grid->cellSize.y)};
+    return {CellMapping::Index(worldPosition.x - placement.origin.x, grid->cellSize.x),
+            CellMapping::Index(worldPosition.y - placement.origin.y, grid->cellSize.y)};
   }
   const engine::Vector3Int c = grid->WorldToCell({worldPosition.x, worldPosition.y, 0});
   return {c.x, c.y};

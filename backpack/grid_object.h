@@ -5,6 +5,8 @@
 //
 // Cells are integer coordinates of the scene's grid layout, stored with NUM_TO_PREVENT_NEG_INDEX
 // added to both axes so that cells down to (-300, -300) fit; the table grows on the positive side.
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -23,6 +25,27 @@ class Item2;
 
 class GridObject : public engine::Cloneable<GridObject> {
  public:
+  /// World points to cells exactly as WorldToCell converts them, taken once for a run of
+  /// conversions while nothing moves (a search converts a point at every cell it tests).
+  class CellMapping {
+   public:
+    [[nodiscard]] engine::Vector2Int operator()(engine::Vector2 p) const {
+      if (!shiftedOnly_) return WorldToCell(p);
+      return {Index(p.x - origin_.x, size_.x), Index(p.y - origin_.y, size_.y)};
+    }
+    /// floor(v / size), saturating far off, as the grid layout computes it.
+    [[nodiscard]] static int Index(float v, float size) {
+      const double q = size == 1.0f ? std::floor(double(v)) : std::floor(double(v) / double(size));
+      if (!(q > double(INT_MIN) && q < double(INT_MAX))) return q > 0 ? INT_MAX : (q < 0 ? INT_MIN : 0);
+      return int(q);
+    }
+
+   private:
+    friend class GridObject;
+    bool shiftedOnly_ = false;
+    engine::Vector2 origin_, size_{1, 1};
+  };
+
   enum class Type : int { item = 0, grid = 1, neither = 2 };
   enum class Tag : int {
     none = 0, any = 1, path = 2, brick = 3, stone = 4, farm = 5, water = 6, entrance = 7,
@@ -72,6 +95,7 @@ class GridObject : public engine::Cloneable<GridObject> {
   [[nodiscard]] static std::vector<GridObject*> GetItemsAtPosition(std::span<const engine::Vector2Int> cells);
   [[nodiscard]] static std::vector<GridObject*> GetItemsAtPosition(engine::Vector2 worldPosition);
   [[nodiscard]] static engine::Vector2Int WorldToCell(engine::Vector2 worldPosition);
+  [[nodiscard]] static CellMapping CurrentCellMapping();
   [[nodiscard]] static engine::Vector2 CellToWorld(engine::Vector2Int cell);
   [[nodiscard]] static std::vector<engine::Vector2> CellToWorld(std::span<const engine::Vector2Int> cells);
   [[nodiscard]] static std::vector<engine::Vector2> CellToWorld(std::span<const engine::Vector2> positions);
@@ -98,10 +122,20 @@ class GridObject : public engine::Cloneable<GridObject> {
   /// Valid until the table next changes.
   [[nodiscard]] static std::span<GridObject* const> ObjectsAtCell(engine::Vector2Int cell) noexcept;
 
+  /// How many of the `length` cells walked from `start` by `step` lie where the table holds
+  /// cells at all; past them a line meets nothing. Lines that start outside are walked whole.
+  [[nodiscard]] static int CellsWithinTable(engine::Vector2Int start, engine::Vector2Int step, int length) noexcept;
+
   /// The item or the bag square on this object, if any; looked up once per registration, since
   /// the area search asks for them at every cell it tests.
-  [[nodiscard]] Item2* OwningItem();
-  [[nodiscard]] GridSquare* OwningSquare();
+  [[nodiscard]] Item2* OwningItem() {
+    if (!ownersResolved_) ResolveOwners();
+    return owningItem_.object() ? owningItemPointer_ : nullptr;
+  }
+  [[nodiscard]] GridSquare* OwningSquare() {
+    if (!ownersResolved_) ResolveOwners();
+    return owningSquare_.object() ? owningSquarePointer_ : nullptr;
+  }
 
  protected:
   void OnEnable() override;
@@ -116,7 +150,12 @@ class GridObject : public engine::Cloneable<GridObject> {
   void Register(engine::Vector2Int cell);
   void ResolveOwners();
 
-  engine::Ref<Item2> owningItem_;
-  engine::Ref<GridSquare> owningSquare_;
-  bool ownersResolved_ = false;
+  // Weak handles keep the answers safe should an owner go before its entry; the typed pointers
+  // beside them let the answers be read without the owners' full types.
+  // One cache line for everything a search reads of an entry.
+  alignas(64) bool ownersResolved_ = false;
+  Item2* owningItemPointer_ = nullptr;
+  GridSquare* owningSquarePointer_ = nullptr;
+  engine::RefBase owningItem_;
+  engine::RefBase owningSquare_;
 };

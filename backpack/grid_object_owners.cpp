@@ -4,17 +4,9 @@
 #include "items/item2.h"
 
 void GridObject::ResolveOwners() {
-  owningItem_ = GetComponent<Item2>();
-  owningSquare_ = GetComponent<GridSquare>();
+  owningItemPointer_ = GetComponent<Item2>();
+  owningSquarePointer_ = GetComponent<GridSquare>();
+  owningItem_.Reset(owningItemPointer_);
+  owningSquare_.Reset(owningSquarePointer_);
   ownersResolved_ = true;
-}
-
-Item2* GridObject::OwningItem() {
-  if (!ownersResolved_) ResolveOwners();
-  return owningItem_.get();
-}
-
-GridSquare* GridObject::OwningSquare() {
-  if (!ownersResolved_) ResolveOwners();
-  return owningSquare_.get();
 }

@@ -42,7 +42,10 @@ GridSquare::~GridSquare() { std::erase(allGrids, this); }
 
 // ---- lifecycle ----
 
+void GridSquare::OnTransformParentChanged() { hangsUnder_ = transform().parent(); }
+
 void GridSquare::Awake() {
+  hangsUnder_ = transform().parent();
   // A pouch's master square is the pouch itself, not a square of the bag.
   if (GetComponent<ItemPouchMaster>()) SetEnabled(false);
 }

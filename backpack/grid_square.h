@@ -2,6 +2,7 @@
 // GridSquare: one cell of the hero's bag. A small object with a sprite, a box collider and a
 // GridObject of type grid that registers its cell; the static list of all squares and the
 // queries over it.
+#include <cstdint>
 #include <vector>
 
 #include "core/custom_input_handler.h"
@@ -35,6 +36,9 @@ class GridSquare : public engine::Cloneable<GridSquare, CustomInputHandler> {
   static std::vector<GridSquare*> allGrids;
 
   [[nodiscard]] bool CountAsEmpty() const { return itemCountsAsEmpty || !containsItem; }
+  /// The object the square hangs under (its grid), kept as it changes: the area search asks for
+  /// it of every square it reaches.
+  [[nodiscard]] const engine::Transform* HangsUnder() const { return hangsUnder_; }
   void SetSprite(engine::SpritePtr sprite);
   /// Rune squares stand out in the carving-deck hero's bag; other heroes' squares keep their colour.
   void SetColor();
@@ -63,9 +67,14 @@ class GridSquare : public engine::Cloneable<GridSquare, CustomInputHandler> {
   void Start() override;
   void Update() override;
   void OnDisable() override;
+  void OnTransformParentChanged() override;
 
  private:
+  friend class AreaSearch;
   void FetchRenderer();
+
+  uint64_t areaSearchMark_ = 0;  // the area search that last listed this square (its repeat test)
+  const engine::Transform* hangsUnder_ = nullptr;
 };
 
 /// Marks the object under which the bag's squares (tag "GridParent") or items ("ItemParent") sit.

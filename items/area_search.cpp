@@ -36,25 +36,31 @@ bool Has(const std::vector<Area>& areas, Area area) { return std::find(areas.beg
 
 bool IsRotational(Area area) { return area >= Area::rowThenColumn && area <= Area::topRotational; }
 
-// Scratch sets for the searches in progress: duct-tape chains nest searches, each takes two.
-class ScratchSets {
+// Every search takes a new mark; a search is done listing squares before a nested one starts.
+uint64_t lastSquareMark = 0;
+
+// Scratch for the searches in progress: duct-tape chains nest searches, each takes its own.
+class ScratchPool {
  public:
-  PointerSet& Acquire() {
-    if (depth_ == pool_.size()) pool_.push_back(std::make_unique<PointerSet>());
-    PointerSet& set = *pool_[depth_++];
-    set.Clear();
-    return set;
+  AreaSearch::Scratch& Acquire() {
+    if (depth_ == pool_.size()) pool_.push_back(std::make_unique<AreaSearch::Scratch>());
+    AreaSearch::Scratch& scratch = *pool_[depth_++];
+    scratch.seenItems.Clear();
+    scratch.ownSquares.clear();
+    scratch.cellOrigins.clear();
+    scratch.candidates.clear();
+    return scratch;
   }
-  void Release(size_t count) { depth_ -= count; }
+  void Release() { --depth_; }
 
  private:
-  std::vector<std::unique_ptr<PointerSet>> pool_;
+  std::vector<std::unique_ptr<AreaSearch::Scratch>> pool_;
   size_t depth_ = 0;
 };
 
-ScratchSets& Scratch() {
-  static ScratchSets sets;  // main thread only, like every search
-  return sets;
+ScratchPool& Pool() {
+  static ScratchPool pool;  // main thread only, like every search
+  return pool;
 }
 
 // Drops the repeats a list holds already, keeping first occurrences, and remembers the rest.
@@ -140,36 +146,45 @@ AreaSearch::AreaSearch(Item2& searcher, std::vector<Item2*>& items, std::vector<
     : searcher_(searcher),
       items_(items),
       grids_(grids),
-      seenItems_(Scratch().Acquire()),
-      seenSquares_(Scratch().Acquire()) {
+      scratch_(Pool().Acquire()),
+      squareMark_(++lastSquareMark),
+      cellOf_(GridObject::CurrentCellMapping()) {
   const engine::Vector3 scale = searcher.transform().localScale();
   right_ = {scale.x, 0};
   up_ = {0, scale.y};
   // What the lists held before counts as found.
-  Seed(items_, seenItems_);
-  Seed(grids_, seenSquares_);
+  Seed(items_, scratch_.seenItems);
+  std::erase_if(grids_, [&](GridSquare* square) { return !Mark(square); });
 }
 
-AreaSearch::~AreaSearch() { Scratch().Release(2); }
+AreaSearch::~AreaSearch() { Pool().Release(); }
+
+bool AreaSearch::Mark(GridSquare* square) const {
+  if (square->areaSearchMark_ == squareMark_) return false;
+  square->areaSearchMark_ = squareMark_;
+  return true;
+}
 
 void AreaSearch::AddItem(Item2* item) {
-  if (seenItems_.Insert(item)) items_.push_back(item);
+  if (scratch_.seenItems.Insert(item)) items_.push_back(item);
 }
 
 void AreaSearch::AddSquare(GridSquare* square) {
-  if (seenSquares_.Insert(square)) grids_.push_back(square);
+  if (Mark(square)) grids_.push_back(square);
 }
 
 void AreaSearch::Run(const std::vector<Area>& callerAreas, AreaDistance areaDistance,
                      std::vector<Item2*>& connectingItems, const ItemTypes& validTypes, bool allowGhostly,
                      bool allowConnectingItems) {
-  std::vector<Area> areas = callerAreas;
+  // Playing over other items reaches the cells underneath as well.
+  std::vector<Area> withPlaySpace;
   if (HasStatus(searcher_, Status::canBePlayedOverOtherItems) && Has(callerAreas, Area::adjacent)) {
-    areas.push_back(Area::myPlaySpace);
+    withPlaySpace = callerAreas;
+    withPlaySpace.push_back(Area::myPlaySpace);
   }
-  ownSquares_ = SquaresUnderItem(searcher_);
-  cellOrigins_.reserve(ownSquares_.size());
-  for (GridSquare* square : ownSquares_) cellOrigins_.push_back(square->transform().position());
+  const std::vector<Area>& areas = withPlaySpace.empty() ? callerAreas : withPlaySpace;
+  SquaresUnderItem(searcher_, scratch_.ownSquares);
+  for (GridSquare* square : scratch_.ownSquares) scratch_.cellOrigins.push_back(square->gameObject().transform().position());
 
   for (Area area : areas) {
     SearchArea(IsRotational(area) ? Item2::TranslateArea(area, searcher_.transform()) : area, areaDistance, validTypes);
@@ -199,7 +214,7 @@ void AreaSearch::Run(const std::vector<Area>& callerAreas, AreaDistance areaDist
 void AreaSearch::SearchArea(Area area, AreaDistance distance, const ItemTypes& validTypes) {
   const Vector2 up = up_, down = -up_, left = -right_, right = right_;
   const bool oneStep = distance == AreaDistance::adjacent;
-  for (Vector2 at : cellOrigins_) {
+  for (Vector2 at : scratch_.cellOrigins) {
     switch (area) {
       case Area::adjacent:
         for (Vector2 step : {up, down, left, right}) Neighbour(at + step);
@@ -305,7 +320,7 @@ void AreaSearch::SearchArea(Area area, AreaDistance distance, const ItemTypes& v
 }
 
 void AreaSearch::Neighbour(Vector2 at) {
-  for (GridObject* entry : GridObject::ObjectsAtCell(GridObject::WorldToCell(at))) {
+  for (GridObject* entry : GridObject::ObjectsAtCell(cellOf_(at))) {
     if (Item2* item = entry->OwningItem()) AddItem(item);
     if (GridSquare* square = entry->OwningSquare()) AddSquare(square);
   }
@@ -315,16 +330,17 @@ void AreaSearch::Line(Vector2 from, Vector2 direction, AreaDistance distance, co
                       const ItemTypes* excludedTypes) {
   const Vector2Int step{engine::Numbers::RoundToInt(direction.x), engine::Numbers::RoundToInt(direction.y)};
   const bool allItems = distance == AreaDistance::all, closest = distance == AreaDistance::closest;
-  candidates_.clear();
-  Vector2Int cell = GridObject::WorldToCell(from);
-  for (int i = 0; i < kLineLength; ++i, cell = cell + step) {
+  scratch_.candidates.clear();
+  Vector2Int cell = cellOf_(from);
+  const int cells = GridObject::CellsWithinTable(cell, step, kLineLength);
+  for (int i = 0; i < cells; ++i, cell = cell + step) {
     for (GridObject* entry : GridObject::ObjectsAtCell(cell)) {
       if (GridSquare* square = entry->OwningSquare()) AddSquare(square);
       Item2* item = entry->OwningItem();
       if (!item) continue;
       if (allItems) AddItem(item);
       // An item over several cells of the line is met once per cell; one candidate serves.
-      if (closest && (candidates_.empty() || candidates_.back() != item)) candidates_.push_back(item);
+      if (closest && (scratch_.candidates.empty() || scratch_.candidates.back() != item)) scratch_.candidates.push_back(item);
     }
   }
   if (!closest) return;
@@ -333,7 +349,7 @@ void AreaSearch::Line(Vector2 from, Vector2 direction, AreaDistance distance, co
   static const ItemTypes kNoTypes;
   Item2* nearest = nullptr;
   float best = 999;
-  for (Item2* item : candidates_) {
+  for (Item2* item : scratch_.candidates) {
     if (item == &searcher_ || !item->gridObject) continue;
     const bool typeFits = !itemTypes || Item2::ShareItemTypes(item->itemType, *itemTypes,
                                                               excludedTypes ? *excludedTypes : kNoTypes);
@@ -350,16 +366,16 @@ void AreaSearch::Line(Vector2 from, Vector2 direction, AreaDistance distance, co
 }
 
 void AreaSearch::PlaySpace(Vector2 at, AreaDistance distance) {
-  candidates_.clear();
-  for (GridObject* entry : GridObject::ObjectsAtCell(GridObject::WorldToCell(at))) {
-    if (Item2* item = entry->OwningItem()) candidates_.push_back(item);
+  scratch_.candidates.clear();
+  for (GridObject* entry : GridObject::ObjectsAtCell(cellOf_(at))) {
+    if (Item2* item = entry->OwningItem()) scratch_.candidates.push_back(item);
     if (GridSquare* square = entry->OwningSquare()) AddSquare(square);
   }
   if (distance == AreaDistance::zTop) {
     // Only the topmost other item of the cell: the smallest depth wins, the first on a tie.
     Item2* top = nullptr;
     float best = 999;
-    for (Item2* item : candidates_) {
+    for (Item2* item : scratch_.candidates) {
       const float z = item->transform().position().z;
       if (item != &searcher_ && z < best) {
         best = z;
@@ -371,7 +387,7 @@ void AreaSearch::PlaySpace(Vector2 at, AreaDistance distance) {
       return;
     }
   }
-  for (Item2* item : candidates_) AddItem(item);
+  for (Item2* item : scratch_.candidates) AddItem(item);
 }
 
 void AreaSearch::AddItemsOutsidePocket(Vector2 at) {
@@ -379,7 +395,7 @@ void AreaSearch::AddItemsOutsidePocket(Vector2 at) {
   std::vector<const void*> inPocket;
   if (PocketManager::Pocket* pocket = PocketAt(at)) {
     for (Vector2 p : PocketManager::GetVector2s(*pocket)) {
-      for (GridObject* entry : GridObject::ObjectsAtCell(GridObject::WorldToCell(p))) inPocket.push_back(entry->OwningItem());
+      for (GridObject* entry : GridObject::ObjectsAtCell(cellOf_(p))) inPocket.push_back(entry->OwningItem());
     }
     for (const auto& square : pocket->grids) inPocket.push_back(square.get());
   }
@@ -427,23 +443,21 @@ void AreaSearch::PostProcess(const std::vector<Area>& callerAreas, const std::ve
   // The squares under the item are not part of its reach, unless it plays over its own cells.
   const bool dropOwnSquares = !searcher_.destroyed && !Has(callerAreas, Area::myPlaySpace);
   std::erase_if(grids_, [&](GridSquare* square) {
-    const engine::Transform* hangsUnder = square->transform().parent();
+    const engine::Transform* hangsUnder = square->HangsUnder();
     if (hangsUnder != grid && hangsUnder != lastGrid) return true;
-    return dropOwnSquares && std::find(ownSquares_.begin(), ownSquares_.end(), square) != ownSquares_.end();
+    return dropOwnSquares && std::find(scratch_.ownSquares.begin(), scratch_.ownSquares.end(), square) != scratch_.ownSquares.end();
   });
 }
 
-std::vector<GridSquare*> SquaresUnderItem(Item2& item) {
+void SquaresUnderItem(Item2& item, std::vector<GridSquare*>& squares) {
   if (!item.gridObject) item.gridObject = item.GetComponent<GridObject>();
   if (!item.gridObject) item.gridObject = item.gameObject().AddComponent<GridObject>();
-  if (!item.gridObject) return {};
+  if (!item.gridObject) return;
   // An item that can move in combat may stand off the grid: look where it would snap to.
   const bool snappedForLook = item.gridObject->gridPositions.empty() &&
                               (HasStatus(item, Status::canBeMovedInCombat) ||
                                HasStatus(item, Status::canBeMovedInCombatButReturnsToOriginalPosition));
   if (snappedForLook) item.gridObject->SnapToGrid();
-  std::vector<GridSquare*> squares;
-  squares.reserve(item.gridObject->gridPositions.size());
   for (Vector2Int cell : item.gridObject->gridPositions) {
     for (GridObject* entry : GridObject::ObjectsAtCell(cell)) {
       if (entry->type != GridObject::Type::grid) continue;
@@ -454,7 +468,6 @@ std::vector<GridSquare*> SquaresUnderItem(Item2& item) {
     }
   }
   if (snappedForLook) item.gridObject->ClearGridPositions();
-  return squares;
 }
 // ---- Item2: areas and the area search ----
 
@@ -533,8 +546,10 @@ void Item2::TestInLine(std::vector<Item2*>& items, std::vector<GridSquare*>& gri
 }
 
 std::vector<engine::GameObject*> Item2::FindGridSpaces() {
+  std::vector<GridSquare*> squares;
+  SquaresUnderItem(*this, squares);
   std::vector<engine::GameObject*> objects;
-  for (GridSquare* square : SquaresUnderItem(*this)) objects.push_back(&square->gameObject());
+  for (GridSquare* square : squares) objects.push_back(&square->gameObject());
   return objects;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "backpack/grid_object.h"
 #include "items/item2.h"
 
 class GridSquare;
@@ -37,6 +38,14 @@ class PointerSet {
 /// the same lists, so runs nest; each holds its own scratch sets while it lives.
 class AreaSearch {
  public:
+  /// What one search works in, kept from search to search so that a search allocates nothing.
+  struct Scratch {
+    PointerSet seenItems;
+    std::vector<GridSquare*> ownSquares;       // the squares under the searching item
+    std::vector<engine::Vector2> cellOrigins;  // their world positions
+    std::vector<Item2*> candidates;            // a line's or a cell's items before a distance rule picks
+  };
+
   AreaSearch(Item2& searcher, std::vector<Item2*>& items, std::vector<GridSquare*>& grids);
   ~AreaSearch();
   AreaSearch(const AreaSearch&) = delete;
@@ -60,19 +69,19 @@ class AreaSearch {
   void AddEverySquare();
   void AddItem(Item2* item);
   void AddSquare(GridSquare* square);
+  /// Marks the square as listed by this search; false when it was already.
+  bool Mark(GridSquare* square) const;
   void PostProcess(const std::vector<Item2::Area>& callerAreas, const std::vector<Item2::Area>& areas,
                    bool allowGhostly);
 
   Item2& searcher_;
   std::vector<Item2*>& items_;
   std::vector<GridSquare*>& grids_;
-  PointerSet& seenItems_;
-  PointerSet& seenSquares_;
-  std::vector<GridSquare*> ownSquares_;       // the squares under the searching item
-  std::vector<engine::Vector2> cellOrigins_;  // their world positions
-  std::vector<Item2*> candidates_;            // a line's or a cell's items before a distance rule picks
-  engine::Vector2 right_, up_;                // one step sideways and up, scaled by the item
+  Scratch& scratch_;
+  uint64_t squareMark_;                 // squares carry the mark of the search that listed them
+  GridObject::CellMapping cellOf_;      // nothing moves while a search runs
+  engine::Vector2 right_, up_;          // one step sideways and up, scaled by the item
 };
 
 /// The squares under the item, one per registered cell: the first grid entry there with a square.
-[[nodiscard]] std::vector<GridSquare*> SquaresUnderItem(Item2& item);
+void SquaresUnderItem(Item2& item, std::vector<GridSquare*>& squares);
