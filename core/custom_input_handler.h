@@ -1,14 +1,19 @@
 #pragma once
-// CustomInputHandler: the base of everything the player can point at or press. The cursor's
-// dispatcher calls the cursor operations on the handlers under the cursor as that set changes,
-// and the press operations for each logical action ("confirm", "cancel", ...).
+// CustomInputHandler: the base of everything the player can point at or press, in the world
+// and in the interface. The cursor's dispatch tells the handlers under it that the cursor
+// arrived, stays or left, and sends each logical button queued this frame as a press, hold or
+// release. `keyName` is always the listener's lower-case name ("confirm", "contextmenu", ...).
+// The dispatch passes `overrideKeyName` false; key-bound handlers pass true to make a handler
+// act as on its main key whatever the name.
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 
 class CustomInputHandler : public engine::Component {
  public:
-  /// Gates every press and cursor call to this handler.
+  /// While false the handler hears no presses, is not gathered from interface hits and is
+  /// passed over by the cursor's stepping searches; cursor calls through a collider still come.
   bool enabledInterface = true;
 
   virtual void OnPressStart(const std::string& keyName, bool overrideKeyName) {
@@ -21,6 +26,9 @@ class CustomInputHandler : public engine::Component {
   virtual void OnCursorHold() {}
   virtual void OnCursorEnd() {}
 
-  /// Stops all press and cursor calls to the handler.
+  void EnableInterface() { enabledInterface = true; }
   void DisableInterface() { enabledInterface = false; }
+
+  /// Every handler in the loaded scenes that still exists.
+  [[nodiscard]] static std::vector<CustomInputHandler*> GetAllEnabledInterfaces();
 };
