@@ -303,9 +303,10 @@ engine::GameObject* Item2::CopyItem(const engine::GameObject& item, engine::Vect
   if (!DebugItemManager::main) return nullptr;
   const std::string wanted = GetDisplayName(item.name);
   for (const auto& catalogueTemplate : DebugItemManager::main->items) {
-    if (catalogueTemplate && GetDisplayName(catalogueTemplate->name) == wanted) {
-      return engine::Instantiate(*catalogueTemplate, pos, 0);
-    }
+    if (!catalogueTemplate) continue;
+    Item2* catalogued = catalogueTemplate->GetComponent<Item2>();
+    const std::string& name = catalogued ? catalogued->DisplayName() : GetDisplayName(catalogueTemplate->name);
+    if (name == wanted) return engine::Instantiate(*catalogueTemplate, pos, 0);
   }
   return nullptr;
 }

@@ -146,3 +146,44 @@ TEST_F(Queries, OrdersAreStableAndLeftComesFirstInARow) {
 }
 
 }  // namespace
+
+#include "heroes/debug_item_manager.h"
+#include "platform/core/templates.h"
+#include "platform/physics/collider_2d.h"
+
+namespace {
+
+TEST_F(Queries, CopiesComeFromTheCatalogueTemplate) {
+  auto* catalogue = run->AddComponent<DebugItemManager>();
+  auto* swordTemplate = engine::Templates::Create("Sword");
+  swordTemplate->AddComponent<Item2>()->rarity = Item2::Rarity::Rare;
+  catalogue->items.push_back(swordTemplate);
+
+  Item2* worn = MakeItem({"Sword(Clone)"});
+  worn->rarity = Item2::Rarity::Common;  // the live item changed; the copy must not
+  engine::GameObject* copy = Item2::CopyItem(worn->gameObject(), {2, 3});
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetComponent<Item2>()->rarity, Item2::Rarity::Rare);
+  EXPECT_EQ(copy->transform().position(), engine::Vector3(2, 3));
+  EXPECT_EQ(Item2::CopyItem(MakeItem({"Bow"})->gameObject()), nullptr);
+}
+
+TEST_F(Queries, ItemsDestroyedInTheSequenceAreFoundUntilItEnds) {
+  Item2* source = MakeItem({"Bomb"});
+  Item2* burnt = MakeItem({"Plank"});
+  auto* collider = burnt->gameObject().AddComponent<engine::BoxCollider2D>();
+  burnt->destroyed = true;
+  burnt->itemMovement->inGrid = false;
+  collider->SetEnabled(false);
+  flow->itemsDestroyedInThisEffectSequence = {burnt};
+
+  source->TemporaryRenableAfterDestroy({}, {burnt, source});
+  EXPECT_TRUE(burnt->itemMovement->inGrid);
+  EXPECT_TRUE(collider->enabled());
+  source->EndTemporaryRenable({}, {burnt, source});
+  EXPECT_FALSE(burnt->itemMovement->inGrid);
+  EXPECT_FALSE(collider->enabled());
+  EXPECT_TRUE(source->itemMovement->inGrid) << "items not destroyed are left alone";
+}
+
+}  // namespace
