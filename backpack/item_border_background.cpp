@@ -1,8 +1,6 @@
 // ItemBorderBackground: border tiles coloured after the square beneath them.
 #include "backpack/item_border_background.h"
 
-#include <algorithm>
-
 #include "items/item2.h"
 #include "platform/core/object_registry.h"
 #include "platform/physics/collider_2d.h"
@@ -11,9 +9,7 @@
 
 void ItemBorderBackground::SetColor() {
   auto* item = GetComponentInParent<Item2>();
-  const bool locked = item && std::any_of(item->activeItemStatusEffects.begin(), item->activeItemStatusEffects.end(),
-                                          [](const auto& s) { return s && s->type == Item2::ItemStatusEffect::Type::locked; });
-  if (locked) {
+  if (item && item->IsLocked()) {
     storedColor = {0.7f, 0.25f, 0.25f, 1};
   } else {
     for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll(transform().position())) {

@@ -10,11 +10,6 @@
 
 namespace {
 
-bool HasStatus(const Item2& item, Item2::ItemStatusEffect::Type type) {
-  return std::any_of(item.activeItemStatusEffects.begin(), item.activeItemStatusEffects.end(),
-                     [&](const auto& s) { return s && s->type == type; });
-}
-
 // The first in-grid item at the location that passes the test.
 template <class Test>
 engine::Transform* InGridItemAt(PathFinding::Location& location, Test test) {
@@ -45,7 +40,7 @@ std::vector<PathFinding::TransformAndPath> GameFlowManager::FindAllItemsOfTypeCo
   if (cells.empty()) return {};
   auto conducts = [](PathFinding::Location& at) {
     return InGridItemAt(at, [](const Item2& item) {
-      return HasStatus(item, Item2::ItemStatusEffect::Type::conductive) ||
+      return item.CheckForStatusEffect(Item2::ItemStatusEffect::Type::conductive) ||
              std::find(item.itemType.begin(), item.itemType.end(), Item2::ItemType::ManaStone) != item.itemType.end();
     });
   };

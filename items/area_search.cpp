@@ -27,11 +27,6 @@ namespace {
 
 constexpr int kLineLength = 15;
 
-bool HasStatus(const Item2& item, Status type) {
-  return std::any_of(item.activeItemStatusEffects.begin(), item.activeItemStatusEffects.end(),
-                     [&](const auto& s) { return s && s->type == type; });
-}
-
 bool Has(const std::vector<Area>& areas, Area area) { return std::find(areas.begin(), areas.end(), area) != areas.end(); }
 
 bool IsRotational(Area area) { return area >= Area::rowThenColumn && area <= Area::topRotational; }
@@ -178,7 +173,7 @@ void AreaSearch::Run(const std::vector<Area>& callerAreas, AreaDistance areaDist
                      bool allowConnectingItems) {
   // Playing over other items reaches the cells underneath as well.
   std::vector<Area> withPlaySpace;
-  if (HasStatus(searcher_, Status::canBePlayedOverOtherItems) && Has(callerAreas, Area::adjacent)) {
+  if (searcher_.CheckForStatusEffect(Status::canBePlayedOverOtherItems) && Has(callerAreas, Area::adjacent)) {
     withPlaySpace = callerAreas;
     withPlaySpace.push_back(Area::myPlaySpace);
   }
@@ -196,7 +191,7 @@ void AreaSearch::Run(const std::vector<Area>& callerAreas, AreaDistance areaDist
     // Duct tape passes the reach on: a taped item in reach adds its own neighbours, in chain.
     for (;;) {
       auto taped = std::find_if(items_.begin(), items_.end(), [&](Item2* item) {
-        return item != &searcher_ && HasStatus(*item, Status::ductTape) &&
+        return item != &searcher_ && item->CheckForStatusEffect(Status::ductTape) &&
                std::find(connectingItems.begin(), connectingItems.end(), item) == connectingItems.end();
       });
       if (taped == items_.end()) break;
@@ -353,7 +348,7 @@ void AreaSearch::Line(Vector2 from, Vector2 direction, AreaDistance distance, co
     if (item == &searcher_ || !item->gridObject) continue;
     const bool typeFits = !itemTypes || Item2::ShareItemTypes(item->itemType, *itemTypes,
                                                               excludedTypes ? *excludedTypes : kNoTypes);
-    if (!typeFits && !HasStatus(*item, Status::ductTape)) continue;
+    if (!typeFits && !item->CheckForStatusEffect(Status::ductTape)) continue;
     for (Vector2 centre : item->gridObject->GetWorldPositionsInLine(from, step, kLineLength)) {
       const float d = Vector2::Distance(from, centre);
       if (d < best) {
@@ -431,7 +426,7 @@ void AreaSearch::PostProcess(const std::vector<Area>& callerAreas, const std::ve
     if (item == &searcher_) {
       if (anywhere) return false;
     } else {
-      if (!keepGhosts && HasStatus(*item, Status::ghostly)) return true;
+      if (!keepGhosts && item->CheckForStatusEffect(Status::ghostly)) return true;
       if (anywhere) return false;
       const ItemMovement* movement = item->itemMovement;
       if (!movement || !movement->inGrid || (movement->inPouch && !searcherInPouch)) return true;
@@ -455,8 +450,8 @@ void SquaresUnderItem(Item2& item, std::vector<GridSquare*>& squares) {
   if (!item.gridObject) return;
   // An item that can move in combat may stand off the grid: look where it would snap to.
   const bool snappedForLook = item.gridObject->gridPositions.empty() &&
-                              (HasStatus(item, Status::canBeMovedInCombat) ||
-                               HasStatus(item, Status::canBeMovedInCombatButReturnsToOriginalPosition));
+                              (item.CheckForStatusEffect(Status::canBeMovedInCombat) ||
+                               item.CheckForStatusEffect(Status::canBeMovedInCombatButReturnsToOriginalPosition));
   if (snappedForLook) item.gridObject->SnapToGrid();
   for (Vector2Int cell : item.gridObject->gridPositions) {
     for (GridObject* entry : GridObject::ObjectsAtCell(cell)) {
