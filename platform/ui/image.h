@@ -11,7 +11,7 @@ class Sprite;
 
 class Image : public Cloneable<Image, Graphic> {
  public:
-  enum class Type { Simple, Sliced, Tiled, Filled };
+  enum class Type { Simple, Sliced, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
   std::shared_ptr<Sprite> sprite;
@@ -20,11 +20,9 @@ class Image : public Cloneable<Image, Graphic> {
   /// 0..1 of the picture shown when filled.
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
-  /// Where the fill starts: for horizontal 0 left, 1 right; for vertical 0 bottom, 1 top;
-  /// for radial fills 0 bottom, 1 right, 2 top, 3 left.
+  /// Where the fill starts: 0 the left or bottom, 1 the right or top. Radial fills are drawn
+  /// as vertical ones.
   int fillOrigin = 0;
-  bool fillClockwise = true;
-  bool preserveAspect = false;
 
   /// Sizes the rectangle to the sprite's pixels.
   void SetNativeSize();
