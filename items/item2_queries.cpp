@@ -7,6 +7,7 @@
 #include "cards/context_menu_button_and_cost.h"
 #include "heroes/debug_item_manager.h"
 #include "items/value_changer.h"
+#include "items/value_changer_ex.h"
 #include "mods/modded_item.h"
 #include "platform/core/templates.h"
 #include "platform/util/random.h"
