@@ -2,6 +2,7 @@
 
 #include "core/langauge_manager.h"
 #include "platform/ui/image.h"
+#include "run/game_manager.h"
 #include "platform/ui/text_label.h"
 
 void Tutorial::SetTutorial(std::string_view title, std::string_view description, std::shared_ptr<engine::Sprite> image) {
@@ -9,4 +10,12 @@ void Tutorial::SetTutorial(std::string_view title, std::string_view description,
   if (descriptiveText) descriptiveText->SetText(std::string(description));
   if (tutorialImage) tutorialImage->sprite = std::move(image);
   if (LangaugeManager::main) LangaugeManager::main->SetFont(transform());
+}
+
+void Tutorial::OnEnable() {
+  if (GameManager::main) GameManager::main->isTutorial = true;
+}
+
+void Tutorial::OnDisable() {
+  if (GameManager::main) GameManager::main->isTutorial = false;
 }

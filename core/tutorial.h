@@ -19,4 +19,8 @@ class Tutorial : public engine::Cloneable<Tutorial> {
   engine::Ref<engine::Image> tutorialImage;
 
   void SetTutorial(std::string_view title, std::string_view description, std::shared_ptr<engine::Sprite> image);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };

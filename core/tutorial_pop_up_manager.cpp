@@ -10,6 +10,7 @@
 #include "platform/core/templates.h"
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
+#include "frontend/tutorial_manager.h"
 #include "saves/meta_progress_save_manager.h"
 
 namespace {
@@ -22,6 +23,7 @@ void RecordCompleted(std::string_view name) {
   auto& completed = meta->completedTutorials;
   if (!completed) completed = std::make_shared<std::vector<std::string>>();
   if (std::find(completed->begin(), completed->end(), name) == completed->end()) completed->emplace_back(name);
+  if (TutorialManager::main) TutorialManager::main->completedTutorials = completed;
 }
 }  // namespace
 

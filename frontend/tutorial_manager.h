@@ -1,5 +1,10 @@
 #pragma once
 // TutorialManager: the tutorial script that starts every run.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/core/component.h"
 
 class TutorialManager : public engine::Cloneable<TutorialManager> {
@@ -12,6 +17,11 @@ class TutorialManager : public engine::Cloneable<TutorialManager> {
   static TutorialManager* main;
 
   TutorialSequence tutorialSequence = TutorialSequence::trulyDone;
+  /// The tutorial windows already shown: meta progress's own list once a tutorial has shown.
+  std::shared_ptr<std::vector<std::string>> completedTutorials = std::make_shared<std::vector<std::string>>();
+
+  /// Shows the tutorial of that (trimmed) name unless it has been shown before.
+  void ConsiderTutorial(std::string_view name);
 
  protected:
   void Awake() override;

@@ -1,5 +1,7 @@
 #include "run/game_manager.h"
 
+#include "core/pop_up_manager.h"
+
 #include <algorithm>
 
 #include "items/item2.h"
@@ -16,6 +18,7 @@ void GameManager::OnDestroy() {
 void GameManager::CreatePopUp(const std::string& text) {
   engine::Debug::Log("Pop-up: " + text);
   popUps.push_back(text);
+  if (PopUpManager::main) PopUpManager::main->CreatePopUp(text);
 }
 
 void GameManager::ChangeGold(int amount) { goldAmount = std::max(0, goldAmount + amount); }

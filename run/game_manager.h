@@ -40,6 +40,8 @@ class GameManager : public engine::Cloneable<GameManager> {
   int numOfItemsAllowedToTake = 0;
   /// The texts of the pop-ups shown, in order (the canvas shows them).
   std::vector<std::string> popUps;
+  /// A tutorial window is showing; the item menu stays closed meanwhile.
+  bool isTutorial = false;
 
   /// Shows a transient pop-up text at the cursor.
   void CreatePopUp(const std::string& text);

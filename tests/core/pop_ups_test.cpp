@@ -9,6 +9,8 @@
 #include "core/pop_up_manager.h"
 #include "core/singleton.h"
 #include "core/tutorial_pop_up_manager.h"
+#include "frontend/tutorial_manager.h"
+#include "run/game_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 #include "platform/testing/headless_engine.h"
@@ -103,6 +105,23 @@ TEST_F(TutorialsTest, AnUnknownNameShowsAndRecordsNothing) {
   EXPECT_EQ(tutorials->DisplayTutorial("Pets"), nullptr);  // names are case-sensitive
   EXPECT_TRUE(log.Contains("Invalid Tutorial Attempted to Load"));
   EXPECT_TRUE(meta->completedTutorials->empty());
+}
+
+TEST_F(TutorialsTest, TheTutorialManagerShowsANameOnceAndSharesTheCompletedList) {
+  auto* manager = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+  manager->ConsiderTutorial(" hazards ");
+  EXPECT_EQ(manager->completedTutorials, meta->completedTutorials);
+  EXPECT_EQ(Completed("hazards"), 1);
+  manager->ConsiderTutorial("hazards");
+  EXPECT_EQ(canvas->GetComponentsInChildren<Tutorial>().size(), 1u);
+}
+
+TEST_F(TutorialsTest, TheItemMenuWaitsWhileATutorialShows) {
+  auto* run = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  Tutorial* shown = tutorials->DisplayTutorial("deadPet");
+  EXPECT_TRUE(run->isTutorial);
+  shown->gameObject().SetActive(false);
+  EXPECT_FALSE(run->isTutorial);
 }
 
 TEST_F(TutorialsTest, TheHelpListNamesEveryTutorialInOrder) {
