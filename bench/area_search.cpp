@@ -62,10 +62,8 @@ struct Backpack {
     item->gridObject->GetColliders();
     item->gridObject->UpdateGridPositions({0, 0});
     item->parentInventoryGrid = bag;
-    items.push_back(item);
-    Item2::allItems.push_back(item);
+    items.push_back(item);  // an enabled item has joined Item2::allItems
   }
-  ~Backpack() { Item2::allItems.clear(); }
 };
 
 void Sweep(benchmark::State& state, std::vector<Area> areas) {

@@ -54,9 +54,6 @@ class AreaSearchTest : public ::testing::Test {
     item->gridObject->GetColliders();
     item->gridObject->UpdateGridPositions({0, 0});
     item->parentInventoryGrid = bag_;
-    if (std::find(Item2::allItems.begin(), Item2::allItems.end(), item) == Item2::allItems.end()) {
-      Item2::allItems.push_back(item);
-    }
     return item;
   }
 
@@ -77,8 +74,6 @@ class AreaSearchTest : public ::testing::Test {
                                   allowConnectingItems);
     return f;
   }
-
-  ~AreaSearchTest() override { Item2::allItems.clear(); }
 
   engine::HeadlessEngine engine_;
   engine::Transform* bag_ = nullptr;
@@ -165,7 +160,6 @@ TEST_F(AreaSearchTest, GhostlyNeighboursAreKeptOnlyWhereTheRulesSay) {
     Item2* me = Put(c.name, 3, 1);
     const Items found = Search(me, c.areas, AreaDistance::all, c.allowGhostly).items;
     EXPECT_EQ(std::count(found.begin(), found.end(), ghost), c.kept ? 1 : 0) << c.name << " " << c.allowGhostly;
-    std::erase(Item2::allItems, me);
     engine::DestroyImmediate(&me->gameObject());
   }
 }
