@@ -3,6 +3,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
+#include "platform/storage/user_data_folder.h"
 
 int main() {
   auto backend = std::make_unique<engine::SdlBackend>();
@@ -10,6 +11,7 @@ int main() {
   engine::EngineOptions options;
   options.backend = std::move(backend);
   options.contentPath = SATCHEL_CONTENT_DIR;
+  options.persistentDataPath = engine::UserDataFolder("SatchelDeep");
   engine::Engine game(std::move(options));
   app::RegisterFirstScene();
   engine::SceneManager::LoadScene(app::kFirstScene);
