@@ -8,7 +8,9 @@
 #include "core/digital_cursor.h"
 #include "core/input_handler.h"
 #include "core/singleton.h"
+#include "combat/game_flow_manager.h"
 #include "dungeon/dungeon_room.h"
+#include "items/item2.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -24,6 +26,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "run/game_manager.h"
 
 namespace {
 std::string Key(std::string_view s) {
@@ -169,6 +172,7 @@ engine::GameObject* DigitalCursor::GetControllerImage(std::string_view name, eng
 }
 
 void DigitalCursor::UpdateContextControls() {
+  using Phase = GameManager::InventoryPhase;
   ContextControlsDisplay* bar = ContextControlsDisplay::main;
   if (!bar || controlStyle == ControlStyle::cursor) return;
   if (digitalCursorInterface) {
@@ -176,10 +180,33 @@ void DigitalCursor::UpdateContextControls() {
     for (const char* button : {"x", "lt", "rt", "y", "a", "b"}) bar->ClearControl(button);
     return;
   }
+  GameManager* run = GameManager::main;
+  if (run && run->draggingItem) {
+    bar->ShowControl("x", "cpExamine");
+    bar->ShowControl("a", run->inventoryPhase == Phase::locked ? "cpUse" : "cpPlace");
+    bar->ShowControl("b", "cpDrop");
+    bar->ShowControl(std::vector<std::string>{"lt", "rt"}, "cpRotate");
+    return;
+  }
+  // Choosing among enemies needs the enemy roster; until then the triggers show nothing.
   bar->ClearControl("lt");
   bar->ClearControl("rt");
   for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll(currentPosition)) {
-    if (hit->gameObject().GetComponentInParent<DungeonRoom>()) {
+    engine::GameObject& object = hit->gameObject();
+    if (object.CompareTag("Item") && run && run->inventoryPhase != Phase::notInteractable) {
+      if (Item2* item = object.GetComponent<Item2>()) {
+        bool movable = item->CheckForStatusEffect(Item2::ItemStatusEffect::Type::canBeMovedInCombat) ||
+                       item->CheckForStatusEffect(Item2::ItemStatusEffect::Type::canBeMovedInCombatButReturnsToOriginalPosition);
+        const char* use = run->inventoryPhase == Phase::locked ? (movable ? "cpPick Up" : "cpUse")
+                          : run->inventoryPhase == Phase::choose ? "cpSelect"
+                                                                 : "cpPick Up";
+        bar->ShowControl("a", use);
+        bar->ShowControl("x", "cpExamine");
+        return;
+      }
+      continue;
+    }
+    if (object.GetComponentInParent<DungeonRoom>()) {
       bar->ClearControl("b");
       bar->ClearControl("x");
       bar->ShowControl("a", "cpMove Here");

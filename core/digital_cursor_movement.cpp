@@ -18,6 +18,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/layout_element.h"
 #include "platform/ui/slider.h"
+#include "run/game_manager.h"
 
 namespace {
 constexpr float kGlideSpeed = 50;  // world units per second toward the pad's destination
@@ -144,6 +145,11 @@ void DigitalCursor::MoveCursorToController() {
     ConsiderMovingInInventoryAndMap();
   }
   if (gameWorldDestinationTransform) gameWorldDestinationPosition = gameWorldDestinationTransform->position();
+  if (GameManager::main) {
+    gameWorldDestinationPosition.z = 0;
+    gameWorldDestinationPosition.x = std::clamp(gameWorldDestinationPosition.x, limits.xMin, limits.xMax);
+    gameWorldDestinationPosition.y = std::clamp(gameWorldDestinationPosition.y, limits.yMin, limits.yMax);
+  }
   transform().SetPosition(engine::Vector3::MoveTowards(here, gameWorldDestinationPosition, dt * kGlideSpeed));
   engine::Vector3 now = transform().position();
   currentPosition = {now.x, now.y};

@@ -17,6 +17,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
+#include "run/game_manager.h"
 
 namespace {
 bool IsGridOrRoom(const engine::GameObject& object) {
@@ -28,6 +29,8 @@ bool Pressable(const engine::GameObject& object) {
   auto* handler = object.GetComponent<CustomInputHandler>();
   return handler && handler->enabledInterface;
 }
+
+bool DraggingItemInRun() { return GameManager::main && GameManager::main->draggingItem; }
 
 float CursorSpeed() { return Singleton::Instance ? Singleton::Instance->cursorSpeed : 1.0f; }
 }  // namespace
@@ -52,6 +55,8 @@ void DigitalCursor::ConsiderMovingInInventoryAndMap() {
     }
     excluded.push_back(&object);
   }
+  // A dragged item goes wherever the stick points, square or not.
+  if (DraggingItemInRun()) onGrid = true;
   if (!paceAllows || !counts) return;
 
   if (onGrid) {
@@ -89,8 +94,8 @@ void DigitalCursor::ConsiderMovingInInventoryAndMap() {
 }
 
 bool DigitalCursor::ConsiderSingleMove(float x, float y, float z) {
-  bool taken = false;
-  for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll({x, y})) {
+  bool taken = DraggingItemInRun();
+  for (engine::Collider2D* hit : taken ? std::vector<engine::Collider2D*>{} : engine::Physics2D::OverlapPointAll({x, y})) {
     engine::GameObject& object = hit->gameObject();
     if (Pressable(object) && IsGridOrRoom(object)) {
       taken = true;
