@@ -1,5 +1,7 @@
 #include "core/hide_on_single_ui.h"
 
+#include "core/input_handler.h"
+#include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/animation/animator.h"
@@ -9,6 +11,10 @@ constexpr float kShowDelay = 0.1f;   // seconds after the last window before the
 constexpr float kFadeSpeed = 2.0f;   // alpha per second: a full fade takes 0.5 s
 const engine::Vector3 kParked{-9999, -9999, -9999};
 }  // namespace
+
+void HideOnSingleUI::SetKeysEnabled(bool enabled) {
+  for (InputHandler* handler : gameObject().GetComponentsInChildren<InputHandler>()) handler->SetEnabled(enabled);
+}
 
 void HideOnSingleUI::Start() {
   localPosition = transform().localPosition();
@@ -26,6 +32,7 @@ void HideOnSingleUI::Update() {
     delay = kShowDelay;
     if (!wasHidden && animator && hideState == SingleUI::State::Animation) animator->SetTrigger("Close");
     if (changePosition) transform().SetLocalPosition(kParked);
+    SetKeysEnabled(false);  // again every frame: a handler shown meanwhile is muted too
     wasHidden = true;
   } else {
     if (wasHidden) {
@@ -33,6 +40,7 @@ void HideOnSingleUI::Update() {
       wasHidden = false;
       customEventForReenable.Invoke();
       if (animator && showState == SingleUI::State::Animation) animator->SetTrigger("Open");
+      SetKeysEnabled(true);
     }
     localPosition = transform().localPosition();
   }

@@ -30,4 +30,6 @@ class HideOnSingleUI : public engine::Cloneable<HideOnSingleUI> {
 
  private:
   void FadeGroup(bool open);
+  /// Switches the key-bound handlers of the piece (its active part) on or off.
+  void SetKeysEnabled(bool enabled);
 };

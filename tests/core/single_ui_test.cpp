@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/hide_on_single_ui.h"
+#include "core/input_handler.h"
 #include "core/single_ui.h"
 #include <nlohmann/json.hpp>
 
@@ -194,6 +195,7 @@ TEST_F(SingleUITest, AHiddenPieceParksOffScreenFadesOutAndReturnsAfterTheLastWin
   engine::GameObject* bar = engine::GameObject::Create("ButtonBar");
   bar->transform().SetLocalPosition({3, 4, 0});
   auto* group = bar->AddComponent<engine::CanvasGroup>();
+  auto* key = engine::GameObject::Create("EndTurnKey", &bar->transform())->AddComponent<InputHandler>();
   auto* piece = bar->AddComponent<HideOnSingleUI>();
   piece->hideState = piece->showState = State::Fade;
   int returned = 0;
@@ -205,6 +207,7 @@ TEST_F(SingleUITest, AHiddenPieceParksOffScreenFadesOutAndReturnsAfterTheLastWin
   engine.RunFrames(1);
   EXPECT_EQ(bar->transform().localPosition(), engine::Vector3(-9999, -9999, -9999));
   EXPECT_FALSE(group->blocksRaycasts);
+  EXPECT_FALSE(key->enabled());
   engine.RunSeconds(0.25f);
   EXPECT_GT(group->alpha, 0.0f);
   engine.RunSeconds(0.26f);
@@ -217,6 +220,7 @@ TEST_F(SingleUITest, AHiddenPieceParksOffScreenFadesOutAndReturnsAfterTheLastWin
   EXPECT_EQ(returned, 1);
   EXPECT_EQ(bar->transform().localPosition(), engine::Vector3(3, 4, 0));
   EXPECT_TRUE(group->interactable);
+  EXPECT_TRUE(key->enabled());
 }
 
 }  // namespace
