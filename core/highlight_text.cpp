@@ -1,14 +1,13 @@
 #include "core/highlight_text.h"
 
 #include "cards/card_manager.h"
+#include "core/cursor_ui_point.h"
 #include "core/digital_cursor.h"
 #include "core/keyword_icons.h"
 #include "core/langauge_manager.h"
 #include "core/singleton.h"
 #include "platform/core/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/text/text.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/text_label.h"
 
 namespace {
@@ -90,16 +89,7 @@ void HighlightText::StringToFomat(std::string_view key) {
 
 std::string HighlightText::GetWord() {
   if (!text || !DigitalCursor::main) return "";
-  engine::Vector3 cursor = DigitalCursor::main->transform().position();
-  // Labels on an overlay canvas live in screen pixels; the cursor lives in the world.
-  engine::Vector2 point{cursor.x, cursor.y};
-  const auto* canvas = text->GetComponentInParent<engine::Canvas>();
-  if (canvas && canvas->renderMode == engine::RenderMode::ScreenSpaceOverlay) {
-    if (engine::Camera* camera = engine::Camera::main()) {
-      engine::Vector3 screen = camera->WorldToScreenPoint(cursor);
-      point = {screen.x, screen.y};
-    }
-  }
+  const engine::Vector2 point = CursorPointFor(*text);
   if (int word = text->FindIntersectingWord(point); word >= 0) return text->GetWord(word);
   const int character = text->FindIntersectingCharacter(point, true);
   if (character < 0) return "";
