@@ -51,6 +51,21 @@ void ContextControlsDisplay::OnDestroy() {
 void ContextControlsDisplay::Start() {
   canvasGroup = GetComponent<engine::CanvasGroup>();
   ClearAllControls();
+  ApplyFont();
+}
+
+void ContextControlsDisplay::OnEnable() {
+  // The handler runs on the thread that changes the language: the main thread in this game.
+  languageSubscription_ = LangaugeManager::OnLanguageChanged.Add([this] { ApplyFont(); });
+}
+
+void ContextControlsDisplay::OnDisable() {
+  LangaugeManager::OnLanguageChanged.Remove(languageSubscription_);
+  languageSubscription_ = 0;
+}
+
+void ContextControlsDisplay::ApplyFont() {
+  if (LangaugeManager::main) LangaugeManager::main->SetFont(transform());
 }
 
 std::string_view ContextControlsDisplay::ActionForButton(std::string_view buttonName) {
@@ -87,6 +102,7 @@ void ContextControlsDisplay::ShowControl(const std::string& buttonName, const st
   }
   if (!contextControlPrefab) return;
   engine::GameObject* row = engine::Instantiate(*contextControlPrefab, &transform());
+  if (LangaugeManager::main) LangaugeManager::main->SetFont(row->transform());
   if (auto* label = row->GetComponentInChildren<engine::TextLabel>()) {
     label->SetText(LangaugeManager::main ? LangaugeManager::main->GetTextByKey(text) : text);
   }

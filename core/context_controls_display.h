@@ -48,9 +48,14 @@ class ContextControlsDisplay : public engine::Cloneable<ContextControlsDisplay> 
  protected:
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void OrderControls();
+  void ApplyFont();
   [[nodiscard]] static engine::SpritePtr GetSprite(std::string_view buttonName);
+
+  int languageSubscription_ = 0;
 };

@@ -5,7 +5,6 @@
 #include "core/custom_input_handler.h"
 #include "core/digital_cursor.h"
 #include "platform/core/game_object.h"
-#include "platform/core/object_registry.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/ui_system.h"
 
 namespace {
 using HandlerList = std::vector<engine::Ref<CustomInputHandler>>;
@@ -52,7 +52,8 @@ void DigitalCursor::ConsiderFindingGraphicsRaycasters() {
                  std::any_of(graphicRaycasters.begin(), graphicRaycasters.end(), [](const auto& r) { return !r; });
   if (!rebuild) return;
   graphicRaycasters.clear();
-  auto found = engine::FindObjectsOfType<engine::GraphicRaycaster>();
+  // The UI keeps its enabled raycasters listed, so no walk over the scene is needed.
+  std::vector<engine::GraphicRaycaster*> found = engine::UiSystem::current().raycasters();
   std::stable_sort(found.begin(), found.end(),
                    [](auto* a, auto* b) { return a->sortingOrder() > b->sortingOrder(); });
   graphicRaycasters.assign(found.begin(), found.end());

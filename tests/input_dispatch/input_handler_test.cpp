@@ -4,6 +4,7 @@
 #include "core/hold_to_skip.h"
 #include "core/input_handler.h"
 #include "core/single_ui.h"
+#include "core/toggle_input_handler.h"
 #include "tests/input_dispatch/input_fixture.h"
 #include "tests/ui/ui_fixture.h"
 
@@ -77,6 +78,39 @@ TEST_F(KeyBoundHandlers, PressTypesFireAtTheirMoment) {
     EXPECT_EQ(int(fired.size()), c.fires) << int(c.type) << " held " << c.heldFrames;
     engine::DestroyImmediate(&h->gameObject());
   }
+}
+
+TEST_F(KeyBoundHandlers, HoldsFireAtFourTenthsOfASecond) {
+  for (PressType type : {PressType::InstantOrHold, PressType::Hold}) {
+    InputHandler* h = Handler("h", type);
+    engine.RunFrames(2);
+    fired.clear();
+    input.PressPadButton(engine::GamepadButton::South);
+    engine.RunFrames(23);  // 0.383 s of fill
+    EXPECT_TRUE(fired.empty()) << int(type);
+    engine.RunFrames(2);
+    EXPECT_EQ(fired.size(), 1u) << int(type);
+    input.ReleasePadButton(engine::GamepadButton::South);
+    engine.RunFrames(3);
+    EXPECT_EQ(fired.size(), 1u) << int(type);
+    engine::DestroyImmediate(&h->gameObject());
+  }
+}
+
+TEST_F(KeyBoundHandlers, AToggleHandlerHoldsItsKeyButNeverFires) {
+  InputHandler* under = Handler("under", PressType::Instant);
+  engine.RunFrames(2);  // started: a start claims the key again
+  engine::GameObject* go = engine::testing::MakeRect("toggle", canvas->transform(), {0, 0}, {100, 40});
+  go->SetActive(false);
+  auto* toggle = go->AddComponent<ToggleInputHandler>();
+  toggle->key = Key::A;
+  toggle->customEvent.AddPersistentListener([this] { fired.push_back("toggle"); });
+  go->SetActive(true);
+  engine.RunFrames(2);
+  Hold(3);
+  EXPECT_TRUE(fired.empty());
+  EXPECT_FALSE(under->controllerIcon);
+  EXPECT_TRUE(toggle->controllerIcon);
 }
 
 TEST_F(KeyBoundHandlers, AKeyAlreadyDownMustBeLetGoFirst) {
