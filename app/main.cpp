@@ -5,13 +5,14 @@
 #include "platform/core/scene_manager.h"
 #include "platform/storage/user_data_folder.h"
 
-int main() {
+int main(int argc, char** argv) {
   auto backend = std::make_unique<engine::SdlBackend>();
   if (!backend->ok()) return 1;
   engine::EngineOptions options;
   options.backend = std::move(backend);
   options.contentPath = SATCHEL_CONTENT_DIR;
   options.persistentDataPath = engine::UserDataFolder("SatchelDeep");
+  options.commandLineArgs.assign(argv + 1, argv + argc);
   engine::Engine game(std::move(options));
   app::RegisterFirstScene();
   engine::SceneManager::LoadScene(app::kFirstScene);
