@@ -8,6 +8,7 @@
 #include "core/single_ui.h"
 #include "core/singleton.h"
 #include "platform/animation/animator.h"
+#include "presentation/scene_loader.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/transform.h"
@@ -54,9 +55,8 @@ void InputHandler::Start() {
 void InputHandler::OnDisable() {
   std::erase(inputHandlers, this);
   DestroyIcon();
-  // No scene loader watches loads yet; a handler disabled by a load finds its claimants
-  // gone with it, so reviving then does no harm.
-  ConsiderDisabledInputHandlers();
+  // A scene load disables everything at once; nothing is revived into a scene on its way out.
+  if (SceneLoader::main && !SceneLoader::main->isLoading) ConsiderDisabledInputHandlers();
 }
 
 void InputHandler::DestroyIcon() {

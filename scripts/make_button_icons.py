@@ -43,7 +43,7 @@ GLYPHS = {
 WHITE, DARK = (250, 246, 236), (40, 36, 48)
 FACE = {"confirm": ("A",), "cancel": ("B",), "contextMenu": ("X",), "contextualAction": ("Y",)}
 SHARED = {
-    "rotateLeft": ("L", "T"), "rotateRight": ("R", "T"), "leftBumper": ("L", "1"), "rightBumper": ("R", "1"),
+    "rotateLeft": ("L", "T"), "rotateRight": ("R", "T"), "leftBumper": ("L", "B"), "rightBumper": ("R", "B"),
     "up": ("up",), "down": ("down",), "left": ("left",), "right": ("right",),
     "start": ("start",), "select": ("select",),
 }

@@ -5,6 +5,7 @@
 #include "core/input_handler.h"
 #include "core/single_ui.h"
 #include "core/toggle_input_handler.h"
+#include "presentation/scene_loader.h"
 #include "tests/input_dispatch/input_fixture.h"
 #include "tests/ui/ui_fixture.h"
 
@@ -17,6 +18,7 @@ namespace {
 class KeyBoundHandlers : public InputTest {
  protected:
   void SetUp() override {
+    engine::GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
     canvas = engine::testing::MakeCanvas("UI Canvas", 0);
     canvas->gameObject().tag = "UI Canvas";
     input.ConnectPad();
@@ -57,6 +59,16 @@ TEST_F(KeyBoundHandlers, TheLatestClaimOwnsTheKeyAndDisablingItRevivesTheEarlier
   fired.clear();
   Hold(3);
   EXPECT_EQ(fired, (std::vector<std::string>{"earlier"}));
+}
+
+TEST_F(KeyBoundHandlers, NothingIsRevivedDuringASceneLoad) {
+  InputHandler* earlier = Handler("earlier", PressType::Instant);
+  InputHandler* later = Handler("later", PressType::Instant);
+  engine.RunFrames(2);
+  SceneLoader::main->isLoading = true;
+  later->SetEnabled(false);
+  EXPECT_FALSE(earlier->controllerIcon);
+  SceneLoader::main->isLoading = false;
 }
 
 TEST_F(KeyBoundHandlers, PressTypesFireAtTheirMoment) {
