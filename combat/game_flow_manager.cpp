@@ -1,4 +1,5 @@
-// GameFlowManager: combat's connection search through conductive items and mana stones.
+// GameFlowManager: the combat statistics journal, the queue's entry point, and combat's mana and
+// connection searches through conductive items and mana stones.
 #include "combat/game_flow_manager.h"
 
 #include <algorithm>
@@ -28,6 +29,31 @@ void GameFlowManager::Awake() { main = this; }
 
 void GameFlowManager::OnDestroy() {
   if (main == this) main = nullptr;
+}
+
+void GameFlowManager::ConsiderAllEffectsPublic(Item2::Trigger::ActionTrigger, Item2*, const std::vector<Status*>&,
+                                               bool, bool) {
+  // The effect sequence that resolves queued triggers comes with the battle flow.
+}
+
+void GameFlowManager::AddCombatStat(CombatStat::Type type, int value, Item2* item) {
+  for (auto& stat : combatStats) {
+    if (stat.type == type && stat.length == CombatStat::Length::turn && stat.item.get() == item) {
+      stat.value += value;
+      return;
+    }
+  }
+  combatStats.push_back({type, value, item, CombatStat::Length::turn});
+}
+
+int GameFlowManager::GetCombatStat(CombatStat::Type type, CombatStat::Length length) const {
+  int total = 0;
+  for (const auto& stat : combatStats) {
+    if (stat.type == type && (stat.length == CombatStat::Length::turn || length == CombatStat::Length::combat)) {
+      total += stat.value;
+    }
+  }
+  return total;
 }
 
 bool GameFlowManager::TestForMana(const Item2& activeItem, int cost, bool isSummoning) const {

@@ -22,3 +22,13 @@ Status* PetMaster::GetStatusFromInventory(const engine::Transform* gridTransform
   }
   return player ? player->stats.get() : nullptr;
 }
+
+engine::Transform* PetMaster::GetInventoryFromStats(const Status* status) {
+  if (!status) return nullptr;
+  for (PetMaster* master : petMasters) {
+    if (master->combatPet && master->combatPet->stats.get() == status) return master->petInventory.get();
+  }
+  if (!status->playerScript) return nullptr;
+  engine::GameObject* grid = engine::GameObject::FindWithTag("GridParent");
+  return grid ? &grid->transform() : nullptr;
+}

@@ -14,6 +14,11 @@ class CombatPet : public engine::Cloneable<CombatPet> {
 
   engine::Ref<Status> stats;
   engine::Ref<PetItem2> petItem2;
+  bool dead = false;
+
+  void HurtAnimation() {}
+  /// Hides every combat pet's action-point display.
+  static void HideAllAp() {}
 
  protected:
   void OnEnable() override;

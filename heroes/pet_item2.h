@@ -12,4 +12,7 @@ class PetItem2 : public engine::Cloneable<PetItem2> {
   /// The pet in battle, or none.
   engine::Ref<CombatPet> combatPet;
   Item2::CostList summoningCosts;
+
+  /// Gives every pet its action points for the turn.
+  static void SetAllPetAP() {}
 };

@@ -21,7 +21,7 @@ using Area = Item2::Area;
 using AreaDistance = Item2::AreaDistance;
 using ItemType = Item2::ItemType;
 using ItemTypes = Item2::ItemTypes;
-using Status = Item2::ItemStatusEffect::Type;
+using ItemStatus = Item2::ItemStatusEffect::Type;
 
 namespace {
 
@@ -173,7 +173,7 @@ void AreaSearch::Run(const std::vector<Area>& callerAreas, AreaDistance areaDist
                      bool allowConnectingItems) {
   // Playing over other items reaches the cells underneath as well.
   std::vector<Area> withPlaySpace;
-  if (searcher_.CheckForStatusEffect(Status::canBePlayedOverOtherItems) && Has(callerAreas, Area::adjacent)) {
+  if (searcher_.CheckForStatusEffect(ItemStatus::canBePlayedOverOtherItems) && Has(callerAreas, Area::adjacent)) {
     withPlaySpace = callerAreas;
     withPlaySpace.push_back(Area::myPlaySpace);
   }
@@ -191,7 +191,7 @@ void AreaSearch::Run(const std::vector<Area>& callerAreas, AreaDistance areaDist
     // Duct tape passes the reach on: a taped item in reach adds its own neighbours, in chain.
     for (;;) {
       auto taped = std::find_if(items_.begin(), items_.end(), [&](Item2* item) {
-        return item != &searcher_ && item->CheckForStatusEffect(Status::ductTape) &&
+        return item != &searcher_ && item->CheckForStatusEffect(ItemStatus::ductTape) &&
                std::find(connectingItems.begin(), connectingItems.end(), item) == connectingItems.end();
       });
       if (taped == items_.end()) break;
@@ -348,7 +348,7 @@ void AreaSearch::Line(Vector2 from, Vector2 direction, AreaDistance distance, co
     if (item == &searcher_ || !item->gridObject) continue;
     const bool typeFits = !itemTypes || Item2::ShareItemTypes(item->itemType, *itemTypes,
                                                               excludedTypes ? *excludedTypes : kNoTypes);
-    if (!typeFits && !item->CheckForStatusEffect(Status::ductTape)) continue;
+    if (!typeFits && !item->CheckForStatusEffect(ItemStatus::ductTape)) continue;
     for (Vector2 centre : item->gridObject->GetWorldPositionsInLine(from, step, kLineLength)) {
       const float d = Vector2::Distance(from, centre);
       if (d < best) {
@@ -426,7 +426,7 @@ void AreaSearch::PostProcess(const std::vector<Area>& callerAreas, const std::ve
     if (item == &searcher_) {
       if (anywhere) return false;
     } else {
-      if (!keepGhosts && item->CheckForStatusEffect(Status::ghostly)) return true;
+      if (!keepGhosts && item->CheckForStatusEffect(ItemStatus::ghostly)) return true;
       if (anywhere) return false;
       const ItemMovement* movement = item->itemMovement;
       if (!movement || !movement->inGrid || (movement->inPouch && !searcherInPouch)) return true;
@@ -450,8 +450,8 @@ void SquaresUnderItem(Item2& item, std::vector<GridSquare*>& squares) {
   if (!item.gridObject) return;
   // An item that can move in combat may stand off the grid: look where it would snap to.
   const bool snappedForLook = item.gridObject->gridPositions.empty() &&
-                              (item.CheckForStatusEffect(Status::canBeMovedInCombat) ||
-                               item.CheckForStatusEffect(Status::canBeMovedInCombatButReturnsToOriginalPosition));
+                              (item.CheckForStatusEffect(ItemStatus::canBeMovedInCombat) ||
+                               item.CheckForStatusEffect(ItemStatus::canBeMovedInCombatButReturnsToOriginalPosition));
   if (snappedForLook) item.gridObject->SnapToGrid();
   for (Vector2Int cell : item.gridObject->gridPositions) {
     for (GridObject* entry : GridObject::ObjectsAtCell(cell)) {

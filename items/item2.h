@@ -191,6 +191,14 @@ class Item2 : public engine::Cloneable<Item2>, public Item2Records {
   /// The usable items of the grid (all items when `allowOutside`) carrying the status.
   [[nodiscard]] static Items GetItemsWithStatusEffect(ItemStatusEffect::Type itemStatusEffect,
                                                      const engine::Transform* parentGrid, bool allowOutside);
+  /// Whether an item in the grid carries the status.
+  [[nodiscard]] static bool GetItemStatusEffectBool(ItemStatusEffect::Type type);
+  /// Starts the indirect use of the first item of the inventory carrying the status that can be
+  /// used now; false when none can.
+  static bool UseItemIndirectWithStatusEffect(ItemStatusEffect::Type type, const engine::Transform* parentGrid);
+  /// Ends, on every item, the modifiers of the listed lengths.
+  static void RemoveAllModifiers(const std::vector<Modifier::Length>& lengths, int value);
+  void RemoveModifiers(const std::vector<Modifier::Length>& lengths, int value);
 
   // ---- effect totals (item2_effect_totals.cpp) ----
   void GetEffectTotals();

@@ -64,3 +64,27 @@ Item2::Items Item2::GetItemsWithStatusEffect(ItemStatusEffect::Type itemStatusEf
   });
   return items;
 }
+
+bool Item2::GetItemStatusEffectBool(ItemStatusEffect::Type type) {
+  const Items inGrid = GetAllItemsInGrid();
+  return std::any_of(inGrid.begin(), inGrid.end(), [type](const Item2* item) { return item->CheckForStatusEffect(type); });
+}
+
+bool Item2::UseItemIndirectWithStatusEffect(ItemStatusEffect::Type, const engine::Transform*) {
+  // Indirect item use arrives with the player's battle actions; until then no item can be used.
+  return false;
+}
+
+void Item2::RemoveAllModifiers(const std::vector<Modifier::Length>& lengths, int value) {
+  for (Item2* item : allItems) item->RemoveModifiers(lengths, value);
+}
+
+// What ending a turn or a combat also refills on the item comes with the modifier rules.
+void Item2::RemoveModifiers(const std::vector<Modifier::Length>& lengths, int) {
+  if (!IsAlive()) return;
+  const auto listed = [&lengths](const std::shared_ptr<Modifier>& modifier) {
+    return modifier && std::find(lengths.begin(), lengths.end(), modifier->length) != lengths.end();
+  };
+  std::erase_if(modifiers, listed);
+  std::erase_if(appliedModifiers, listed);
+}

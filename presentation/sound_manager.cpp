@@ -9,3 +9,5 @@ void SoundManager::OnDestroy() {
 }
 
 void SoundManager::PlaySFX(const std::string& name) { playedSounds.push_back(name); }
+
+void SoundManager::PlaySFXPitched(const std::string& name, float, bool) { playedSounds.push_back(name); }

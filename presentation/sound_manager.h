@@ -13,6 +13,7 @@ class SoundManager : public engine::Cloneable<SoundManager> {
   std::vector<std::string> playedSounds;
 
   void PlaySFX(const std::string& name);
+  void PlaySFXPitched(const std::string& name, float pitch, bool bypassOverlapPrevention);
 
  protected:
   void Awake() override;

@@ -20,6 +20,11 @@ class GameManager : public engine::Cloneable<GameManager> {
 
   InventoryPhase inventoryPhase = InventoryPhase::open;
   bool dead = false;
+  bool isShowCardButton = false;
+  bool isInBattle = false;
+  /// The backpack is being reorganised.
+  bool isReorganizing = false;
+  engine::Ref<engine::GameObject> endTurnButton;
   int goldAmount = 0;
   /// The run's loot list (item templates).
   std::vector<engine::Ref<Item2>> itemsToSpawn;
@@ -48,6 +53,10 @@ class GameManager : public engine::Cloneable<GameManager> {
   /// Changes the run's gold, never below 0.
   void ChangeGold(int amount);
   void ChangeItemsAllowedToTake(int num);
+  /// Places loose items into the backpack; item placing comes with the backpack moves.
+  void MoveAllItems() {}
+  /// The player may take `numToGet` of the offered items.
+  void StartSimpleLimitedItemGetPeriod(int numToGet) { numOfItemsAllowedToTake = numToGet; }
   /// Whether the item may be found now.
   [[nodiscard]] bool ItemValidToSpawn(const Item2& itemScript, bool store, bool isbox) const;
 

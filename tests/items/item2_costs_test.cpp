@@ -225,6 +225,7 @@ TEST_F(Usability, PetsAndPouchesRefuseBeforeCostsAreRead) {
   EXPECT_EQ(Refusal(), "gm52");
   auto* combatPet = engine::GameObject::Create("Out")->AddComponent<CombatPet>();
   combatPet->stats = combatPet->gameObject().AddComponent<Status>();
+  combatPet->stats->health = 0;  // fallen
   master->combatPet = combatPet;
   EXPECT_EQ(Refusal(), "gm53");
 

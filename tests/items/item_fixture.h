@@ -35,6 +35,7 @@ class ItemTest : public ::testing::Test {
     player = hero->AddComponent<Player>();
     player->stats = hero->AddComponent<Status>();
     player->stats->health = 10;
+    player->stats->parent = hero;  // a status without its combatant removes itself
   }
 
   struct Spec {

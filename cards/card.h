@@ -1,0 +1,19 @@
+#pragma once
+// Card: the card window that shows an item's, enemy's or status effect's text.
+//
+// So far only the plain form status effects use: one description line per text.
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+
+class Card : public engine::Cloneable<Card> {
+ public:
+  std::vector<std::string> descriptions;
+  engine::Ref<engine::GameObject> owner;
+
+  void GetDescriptionsSimple(const std::vector<std::string>& descriptors, engine::GameObject* p) {
+    descriptions = descriptors;
+    owner = p;
+  }
+};
