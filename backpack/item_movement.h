@@ -133,4 +133,15 @@ class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler> 
   engine::GameObject* ShowCardDirect(Item2& itemOverride, const engine::SpritePtr& spriteOverride, float deltaX);
   /// Marks the item destroyed and takes it off the grid; its object is removed later.
   void DelayDestroy();
+
+  /// A new list ordered top row first, then left to right, by the top-left border tile; ties
+  /// keep their order. Mana is spent and refunded in this order.
+  [[nodiscard]] static std::vector<ItemMovement*> SortByHighestLeftGridPosition(
+      const std::vector<ItemMovement*>& itemMovements);
+  /// Outlines the item in a colour; `vecs`, when given, replaces the item's own cells.
+  void CreateHighlight(engine::Color color, const std::vector<engine::Vector2>* vecs = nullptr);
+  /// Redraws the item's highlights (and with them its mana lines).
+  void ResetHighlights();
+  /// Plays the item's "itemModified" state: its numbers changed.
+  engine::Coroutine ModifiedAnimation();
 };

@@ -54,6 +54,15 @@ class GameFlowManager : public engine::Cloneable<GameFlowManager> {
   /// The in-grid items outside pouches reached from the item's cells through in-grid conductive
   /// items and mana stones, each once, the item itself included.
   [[nodiscard]] static std::vector<PathFinding::TransformAndPath> FindAllItemsOfTypeConnected(Item2* activeItem);
+  /// The path of cells from the item to the stone through conductive items and mana stones, as
+  /// world points; empty when there is none.
+  [[nodiscard]] std::vector<engine::Vector2> FindManaPath(Item2& activeItem, engine::Transform& manaStone) const;
+  /// Sends a mana token along the path between the item and the stone (toward the item when
+  /// `reverse`); the stone's contents are left alone. No path, no token.
+  void FlowMana(Item2& activeItem, engine::Transform& manaStone, bool reverse);
+
+  /// The token that shows mana flowing.
+  engine::Ref<engine::GameObject> manaFlowPrefab;
 
  protected:
   void Awake() override;
