@@ -3,6 +3,7 @@
 // own selection moves and the cursor sits on the selected control.
 #include <algorithm>
 
+#include "combat/draggable_combat.h"
 #include "core/custom_input_handler.h"
 #include "core/digital_cursor.h"
 #include "core/digital_cursor_interface.h"
@@ -40,6 +41,19 @@ void DigitalCursor::ConsiderMovingInInventoryAndMap() {
   bool counts = d.magnitude() > senstivity;
   // The direction step stored exactly `timeOut` last frame when it restarted the pacing.
   bool paceAllows = currentTimeOut == timeOut;
+
+  if (DraggableCombat::GetDragging()) {
+    // Reordering the battle line: jump one unit past the nearest other combatant that way.
+    if (!counts || !paceAllows) return;
+    engine::Vector2 u = d.magnitude() < 0.00001f ? engine::Vector2{} : d.normalized();
+    if (DraggableCombat* next = DraggableCombat::GetClosestNonDragging(currentPosition, u)) {
+      gameWorldDestinationTransform = nullptr;
+      engine::Vector3 p = next->transform().position();
+      gameWorldDestinationPosition = {p.x + u.x, p.y + u.y, p.z};
+      UpdateContextControls();
+    }
+    return;
+  }
 
   std::vector<engine::GameObject*> excluded;
   bool onGrid = false;

@@ -1,5 +1,6 @@
 // Moving the cursor: touch (the held mouse is touch 0), the pad's free stick and grid steps,
 // clamping to the playing area, and switching between the two control styles.
+#include "combat/draggable_combat.h"
 #include "core/custom_input_handler.h"
 #include "core/on_controller_switch_event.h"
 #include "platform/physics/collider_2d.h"
@@ -115,6 +116,25 @@ TEST_F(CursorMovement, LeftStickStepsFromSquareToSquareAndStopsAtTheLast) {
   engine.RunFrames(30);
   EXPECT_FLOAT_EQ(At().x, 1);
   EXPECT_FLOAT_EQ(At().y, 0);
+}
+
+TEST_F(CursorMovement, WhileDraggingACombatantTheStickJumpsPastTheNextOne) {
+  struct Figure {
+    float x;
+    bool dragged;
+  };
+  for (Figure f : {Figure{0, true}, Figure{2, false}, Figure{-2, false}}) {
+    engine::GameObject* go = engine::GameObject::Create("figure");
+    go->transform().SetPosition({f.x, 0, 0});
+    go->AddComponent<DraggableCombat>()->isDragging = f.dragged;
+  }
+  UsePad();
+  input.SetStick(true, {1, 0});
+  engine.RunFrames(30);
+  EXPECT_FLOAT_EQ(At().x, 3);
+  input.SetStick(true, {-1, 0});
+  engine.RunFrames(30);
+  EXPECT_FLOAT_EQ(At().x, -3);  // past the figure at 2, then past the one at -2
 }
 
 }  // namespace
