@@ -122,7 +122,7 @@ class DigitalCursor : public engine::Cloneable<DigitalCursor> {
   engine::Ref<engine::SpriteRenderer> spriteRenderer;
   engine::Ref<engine::GameObject> UIObjectSelected;
   engine::Ref<engine::GameObject> worldObjectSelected;
-  /// Nothing hides the cursor in this edition; windows still ask.
+  /// Nothing hides the cursor; windows still ask.
   bool isHidden = false;
   bool isEscapable = false;
 
@@ -137,7 +137,8 @@ class DigitalCursor : public engine::Cloneable<DigitalCursor> {
   static void MoveToGameWorldElement(engine::Transform* t);
   void MoveToItem(engine::Transform* t);
 
-  // Operations that other parts call; they do nothing in this edition.
+  // Selection and following requests from screens and windows: the cursor leaves selection to
+  // the interface, so these do nothing; callers keep calling them.
   void Show() {}
   void Hide() {}
   void ToggleSprite(bool) {}
