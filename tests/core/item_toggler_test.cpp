@@ -1,0 +1,74 @@
+// The pad's directional search between items and backpack cells, and the pacing of its steps.
+#include <gtest/gtest.h>
+
+#include "backpack/grid_square.h"
+#include "core/item_toggler_for_controller.h"
+#include "run/game_manager.h"
+#include "tests/input_dispatch/input_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+class ItemTogglerTest : public input_test::InputTest {
+ protected:
+  GameObject* Cell(const std::string& name, Vector2 at) {
+    auto* cell = GameObject::Create(name);
+    cell->transform().SetPosition({at.x, at.y, 0});
+    cell->AddComponent<GridSquare>();
+    return cell;
+  }
+
+  static std::string Name(GameObject* object) { return object ? object->name : "none"; }
+};
+
+TEST_F(ItemTogglerTest, PicksTheNearestAheadWithinTheCone) {
+  Cell("start", {0, 0});
+  GameObject* right = Cell("right", {1, 0});
+  Cell("right and up", {1, 1});
+  Cell("left", {-1, 0});
+  Cell("off screen", {10.5f, 0});
+  Cell("diagonal", {1.4f, 1.6f});
+  GameObject* start = GameObject::Find("start");
+  engine.RunFrames(1);
+  struct Case {
+    Vector2 direction;
+    std::vector<GameObject*> ignore;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{1, 0}, {start}, "right"},                  // 0.5 from the probe; "right and up" fails the cone
+      {{1, 0.05f}, {start}, "right"},              // the small vertical part is dropped
+      {{1, 0}, {start, right}, "none"},            // up-right is outside the cone, beyond x = 10 off screen
+      {{-1, 0}, {start}, "left"},
+      {{0.7f, 0.7f}, {start, right}, "right and up"},  // no cone on a diagonal
+      {{0, 0}, {}, "start"},                       // no direction: the nearest, the start itself
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Name(ItemTogglerForController::GetClosestItemOrGridInDirection({0, 0}, c.direction, c.ignore)), c.expected)
+        << c.direction.x << "," << c.direction.y;
+  }
+}
+
+TEST_F(ItemTogglerTest, TiesGoToTheEarlierAndTheHalfPlaneKeepsEqualDistances) {
+  Cell("first", {1, 0.4f});
+  Cell("second", {1, -0.4f});
+  engine.RunFrames(1);
+  EXPECT_EQ(Name(ItemTogglerForController::GetClosestItemOrGridInDirection({0, 0}, {1, 0}, {})), "first");
+  // Exactly as far from the start as from the probe point (x = 0.25): it survives.
+  engine::DestroyImmediate(GameObject::Find("first"));
+  engine::DestroyImmediate(GameObject::Find("second"));
+  Cell("midway", {0.25f, 0});
+  EXPECT_EQ(Name(ItemTogglerForController::GetClosestItemOrGridInDirection({0, 0}, {1, 0}, {})), "midway");
+}
+
+TEST_F(ItemTogglerTest, TheDraggedItemIsNeverChosen) {
+  GameObject* cell = Cell("cell", {1, 0});
+  engine.RunFrames(1);
+  auto* run = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  run->draggingItem = cell;
+  EXPECT_EQ(ItemTogglerForController::GetClosestItemOrGridInDirection({0, 0}, {1, 0}, {}), nullptr);
+}
+
+}  // namespace
