@@ -25,13 +25,11 @@ const std::string* ForCostume(const std::vector<std::string>& list, int costume)
   return &list[static_cast<size_t>(std::clamp(costume, 0, static_cast<int>(list.size()) - 1))];
 }
 
-/// A copy of the named item template at the world origin, without a parent.
+/// A copy of the named item template at the world origin, without a parent; none (logged) when
+/// there is no such template.
 engine::GameObject* CreateAtOrigin(const std::string& templateName) {
-  if (!engine::Templates::Has(templateName)) {
-    engine::Debug::LogWarning("Starting object " + templateName + " has no template");
-    return nullptr;
-  }
-  return engine::Instantiate(templateName, engine::Vector3::zero());
+  const engine::GameObject* original = engine::Templates::Get(templateName);
+  return original ? engine::Instantiate(*original, engine::Vector3::zero(), 0) : nullptr;
 }
 
 }  // namespace
