@@ -1,5 +1,5 @@
 // The pad cursor's jumps: one grid unit at a time over the backpack and the floor map, else to
-// the first pressable object along the stick's ray; and the panel mode, where the interface's
+// the nearest item or square that way, else to the first pressable object along the stick's ray; and the panel mode, where the interface's
 // own selection moves and the cursor sits on the selected control.
 #include <algorithm>
 
@@ -7,6 +7,7 @@
 #include "core/custom_input_handler.h"
 #include "core/digital_cursor.h"
 #include "core/digital_cursor_interface.h"
+#include "core/item_toggler_for_controller.h"
 #include "core/singleton.h"
 #include "dungeon/dungeon_room.h"
 #include "platform/core/game_object.h"
@@ -87,6 +88,14 @@ void DigitalCursor::ConsiderMovingInInventoryAndMap() {
       UpdateContextControls();
       return;
     }
+  }
+
+  engine::Vector2 u = d.magnitude() < 0.00001f ? engine::Vector2{} : d.normalized();
+  engine::Vector3 here = transform().position();
+  if (engine::GameObject* next = ItemTogglerForController::GetClosestItemOrGridInDirection({here.x, here.y}, u, excluded)) {
+    gameWorldDestinationTransform = &next->transform();
+    UpdateContextControls();
+    return;
   }
 
   followObject = nullptr;

@@ -71,4 +71,36 @@ TEST_F(ItemTogglerTest, TheDraggedItemIsNeverChosen) {
   EXPECT_EQ(ItemTogglerForController::GetClosestItemOrGridInDirection({0, 0}, {1, 0}, {}), nullptr);
 }
 
+/// Records, after every frame, the object the cursor is heading for.
+class DestinationProbe : public engine::Cloneable<DestinationProbe> {
+ public:
+  std::vector<std::string> frames;
+
+ protected:
+  void LateUpdate() override {
+    const auto& target = DigitalCursor::main->gameWorldDestinationTransform;
+    frames.push_back(target ? target->gameObject().name : "");
+  }
+};
+
+TEST_F(ItemTogglerTest, AHeldStickStepsEverySecondFrame) {
+  for (int n = 1; n <= 20; ++n) Cell("cell " + std::to_string(n), {0.4f * float(n), 0});
+  auto* probe = GameObject::Create("probe")->AddComponent<DestinationProbe>();
+  input.ConnectPad();
+  engine.RunFrames(1);
+  input.PressPadButton(engine::GamepadButton::South);  // a pad press puts the cursor in pad style
+  engine.RunFrames(1);
+  input.ReleasePadButton(engine::GamepadButton::South);
+  engine.RunFrames(1);
+  ASSERT_EQ(cursor->timeOut, 0.02f);
+  probe->frames.clear();
+  input.SetStick(true, {1, 0});
+  engine.RunFrames(12);
+  // Count the frames on which the cursor took a new target.
+  int steps = 0;
+  for (size_t f = 1; f < probe->frames.size(); ++f) steps += probe->frames[f] != probe->frames[f - 1] ? 1 : 0;
+  EXPECT_EQ(steps, 6) << ::testing::PrintToString(probe->frames);
+  EXPECT_EQ(cursor->controlStyle, DigitalCursor::ControlStyle::controller);
+}
+
 }  // namespace
