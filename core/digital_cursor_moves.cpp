@@ -7,6 +7,7 @@
 #include "core/custom_input_handler.h"
 #include "core/digital_cursor.h"
 #include "core/digital_cursor_interface.h"
+#include "core/digital_input_select_on_button.h"
 #include "core/item_toggler_for_controller.h"
 #include "core/singleton.h"
 #include "dungeon/dungeon_room.h"
@@ -110,6 +111,7 @@ void DigitalCursor::ConsiderMovingInInventoryAndMap() {
     engine::GameObject& object = hit.collider->gameObject();
     if (!Pressable(object)) continue;
     if (std::find(excluded.begin(), excluded.end(), &object) != excluded.end()) continue;
+    if (const auto* bound = object.GetComponent<DigitalInputSelectOnButton>(); bound && !bound->isRaycastable) continue;
     gameWorldDestinationTransform = &object.transform();
     UpdateContextControls();
     return;

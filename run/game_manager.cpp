@@ -6,6 +6,8 @@
 
 #include "items/item2.h"
 #include "platform/core/log.h"
+#include "platform/core/object_registry.h"
+#include "platform/ui/canvas_group.h"
 
 GameManager* GameManager::main = nullptr;
 
@@ -31,4 +33,10 @@ bool GameManager::ItemValidToSpawn(const Item2& itemScript, bool store, bool isb
   (void)store;
   (void)isbox;
   return itemScript.canBeSpawnedStandardEver;
+}
+
+void GameManager::ClearEvent() {
+  viewingEvent = false;
+  viewingEventThroughObject = false;
+  for (engine::CanvasGroup* group : engine::FindObjectsOfType<engine::CanvasGroup>()) group->interactable = true;
 }

@@ -48,6 +48,8 @@ class GameManager : public engine::Cloneable<GameManager> {
   /// A tutorial window is showing; the item menu stays closed meanwhile.
   bool isTutorial = false;
 
+  /// Stops viewing an event: the viewing flags clear and every canvas group takes input again.
+  void ClearEvent();
   /// Shows a transient pop-up text at the cursor.
   void CreatePopUp(const std::string& text);
   /// Changes the run's gold, never below 0.
