@@ -117,7 +117,7 @@ int ConnectionManager::SumAvailableMana(const ManaNetworks& networks) {
   return sum;
 }
 
-std::vector<ManaStone*> ConnectionManager::StonesInPayingOrder(const Item2& item) const {
+std::vector<ManaStone*> ConnectionManager::ConnectedManaStones(const Item2& item) const {
   // Every stone of a network lies in the grid with its movement component (the rebuild and the
   // connection search only take such items).
   std::vector<ItemMovement*> movements;
@@ -138,7 +138,7 @@ std::vector<ManaStone*> ConnectionManager::StonesInPayingOrder(const Item2& item
 
 void ConnectionManager::ChangePowerInManaNetwork(Item2& item, int powerToAddOrRemove) {
   const bool refunding = powerToAddOrRemove > 0;
-  std::vector<ManaStone*> stones = StonesInPayingOrder(item);
+  std::vector<ManaStone*> stones = ConnectedManaStones(item);
   const ManaStone* last = nullptr;
   for (auto s = stones.begin(); powerToAddOrRemove != 0 && s != stones.end();) {
     ManaStone* stone = *s;
@@ -160,7 +160,7 @@ std::vector<ManaStone*> ConnectionManager::FindManaStonesForItem(const Item2& it
   std::vector<ManaStone*> result;
   if (powerToAddOrRemove == 0) return result;
   const bool refunding = powerToAddOrRemove > 0;
-  const std::vector<ManaStone*> stones = StonesInPayingOrder(item);
+  const std::vector<ManaStone*> stones = ConnectedManaStones(item);
   int taken = 0;
   for (auto s = stones.begin(); powerToAddOrRemove != 0 && s != stones.end();) {
     ManaStone* stone = *s;

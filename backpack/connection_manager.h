@@ -51,6 +51,10 @@ class ConnectionManager : public engine::Cloneable<ConnectionManager> {
   /// changes nothing.
   [[nodiscard]] std::vector<ManaStone*> FindManaStonesForItem(const Item2& item, int powerToAddOrRemove) const;
 
+  /// The counted stones of the networks touching the item, in paying order (a stone listed in
+  /// two networks comes twice).
+  [[nodiscard]] std::vector<ManaStone*> ConnectedManaStones(const Item2& item) const;
+
   /// Draws one mana line through the points (reversed in place first when asked) for the item.
   void DrawLine(std::vector<engine::Vector2>& vecs, bool reverse, ItemMovement* im);
   void RemoveAllLines();
@@ -72,6 +76,4 @@ class ConnectionManager : public engine::Cloneable<ConnectionManager> {
  private:
   engine::Coroutine FindManaNetworksRoutine();
   void BuildManaNetworks();
-  /// The counted stones of the item's networks in paying order.
-  [[nodiscard]] std::vector<ManaStone*> StonesInPayingOrder(const Item2& item) const;
 };

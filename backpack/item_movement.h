@@ -138,6 +138,8 @@ class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler> 
   /// keep their order. Mana is spent and refunded in this order.
   [[nodiscard]] static std::vector<ItemMovement*> SortByHighestLeftGridPosition(
       const std::vector<ItemMovement*>& itemMovements);
+  /// The cells the item occupies: over its box colliders, width times height, each rounded.
+  [[nodiscard]] int GetSpacesNeeded();
   /// Outlines the item in a colour; `vecs`, when given, replaces the item's own cells.
   void CreateHighlight(engine::Color color, const std::vector<engine::Vector2>* vecs = nullptr);
   /// Redraws the item's highlights (and with them its mana lines).

@@ -4,6 +4,8 @@
 #include "backpack/item_movement.h"
 #include "items/item2.h"
 #include "platform/animation/animator.h"
+#include "platform/core/numbers.h"
+#include "platform/physics/collider_2d.h"
 
 std::vector<ItemMovement*> ItemMovement::SortByHighestLeftGridPosition(const std::vector<ItemMovement*>& itemMovements) {
   std::vector<ItemMovement*> sorted = itemMovements;
@@ -17,6 +19,19 @@ std::vector<ItemMovement*> ItemMovement::SortByHighestLeftGridPosition(const std
     return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
   });
   return sorted;
+}
+
+int ItemMovement::GetSpacesNeeded() {
+  if (boxCollider2Ds.empty()) {
+    for (engine::BoxCollider2D* box : gameObject().GetComponentsInChildren<engine::BoxCollider2D>()) {
+      boxCollider2Ds.emplace_back(box);
+    }
+  }
+  int spaces = 0;
+  for (const engine::Ref<engine::BoxCollider2D>& box : boxCollider2Ds) {
+    if (box) spaces += engine::Numbers::RoundToInt(box->size().x * box->size().y);
+  }
+  return spaces;
 }
 
 // The outline pieces are drawn with the item highlights; until they exist nothing is outlined.

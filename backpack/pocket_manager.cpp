@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "backpack/grid_square.h"
+#include "items/item2.h"
 #include "platform/core/object_registry.h"
 
 PocketManager* PocketManager::main = nullptr;
@@ -39,4 +40,20 @@ std::vector<engine::Vector2> PocketManager::GetVector2s(const Pocket& pocket) {
     if (square) out.push_back(square->transform().position());
   }
   return out;
+}
+
+PocketManager::Pocket* PocketManager::GetPocket(const GridSquare* gridSquare) {
+  return main ? main->FindPocketForThisGrid(gridSquare) : nullptr;
+}
+
+std::vector<PocketManager::Pocket*> PocketManager::GetPocketsFromItem(Item2& item) {
+  std::vector<Item2*> items;
+  std::vector<GridSquare*> squares;
+  item.FindItemsAndGridsinArea(items, squares, {Item2::Area::myPlaySpace}, Item2::AreaDistance::all);
+  std::vector<Pocket*> found;
+  for (const GridSquare* square : squares) {
+    Pocket* pocket = GetPocket(square);
+    if (pocket && std::find(found.begin(), found.end(), pocket) == found.end()) found.push_back(pocket);
+  }
+  return found;
 }

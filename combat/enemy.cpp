@@ -1,7 +1,11 @@
 // Enemy: the swap, death and intention hooks.
 #include "combat/enemy.h"
 
+#include <algorithm>
+
 #include "platform/core/object_registry.h"
+#include "combat/status.h"
+#include "run/game_manager.h"
 
 bool Enemy::ConsiderSwap(EnemySwap::Condition) { return false; }
 
@@ -16,4 +20,34 @@ void Enemy::ChangeIntentionPerm(std::shared_ptr<PossibleAttack> possibleAttack) 
 
 void Enemy::ChangeIntentionPerm(const std::vector<std::shared_ptr<PossibleAttack>>& possibleAttacks) {
   if (!possibleAttacks.empty()) ChangeIntentionPerm(possibleAttacks.front());
+}
+
+void Enemy::OnEnable() {
+  if (std::find(allEnemies.begin(), allEnemies.end(), this) == allEnemies.end()) allEnemies.push_back(this);
+}
+
+void Enemy::OnDisable() {
+  std::erase(allEnemies, this);
+}
+
+Enemy* Enemy::GetSelectedEnemy() {
+  Enemy* targeted = GameManager::main ? GameManager::main->targetedEnemy.get() : nullptr;
+  return targeted && !targeted->dead ? targeted : nullptr;
+}
+
+Status* Enemy::GetSelectedEnemyStatus() {
+  Enemy* selected = GetSelectedEnemy();
+  return selected ? selected->stats.get() : nullptr;
+}
+
+std::vector<Enemy*> Enemy::GetEnemiesAlive() {
+  std::vector<Enemy*> alive;
+  for (Enemy* enemy : allEnemies) {
+    if (enemy->gameObject().activeInHierarchy() && !enemy->dead) alive.push_back(enemy);
+  }
+  return alive;
+}
+
+int Enemy::EnemiesAliveCount() {
+  return int(std::count_if(allEnemies.begin(), allEnemies.end(), [](const Enemy* e) { return !e->dead; }));
 }

@@ -13,6 +13,9 @@ class Status;
 
 class Enemy : public engine::Cloneable<Enemy, CustomInputHandler> {
  public:
+  /// Every enabled enemy, in the order they were enabled.
+  static inline std::vector<Enemy*> allEnemies;
+
   /// One step of an intention.
   struct Attack {
     /// Summoned enemies, hazard curses, or the status template the step adds.
@@ -45,4 +48,15 @@ class Enemy : public engine::Cloneable<Enemy, CustomInputHandler> {
   void ChangeAnimator(const std::string& controller) { spriteAnimatorController = controller; }
   void ChangeIntentionPerm(std::shared_ptr<PossibleAttack> possibleAttack);
   void ChangeIntentionPerm(const std::vector<std::shared_ptr<PossibleAttack>>& possibleAttacks);
+
+  /// The enemy the player targets when it exists and is not dead, else none.
+  [[nodiscard]] static Enemy* GetSelectedEnemy();
+  [[nodiscard]] static Status* GetSelectedEnemyStatus();
+  /// The active enemies that are not dead, in list order.
+  [[nodiscard]] static std::vector<Enemy*> GetEnemiesAlive();
+  [[nodiscard]] static int EnemiesAliveCount();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };

@@ -60,6 +60,10 @@ void GameFlowManager::ConsiderAllEffectsPublic(Item2::Trigger::ActionTrigger, It
   // The effect sequence that resolves queued triggers comes with the battle flow.
 }
 
+bool GameFlowManager::CheckForEffectQueue(Item2::Trigger::ActionTrigger, const std::vector<Item2*>&) const {
+  return false;
+}
+
 void GameFlowManager::AddCombatStat(CombatStat::Type type, int value, Item2* item) {
   for (auto& stat : combatStats) {
     if (stat.type == type && stat.length == CombatStat::Length::turn && stat.item.get() == item) {

@@ -44,6 +44,9 @@ class GameFlowManager : public engine::Cloneable<GameFlowManager> {
   void ConsiderAllEffectsPublic(Item2::Trigger::ActionTrigger trigger, Item2* activeItem,
                                 const std::vector<Status*>& statuses, bool canLaunchEnemyAction,
                                 bool tryToCheckEarly);
+  /// Whether a queued consideration of the trigger already holds every one of the items. No
+  /// consideration waits until the queue comes with the battle flow.
+  [[nodiscard]] bool CheckForEffectQueue(Item2::Trigger::ActionTrigger trigger, const std::vector<Item2*>& activeItems) const;
   /// Counts a statistic for the running turn.
   void AddCombatStat(CombatStat::Type type, int value, Item2* item);
   /// The turn's entries, or the turn's and the combat's together.

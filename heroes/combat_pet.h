@@ -19,6 +19,12 @@ class CombatPet : public engine::Cloneable<CombatPet> {
   void HurtAnimation() {}
   /// Hides every combat pet's action-point display.
   static void HideAllAp() {}
+  /// Every combat pet, left to right.
+  [[nodiscard]] static std::vector<CombatPet*> GetPets();
+  /// Those with health above 0, left to right.
+  [[nodiscard]] static std::vector<CombatPet*> GetLivePets();
+  /// The number with health below 1.
+  [[nodiscard]] static int GetDeadPets();
 
  protected:
   void OnEnable() override;

@@ -10,9 +10,12 @@ class Zodo : public engine::Cloneable<Zodo> {
 
   /// The carvings not yet drawn.
   std::vector<engine::Ref<engine::GameObject>> undrawn;
+  /// The carvings played and set aside.
+  std::vector<engine::Ref<engine::GameObject>> discard;
 
   /// Marks every undrawn carving's item as owned.
   void MarkAllAsOwned();
+  [[nodiscard]] int GetCarvingsInDiscard() const { return int(discard.size()); }
 
  protected:
   void Awake() override;

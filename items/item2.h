@@ -186,6 +186,8 @@ class Item2 : public engine::Cloneable<Item2>, public Item2Records {
 
   // ---- item status effects (item2_status_effects.cpp) ----
   static void ApplyItemStatusEffect(Item2& item, const Effect& effect, const std::string& name);
+  /// Removes every entry of that type and length.
+  void RemoveStatusEffect(ItemStatusEffect::Type type, ItemStatusEffect::Length length);
   /// `num` of the first entry of that type; -1 when there is none.
   [[nodiscard]] int GetStatusEffectValue(ItemStatusEffect::Type type) const;
   /// The usable items of the grid (all items when `allowOutside`) carrying the status.

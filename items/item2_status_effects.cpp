@@ -88,3 +88,9 @@ void Item2::RemoveModifiers(const std::vector<Modifier::Length>& lengths, int) {
   std::erase_if(modifiers, listed);
   std::erase_if(appliedModifiers, listed);
 }
+
+void Item2::RemoveStatusEffect(ItemStatusEffect::Type type, ItemStatusEffect::Length length) {
+  std::erase_if(activeItemStatusEffects, [&](const std::shared_ptr<ItemStatusEffect>& entry) {
+    return entry && entry->type == type && entry->length == length;
+  });
+}

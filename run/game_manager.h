@@ -5,6 +5,7 @@
 
 #include "platform/core/component.h"
 
+class Enemy;
 class EventButton;
 class Item2;
 class Player;
@@ -26,6 +27,10 @@ class GameManager : public engine::Cloneable<GameManager> {
   bool isReorganizing = false;
   engine::Ref<engine::GameObject> endTurnButton;
   int goldAmount = 0;
+  /// The run's current floor.
+  int floor = 0;
+  /// The enemy the player targets, or none.
+  engine::Ref<Enemy> targetedEnemy;
   /// The run's loot list (item templates).
   std::vector<engine::Ref<Item2>> itemsToSpawn;
   /// The item object being reorganised, or none.
