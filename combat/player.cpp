@@ -17,6 +17,7 @@
 #include "heroes/ve8_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/core/object_registry.h"
+#include "platform/ui/text_label.h"
 #include "platform/util/random.h"
 #include "run/game_manager.h"
 #include "run/run_type_manager.h"
@@ -52,6 +53,7 @@ void Player::ChangeAP(int amount) {
   }
   AP += amount;  // not clamped: a cost or exhaust may take it below 0
   if (AP < 1) PulseEndTurnButton();
+  ShowAPNumber();
   Item2::SetAllItemColors();  // usability follows the points left
 }
 
@@ -62,6 +64,7 @@ void Player::SetAP(int amount) {
   else if (amount > AP) Play(APAnimator, "AP_PulseUp");
   AP = amount;
   if (amount <= 0) PulseEndTurnButton();
+  ShowAPNumber();
 }
 
 void Player::SetAPForNewTurn() {
@@ -101,6 +104,7 @@ void Player::ShowAP() {
   }
   if (APAnimator && !APAnimator->gameObject().activeSelf()) {
     APAnimator->gameObject().SetActive(true);
+    ShowAPNumber();
     APAnimator->Play("ApIntro");
   }
 }
@@ -108,6 +112,10 @@ void Player::ShowAP() {
 void Player::HideAP() {
   if (APAnimator && APAnimator->gameObject().activeSelf()) APAnimator->Play("ApExit");
   if (characterName == Character::CharacterName::Zuvizuvu) CombatPet::HideAllAp();
+}
+
+void Player::ShowAPNumber() const {
+  if (apText) apText->SetText(std::to_string(AP));
 }
 
 void Player::PulseEndTurnButton() const {
@@ -122,11 +130,11 @@ void Player::AddExperience(int value, engine::Vector3 position) {
   combat::AddRunStat("Experience gained", value);
   experience += value;
   const auto& levels = chosenCharacter->levelUps;
-  if (level < static_cast<int>(levels.size()) - 1) {
-    experienceText = combat::GetTextByKey("h2") + ":" + std::to_string(experience) + "/" +
-                     std::to_string(levels[static_cast<size_t>(level + 1)].xpRequired);
-  } else {
-    experienceText = combat::GetTextByKey("h3");
+  if (experienceText) {
+    experienceText->SetText(level < static_cast<int>(levels.size()) - 1
+                                ? combat::GetTextByKey("h2") + ":" + std::to_string(experience) + "/" +
+                                      std::to_string(levels[static_cast<size_t>(level + 1)].xpRequired)
+                                : combat::GetTextByKey("h3"));
   }
   if (value != 0) SpawnPickUpText(combat::GetTextByKey("e14xp1") + "+ " + std::to_string(std::abs(value)), position);
 }
@@ -191,7 +199,7 @@ void Player::Start() {
 
 void Player::LateUpdate() {
   if (!apText || !playerSpritePositionTransform) return;
-  engine::Transform* label = apText->transform().parent();
-  engine::Transform* display = label ? label->parent() : nullptr;
+  engine::Transform* holder = apText->transform().parent();
+  engine::Transform* display = holder ? holder->parent() : nullptr;
   if (display) display->SetPosition(playerSpritePositionTransform->position() + difference);
 }

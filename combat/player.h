@@ -14,6 +14,7 @@
 namespace engine {
 class Animator;
 class SpriteRenderer;
+class TextLabel;
 }
 class GameManager;
 class Status;
@@ -41,10 +42,10 @@ class Player : public engine::Cloneable<Player> {
   int APperTurn = 3;
   float uncommonLuck = 0, rareLuck = 0, legendaryLuck = 0;
   float uncommonLuckFromItems = 0, rareLuckFromItems = 0, legendaryLuckFromItems = 0;
-  /// The action-point number's object; its parent's parent is the whole display.
-  engine::Ref<engine::GameObject> apText;
-  /// What the experience line shows.
-  std::string experienceText;
+  /// The action-point number; its parent's parent is the whole display.
+  engine::Ref<engine::TextLabel> apText;
+  /// The experience line.
+  engine::Ref<engine::TextLabel> experienceText;
   engine::Ref<engine::Animator> APAnimator;
   engine::Ref<GameManager> gameManager;
   /// The hero's figure.
@@ -104,6 +105,7 @@ class Player : public engine::Cloneable<Player> {
  private:
   void SpawnPickUpText(const std::string& text, engine::Vector3 position) const;
   void PulseEndTurnButton() const;
+  void ShowAPNumber() const;
   void SetFigureController(const std::string& controller);
   void BuildFreeFormBag(engine::Transform& gridParent);
   void BuildRectangularBag(engine::Transform& gridParent);

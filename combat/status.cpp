@@ -19,6 +19,8 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text_label.h"
 #include "platform/util/random.h"
 #include "run/game_manager.h"
 
@@ -197,12 +199,15 @@ void Status::ChangeArmor(float amount, MathematicalType mathematicalType) {
   }
 
   armor = std::clamp(armor + change, 0, kMaxArmor);
+  if (!armorText) return;
+  armorText->SetText(std::to_string(armor));
+  engine::GameObject& counter = armorText->gameObject();
   if (armor > 0) {
-    if (armorText) armorText->SetActive(true);
+    counter.SetActive(true);
     if (iconAnimator) iconAnimator->Play("beginShield");
-  } else if (armorText && armorText->activeSelf()) {
+  } else if (counter.activeSelf()) {
     if (iconAnimator) iconAnimator->Play("endShield");
-    armorText->SetActive(false);
+    counter.SetActive(false);
   }
 }
 
@@ -284,8 +289,8 @@ void Status::Show(bool show) {
 void Status::RefreshDisplay() { RefreshDisplay(health); }
 
 void Status::RefreshDisplay(int shownHealth) {
-  healthText = std::to_string(shownHealth) + "/" + std::to_string(maxHealth);
-  healthSlider = maxHealth == 0 ? 0.0f : static_cast<float>(health) / static_cast<float>(maxHealth);
+  if (healthText) healthText->SetText(std::to_string(shownHealth) + "/" + std::to_string(maxHealth));
+  if (healthSlider) healthSlider->SetValue(maxHealth == 0 ? 0.0f : static_cast<float>(health) / static_cast<float>(maxHealth));
 }
 
 void Status::CopyHealthToPetItem() {

@@ -19,6 +19,8 @@ class Animator;
 class BoxCollider2D;
 class CanvasGroup;
 class Image;
+class Slider;
+class TextLabel;
 }
 class CombatPet;
 class Enemy;
@@ -44,12 +46,13 @@ class Status : public engine::Cloneable<Status> {
   /// The armor icon and its "beginShield" / "endShield" animations.
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::Animator> iconAnimator;
-  /// What the health label shows ("health/maxHealth") and the health bar's fill.
-  std::string healthText;
-  float healthSlider = 1;
-  /// The armor counter's object: active while armor is above 0.
-  engine::Ref<engine::GameObject> armorText;
-  /// The floating number template (a FloatingText with a 2D rigid body).
+  /// Shows health + "/" + maxHealth.
+  engine::Ref<engine::TextLabel> healthText;
+  /// Shows armor; its object is active only while armor is above 0.
+  engine::Ref<engine::TextLabel> armorText;
+  /// health / maxHealth.
+  engine::Ref<engine::Slider> healthSlider;
+  /// The floating number template: a text with a 2D rigid body.
   engine::Ref<engine::GameObject> damageIndicator;
   int health = 10;
   int maxHealth = 10;

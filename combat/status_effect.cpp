@@ -11,6 +11,7 @@
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text_label.h"
 #include "run/curse_manager.h"
 
 namespace {
@@ -50,6 +51,7 @@ void StatusEffect::UpdateValue() {
     }
     if (type == Kind::poison && value > 49) combat::ConsiderAchievement("PoisonStack");
   }
+  if (auto* number = GetComponentInChildren<engine::TextLabel>(true)) number->SetText(NumberText());
   if (animator) animator->Play("AP_PulseUp");
 }
 

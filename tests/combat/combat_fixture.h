@@ -14,6 +14,7 @@
 #include "frontend/player_stat_tracking.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
+#include "platform/ui/text_label.h"
 #include "saves/achievement_abstractor.h"
 
 class CombatTest : public ::testing::Test {
@@ -40,10 +41,15 @@ class CombatTest : public ::testing::Test {
     status->parent = parent;
     status->statusEffects = &engine::GameObject::Create("StatusEffects", &display->transform())->transform();
     status->statusEffectPrefab = effectTemplate;
+    status->healthText = engine::GameObject::Create("Health", &display->transform())->AddComponent<engine::TextLabel>();
     status->maxHealth = 999;
     status->health = health;
-    if (hero) parent->GetComponent<Player>()->stats = status;
-    else parent->GetComponent<Enemy>()->stats = status;
+    if (hero) {
+      auto* player = parent->GetComponent<Player>();
+      player->stats = status;
+      player->experienceText = engine::GameObject::Create("Experience", &parent->transform())->AddComponent<engine::TextLabel>();
+    }
+    if (!hero) parent->GetComponent<Enemy>()->stats = status;
     engine.RunFrames(1);  // Start: the hero's maximum health becomes its authored health
     status->maxHealth = 999;
     return status;

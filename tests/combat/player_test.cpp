@@ -78,7 +78,7 @@ TEST_F(PlayerTest, ALevelUpCarriesTheSurplusAndRedrawsTheLine) {
   hero.LevelUp();
   EXPECT_EQ(hero.level, 0);
   EXPECT_EQ(hero.experience, 2);
-  EXPECT_EQ(hero.experienceText, "h2:2/10");
+  EXPECT_EQ(hero.experienceText->text(), "h2:2/10");
 
   hero.LevelUp();
   EXPECT_EQ(hero.level, 0) << "2 of 10 is not enough";
@@ -86,7 +86,7 @@ TEST_F(PlayerTest, ALevelUpCarriesTheSurplusAndRedrawsTheLine) {
   hero.AddExperience(100, {});
   hero.LevelUp();
   EXPECT_EQ(hero.level, 3);
-  EXPECT_EQ(hero.experienceText, "h3");
+  EXPECT_EQ(hero.experienceText->text(), "h3");
 }
 
 TEST_F(PlayerTest, EveryHeroIsDefinedInContent) {
@@ -118,6 +118,31 @@ TEST_F(PlayerTest, ChoosingAHeroAppliesItsEnergyAndANewRunItsHealth) {
   hero.NewRun();
   EXPECT_EQ(status->maxHealth, hero.chosenCharacter->startingHealth);
   EXPECT_EQ(status->health, status->maxHealth);
+}
+
+}  // namespace
+
+namespace {
+
+using PlayerTest = CombatTest;
+
+TEST_F(PlayerTest, ExhaustCostsTheHeroAPointAtTheTurnStart) {
+  Status* status = Combatant(20, true);
+  Player& hero = *status->parent->GetComponent<Player>();
+  hero.AP = 2;
+  status->AddStatusEffect(Kind::exhaust, 1, Math::summative);
+  status->StartCoroutine(status->NextTurn());
+  engine.RunSeconds(1);
+  EXPECT_EQ(hero.AP, 1);
+  EXPECT_EQ(status->GetStatusEffectValue(Kind::exhaust), 1) << "exhaust stays the whole battle";
+}
+
+TEST_F(PlayerTest, DebugModeStartsEveryTurnWith99Points) {
+  auto* state = engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
+  state->isDebug = true;
+  Player& hero = *Combatant(20, true)->parent->GetComponent<Player>();
+  hero.SetAPForNewTurn();
+  EXPECT_EQ(hero.AP, 99);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The damage path, healing and armor of a combatant's status.
+#include "combat/floating_text.h"
 #include "combat_fixture.h"
+#include "platform/core/object_registry.h"
+#include "platform/physics/rigidbody_2d.h"
 
 namespace {
 
@@ -123,7 +126,7 @@ TEST_F(DamageTest, MaximumHealthIsClampedAndTheTextShowsTheClampedHealth) {
   EXPECT_EQ(status->maxHealth, 0);
   status->SetMaxHP(6);
   EXPECT_EQ(status->health, 10) << "health itself waits for the next change";
-  EXPECT_EQ(status->healthText, "6/6");
+  EXPECT_EQ(status->healthText->text(), "6/6");
   status->ClampHealth();
   EXPECT_EQ(status->health, 6);
 }
@@ -174,6 +177,61 @@ TEST_F(DamageTest, AKillingBlowMarksTheEnemyDeadAndCountsIt) {
   EXPECT_EQ(status->health, 0);
   EXPECT_TRUE(status->parent->GetComponent<Enemy>()->dead);
   EXPECT_EQ(stats->GetStat("Enemies defeated"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using DamageTest = CombatTest;
+
+TEST_F(DamageTest, AnInvincibleHeroShowsTheHitButKeepsItsHealth) {
+  ItemWith(ItemStatus::invincible);
+  Status* hero = Combatant(20, true);
+  hero->ChangeHealth(-6, true, nullptr);
+  EXPECT_EQ(hero->health, 20);
+  EXPECT_EQ(GameFlowManager::main->GetCombatStat(GameFlowManager::CombatStat::Type::invincibleHitsTaken,
+                                                 GameFlowManager::CombatStat::Length::combat),
+            1);
+  EXPECT_EQ(stats->GetStat("Player health lost"), 0);
+}
+
+TEST_F(DamageTest, AVampireHealsByWhatGetsPastArmor) {
+  Status* target = Combatant(20);
+  Status* attacker = Combatant(5);
+  target->armor = 2;
+  target->Vampire(attacker, -6, nullptr);
+  EXPECT_EQ(attacker->health, 9);
+  EXPECT_EQ(target->health, 16);
+}
+
+TEST_F(DamageTest, BurnStrikesThroughArmorWithoutLoweringTheFire) {
+  Status* status = Combatant(20);
+  status->armor = 1;
+  status->AddStatusEffect(Kind::fire, 3, Math::summative);
+  status->StartCoroutine(status->ConsiderBurn());
+  engine.RunSeconds(1);
+  EXPECT_EQ(status->health, 18);
+  EXPECT_EQ(status->armor, 0);
+  EXPECT_EQ(status->GetStatusEffectValue(Kind::fire), 3);
+}
+
+TEST_F(DamageTest, ADodgeShowsItsWordAndIsUsedUp) {
+  engine::GameObject* indicator = engine::Templates::Create("TestIndicator");
+  indicator->AddComponent<engine::TextLabel>();
+  indicator->AddComponent<engine::Rigidbody2D>();
+  Status* status = Combatant(20);
+  status->damageIndicator = indicator;
+  status->AddStatusEffect(Kind::dodge, 1, Math::summative);
+  status->Attack(nullptr, -5, nullptr, false, false, false);
+  EXPECT_EQ(status->health, 20);
+  engine.RunFrames(1);
+  EXPECT_EQ(status->GetStatusEffectOfType(Kind::dodge), nullptr);
+  const auto labels = engine::FindObjectsOfType<FloatingText>();
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels.front()->GetComponent<engine::TextLabel>()->text(), "se8");
+  const auto velocity = labels.front()->GetComponent<engine::Rigidbody2D>()->velocity;
+  EXPECT_TRUE(velocity.x >= 1 && velocity.x <= 1.4f && velocity.y >= 4.5f && velocity.y <= 6);
 }
 
 }  // namespace
