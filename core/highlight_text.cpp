@@ -29,9 +29,12 @@ std::string HighlightText::WithEmojis(std::string_view text) {
   // Every step lowers the text, and so the result is lower case whether or not a keyword matched.
   std::string result = engine::Text::ToLower(text);
   const std::vector<WholeWordMatcher>& matchers = KeywordMatchers::Current();
-  for (size_t i = 0; i < matchers.size(); ++i) {
-    result = matchers[i].InsertBefore(result, EmojiSpriteTag(kKeywordIcons[i].sprite));
-  }
+  static const std::vector<std::string> tags = [] {
+    std::vector<std::string> all;
+    for (const KeywordIcon& icon : kKeywordIcons) all.push_back(EmojiSpriteTag(icon.sprite));
+    return all;
+  }();
+  for (size_t i = 0; i < matchers.size(); ++i) matchers[i].InsertBeforeInPlace(result, tags[i]);
   return result;
 }
 

@@ -6,6 +6,8 @@
 
 #include "backpack/grid_square.h"
 #include "backpack/item_movement.h"
+#include "combat/draggable_combat.h"
+#include "combat/player.h"
 #include "combat/status_effect.h"
 #include "core/digital_cursor.h"
 #include "items/item2.h"
@@ -47,8 +49,13 @@ std::vector<engine::GameObject*> ItemTogglerForController::GatherCandidates() {
   const GameManager* run = GameManager::main;
   if (!run || run->dead) return candidates;
   // Level-up cells, enemies and their intention icons come before status icons, and visible map
-  // rooms and the pet hero's combat line after them; they join here once those lists exist.
+  // rooms after them; they join here once those lists exist.
   for (StatusEffect* icon : StatusEffect::allStatusEffects) candidates.push_back(&icon->gameObject());
+  if (Player::main && Player::main->characterName == Character::CharacterName::Zuvizuvu) {
+    for (DraggableCombat* member : DraggableCombat::all) {
+      if (!member->isDragging) candidates.push_back(&member->gameObject());
+    }
+  }
   return candidates;
 }
 

@@ -114,23 +114,30 @@ WholeWordMatcher::WholeWordMatcher(std::string keyword) : keyword_(std::move(key
 }
 
 std::string WholeWordMatcher::InsertBefore(std::string_view text, std::string_view before) const {
-  if (keyword_.empty()) return std::string(text);
+  std::string result(text);
+  InsertBeforeInPlace(result, before);
+  return result;
+}
+
+void WholeWordMatcher::InsertBeforeInPlace(std::string& text, std::string_view before) const {
+  if (keyword_.empty()) return;
+  const std::string_view source = text;
   std::string result;
   size_t copied = 0;
-  for (size_t at = text.find(keyword_); at != std::string_view::npos; at = text.find(keyword_, at)) {
+  for (size_t at = source.find(keyword_); at != std::string_view::npos; at = source.find(keyword_, at)) {
     const size_t end = at + keyword_.size();
-    const bool boundaryBefore = WordAt(CodePointBefore(text, at)) != startsWithWordCharacter_;
-    const bool boundaryAfter = WordAt(CodePointAt(text, end)) != endsWithWordCharacter_;
+    const bool boundaryBefore = WordAt(CodePointBefore(source, at)) != startsWithWordCharacter_;
+    const bool boundaryAfter = WordAt(CodePointAt(source, end)) != endsWithWordCharacter_;
     if (!boundaryBefore || !boundaryAfter) {
       ++at;  // a UTF-8 keyword starts on a lead byte, so the next find skips the rest of this one
       continue;
     }
-    result.append(text.substr(copied, at - copied)).append(before).append(keyword_);
+    result.append(source.substr(copied, at - copied)).append(before).append(keyword_);
     copied = at = end;
   }
-  if (copied == 0) return std::string(text);
-  result.append(text.substr(copied));
-  return result;
+  if (copied == 0) return;
+  result.append(source.substr(copied));
+  text = std::move(result);
 }
 
 namespace {

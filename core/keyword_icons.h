@@ -39,6 +39,8 @@ class WholeWordMatcher {
   /// Puts `before` in front of every whole-word occurrence, left to right, without overlaps.
   /// An empty keyword matches nothing.
   std::string InsertBefore(std::string_view text, std::string_view before) const;
+  /// The same in place; a text without the keyword is left untouched (no copy).
+  void InsertBeforeInPlace(std::string& text, std::string_view before) const;
 
  private:
   std::string keyword_;
