@@ -6,6 +6,7 @@
 #include "core/setup_scroll_explicit.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
@@ -68,6 +69,21 @@ TEST_F(ScrollListTest, TheWheelScrollsAVerticalListWithinItsLength) {
     EXPECT_EQ(content->anchoredPosition().y, c.expected) << c.contentHeight << " " << c.notches;
     engine::DestroyImmediate(content->transform().parent()->gameObject().GetComponent<ScrollRectController>());
   }
+}
+
+TEST_F(ScrollListTest, WithThePadTheSelectedEntryIsCentred) {
+  auto* events = GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  engine::RectTransform* content = ScrollView(2000);
+  auto* entry = GameObject::Create("entry", &content->transform());
+  Rect(entry, {200, 50})->SetAnchoredPosition({0, -1000});
+  auto* button = GameObject::Create("button", &entry->transform());
+  Rect(button, {200, 50});
+  button->AddComponent<engine::Button>();
+  engine.RunFrames(1);
+  cursor->controlStyle = DigitalCursor::ControlStyle::controller;
+  events->SetSelectedGameObject(button);
+  engine.RunFrames(1);
+  EXPECT_EQ(content->anchoredPosition().y, 640);  // half the 720 view above the entry at 1000 down
 }
 
 /// Children of `parent` with a button each, except where `plain` says so.
