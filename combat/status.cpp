@@ -11,6 +11,7 @@
 #include "combat/game_flow_manager.h"
 #include "combat/pet_master.h"
 #include "combat/player.h"
+#include "core/langauge_manager.h"
 #include "heroes/combat_pet.h"
 #include "heroes/pet_item2.h"
 #include "platform/animation/animator.h"
@@ -230,7 +231,8 @@ void Status::Attack(Status* attacker, int amount, Item2* attackingItem, bool isP
 
   if (HasEffect(Kind::dodge)) {
     combat::PlaySoundPitched("dodge", 0.9f, 1.1f);
-    SpawnHitIndicator(combat::GetTextByKey("se8"), engine::Color::white());
+    engine::GameObject* word = SpawnHitIndicator(combat::GetTextByKey("se8"), engine::Color::white());
+    if (word && LangaugeManager::main) LangaugeManager::main->SetFont(word->transform());
     if (enemyScript) enemyScript->DodgeAnimation();
     AddStatusEffect(Kind::dodge, -1, MathematicalType::summative);
     return;
@@ -299,9 +301,9 @@ void Status::CopyHealthToPetItem() {
   combatPet->petItem2->health = health;
 }
 
-void Status::SpawnHitIndicator(const std::string& text, std::optional<engine::Color> color) const {
+engine::GameObject* Status::SpawnHitIndicator(const std::string& text, std::optional<engine::Color> color) const {
   const engine::Vector3 position{transform().position().x, parent ? parent->transform().position().y : 0.0f, -6.0f};
-  FloatingText::Spawn(damageIndicator, position, text,
+  return FloatingText::Spawn(damageIndicator, position, text,
                       {engine::Random::Range(1.0f, 1.4f), engine::Random::Range(4.5f, 6.0f)}, color);
 }
 

@@ -134,7 +134,7 @@ class Status : public engine::Cloneable<Status> {
   void RefreshDisplay(int shownHealth);
   void CopyHealthToPetItem();
   /// The floating number of a hit: at this display's x and the parent's y, flying up and sideways.
-  void SpawnHitIndicator(const std::string& text, std::optional<engine::Color> color = {}) const;
+  engine::GameObject* SpawnHitIndicator(const std::string& text, std::optional<engine::Color> color = {}) const;
   [[nodiscard]] engine::Vector3 ArmorIndicatorPosition() const;
   void CreateCharmMarker();
   void PlayParticles(EffectParticleSystem::ParticleType particleType) const;

@@ -7,6 +7,8 @@
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/core/templates.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace {
 using Kind = StatusEffect::Type;
@@ -89,7 +91,12 @@ void Status::AddStatusEffect(StatusEffect::Type statusType, float value, Mathema
   if (!effect) effect = created->AddComponent<StatusEffect>();
   effect->type = statusType;
   effect->status = this;
-  if (statusType == Kind::charm) CreateCharmMarker();
+  if (statusType == Kind::charm) {
+    if (effect->mainSpriteRenderer) {
+      if (auto* icon = effect->mainSpriteRenderer->gameObject().GetComponent<engine::RectTransform>()) icon->SetSizeDelta({48, 48});
+    }
+    CreateCharmMarker();
+  }
   effect->SetValue(rounded);
   if (IsHero() && statusEffects->childCount() >= 4) combat::ConsiderAchievement("StatusMaster");
   if (statusType == Kind::regen) created->transform().SetAsFirstSibling();
