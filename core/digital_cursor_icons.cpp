@@ -6,6 +6,7 @@
 
 #include "core/context_controls_display.h"
 #include "core/digital_cursor.h"
+#include "core/digital_input_select_on_button.h"
 #include "core/input_handler.h"
 #include "core/singleton.h"
 #include "combat/game_flow_manager.h"
@@ -90,7 +91,11 @@ void DigitalCursor::AutoDetectController() {
 }
 
 void DigitalCursor::SetAllIcons() {
-  // Select-on-button controls redraw here too once they exist.
+  std::vector<engine::Ref<DigitalInputSelectOnButton>> bound(DigitalInputSelectOnButton::all.begin(),
+                                                             DigitalInputSelectOnButton::all.end());
+  for (const auto& control : bound) {
+    if (control) control->UpdateIcon();
+  }
   std::vector<engine::Ref<InputHandler>> handlers(InputHandler::inputHandlers.begin(), InputHandler::inputHandlers.end());
   for (const auto& handler : handlers) {
     if (handler && handler->enabled()) handler->UpdateIcon();

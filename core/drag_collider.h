@@ -27,4 +27,3 @@ class DragCollider : public engine::Cloneable<DragCollider>, public engine::Coll
  private:
   void ReleasePress();
 };
-
