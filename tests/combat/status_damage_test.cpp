@@ -225,13 +225,13 @@ TEST_F(DamageTest, ADodgeShowsItsWordAndIsUsedUp) {
   status->AddStatusEffect(Kind::dodge, 1, Math::summative);
   status->Attack(nullptr, -5, nullptr, false, false, false);
   EXPECT_EQ(status->health, 20);
-  engine.RunFrames(1);
-  EXPECT_EQ(status->GetStatusEffectOfType(Kind::dodge), nullptr);
   const auto labels = engine::FindObjectsOfType<FloatingText>();
   ASSERT_EQ(labels.size(), 1u);
   EXPECT_EQ(labels.front()->GetComponent<engine::TextLabel>()->text(), "se8");
-  const auto velocity = labels.front()->GetComponent<engine::Rigidbody2D>()->velocity;
+  const auto velocity = labels.front()->GetComponent<engine::Rigidbody2D>()->velocity;  // before gravity acts
   EXPECT_TRUE(velocity.x >= 1 && velocity.x <= 1.4f && velocity.y >= 4.5f && velocity.y <= 6);
+  engine.RunFrames(1);
+  EXPECT_EQ(status->GetStatusEffectOfType(Kind::dodge), nullptr);
 }
 
 }  // namespace
