@@ -51,3 +51,26 @@ std::vector<Enemy*> Enemy::GetEnemiesAlive() {
 int Enemy::EnemiesAliveCount() {
   return int(std::count_if(allEnemies.begin(), allEnemies.end(), [](const Enemy* e) { return !e->dead; }));
 }
+
+// ---- the battle flow's calls; what an enemy does in them comes with the enemies ----
+
+engine::Coroutine Enemy::Turn() {
+  myNextAttack = nullptr;
+  co_return;
+}
+
+engine::Coroutine Enemy::ConsiderActionResponse(Item2::Trigger::ActionTrigger, std::vector<Status*>, Item2::ItemTypes) {
+  co_return;
+}
+
+engine::Coroutine Enemy::ChooseIntention() {
+  if (!possibleAttacks.empty()) myNextAttack = possibleAttacks.front();
+  co_return;
+}
+
+std::vector<Enemy*> Enemy::SortEnemiesLeftToRight(std::vector<Enemy*> enemies) {
+  std::stable_sort(enemies.begin(), enemies.end(), [](const Enemy* a, const Enemy* b) {
+    return a->transform().position().x < b->transform().position().x;
+  });
+  return enemies;
+}

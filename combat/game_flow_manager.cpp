@@ -1,5 +1,5 @@
-// GameFlowManager: the combat statistics journal, the queue's entry point, and combat's mana and
-// connection searches through conductive items and mana stones.
+// GameFlowManager: its life cycle, and combat's mana and connection searches through conductive
+// items and mana stones.
 #include "combat/game_flow_manager.h"
 
 #include <algorithm>
@@ -7,10 +7,12 @@
 #include "backpack/connection_manager.h"
 #include "backpack/grid_object.h"
 #include "backpack/item_movement.h"
+#include "combat/player.h"
 #include "items/item2.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
 #include "platform/core/time.h"
+#include "run/game_manager.h"
 
 namespace {
 
@@ -51,37 +53,16 @@ GameFlowManager* GameFlowManager::main = nullptr;
 
 void GameFlowManager::Awake() { main = this; }
 
+void GameFlowManager::Start() {
+  queuedConsiderations.clear();
+  gameManager = GameManager::main;
+  battlePhase = BattlePhase::outOfBattle;
+  player = Player::main;
+  combatStats.clear();
+}
+
 void GameFlowManager::OnDestroy() {
   if (main == this) main = nullptr;
-}
-
-void GameFlowManager::ConsiderAllEffectsPublic(Item2::Trigger::ActionTrigger, Item2*, const std::vector<Status*>&,
-                                               bool, bool) {
-  // The effect sequence that resolves queued triggers comes with the battle flow.
-}
-
-bool GameFlowManager::CheckForEffectQueue(Item2::Trigger::ActionTrigger, const std::vector<Item2*>&) const {
-  return false;
-}
-
-void GameFlowManager::AddCombatStat(CombatStat::Type type, int value, Item2* item) {
-  for (auto& stat : combatStats) {
-    if (stat.type == type && stat.length == CombatStat::Length::turn && stat.item.get() == item) {
-      stat.value += value;
-      return;
-    }
-  }
-  combatStats.push_back({type, value, item, CombatStat::Length::turn});
-}
-
-int GameFlowManager::GetCombatStat(CombatStat::Type type, CombatStat::Length length) const {
-  int total = 0;
-  for (const auto& stat : combatStats) {
-    if (stat.type == type && (stat.length == CombatStat::Length::turn || length == CombatStat::Length::combat)) {
-      total += stat.value;
-    }
-  }
-  return total;
 }
 
 bool GameFlowManager::TestForMana(const Item2& activeItem, int cost, bool isSummoning) const {

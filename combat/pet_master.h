@@ -1,6 +1,9 @@
 #pragma once
 // PetMaster: the pet master of the pet hero, with its pet's inventory grid.
+#include <memory>
 #include <vector>
+
+#include "items/item2.h"
 
 #include "platform/core/component.h"
 
@@ -16,6 +19,8 @@ class PetMaster : public engine::Cloneable<PetMaster> {
   engine::Ref<engine::Transform> petInventory;
   /// The pet in battle while it is out, else none.
   engine::Ref<CombatPet> combatPet;
+  /// What the pet does when a trigger resolves.
+  std::vector<std::shared_ptr<Item2::CombattEffect>> petEffects;
 
   /// The status that owns an item lying in `gridTransform`: the pet's while its master's
   /// inventory holds the grid (none while the pet is not out), otherwise the player's.

@@ -5,5 +5,6 @@ class DungeonLevel {
   enum class Zone : int { dungeon = 0, deepCave = 1, magmaCore = 2, EnchantedSwamp = 3, theBramble = 4, ice = 5, Chaos = 6 };
   enum class Floor : int { all = 0, intro = 1, first = 2, second = 3, third = 4, boss = 5 };
 
+  Zone zone = Zone::dungeon;
   Floor currentFloor = Floor::all;
 };

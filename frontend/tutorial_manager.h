@@ -23,6 +23,14 @@ class TutorialManager : public engine::Cloneable<TutorialManager> {
   /// Shows the tutorial of that (trimmed) name unless it has been shown before.
   void ConsiderTutorial(std::string_view name);
 
+  // ---- the battle's calls; the tutorial's steps come with the front end ----
+  enum class PlayType : int { normal = 0, tutorial = 1 };
+  PlayType playType = PlayType::normal;
+  void TutorialTurnStart() {}
+  void TutorialTurnEnd() {}
+  void CombatStart() {}
+  void CombatEnd() {}
+
  protected:
   void Awake() override;
   void OnDestroy() override;

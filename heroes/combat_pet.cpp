@@ -33,3 +33,8 @@ std::vector<CombatPet*> CombatPet::GetLivePets() {
 int CombatPet::GetDeadPets() {
   return int(std::count_if(combatPets.begin(), combatPets.end(), [](const CombatPet* pet) { return HealthOf(pet) < 1; }));
 }
+
+// What a pet's effects do comes with the pets.
+engine::Coroutine CombatPet::ApplyEffect(std::shared_ptr<Item2::CombattEffect>) { co_return; }
+
+engine::Coroutine CombatPet::AllPetsNextTurn() { co_return; }

@@ -1,7 +1,9 @@
 #pragma once
 // CombatPet: a pet out in battle.
+#include <memory>
 #include <vector>
 
+#include "items/item2.h"
 #include "platform/core/component.h"
 
 class PetItem2;
@@ -17,6 +19,10 @@ class CombatPet : public engine::Cloneable<CombatPet> {
   bool dead = false;
 
   void HurtAnimation() {}
+  /// Carries out one of the pet's combat effects.
+  engine::Coroutine ApplyEffect(std::shared_ptr<Item2::CombattEffect> combattEffect);
+  /// The pets' turn start.
+  static engine::Coroutine AllPetsNextTurn();
   /// Hides every combat pet's action-point display.
   static void HideAllAp() {}
   /// Every combat pet, left to right.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/object_registry.h"
+
 std::vector<EnergyBall*> EnergyBall::energyBalls;
 bool EnergyBall::startedByEnergyBall = false;
 
@@ -12,3 +14,7 @@ void EnergyBall::OnEnable() {
 void EnergyBall::OnDisable() { std::erase(energyBalls, this); }
 
 EnergyBall* EnergyBall::GetCurrentEnergyBall() { return energyBalls.empty() ? nullptr : energyBalls.back(); }
+
+void EnergyBall::EndAllEnergyBalls() {
+  for (EnergyBall* ball : std::vector<EnergyBall*>(energyBalls)) engine::Destroy(&ball->gameObject());
+}

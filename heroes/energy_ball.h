@@ -15,6 +15,10 @@ class EnergyBall : public engine::Cloneable<EnergyBall> {
   /// The last live ball, or none.
   [[nodiscard]] static EnergyBall* GetCurrentEnergyBall();
   void ChangeEnergy(int num) { energyValue += num; }
+  /// Resets the heat of every emitter in the grid.
+  static void ResetAllHeat() {}
+  /// Destroys every travelling energy.
+  static void EndAllEnergyBalls();
 
  protected:
   void OnEnable() override;

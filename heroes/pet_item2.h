@@ -3,6 +3,7 @@
 #include "items/item2.h"
 
 class CombatPet;
+class Status;
 
 class PetItem2 : public engine::Cloneable<PetItem2> {
  public:
@@ -13,6 +14,13 @@ class PetItem2 : public engine::Cloneable<PetItem2> {
   engine::Ref<CombatPet> combatPet;
   Item2::CostList summoningCosts;
 
+  /// The status an item's object fights with: the hero's for an ordinary item, the combat pet's
+  /// for a pet item (none while the pet is not out).
+  [[nodiscard]] static Status* GetStatus(const engine::GameObject& item);
+  /// Raises every pet's health below 1 to 1.
+  static void ReviveAllDefeatedPets();
+  /// Takes every pet off the battle line.
+  static void RemoveAllPets() {}
   /// Gives every pet its action points for the turn.
   static void SetAllPetAP() {}
 };

@@ -2,10 +2,13 @@
 // SpecialItem: base of the scripted item behaviours found on an item's object and its children.
 // So far the fields other parts read; the scripts themselves come with the heroes.
 #include <memory>
+#include <vector>
 
 #include "items/item2.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+
+class Enemy;
 
 class SpecialItem : public engine::Cloneable<SpecialItem> {
  public:
@@ -14,6 +17,9 @@ class SpecialItem : public engine::Cloneable<SpecialItem> {
   engine::Ref<Item2> item;
   engine::Ref<ItemMovement> itemMovement;
 
+  /// The script's effect for the effect queue; clears the flow manager's isWaitingForItemRoutine
+  /// when it ends. The base does nothing.
+  virtual engine::Coroutine ApplySpecialEffect(std::vector<Enemy*>& effectedEnemies);
   /// The script's own highlights; the base shows none.
   virtual void ShowHighlights() {}
   /// Whether the script accepts being placed at the position; the base always does.

@@ -8,3 +8,5 @@ VE8Manager::~VE8Manager() {
 }
 
 void VE8Manager::Awake() { instance = this; }
+
+engine::Coroutine VE8Manager::StartTurn(bool, engine::Ref<engine::GameObject>) { co_return; }

@@ -12,6 +12,17 @@ class VE8Manager : public engine::Cloneable<VE8Manager> {
   bool isTesting = false;
   bool isRunning = false;
   bool exit = false;
+  /// The circuit runs every turn by itself.
+  bool setToRunForever = false;
+  /// The circuit has run this turn.
+  bool turnSpent = false;
+
+  // ---- the battle's calls; the circuit itself comes with the hero ----
+  void StartCombat() {}
+  void SetupTurn() { turnSpent = false; }
+  void EndTurn() { turnSpent = true; }
+  /// One circuit run from a core or item.
+  engine::Coroutine StartTurn(bool test, engine::Ref<engine::GameObject> selectedItem);
 
   ~VE8Manager() override;
 

@@ -17,6 +17,15 @@ class Zodo : public engine::Cloneable<Zodo> {
   void MarkAllAsOwned();
   [[nodiscard]] int GetCarvingsInDiscard() const { return int(discard.size()); }
 
+  // ---- the battle's calls; the deck's rules come with the hero ----
+  void StartCombat() {}
+  /// Draws the hand.
+  void StartTurn() {}
+  void EndTurn() {}
+  void EndCombat() {}
+  /// The card objects of the undrawn, drawn and discarded piles.
+  [[nodiscard]] std::vector<engine::Ref<engine::GameObject>> GetAllCards() const { return undrawn; }
+
  protected:
   void Awake() override;
   void OnDestroy() override;

@@ -24,6 +24,7 @@
 namespace engine {
 class SpriteRenderer;
 }
+class Enemy;
 class EnergyEmitter;
 class GameFlowManager;
 class GameManager;
@@ -33,6 +34,7 @@ class ItemMovement;
 class PetItem2;
 class Player;
 class ScriptedTrigger;
+class Status;
 class TutorialManager;
 class VE8Manager;
 
@@ -204,6 +206,41 @@ class Item2 : public engine::Cloneable<Item2>, public Item2Records {
 
   // ---- effect totals (item2_effect_totals.cpp) ----
   void GetEffectTotals();
+  /// Every item's numbers afresh: value changers, then effect totals and colour.
+  static void GetAllEffectTotals();
+  /// Adds to each active status of that type and length (dropping it below 0); when none
+  /// matched and `value` is not negative, adds a new one.
+  void ChangeStatusEffectValue(ItemStatusEffect::Type type, ItemStatusEffect::Length length, int value);
+
+  // ---- the effect queue's gathering passes and apply routines (item2_effect_passes.cpp) ----
+  // Each pass appends one record per behaviour of this item that fires for one of the triggers
+  // with the given active items. Each apply routine clears the flow manager's
+  // isWaitingForItemRoutine when it ends.
+  using AlreadyActivated = std::vector<ConsiderationItems>;
+  void ConsiderConstantSelfModifiers(const ActionTriggers& triggers, const Items& activeItems,
+                                     std::vector<ActiveModifiers>& activeEffects);
+  void ConsiderCreateEffects(const ActionTriggers& triggers, const Items& activeItems,
+                             std::vector<ActiveCreateEffect>& activeCreateEffects);
+  void ConsiderEffects(const ActionTriggers& triggers, const Items& activeItems, std::vector<ActiveEffect>& activeEffects);
+  void ConsiderModifiers(const ActionTriggers& triggers, const Items& activeItems,
+                         std::vector<ActiveModifiers>& activeEffects);
+  void ConsiderSpecialEffects(const ActionTriggers& triggers, const Items& activeItems,
+                              std::vector<ActiveSpecialEffects>& activeEffects);
+  void ConsiderEnergyEffects(const ActionTriggers& triggers, const Items& activeItems,
+                             std::vector<ActiveEnergyEmitterEffects>& activeEnergyEmitterEffects);
+  void ConsiderAddModifiers(const ActionTriggers& triggers, const Items& activeItems,
+                            std::vector<ActiveAddModifiers>& activeEffects);
+  void ConsiderMovementEffects(const ActionTriggers& triggers, const Items& activeItems,
+                               std::vector<ActiveMovementEffect>& activeMovementEffects);
+  engine::Coroutine ApplyEffect(std::shared_ptr<EffectTotal> effectTotal, std::vector<Enemy*>& enemiesEffected,
+                                std::vector<Status*> effectedStatuses);
+  engine::Coroutine ApplyModifier(std::shared_ptr<Modifier> modifier, AlreadyActivated& alreadyActivatedItems,
+                                  std::vector<Enemy*>& enemiesEffected);
+  engine::Coroutine ApplyCreateEffect(std::shared_ptr<CreateEffect> createEffect, Items activeItems);
+  engine::Coroutine ApplyEnergyEffect(std::shared_ptr<EnergyEffect> energyEffect);
+  engine::Coroutine ApplyMovementEffect(std::shared_ptr<MovementEffect> movementEffect);
+  void ApplyAddModifier(std::shared_ptr<AddModifier> addModifier, AlreadyActivated& alreadyActivatedItems,
+                        std::vector<Enemy*>& enemiesEffected);
 
   // ---- areas and the area search (area_search.cpp) ----
   /// Appends to `items` and `grids` what the areas reach from this item's cells, free of repeats

@@ -378,6 +378,11 @@ struct Item2Records {
     engine::Ref<Item2> item;
     std::shared_ptr<EnergyEffect> effect;
   };
+  /// A (modifier, item) pair the effect queue has activated in its running sequence.
+  struct ConsiderationItems {
+    std::shared_ptr<Modifier> modifier;
+    engine::Ref<Item2> item;
+  };
   struct ActiveValueChangers {
     engine::Ref<Item2> item;
     engine::Ref<ValueChanger> effect;

@@ -1,9 +1,9 @@
 #include "run/game_manager.h"
 
-#include "core/pop_up_manager.h"
-
 #include <algorithm>
 
+#include "combat/enemy.h"
+#include "core/pop_up_manager.h"
 #include "items/item2.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
@@ -12,6 +12,14 @@
 GameManager* GameManager::main = nullptr;
 
 void GameManager::Awake() { main = this; }
+
+void GameManager::Announcement(const std::string&, const std::string& key) { announcements.push_back(key); }
+
+engine::Coroutine GameManager::SetEnemyIntentions() {
+  for (const engine::Ref<Enemy>& enemy : std::vector<engine::Ref<Enemy>>(Enemy::allEnemies.begin(), Enemy::allEnemies.end())) {
+    if (enemy && !enemy->dead) co_await enemy->ChooseIntention();
+  }
+}
 
 void GameManager::OnDestroy() {
   if (main == this) main = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 // GameManager: the run in progress: its gold, inventory phase, loot list and pop-ups.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "dungeon/dungeon_level.h"
 #include "platform/core/component.h"
 
 class Enemy;
@@ -64,6 +66,24 @@ class GameManager : public engine::Cloneable<GameManager> {
   void MoveAllItems() {}
   /// The player may take `numToGet` of the offered items.
   void StartSimpleLimitedItemGetPeriod(int numToGet) { numOfItemsAllowedToTake = numToGet; }
+  // ---- the battle's calls; the run director's screens come with the run ----
+  /// The banners shown, in order, as their localisation keys.
+  std::vector<std::string> announcements;
+  /// The level the hero is on, or none.
+  std::shared_ptr<DungeonLevel> dungeonLevel;
+  /// Shows a banner with the text (its key handed along).
+  void Announcement(const std::string& text, const std::string& key);
+  /// Every living enemy of the scene chooses its next intention, one after the other.
+  engine::Coroutine SetEnemyIntentions();
+  /// Rewards and the after-battle button.
+  void EndBattle() {}
+  void AnalyzeEnemies() {}
+  void StartCombatUI() {}
+  void EndCombatUI() {}
+  void ShowInventory() {}
+  void RemoveItemsOutsideGrid() {}
+  void ConsiderReorganizeItem() {}
+  void EndChooseItem() {}
   /// Whether the item may be found now.
   [[nodiscard]] bool ItemValidToSpawn(const Item2& itemScript, bool store, bool isbox) const;
 

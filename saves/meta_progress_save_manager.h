@@ -1,5 +1,6 @@
 #pragma once
 // MetaProgressSaveManager: what survives from run to run (progress markers, discoveries).
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -14,7 +15,10 @@ class GameObject;
 class MetaProgressSaveManager : public engine::Cloneable<MetaProgressSaveManager> {
  public:
   /// Progress markers, in stored order; `none` first. The full list comes with meta progress.
-  enum class MetaProgressMarker : int { none = 0 };
+  enum class MetaProgressMarker : int {
+    none = 0, bossesEncountered, beatCrypt, beatDeepCave, beatMagmaCore, beatEnchantedSwamp, beatBramble,
+    beatFrozenHeart
+  };
   /// One condition on meta progress.
   struct MetaProgressCondition;
 
@@ -23,6 +27,14 @@ class MetaProgressSaveManager : public engine::Cloneable<MetaProgressSaveManager
   /// Records the object's display name among the discovered items (or enemies), once.
   void FindNewItem(const engine::GameObject& object, bool isEnemy);
 
+  /// Adds to a progress marker's count.
+  void AddMetaProgressMarker(MetaProgressMarker marker, int value = 1) { markerCounts[marker] += value; }
+  [[nodiscard]] int GetMetaProgressMarker(MetaProgressMarker marker) const {
+    const auto found = markerCounts.find(marker);
+    return found == markerCounts.end() ? 0 : found->second;
+  }
+
+  std::map<MetaProgressMarker, int> markerCounts;
   std::unordered_set<std::string> discoveredItems;
   std::unordered_set<std::string> discoveredEnemies;
   /// The tutorial windows already shown; the tutorial manager shares this very list.

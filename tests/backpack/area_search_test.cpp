@@ -13,7 +13,7 @@
 using engine::Vector2;
 using Area = Item2::Area;
 using AreaDistance = Item2::AreaDistance;
-using Status = Item2::ItemStatusEffect::Type;
+using ItemStatus = Item2::ItemStatusEffect::Type;
 
 namespace {
 
@@ -57,7 +57,7 @@ class AreaSearchTest : public ::testing::Test {
     return item;
   }
 
-  static void Give(Item2* item, Status status) {
+  static void Give(Item2* item, ItemStatus status) {
     auto effect = std::make_shared<Item2::ItemStatusEffect>();
     effect->type = status;
     item->activeItemStatusEffects.push_back(effect);
@@ -140,8 +140,8 @@ TEST_F(AreaSearchTest, DuctTapeCarriesTheReachOnInChain) {
   Item2* tape2 = Put("tape2", 2, 1);
   Item2* beyond = Put("beyond", 3, 1);
   Put("outOfReach", 5, 1);
-  Give(tape, Status::ductTape);
-  Give(tape2, Status::ductTape);
+  Give(tape, ItemStatus::ductTape);
+  Give(tape2, ItemStatus::ductTape);
   EXPECT_EQ(Search(me, {Area::adjacent}).items, (Items{beyond, tape2, tape})) << "each taped item is put back at the end";
   EXPECT_EQ(Search(me, {Area::adjacent}, AreaDistance::all, true, false).items, (Items{tape}));
   std::vector<Item2*> connecting{tape2}, items;
@@ -152,7 +152,7 @@ TEST_F(AreaSearchTest, DuctTapeCarriesTheReachOnInChain) {
 
 TEST_F(AreaSearchTest, GhostlyNeighboursAreKeptOnlyWhereTheRulesSay) {
   Item2* ghost = Put("ghost", 2, 1);
-  Give(ghost, Status::ghostly);
+  Give(ghost, ItemStatus::ghostly);
   struct Case { const char* name; std::vector<Area> areas; bool allowGhostly; bool kept; };
   for (const Case& c : {Case{"me", {Area::adjacent}, true, false}, Case{"me", {Area::adjacent}, false, true},
                         Case{"me", {Area::adjacent, Area::comboTarget}, true, true},

@@ -1,0 +1,16 @@
+#include "heroes/pet_item2.h"
+
+#include "combat/player.h"
+#include "combat/status.h"
+#include "heroes/combat_pet.h"
+
+Status* PetItem2::GetStatus(const engine::GameObject& item) {
+  if (const PetItem2* pet = item.GetComponent<PetItem2>()) return pet->combatPet ? pet->combatPet->stats.get() : nullptr;
+  return Player::main ? Player::main->stats.get() : nullptr;
+}
+
+void PetItem2::ReviveAllDefeatedPets() {
+  for (Item2* item : Item2::allItems) {
+    if (item->petItem && item->petItem->health < 1) item->petItem->health = 1;
+  }
+}
