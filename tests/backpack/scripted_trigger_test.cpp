@@ -30,6 +30,8 @@ class ScriptedTriggerTest : public BagTest {
       if (!trigger.CheckTrigger2({Kind::recursive})) continue;
       trigger.ConsiderRecursion({Kind::recursive});
       ++fired;
+      // Each recursion resolves before the next pass asks again.
+      engine.RunUntil([this] { return !flow->isCheckingEffects; });
     }
     return fired;
   }
