@@ -7,6 +7,9 @@
 
 #include "platform/core/component.h"
 
+class Enemy;
+class EnemyActionPreview;
+
 class Card : public engine::Cloneable<Card> {
  public:
   std::vector<std::string> descriptions;
@@ -16,4 +19,8 @@ class Card : public engine::Cloneable<Card> {
     descriptions = descriptors;
     owner = p;
   }
+  /// An enemy's card: its name (the alternate one while that form is in force).
+  void GetDescriptions(Enemy& enemy, engine::GameObject& p);
+  /// An intention icon's card: the sentence of its step, any "/x" left read as the power.
+  void GetDescriptions(EnemyActionPreview& preview, engine::GameObject& p);
 };

@@ -65,7 +65,7 @@ bool GameFlowManager::AnyEnemiesAlive() const {
 bool GameFlowManager::IsLivingNonCoward() const {
   return std::any_of(Enemy::allEnemies.begin(), Enemy::allEnemies.end(), [](Enemy* enemy) {
     return enemy->IsAlive() && !enemy->dead && enemy->stats && !enemy->stats->IsCharmed() && !enemy->isPet &&
-           !enemy->CheckForProperty(Enemy::EnemyProperty::cowardly);
+           !enemy->CheckForProperty(Enemy::EnemyProperty::Type::cowardly);
   });
 }
 

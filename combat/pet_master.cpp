@@ -32,3 +32,12 @@ engine::Transform* PetMaster::GetInventoryFromStats(const Status* status) {
   engine::GameObject* grid = engine::GameObject::FindWithTag("GridParent");
   return grid ? &grid->transform() : nullptr;
 }
+
+Status* PetMaster::GetRightMostCombatPetStats() {
+  CombatPet* rightMost = nullptr;
+  for (CombatPet* pet : CombatPet::combatPets) {
+    if (pet->dead || !pet->stats) continue;
+    if (!rightMost || pet->transform().position().x > rightMost->transform().position().x) rightMost = pet;
+  }
+  return rightMost ? rightMost->stats.get() : nullptr;
+}

@@ -24,6 +24,8 @@ class PetMaster : public engine::Cloneable<PetMaster> {
 
   /// The status that owns an item lying in `gridTransform`: the pet's while its master's
   /// inventory holds the grid (none while the pet is not out), otherwise the player's.
+  /// The status of the right-most living combat pet, or none when no pet stands.
+  [[nodiscard]] static Status* GetRightMostCombatPetStats();
   [[nodiscard]] static Status* GetStatusFromInventory(const engine::Transform* gridTransform, const Player* player);
   /// The inventory whose items serve the combatant: the hero's main grid, a pet's own inventory.
   [[nodiscard]] static engine::Transform* GetInventoryFromStats(const Status* status);

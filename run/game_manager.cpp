@@ -17,7 +17,7 @@ void GameManager::Announcement(const std::string&, const std::string& key) { ann
 
 engine::Coroutine GameManager::SetEnemyIntentions() {
   for (const engine::Ref<Enemy>& enemy : std::vector<engine::Ref<Enemy>>(Enemy::allEnemies.begin(), Enemy::allEnemies.end())) {
-    if (enemy && !enemy->dead) co_await enemy->ChooseIntention();
+    if (enemy && !enemy->dead) co_await enemy->SetIntention();
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "dungeon/dungeon_level.h"
 #include "platform/core/component.h"
+#include "platform/core/coroutine.h"
 
 class Enemy;
 class EventButton;
@@ -54,6 +55,12 @@ class GameManager : public engine::Cloneable<GameManager> {
   std::vector<std::string> popUps;
   /// A tutorial window is showing; the item menu stays closed meanwhile.
   bool isTutorial = false;
+  /// The enemy attacks and whistles aim at.
+  /// Item templates offered after the battle; enemies append theirs.
+  std::vector<engine::Ref<Item2>> rewardItems;
+  int floorsPerLevel = 4;
+  /// Its x is where new enemies are placed.
+  engine::Ref<engine::Transform> spawnPosition;
 
   /// Stops viewing an event: the viewing flags clear and every canvas group takes input again.
   void ClearEvent();
@@ -84,6 +91,16 @@ class GameManager : public engine::Cloneable<GameManager> {
   void RemoveItemsOutsideGrid() {}
   void ConsiderReorganizeItem() {}
   void EndChooseItem() {}
+  /// Targets the enemy (the target marker comes with the battle screen).
+  void SelectEnemy(Enemy* enemy);
+  /// Moves the target to the nearest live enemy right of the current one, wrapping to the leftmost.
+  void TargetNextEnemy(bool tryToIgnoreCharmedEnemies);
+  /// Picks the target again after the line of defenders changed.
+  void ReselectEnemyForDefenders();
+  /// A random curse of the list (a fresh one when empty) at the director's position.
+  engine::GameObject* CreateCursePublic(const std::vector<engine::Ref<engine::GameObject>>& curses);
+  /// The hero places the curses into the backpack; `inventoryPhase` reads specialReorganization meanwhile.
+  engine::Coroutine CreateCurseReorg(std::vector<engine::GameObject*> curses, bool skippable);
   /// Whether the item may be found now.
   [[nodiscard]] bool ItemValidToSpawn(const Item2& itemScript, bool store, bool isbox) const;
 

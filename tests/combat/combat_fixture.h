@@ -50,6 +50,7 @@ class CombatTest : public ::testing::Test {
       player->experienceText = engine::GameObject::Create("Experience", &parent->transform())->AddComponent<engine::TextLabel>();
     }
     if (!hero) parent->GetComponent<Enemy>()->stats = status;
+    if (!hero) parent->GetComponent<Enemy>()->health = health;  // the enemy's start copies its authored health
     engine.RunFrames(1);  // Start: the hero's maximum health becomes its authored health
     status->maxHealth = 999;
     return status;
