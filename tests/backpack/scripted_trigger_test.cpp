@@ -67,6 +67,15 @@ TEST_F(ScriptedTriggerTest, RepeatMultipleTimesAllowsThresholdRecursionsUntilRes
   EXPECT_EQ(RunRecursions(*trigger, 1), 1);
 }
 
+TEST_F(ScriptedTriggerTest, ARecursionWaitingInTheQueueIsNotQueuedAgain) {
+  ScriptedTrigger* trigger = Make(Condition::repeatMultipleTimes, 5);
+  trigger->recursive = true;
+  flow->ConsiderAllEffectsPublic(Kind::onTurnEnd, nullptr, {}, false, false);  // a sequence runs: new ones wait
+  trigger->ConsiderRecursion({Kind::onUse});
+  trigger->ConsiderRecursion({Kind::onUse});
+  EXPECT_EQ(trigger->currentTimesPerformed, 1);
+}
+
 TEST_F(ScriptedTriggerTest, InvincibleHitsThresholdIsAtLeastOne) {
   ScriptedTrigger* trigger = Make(Condition::repeatMultipleTimes, 0);
   trigger->recursive = true;

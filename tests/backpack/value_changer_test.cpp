@@ -236,6 +236,26 @@ TEST_F(ValueChangerTest, AStoneBoundByItsChargeIsFoundAgainAfterASave) {
   EXPECT_EQ(loaded->valueType, ValueType::Mana);
 }
 
+// The dry run of a payment of nothing touches no stone; the connected-power sources count the
+// stones the item reaches instead.
+TEST_F(ValueChangerTest, ConnectedPowerSumsTheStonesTheItemReaches) {
+  Item2* gauge = WithModifierEffect(kMod);
+  Stone("full", 4, 1, 2, 3);
+  Stone("half", 3, 1, 1, 4);
+  connections->FindManaNetworks();
+  engine.RunSeconds(0.1f);
+  for (auto [source, expected] : {std::pair{ExSource::ManastoneConnectedPower, 3.0f},
+                                  std::pair{ExSource::ManastoneConnectedMaxPower, 7.0f}}) {
+    auto* changer = gauge->gameObject().AddComponent<ValueChangerEx>();
+    changer->replaceWithValue = source;
+    changer->valueToReplace = kMod;
+    engine.RunFrames(1);
+    EXPECT_EQ(effect->value, expected);
+    changer->ResetValueForSaving();
+    engine::DestroyImmediate(changer);
+  }
+}
+
 TEST_F(ValueChangerTest, AMaximumBindingFillsAStoneStartingAtOneOnTheFirstWriteOnly) {
   ManaStone* stone = Stone("stone", 4, 2, 0, int(kMod));
   stone->startingPower = 1;
