@@ -1,0 +1,81 @@
+#pragma once
+// A battle scene: the run director, the flow manager, meta progress, the hero and enemies, and
+// backpack items whose scripted behaviours write every trigger they answer into one journal.
+#include <string>
+#include <vector>
+
+#include "combat_fixture.h"
+#include "heroes/special_item.h"
+#include "platform/core/time.h"
+#include "run/game_manager.h"
+#include "saves/meta_progress_save_manager.h"
+
+/// Answers one trigger kind by writing "<item>:<kind>" into the journal, one frame later.
+class TriggerRecorder : public engine::Cloneable<TriggerRecorder, SpecialItem> {
+ public:
+  std::vector<std::string>* journal = nullptr;
+
+  engine::Coroutine ApplySpecialEffect(std::vector<Enemy*>&) override {
+    journal->push_back(gameObject().name + ":" + std::to_string(static_cast<int>(trigger->trigger)));
+    co_await engine::NextFrame();  // the queue waits for a routine that takes time
+    GameFlowManager::main->isWaitingForItemRoutine = false;
+  }
+};
+
+class BattleTest : public CombatTest {
+ protected:
+  using Trigger = Item2::Trigger::ActionTrigger;
+  using Phase = GameFlowManager::BattlePhase;
+
+  BattleTest() {
+    auto* run = engine::GameObject::Create("Run");
+    gameManager = run->AddComponent<GameManager>();
+    meta = run->AddComponent<MetaProgressSaveManager>();
+    flow = GameFlowManager::main;
+    hero = Combatant(10, true);
+  }
+
+  /// An item lying in the grid at the cell, answering the listed trigger kinds.
+  Item2* GridItem(const std::string& name, engine::Vector2 cell, std::vector<Trigger> answers = {}) {
+    auto* object = engine::GameObject::Create(name);
+    object->transform().SetPosition(cell);
+    auto* movement = object->AddComponent<ItemMovement>();
+    movement->size = {1, 1};
+    movement->inGrid = true;
+    auto* item = object->AddComponent<Item2>();
+    item->itemMovement = movement;
+    movement->myItem = item;
+    for (Trigger kind : answers) {
+      auto* recorder = object->AddComponent<TriggerRecorder>();
+      recorder->trigger = std::make_shared<Item2::Trigger>();
+      recorder->trigger->trigger = kind;
+      recorder->journal = &journal;
+    }
+    return item;
+  }
+
+  Enemy* AnEnemy(float x) {
+    Status* status = Combatant(5);
+    auto* enemy = status->parent->GetComponent<Enemy>();
+    enemy->transform().SetPosition({x, 0});
+    enemy->possibleAttacks.push_back(std::make_shared<Enemy::PossibleAttack>());
+    return enemy;
+  }
+
+  static std::string Entry(const std::string& item, Trigger kind) {
+    return item + ":" + std::to_string(static_cast<int>(kind));
+  }
+
+  bool RunUntilPhase(Phase phase) {
+    return engine.RunUntil([&] { return flow->battlePhase == phase; });
+  }
+  bool RunUntilIdle() {
+    return engine.RunUntil([&] { return !flow->isCheckingEffects; });
+  }
+
+  GameManager* gameManager = nullptr;
+  MetaProgressSaveManager* meta = nullptr;
+  GameFlowManager* flow = nullptr;
+  Status* hero = nullptr;
+  std::vector<std::string> journal;
+};
