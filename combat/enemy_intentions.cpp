@@ -192,14 +192,14 @@ void Enemy::DrawStep(const std::shared_ptr<Attack>& stepRef, int& iconsDrawn) {
   if (step.reactionary) {
     if (auto* movement = engine::FindObjectOfType<ItemMovement>()) movement->CreateHighlight({1, 0, 0, 1}, nullptr);
   }
-  if (!enemyIntentPrefab) return;
-  engine::GameObject* icon = engine::Instantiate(*enemyIntentPrefab, enemyIntentParent.get());
-  if (auto* preview = icon->GetComponent<EnemyActionPreview>()) {
+  // The icon itself; the power and defaults below hold for the step whether or not one is drawn.
+  engine::GameObject* icon = enemyIntentPrefab ? engine::Instantiate(*enemyIntentPrefab, enemyIntentParent.get()) : nullptr;
+  if (EnemyActionPreview* preview = icon ? icon->GetComponent<EnemyActionPreview>() : nullptr) {
     preview->myAttackReference = stepRef;
     preview->enemy = this;
   }
-  engine::TextLabel* text = icon->GetComponentInChildren<engine::TextLabel>(true);
-  engine::Image* image = icon->GetComponentInChildren<engine::Image>(true);
+  engine::TextLabel* text = icon ? icon->GetComponentInChildren<engine::TextLabel>(true) : nullptr;
+  engine::Image* image = icon ? icon->GetComponentInChildren<engine::Image>(true) : nullptr;
 
   SetCurrentPower(step);
   if (step.type == Kind::poison && RunTypeManager::CheckForRunProperty(Property::enemiesWontPoison)) {
