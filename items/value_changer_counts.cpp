@@ -93,10 +93,6 @@ void Highlight(const std::vector<Item2*>& items) {
   }
 }
 
-}  // namespace ValueChangerCounts
-
-namespace ValueChangerCounts {
-
 void ResetOn(engine::Transform* t, void (*reset)(engine::GameObject&)) {
   if (!t) return;
   engine::GameObject& object = t->gameObject();

@@ -1,6 +1,7 @@
 #pragma once
-// The board counts shared by the value changers and the extended value changers: what their area
-// search finds and how the items, squares, pockets, pouches and curses in it are counted.
+// What the value changers and the extended value changers share: their area search and how the
+// items, squares, pockets, pouches and curses in it are counted, and the walk that resets them
+// before a save.
 #include <vector>
 
 #include "items/item2.h"
@@ -37,10 +38,6 @@ struct Found {
 [[nodiscard]] int CursesOnItem(const Item2& item);
 /// Highlights the items in the changer's colour.
 void Highlight(const std::vector<Item2*>& items);
-
-}  // namespace ValueChangerCounts
-
-namespace ValueChangerCounts {
 
 /// The walk before a save: every child of the run's item parent and their children, then the
 /// children of each dungeon event, each handed to `reset` (switched on meanwhile when inactive).
