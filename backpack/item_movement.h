@@ -146,4 +146,14 @@ class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler> 
   void ResetHighlights();
   /// Plays the item's "itemModified" state: its numbers changed.
   engine::Coroutine ModifiedAnimation();
+  /// Takes the item out of the backpack's cells and counts.
+  void RemoveFromGrid();
+  /// Moves the item out of the backpack to a free spot (or the cursor).
+  void MoveOutOfGrid(bool findNewPosition, bool moveToMouse);
+  /// Moves the item out of the backpack at a world position, as a drop there would.
+  void MoveOut(engine::Vector3 position);
+  /// The item's use animation; ends at once.
+  engine::Coroutine PlayAnimation();
+  /// Shows the item's charges.
+  void SetCharges(int currentCharges);
 };

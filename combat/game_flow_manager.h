@@ -156,6 +156,13 @@ class GameFlowManager : public engine::Cloneable<GameFlowManager> {
   void AddItemStatusEffectToApplyAtEndOfQueuedActions(Item2& item, Item2::ItemStatusEffect::Type type,
                                                       Item2::ItemStatusEffect::Length length, int value);
 
+  // ---- item use (game_flow_manager.cpp); the player's battle actions come with combat ----
+  /// Pays for and uses the item indirectly when it can be used; otherwise nothing.
+  void ConsiderItemUseIndirect(Item2* activeItem);
+  /// The sequence that uses an item (costs, triggers, animation).
+  engine::Coroutine UseItem(Item2* activeItem, bool forceUse, bool alternateUse, Item2::PlayerAnimation playerAnimation,
+                            bool skipAnimation, bool isVE8Test);
+
   // ---- statistics (combat_stats.cpp) ----
   void AddCombatStat(CombatStat::Type type, int value, Item2* item);
   /// The turn's first entry, or the whole combat's sum; -1 when nothing counts.

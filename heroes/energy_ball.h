@@ -4,11 +4,15 @@
 
 #include "platform/core/component.h"
 
+class GridSquare;
+
 class EnergyBall : public engine::Cloneable<EnergyBall> {
  public:
   static std::vector<EnergyBall*> energyBalls;
   /// The current action was started by travelling energy.
   static bool startedByEnergyBall;
+  /// The square the travelling ball is on now, or none.
+  static inline engine::Ref<GridSquare> currentGrid;
 
   int energyValue = 0;
 

@@ -1,4 +1,7 @@
+// PetItem2: the status a pet item acts for, its action points, revival.
 #include "heroes/pet_item2.h"
+
+#include <algorithm>
 
 #include "combat/player.h"
 #include "combat/status.h"
@@ -14,3 +17,4 @@ void PetItem2::ReviveAllDefeatedPets() {
     if (item->petItem && item->petItem->health < 1) item->petItem->health = 1;
   }
 }
+void PetItem2::ChangeAP(int amount) { currentAP = std::clamp(currentAP + amount, 0, 9999); }

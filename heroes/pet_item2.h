@@ -21,6 +21,14 @@ class PetItem2 : public engine::Cloneable<PetItem2> {
   static void ReviveAllDefeatedPets();
   /// Takes every pet off the battle line.
   static void RemoveAllPets() {}
+  /// Every live pet item.
+  static inline std::vector<PetItem2*> allPets;
+
   /// Gives every pet its action points for the turn.
   static void SetAllPetAP() {}
+  /// Rebuilds every pet item's effects from its pet and its treats; comes with the pets.
+  static void SetupAllPetEffects() {}
+  void ChangeAP(int amount);
+  /// Creates the combat pet when none exists; comes with the pets.
+  void SummonPet() {}
 };

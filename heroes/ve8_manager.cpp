@@ -10,3 +10,6 @@ VE8Manager::~VE8Manager() {
 void VE8Manager::Awake() { instance = this; }
 
 engine::Coroutine VE8Manager::StartTurn(bool, engine::Ref<engine::GameObject>) { co_return; }
+
+// The side test itself comes with the energy circuit's emitters; until then every entry counts.
+bool VE8Manager::ValidEntrance(const Item2&, const Item2Records::Trigger&) { return true; }

@@ -1,7 +1,10 @@
 #pragma once
 // VE8Manager: the energy circuit of the VE8 hero. So far the flags other parts of the game read;
 // the circuit's turns come with the hero.
+#include "items/item2_records.h"
 #include "platform/core/component.h"
+
+class Item2;
 
 class VE8Manager : public engine::Cloneable<VE8Manager> {
  public:
@@ -23,6 +26,10 @@ class VE8Manager : public engine::Cloneable<VE8Manager> {
   void EndTurn() { turnSpent = true; }
   /// One circuit run from a core or item.
   engine::Coroutine StartTurn(bool test, engine::Ref<engine::GameObject> selectedItem);
+
+  /// Whether travelling energy came in by one of the trigger's entry sides; true when no
+  /// energy travels or the trigger names none.
+  [[nodiscard]] static bool ValidEntrance(const Item2& item, const Item2Records::Trigger& trigger);
 
   ~VE8Manager() override;
 

@@ -16,6 +16,12 @@ class Zodo : public engine::Cloneable<Zodo> {
   /// Marks every undrawn carving's item as owned.
   void MarkAllAsOwned();
   [[nodiscard]] int GetCarvingsInDiscard() const { return int(discard.size()); }
+  // The deck's moves come with the hero; until then they change nothing.
+  void DrawCarvingsFromUndrawn(int num) { (void)num; }
+  void DiscardCarving(engine::GameObject& card) { (void)card; }
+  void BanishCarving(engine::GameObject& card) { (void)card; }
+  /// The carving is in none of the discard and undrawn piles (banishing comes with the deck).
+  [[nodiscard]] bool IsDrawn(const engine::GameObject& card) const;
 
   // ---- the battle's calls; the deck's rules come with the hero ----
   void StartCombat() {}

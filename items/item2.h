@@ -15,6 +15,7 @@
 #include "heroes/specific_condition_to_use.h"
 #include "items/item2_records.h"
 #include "platform/core/component.h"
+#include "platform/core/coroutine.h"
 #include "platform/core/math.h"
 #include "platform/render/sprite.h"
 #include "presentation/event_manager.h"
@@ -26,6 +27,7 @@ class SpriteRenderer;
 }
 class Enemy;
 class EnergyEmitter;
+class Enemy;
 class GameFlowManager;
 class GameManager;
 class GridObject;
@@ -187,60 +189,106 @@ class Item2 : public engine::Cloneable<Item2>, public Item2Records {
   [[nodiscard]] bool CanAffordCosts(const CostList& costs) const;
 
   // ---- item status effects (item2_status_effects.cpp) ----
+  /// Applies the first item status effect of `effect`, its source becoming `name`.
   static void ApplyItemStatusEffect(Item2& item, const Effect& effect, const std::string& name);
+  void AddStatusEffect(std::shared_ptr<ItemStatusEffect> itemStatusEffect);
+  void RemoveStatusEffect(size_t i);
   /// Removes every entry of that type and length.
   void RemoveStatusEffect(ItemStatusEffect::Type type, ItemStatusEffect::Length length);
+  /// Removes every entry of that type, whatever its length.
+  static void ClearItemStatusEffect(Item2& item, ItemStatusEffect::Type type);
+  /// Changes the count of the entries of that type and length; a count below 0 removes its entry.
+  void ChangeStatusEffectValue(ItemStatusEffect::Type type, ItemStatusEffect::Length length, int value);
+  /// A curse counts one more cleansing.
+  void Cleanse();
+  /// Fills the charges; each time they fill the item fires onFullCharge.
+  void AddCharge(int amount);
   /// `num` of the first entry of that type; -1 when there is none.
   [[nodiscard]] int GetStatusEffectValue(ItemStatusEffect::Type type) const;
+  [[nodiscard]] std::vector<engine::Ref<engine::GameObject>> GetStatusEffectPrefabs(ItemStatusEffect::Type type) const;
+  /// The sum over the grid's items of every entry of that type; -999 when none carries it.
+  [[nodiscard]] static int GetItemStatusEffectValue(ItemStatusEffect::Type type);
+  /// Whether an item in the grid carries the status.
+  [[nodiscard]] static bool GetItemStatusEffectBool(ItemStatusEffect::Type type);
   /// The usable items of the grid (all items when `allowOutside`) carrying the status.
   [[nodiscard]] static Items GetItemsWithStatusEffect(ItemStatusEffect::Type itemStatusEffect,
                                                      const engine::Transform* parentGrid, bool allowOutside);
-  /// Whether an item in the grid carries the status.
-  [[nodiscard]] static bool GetItemStatusEffectBool(ItemStatusEffect::Type type);
-  /// Starts the indirect use of the first item of the inventory carrying the status that can be
-  /// used now; false when none can.
+  /// Starts the indirect use of every item of the inventory carrying the status that can be used
+  /// now; false when none can.
+  static bool UseAllItemsIndirectWithStatusEffect(ItemStatusEffect::Type type, const engine::Transform* parentGrid);
+  /// The same for the first such item only.
   static bool UseItemIndirectWithStatusEffect(ItemStatusEffect::Type type, const engine::Transform* parentGrid);
-  /// Ends, on every item, the modifiers of the listed lengths.
-  static void RemoveAllModifiers(const std::vector<Modifier::Length>& lengths, int value);
-  void RemoveModifiers(const std::vector<Modifier::Length>& lengths, int value);
 
   // ---- effect totals (item2_effect_totals.cpp) ----
+  /// Rebuilds `effectTotals`: own effects, applied modifiers, the user's status, the rescale.
   void GetEffectTotals();
-  /// Every item's numbers afresh: value changers, then effect totals and colour.
+  /// Pets' effects, then every item's value changers, then every item's totals and colour.
   static void GetAllEffectTotals();
-  /// Adds to each active status of that type and length (dropping it below 0); when none
-  /// matched and `value` is not negative, adds a new one.
-  void ChangeStatusEffectValue(ItemStatusEffect::Type type, ItemStatusEffect::Length length, int value);
+  [[nodiscard]] static std::shared_ptr<EffectTotal> GetEffectTotalFromCombatEffect(const CombattEffect& combattEffect);
+  /// Adds a modifier effect to a total it matches; false, changing nothing, when it does not.
+  bool ApplyToEffectTotal(EffectTotal& effectTotal, const Effect& effect, const Modifier& modifier,
+                          Effect::MathematicalType mathematicalType) const;
+  /// Multiplier, the user's status, the clamp.
+  void CalculateEffectTotal(EffectTotal& effectTotal1);
+  /// Over the grid's usable items, the sum of the totals of that type, each rounded half to even.
+  [[nodiscard]] static int GetEffectValues(Effect::Type type);
+  /// Whether two triggers read the same on a card. One-sided: trigger1's areas and types must be
+  /// among trigger2's.
+  [[nodiscard]] static bool CheckIfSameTrigger(const Trigger& trigger1, const Trigger& trigger2);
 
-  // ---- the effect queue's gathering passes and apply routines (item2_effect_passes.cpp) ----
-  // Each pass appends one record per behaviour of this item that fires for one of the triggers
-  // with the given active items. Each apply routine clears the flow manager's
-  // isWaitingForItemRoutine when it ends.
-  using AlreadyActivated = std::vector<ConsiderationItems>;
-  void ConsiderConstantSelfModifiers(const ActionTriggers& triggers, const Items& activeItems,
-                                     std::vector<ActiveModifiers>& activeEffects);
+  // ---- trigger consideration passes (item2_consider.cpp) ----
+  // Each appends one record per behaviour of this item that answers the triggers and the active
+  // items; none applies anything.
+  void ConsiderEffects(const ActionTriggers& triggers, const Items& activeItems, std::vector<ActiveEffect>& activeEffects);
   void ConsiderCreateEffects(const ActionTriggers& triggers, const Items& activeItems,
                              std::vector<ActiveCreateEffect>& activeCreateEffects);
-  void ConsiderEffects(const ActionTriggers& triggers, const Items& activeItems, std::vector<ActiveEffect>& activeEffects);
-  void ConsiderModifiers(const ActionTriggers& triggers, const Items& activeItems,
-                         std::vector<ActiveModifiers>& activeEffects);
+  void ConsiderMovementEffects(const ActionTriggers& triggers, const Items& activeItems,
+                               std::vector<ActiveMovementEffect>& activeMovementEffects);
   void ConsiderSpecialEffects(const ActionTriggers& triggers, const Items& activeItems,
                               std::vector<ActiveSpecialEffects>& activeEffects);
   void ConsiderEnergyEffects(const ActionTriggers& triggers, const Items& activeItems,
                              std::vector<ActiveEnergyEmitterEffects>& activeEnergyEmitterEffects);
   void ConsiderAddModifiers(const ActionTriggers& triggers, const Items& activeItems,
                             std::vector<ActiveAddModifiers>& activeEffects);
-  void ConsiderMovementEffects(const ActionTriggers& triggers, const Items& activeItems,
-                               std::vector<ActiveMovementEffect>& activeMovementEffects);
+  void ConsiderModifiers(const ActionTriggers& triggers, const Items& activeItems, std::vector<ActiveModifiers>& activeEffects);
+  void ConsiderConstantSelfModifiers(const ActionTriggers& triggers, const Items& activeItems,
+                                     std::vector<ActiveModifiers>& activeEffects);
+  /// Value changers run when totals are refreshed; nothing is queued for them.
+  void ConsiderValueChangers(const ActionTriggers&, const Items&, std::vector<ActiveValueChangers>&) {}
+
+  // ---- applying effects (item2_apply_effect.cpp) ----
+  /// The effect sequence: resolves the targets and applies a copy of the total's effect.
   engine::Coroutine ApplyEffect(std::shared_ptr<EffectTotal> effectTotal, std::vector<Enemy*>& enemiesEffected,
                                 std::vector<Status*> effectedStatuses);
-  engine::Coroutine ApplyModifier(std::shared_ptr<Modifier> modifier, AlreadyActivated& alreadyActivatedItems,
-                                  std::vector<Enemy*>& enemiesEffected);
+  /// The statuses `effect` reaches, in order; enemies hit by damage join `enemiesEffected`.
+  [[nodiscard]] static std::vector<Status*> GetMyStats(const Effect& effect, Status* statsOfUser,
+                                                       const std::vector<Status*>* effectedStatuses,
+                                                       GameFlowManager* gameFlowManager, GameManager* gameManager,
+                                                       Player* player, std::vector<Enemy*>& enemiesEffected, Item2* item);
+  /// Applies `effect` once to every status; changes `effect.value`, so pass a copy.
+  static void ApplyMyEffect(Effect& effect, const std::vector<Status*>& stats, Status* statsOfUser,
+                            Item2* applyingItem, Player* player);
+  /// Where created item `num` of `total` is laid out beside the hero.
+  [[nodiscard]] engine::Vector2 GetItemPos(int total, int num) const;
+
+  // The create, movement and energy sequences (item2_effect_passes.cpp).
   engine::Coroutine ApplyCreateEffect(std::shared_ptr<CreateEffect> createEffect, Items activeItems);
   engine::Coroutine ApplyEnergyEffect(std::shared_ptr<EnergyEffect> energyEffect);
   engine::Coroutine ApplyMovementEffect(std::shared_ptr<MovementEffect> movementEffect);
+
+  // ---- applying modifiers (item2_modifiers.cpp) ----
+  /// The (modifier, owner) pairs one effect sequence has activated.
+  using AlreadyActivated = std::vector<ConsiderationItems>;
+  /// The modifier sequence: acts on, or modifies, every item of the modifier's area.
+  engine::Coroutine ApplyModifier(std::shared_ptr<Modifier> modifier, AlreadyActivated& alreadyActivatedItems,
+                                  std::vector<Enemy*>& enemiesEffected);
+  /// Gives a copy of the added modifier to every item of its area.
   void ApplyAddModifier(std::shared_ptr<AddModifier> addModifier, AlreadyActivated& alreadyActivatedItems,
                         std::vector<Enemy*>& enemiesEffected);
+  /// Ends everything of this item whose length is listed; `value` counts down turn- and
+  /// combat-long item status effects.
+  void RemoveModifiers(const std::vector<Modifier::Length>& modifierLengths, int value);
+  static void RemoveAllModifiers(const std::vector<Modifier::Length>& modifierLengths, int value);
 
   // ---- areas and the area search (area_search.cpp) ----
   /// Appends to `items` and `grids` what the areas reach from this item's cells, free of repeats
@@ -354,5 +402,20 @@ class Item2 : public engine::Cloneable<Item2>, public Item2Records {
   void OnDisable() override;
 
  private:
+  /// Whether a behaviour's trigger fires now (never, during the circuit's dry run, unless the
+  /// trigger may be used then).
+  bool ContainsTrigger(const ActionTriggers& triggers, const Trigger& trigger, const Items& activeItems);
+  bool ContainsTrigger(const ActionTriggers& triggers, Trigger::ActionTrigger actionTrigger, const Items& activeItems);
+  /// Lets the item's scripted triggers fire `recursive` again.
+  void CheckForScriptedTriggerRecursion(const ActionTriggers& triggers);
+  /// The common match of the passes: the activation, trigger and entry tests, the area search,
+  /// then `onMatch(activeItem)` for each active item that sets the behaviour off, until it
+  /// answers false. The squares the search found, or none when a test failed.
+  template <class OnMatch>
+  const std::vector<GridSquare*>* MatchActiveItems(const ActionTriggers& triggers, const Trigger& trigger,
+                                                   const Items& activeItems, OnMatch onMatch,
+                                                   AreaDistance areaDistance = AreaDistance::all,
+                                                   const ItemTypes* validTypes = nullptr);
+
   std::string displayNameSource_;  // the object name `displayName` was computed from
 };

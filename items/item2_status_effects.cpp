@@ -1,51 +1,170 @@
-// Item status effects: flags and counters carried by items.
+// Item status effects: flags and counters carried by items, how effects apply them, and the
+// items that carry them.
 #include <algorithm>
+#include <cmath>
 
 #include "backpack/item_movement.h"
 #include "backpack/item_pouch.h"
+#include "combat/game_flow_manager.h"
+#include "heroes/zodo.h"
 #include "items/item2.h"
+#include "platform/render/sprite_renderer.h"
+#include "presentation/effect_particle_system.h"
 
 namespace {
-Item2::Modifier::Length ModifierLengthOf(Item2::ItemStatusEffect::Length length) {
-  using L = Item2::ItemStatusEffect::Length;
+
+using Type = Item2::ItemStatusEffect::Type;
+using Length = Item2::ItemStatusEffect::Length;
+
+Item2::Modifier::Length ModifierLengthOf(Length length) {
   switch (length) {
-    case L::turns: return Item2::Modifier::Length::forTurn;
-    case L::combats: return Item2::Modifier::Length::forCombat;
-    case L::permanent: return Item2::Modifier::Length::permanent;
+    case Length::turns: return Item2::Modifier::Length::forTurn;
+    case Length::combats: return Item2::Modifier::Length::forCombat;
+    case Length::permanent: return Item2::Modifier::Length::permanent;
     default: return Item2::Modifier::Length::whileActive;
   }
 }
+
+bool HasType(const Item2& item, Item2::ItemType type) {
+  return std::find(item.itemType.begin(), item.itemType.end(), type) != item.itemType.end();
+}
+
+/// Starts the indirect use of the usable items carrying the status, all of them or the first.
+bool UseIndirect(Type type, const engine::Transform* parentGrid, bool onlyFirst) {
+  GameFlowManager* flow = GameFlowManager::main;
+  bool started = false;
+  for (Item2* item : Item2::GetItemsWithStatusEffect(type, parentGrid, false)) {
+    if (!item || !item->IsAlive()) continue;
+    if (!item->CanBeUsedActive(false, item->costs, true, true, nullptr, false, false)) continue;
+    if (flow) flow->StartCoroutine(flow->UseItem(item, true, false, Item2::PlayerAnimation::UseDefault, false, false));
+    started = true;
+    if (onlyFirst) break;
+  }
+  return started;
+}
+
 }  // namespace
 
-// Applies the first item status effect of `effect`. The carving-deck kinds, the mana-network
-// rebuild for conductive items and the reset of items that may not be rotated come with the
-// deck, the networks and the grid moves.
 void Item2::ApplyItemStatusEffect(Item2& item, const Effect& effect, const std::string& name) {
-  if (effect.itemStatusEffect.empty()) return;
+  if (effect.itemStatusEffect.empty() || !effect.itemStatusEffect.front()) return;
   ItemStatusEffect& entry = *effect.itemStatusEffect.front();
   entry.source = name;
-  using T = ItemStatusEffect::Type;
-  const auto costType = entry.type == T::AddToManaCost     ? Cost::Type::mana
-                        : entry.type == T::AddToEnergyCost ? Cost::Type::energy
-                                                           : Cost::Type::gold;
-  if (entry.type == T::AddToManaCost || entry.type == T::AddToEnergyCost || entry.type == T::AddToGoldCost) {
-    if (!item.costs.empty()) item.AddCost(costType, entry.num, ModifierLengthOf(entry.length), item.costs);
-  } else if (entry.type != T::DiscardCarving && entry.type != T::BanishCarving) {
-    bool matched = false;
-    for (const auto& held : item.activeItemStatusEffects) {
-      if (held->source != entry.source && !(held->type == T::canBeForged && entry.type == T::canBeForged)) continue;
-      matched = true;
-      const bool adds = entry.length == ItemStatusEffect::Length::permanent || held->type == T::invisbleCharge;
-      held->num = adds ? held->num + entry.num : entry.num;
+
+  switch (entry.type) {
+    case Type::AddToManaCost:
+    case Type::AddToEnergyCost:
+    case Type::AddToGoldCost: {
+      const Cost::Type costType = entry.type == Type::AddToManaCost     ? Cost::Type::mana
+                                  : entry.type == Type::AddToEnergyCost ? Cost::Type::energy
+                                                                        : Cost::Type::gold;
+      if (!item.costs.empty()) item.AddCost(costType, entry.num, ModifierLengthOf(entry.length), item.costs);
+      break;
     }
-    if (!matched) {
-      auto copy = entry.Clone();
-      copy->showOnCard = true;
-      item.activeItemStatusEffects.push_back(std::move(copy));
-      item.ReconsiderForGhostRoutine();
+    case Type::DiscardCarving:
+      if (item.itemMovement) item.itemMovement->RemoveFromGrid();
+      if (Zodo::main && HasType(item, ItemType::Carving) && Zodo::main->IsDrawn(item.gameObject())) {
+        Zodo::main->DiscardCarving(item.gameObject());
+      }
+      break;
+    case Type::BanishCarving:
+      if (Zodo::main) Zodo::main->BanishCarving(item.gameObject());
+      break;
+    default: {
+      // An entry is the same effect when type and source agree: one owner may give several kinds.
+      // Forging counts as one effect whoever gave it.
+      bool matched = false;
+      for (const auto& held : item.activeItemStatusEffects) {
+        const bool same = held->type == entry.type && (held->source == entry.source || entry.type == Type::canBeForged);
+        if (!same) continue;
+        matched = true;
+        const bool adds = entry.length == Length::permanent || held->type == Type::invisbleCharge;
+        held->num = adds ? held->num + entry.num : entry.num;
+      }
+      if (!matched) {
+        auto copy = entry.Clone();
+        copy->showOnCard = true;
+        item.AddStatusEffect(std::move(copy));
+        // Conductive items join mana networks; the networks are rebuilt with the mana rules.
+      }
+      break;
+    }
+  }
+
+  if (entry.type == Type::cannotBeRotated) {
+    // Not the identity: the turn's quaternion leans away from it (|cos(z / 2)| not above 0.999999).
+    const float halfTurn = item.transform().rotationZ() * 3.14159265f / 360.0f;
+    if (std::fabs(std::cos(halfTurn)) <= 0.999999f) {
+      item.transform().SetRotationZ(0);
+      if (item.itemMovement && item.itemMovement->inGrid) {
+        item.itemMovement->RemoveFromGrid();
+        item.itemMovement->MoveOut(item.transform().position());
+      }
     }
   }
   item.SetColor();
+}
+
+void Item2::AddStatusEffect(std::shared_ptr<ItemStatusEffect> itemStatusEffect) {
+  activeItemStatusEffects.push_back(std::move(itemStatusEffect));
+  ReconsiderForGhostRoutine();
+}
+
+void Item2::RemoveStatusEffect(size_t i) {
+  if (i >= activeItemStatusEffects.size()) return;
+  activeItemStatusEffects.erase(activeItemStatusEffects.begin() + std::ptrdiff_t(i));
+  ReconsiderForGhostRoutine();
+}
+
+void Item2::RemoveStatusEffect(ItemStatusEffect::Type type, ItemStatusEffect::Length length) {
+  for (size_t i = activeItemStatusEffects.size(); i-- > 0;) {
+    if (activeItemStatusEffects[i]->type == type && activeItemStatusEffects[i]->length == length) RemoveStatusEffect(i);
+  }
+}
+
+void Item2::ClearItemStatusEffect(Item2& item, ItemStatusEffect::Type type) {
+  for (size_t i = item.activeItemStatusEffects.size(); i-- > 0;) {
+    if (item.activeItemStatusEffects[i]->type == type) item.RemoveStatusEffect(i);
+  }
+}
+
+void Item2::ChangeStatusEffectValue(ItemStatusEffect::Type type, ItemStatusEffect::Length length, int value) {
+  bool existed = false;
+  for (size_t i = 0; i < activeItemStatusEffects.size(); ++i) {
+    ItemStatusEffect& entry = *activeItemStatusEffects[i];
+    if (entry.type != type || entry.length != length) continue;
+    existed = true;
+    entry.num += value;
+    if (entry.num < 0) {
+      RemoveStatusEffect(i);
+      return;
+    }
+  }
+  // Raising an existing count adds no second entry.
+  if (value < 0 || existed) return;
+  auto entry = std::make_shared<ItemStatusEffect>();
+  entry->type = type;
+  entry->length = length;
+  entry->num = value;
+  AddStatusEffect(std::move(entry));
+}
+
+void Item2::Cleanse() {
+  if (!HasType(*this, ItemType::Curse)) return;
+  ChangeStatusEffectValue(ItemStatusEffect::Type::Cleansed, ItemStatusEffect::Length::permanent, 1);
+  auto* renderer = GetComponent<engine::SpriteRenderer>();
+  if (renderer && EffectParticleSystem::Instance) {
+    EffectParticleSystem::Instance->CopySprite(renderer, EffectParticleSystem::ParticleType::cleanse);
+  }
+}
+
+void Item2::AddCharge(int amount) {
+  currentCharges += amount;
+  if (currentCharges >= charges) {
+    currentCharges -= charges;  // once, however far above
+    GameFlowManager* flow = gameFlowManager ? gameFlowManager.get() : GameFlowManager::main;
+    if (flow) flow->ConsiderAllEffectsPublic(Trigger::ActionTrigger::onFullCharge, nullptr, {}, true, false);
+  }
+  if (ItemMovement* movement = GetItemMovement()) movement->SetCharges(currentCharges);
 }
 
 int Item2::GetStatusEffectValue(ItemStatusEffect::Type type) const {
@@ -53,6 +172,28 @@ int Item2::GetStatusEffectValue(ItemStatusEffect::Type type) const {
                          [type](const auto& status) { return status->type == type; });
   return it == activeItemStatusEffects.end() ? -1 : (*it)->num;
 }
+
+std::vector<engine::Ref<engine::GameObject>> Item2::GetStatusEffectPrefabs(ItemStatusEffect::Type type) const {
+  for (const auto& status : activeItemStatusEffects) {
+    if (status->type == type) return status->prefabs;
+  }
+  return {};
+}
+
+int Item2::GetItemStatusEffectValue(ItemStatusEffect::Type type) {
+  int sum = 0;
+  bool found = false;
+  for (Item2* item : GetAllItemsInGrid()) {
+    for (const auto& status : item->activeItemStatusEffects) {
+      if (status->type != type) continue;
+      sum += status->num;
+      found = true;
+    }
+  }
+  return found ? sum : kUnset;
+}
+
+bool Item2::GetItemStatusEffectBool(ItemStatusEffect::Type type) { return GetItemStatusEffectValue(type) != kUnset; }
 
 Item2::Items Item2::GetItemsWithStatusEffect(ItemStatusEffect::Type itemStatusEffect, const engine::Transform* parentGrid,
                                              bool allowOutside) {
@@ -65,32 +206,10 @@ Item2::Items Item2::GetItemsWithStatusEffect(ItemStatusEffect::Type itemStatusEf
   return items;
 }
 
-bool Item2::GetItemStatusEffectBool(ItemStatusEffect::Type type) {
-  const Items inGrid = GetAllItemsInGrid();
-  return std::any_of(inGrid.begin(), inGrid.end(), [type](const Item2* item) { return item->CheckForStatusEffect(type); });
+bool Item2::UseAllItemsIndirectWithStatusEffect(ItemStatusEffect::Type type, const engine::Transform* parentGrid) {
+  return UseIndirect(type, parentGrid, false);
 }
 
-bool Item2::UseItemIndirectWithStatusEffect(ItemStatusEffect::Type, const engine::Transform*) {
-  // Indirect item use arrives with the player's battle actions; until then no item can be used.
-  return false;
-}
-
-void Item2::RemoveAllModifiers(const std::vector<Modifier::Length>& lengths, int value) {
-  for (Item2* item : allItems) item->RemoveModifiers(lengths, value);
-}
-
-// What ending a turn or a combat also refills on the item comes with the modifier rules.
-void Item2::RemoveModifiers(const std::vector<Modifier::Length>& lengths, int) {
-  if (!IsAlive()) return;
-  const auto listed = [&lengths](const std::shared_ptr<Modifier>& modifier) {
-    return modifier && std::find(lengths.begin(), lengths.end(), modifier->length) != lengths.end();
-  };
-  std::erase_if(modifiers, listed);
-  std::erase_if(appliedModifiers, listed);
-}
-
-void Item2::RemoveStatusEffect(ItemStatusEffect::Type type, ItemStatusEffect::Length length) {
-  std::erase_if(activeItemStatusEffects, [&](const std::shared_ptr<ItemStatusEffect>& entry) {
-    return entry && entry->type == type && entry->length == length;
-  });
+bool Item2::UseItemIndirectWithStatusEffect(ItemStatusEffect::Type type, const engine::Transform* parentGrid) {
+  return UseIndirect(type, parentGrid, true);
 }
