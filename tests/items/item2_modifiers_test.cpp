@@ -1,0 +1,227 @@
+// Applying modifiers, ending them by length, and the item status effects they and others give.
+#include "effects_fixture.h"
+#include "platform/core/log.h"
+
+namespace {
+
+class ModifiersTest : public EffectsTest {
+ protected:
+  ModifiersTest() { MakeBag(5, 3); }
+
+  void ApplyFrom(Item2& owner, const std::shared_ptr<Item2::Modifier>& modifier) {
+    std::vector<Enemy*> hit;
+    flow->isWaitingForItemRoutine = true;
+    Run(owner.ApplyModifier(modifier, activated, hit));
+    EXPECT_FALSE(flow->isWaitingForItemRoutine);
+  }
+
+  static std::shared_ptr<Item2::Effect> StatusEffectOf(ItemStatus type, StatusLength length, int num, bool rightAway = true) {
+    auto effect = MakeEffect(Type::ItemStatusEffect, 0);
+    effect->itemStatusEffect.push_back(MakeItemStatus(type, length, num));
+    effect->itemStatusEffect[0]->applyRightAway = rightAway;
+    return effect;
+  }
+
+  std::vector<ConsiderationItems> activated;
+};
+
+TEST_F(ModifiersTest, ValueModifiersLandOnceUnlessStackable) {
+  Item2* owner = Put("Whetstone", 1, 1);
+  Item2* items[] = {Put("A", 0, 1), Put("B", 2, 1), Put("C", 1, 2)};
+  auto oil = MakeModifier("Oil", {MakeEffect(Type::Damage, 2)});
+  for (bool stackable : {false, true}) {
+    for (Item2* item : items) item->appliedModifiers.clear();
+    oil->stackable = stackable;
+    ApplyFrom(*owner, oil);
+    ApplyFrom(*owner, oil);
+    for (Item2* item : items) EXPECT_EQ(item->appliedModifiers.size(), stackable ? 2u : 1u);
+  }
+}
+
+TEST_F(ModifiersTest, ActingEffectsKeepTheModifierOff) {
+  Item2* owner = Put("Hammer", 1, 1);
+  Item2* target = Put("Pot", 2, 1);
+  struct Case {
+    Type second;
+    bool lands;
+  } cases[] = {{Type::SummonPet, true}, {Type::considerTestRecurison, true}, {Type::Cleanse, false}, {Type::Destroy, false}};
+  for (const Case& c : cases) {
+    target->appliedModifiers.clear();
+    ApplyFrom(*owner, MakeModifier("Mix", {MakeEffect(Type::Damage, 1), MakeEffect(c.second, 1)}));
+    EXPECT_EQ(target->appliedModifiers.size(), c.lands ? 1u : 0u) << int(c.second);
+  }
+  EXPECT_TRUE(target->destroyed);
+}
+
+TEST_F(ModifiersTest, UseResetsRefillLimitsButARelicRefuses) {
+  Item2* owner = Put("Clock", 1, 1);
+  Item2* target = Put("Wand", 2, 1);
+  target->activeItemStatusEffects.push_back(MakeItemStatus(ItemStatus::disabled, StatusLength::turns, 1));
+  auto limit = std::make_shared<Item2::LimitedUses>();
+  limit->type = Item2::LimitedUses::Type::perTurn;
+  limit->value = 2;
+  limit->currentValue = 0;
+  target->usesLimits = {limit};
+  ApplyFrom(*owner, MakeModifier("Tick", {MakeEffect(Type::resetUsesPerTurn, 1)}));
+  EXPECT_EQ(limit->currentValue, 2);
+  EXPECT_FALSE(target->CheckForStatusEffect(ItemStatus::disabled));
+
+  limit->currentValue = 0;
+  target->itemType = {ItemType::Relic};
+  engine::LogCapture log;
+  ApplyFrom(*owner, MakeModifier("Tick", {MakeEffect(Type::resetUsesPerTurn, 1)}));
+  EXPECT_TRUE(log.Contains("gm90"));
+  EXPECT_EQ(limit->currentValue, 0);
+}
+
+TEST_F(ModifiersTest, ChargesFillRoundedHalfToEvenAndRollOverOnce) {
+  Item2* owner = Put("Battery", 1, 1);
+  Item2* target = Put("Lamp", 2, 1);
+  target->charges = 4;
+  struct Case {
+    int from;
+    float add;
+    int left;
+  } cases[] = {{0, 9, 5}, {3, 3, 2}, {0, 2.5f, 2}, {0, 3.5f, 0}};
+  for (const Case& c : cases) {
+    target->currentCharges = c.from;
+    ApplyFrom(*owner, MakeModifier("Spark", {MakeEffect(Type::AddCharge, c.add)}));
+    EXPECT_EQ(target->currentCharges, c.left) << c.from << " + " << c.add;
+  }
+}
+
+TEST_F(ModifiersTest, ActivationRecordsThePairOnce) {
+  Item2* owner = Put("Bell", 1, 1);
+  Put("Drum", 2, 1);
+  auto ring = MakeModifier("Ring", {MakeEffect(Type::Activate, 1)});
+  ApplyFrom(*owner, ring);
+  ApplyFrom(*owner, ring);
+  ASSERT_EQ(activated.size(), 1u);
+  EXPECT_EQ(activated[0].modifier, ring);
+  EXPECT_EQ(activated[0].item.get(), owner);
+}
+
+TEST_F(ModifiersTest, DeferredItemStatusEffectsWaitForTheQueue) {
+  Item2* owner = Put("Lock", 1, 1);
+  Item2* target = Put("Chest", 2, 1);
+  ApplyFrom(*owner, MakeModifier("Seal", {StatusEffectOf(ItemStatus::locked, StatusLength::turns, 1, false)}));
+  EXPECT_FALSE(target->CheckForStatusEffect(ItemStatus::locked));
+  ASSERT_EQ(flow->itemStatusEffectsToApplyAtEndOfQueuedActions.size(), 1u);
+  EXPECT_EQ(flow->itemStatusEffectsToApplyAtEndOfQueuedActions[0].name, "Seal");
+  ApplyFrom(*owner, MakeModifier("Seal", {StatusEffectOf(ItemStatus::heavy, StatusLength::turns, 1)}));
+  EXPECT_TRUE(target->CheckForStatusEffect(ItemStatus::heavy));
+}
+
+TEST_F(ModifiersTest, AddedModifiersGiveCopiesToTheArea) {
+  Item2* owner = Put("Banner", 1, 1);
+  Item2* bow = Put("Bow", 2, 1, 1, 1, {ItemType::Bow});
+  Item2* sword = Put("Sword", 0, 1);
+  Item2::AddModifier add;
+  add.typesToModify = {ItemType::Bow};
+  add.areasToModify = {Area::adjacent};
+  add.modifier = MakeModifier("Fletching", {MakeEffect(Type::Damage, 1)});
+  std::vector<Enemy*> hit;
+  owner->ApplyAddModifier(add, activated, hit);
+  owner->ApplyAddModifier(add, activated, hit);
+  ASSERT_EQ(bow->modifiers.size(), 2u);
+  EXPECT_NE(bow->modifiers[0], add.modifier) << "a copy";
+  EXPECT_TRUE(sword->modifiers.empty());
+}
+
+TEST_F(ModifiersTest, LengthsEnd) {
+  Item2* item = Put("Cloak", 0, 0);
+  auto twoTurns = MakeModifier("Warmth", {MakeEffect(Type::Block, 1)});
+  twoTurns->length = Length::twoTurns;
+  auto oneCombat = MakeModifier("Grit", {MakeEffect(Type::Block, 1)});
+  oneCombat->length = Length::forCombat;
+  item->appliedModifiers = {twoTurns, oneCombat};
+  item->activeItemStatusEffects = {MakeItemStatus(ItemStatus::locked, StatusLength::turns, 2)};
+  auto added = std::make_shared<Item2::Cost>();
+  added->type = Item2::Cost::Type::mana;
+  added->baseValue = Item2::kUnset;
+  added->costModifiers = {{Length::forTurn, 1}};
+  auto own = std::make_shared<Item2::Cost>();
+  own->costModifiers = {{Length::forTurn, 1}};
+  item->costs = {added, own};
+
+  item->RemoveModifiers({Length::forTurn}, -1);
+  ASSERT_EQ(item->appliedModifiers.size(), 2u);
+  EXPECT_EQ(twoTurns->length, Length::forTurn);
+  EXPECT_EQ(item->GetStatusEffectValue(ItemStatus::locked), 1);
+  EXPECT_EQ(item->costs, Item2::CostList{own}) << "an added cost goes with its last change";
+  EXPECT_TRUE(own->costModifiers.empty());
+
+  item->RemoveModifiers({Length::forTurn}, -1);
+  EXPECT_EQ(item->appliedModifiers, std::vector<std::shared_ptr<Item2::Modifier>>{oneCombat});
+  EXPECT_FALSE(item->CheckForStatusEffect(ItemStatus::locked));
+}
+
+class ItemStatusEffectsTest : public ModifiersTest {};
+
+TEST_F(ItemStatusEffectsTest, SameTypeAndSourceUpdatesOtherwiseAdds) {
+  struct Case {
+    StatusLength length;
+    int num;
+  } cases[] = {{StatusLength::turns, 2}, {StatusLength::permanent, 4}};
+  for (const Case& c : cases) {
+    Item2* item = Put("Pot", 0, 0);
+    for (int i = 0; i < 2; ++i) Item2::ApplyItemStatusEffect(*item, *StatusEffectOf(ItemStatus::heavy, c.length, 2), "Anvil");
+    ASSERT_EQ(item->activeItemStatusEffects.size(), 1u);
+    EXPECT_EQ(item->activeItemStatusEffects[0]->num, c.num);
+  }
+}
+
+TEST_F(ItemStatusEffectsTest, OneOwnerMayGiveTwoKinds) {
+  Item2* item = Put("Pot", 0, 0);
+  Item2::ApplyItemStatusEffect(*item, *StatusEffectOf(ItemStatus::heavy, StatusLength::turns, 1), "Anvil");
+  Item2::ApplyItemStatusEffect(*item, *StatusEffectOf(ItemStatus::locked, StatusLength::turns, 3), "Anvil");
+  EXPECT_EQ(item->GetStatusEffectValue(ItemStatus::heavy), 1);
+  EXPECT_EQ(item->GetStatusEffectValue(ItemStatus::locked), 3);
+}
+
+TEST_F(ItemStatusEffectsTest, ForgingIsOneEffectWhoeverGaveIt) {
+  Item2* item = Put("Blade", 0, 0);
+  Item2::ApplyItemStatusEffect(*item, *StatusEffectOf(ItemStatus::canBeForged, StatusLength::permanent, 1), "Forge");
+  Item2::ApplyItemStatusEffect(*item, *StatusEffectOf(ItemStatus::canBeForged, StatusLength::permanent, 1), "Smith");
+  ASSERT_EQ(item->activeItemStatusEffects.size(), 1u);
+  EXPECT_EQ(item->activeItemStatusEffects[0]->num, 2);
+}
+
+TEST_F(ItemStatusEffectsTest, CostChangesNeedACost) {
+  Item2* item = Put("Scroll", 0, 0);
+  Item2::ApplyItemStatusEffect(*item, *StatusEffectOf(ItemStatus::AddToManaCost, StatusLength::turns, 1), "Curse");
+  EXPECT_TRUE(item->costs.empty());
+  EXPECT_TRUE(item->activeItemStatusEffects.empty());
+}
+
+TEST_F(ItemStatusEffectsTest, CountsChangeAndDropBelowZero) {
+  Item2* item = Put("Blade", 0, 0);
+  item->ChangeStatusEffectValue(ItemStatus::canBeForged, StatusLength::permanent, -1);
+  EXPECT_TRUE(item->activeItemStatusEffects.empty()) << "a decrease adds nothing";
+  item->ChangeStatusEffectValue(ItemStatus::canBeForged, StatusLength::permanent, 0);
+  EXPECT_EQ(Item2::GetItemStatusEffectValue(ItemStatus::canBeForged), 0) << "0, not unset";
+  EXPECT_TRUE(Item2::GetItemStatusEffectBool(ItemStatus::canBeForged));
+  item->ChangeStatusEffectValue(ItemStatus::canBeForged, StatusLength::permanent, -1);
+  EXPECT_TRUE(item->activeItemStatusEffects.empty());
+  EXPECT_EQ(Item2::GetItemStatusEffectValue(ItemStatus::canBeForged), Item2::kUnset);
+}
+
+TEST_F(ItemStatusEffectsTest, CleanseCountsOnCursesOnly) {
+  Item2* curse = Put("Hex", 0, 0, 1, 1, {ItemType::Curse});
+  Item2* sword = Put("Sword", 1, 0);
+  curse->Cleanse();
+  curse->Cleanse();
+  sword->Cleanse();
+  EXPECT_EQ(curse->GetStatusEffectValue(ItemStatus::Cleansed), 2);
+  EXPECT_EQ(sword->GetStatusEffectValue(ItemStatus::Cleansed), -1);
+}
+
+TEST_F(ItemStatusEffectsTest, DisabledItemsAreNotOffered) {
+  Item2* ready = Put("Gear", 0, 0);
+  Item2* off = Put("Cog", 1, 0);
+  for (Item2* item : {ready, off}) item->activeItemStatusEffects.push_back(MakeItemStatus(ItemStatus::conductive, StatusLength::permanent, 1));
+  off->activeItemStatusEffects.push_back(MakeItemStatus(ItemStatus::disabled, StatusLength::turns, 1));
+  EXPECT_EQ(Item2::GetItemsWithStatusEffect(ItemStatus::conductive, nullptr, false), Item2::Items{ready});
+}
+
+}  // namespace
