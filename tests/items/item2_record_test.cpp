@@ -10,7 +10,7 @@ namespace {
 using Type = Item2::ItemType;
 using Kind = Item2::Trigger::ActionTrigger;
 using EffectType = Item2::Effect::Type;
-using Status = Item2::ItemStatusEffect::Type;
+using ItemStatus = Item2::ItemStatusEffect::Type;
 
 template <class E>
 constexpr int N(E e) {
@@ -31,9 +31,9 @@ TEST(ItemRecord, EnumerationsKeepTheirStoredNumbers) {
       {N(EffectType::xxxOLD2xxx), 17}, {N(EffectType::xxxOLD3xxx), 18},
       {N(EffectType::ItemStatusEffect), 24}, {N(EffectType::xxxOldxxx), 33},
       {N(EffectType::ProvideSunshine), 68},
-      {N(Status::disabled), 0},   {N(Status::locked), 2},        {N(Status::isActivated), 23},
-      {N(Status::invisbleCharge), 36}, {N(Status::ghostly), 43}, {N(Status::unique), 56},
-      {N(Status::dontTakeDamageFromBurn), 60},
+      {N(ItemStatus::disabled), 0},   {N(ItemStatus::locked), 2},        {N(ItemStatus::isActivated), 23},
+      {N(ItemStatus::invisbleCharge), 36}, {N(ItemStatus::ghostly), 43}, {N(ItemStatus::unique), 56},
+      {N(ItemStatus::dontTakeDamageFromBurn), 60},
       {N(Item2::Area::AnythingEvenOutOfGrid), 28}, {N(Item2::AreaDistance::zTop), 3},
       {N(Item2::Effect::Target::everyoneButZuvizuvu), 14},
       {N(Item2::Modifier::Length::untilUnzombied), 10},
