@@ -85,6 +85,7 @@ class EffectsTest : public ItemTest {
   Enemy* MakeEnemy(int health) {
     auto* parent = engine::GameObject::Create("Enemy", &battle->transform());
     auto* enemy = parent->AddComponent<Enemy>();
+    enemy->isTargetable = true;
     auto* status = engine::GameObject::Create("Enemy Status", &parent->transform())->AddComponent<Status>();
     status->parent = parent;
     enemy->stats = status;

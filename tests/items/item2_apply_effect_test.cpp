@@ -38,7 +38,7 @@ TEST_F(ApplyEffectTest, StatusShareOfADamageTotalIsLeftToTheAttack) {
   total->effect->valueFromStatusEffects = 2;
   std::vector<Enemy*> hit;
   flow->isWaitingForItemRoutine = true;
-  Run(sword->ApplyEffect(total, hit, nullptr));
+  Run(sword->ApplyEffect(total, hit, {}));
   EXPECT_EQ(enemy->stats->health, 15);
   EXPECT_EQ(total->effect->value, 7) << "the total keeps its value";
   EXPECT_EQ(hit, std::vector<Enemy*>{enemy});

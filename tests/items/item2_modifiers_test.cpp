@@ -22,7 +22,7 @@ class ModifiersTest : public EffectsTest {
     return effect;
   }
 
-  std::vector<ConsiderationItems> activated;
+  Item2::AlreadyActivated activated;
 };
 
 TEST_F(ModifiersTest, ValueModifiersLandOnceUnlessStackable) {
@@ -116,15 +116,15 @@ TEST_F(ModifiersTest, AddedModifiersGiveCopiesToTheArea) {
   Item2* owner = Put("Banner", 1, 1);
   Item2* bow = Put("Bow", 2, 1, 1, 1, {ItemType::Bow});
   Item2* sword = Put("Sword", 0, 1);
-  Item2::AddModifier add;
-  add.typesToModify = {ItemType::Bow};
-  add.areasToModify = {Area::adjacent};
-  add.modifier = MakeModifier("Fletching", {MakeEffect(Type::Damage, 1)});
+  auto add = std::make_shared<Item2::AddModifier>();
+  add->typesToModify = {ItemType::Bow};
+  add->areasToModify = {Area::adjacent};
+  add->modifier = MakeModifier("Fletching", {MakeEffect(Type::Damage, 1)});
   std::vector<Enemy*> hit;
   owner->ApplyAddModifier(add, activated, hit);
   owner->ApplyAddModifier(add, activated, hit);
   ASSERT_EQ(bow->modifiers.size(), 2u);
-  EXPECT_NE(bow->modifiers[0], add.modifier) << "a copy";
+  EXPECT_NE(bow->modifiers[0], add->modifier) << "a copy";
   EXPECT_TRUE(sword->modifiers.empty());
 }
 
