@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "backpack/grid_object.h"
 #include "combat_fixture.h"
 #include "heroes/special_item.h"
 #include "platform/core/time.h"
+#include "platform/grid/grid.h"
+#include "platform/physics/collider_2d.h"
 #include "run/game_manager.h"
 #include "saves/meta_progress_save_manager.h"
 
@@ -28,6 +31,7 @@ class BattleTest : public CombatTest {
   using Phase = GameFlowManager::BattlePhase;
 
   BattleTest() {
+    GridObject::grid = engine::GameObject::Create("Grid")->AddComponent<engine::Grid>();
     auto* run = engine::GameObject::Create("Run");
     gameManager = run->AddComponent<GameManager>();
     meta = run->AddComponent<MetaProgressSaveManager>();
@@ -38,13 +42,18 @@ class BattleTest : public CombatTest {
   /// An item lying in the grid at the cell, answering the listed trigger kinds.
   Item2* GridItem(const std::string& name, engine::Vector2 cell, std::vector<Trigger> answers = {}) {
     auto* object = engine::GameObject::Create(name);
-    object->transform().SetPosition(cell);
+    object->tag = "Item";
+    object->transform().SetPosition({cell.x + 0.5f, cell.y + 0.5f, 0});
+    object->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
     auto* movement = object->AddComponent<ItemMovement>();
     movement->size = {1, 1};
     movement->inGrid = true;
     auto* item = object->AddComponent<Item2>();
     item->itemMovement = movement;
     movement->myItem = item;
+    item->gridObject = object->AddComponent<GridObject>();
+    item->gridObject->GetColliders();
+    item->gridObject->UpdateGridPositions({0, 0});
     for (Trigger kind : answers) {
       auto* recorder = object->AddComponent<TriggerRecorder>();
       recorder->trigger = std::make_shared<Item2::Trigger>();

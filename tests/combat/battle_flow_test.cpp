@@ -11,6 +11,13 @@ using Stat = GameFlowManager::CombatStat;
 
 class BattleFlowTest : public BattleTest {
  protected:
+  /// A grid item holding the item status effect for good.
+  Item2* Carrying(const std::string& name, ItemStatus type) {
+    Item2* item = GridItem(name, {0, 0});
+    item->ChangeStatusEffectValue(type, Item2::ItemStatusEffect::Length::permanent, 1);
+    return item;
+  }
+
   /// When each banner first showed, in game time.
   std::map<std::string, float> BannerTimesUntil(Phase phase, int turn) {
     std::map<std::string, float> shown;
@@ -52,7 +59,7 @@ TEST_F(BattleFlowTest, TurnOneQueuesCombatStartBeforeTurnStartAndTheBannersKeepT
 TEST_F(BattleFlowTest, ArmorEndsWithTheTurnUnlessAnItemKeepsHalf) {
   for (bool keeps : {false, true}) {
     SCOPED_TRACE(keeps ? "with blockIsNotRemoved" : "without");
-    Item2* keeper = keeps ? ItemWith(ItemStatus::blockIsNotRemoved) : nullptr;
+    Item2* keeper = keeps ? Carrying("Keeper", ItemStatus::blockIsNotRemoved) : nullptr;
     Enemy* enemy = AnEnemy(3);
     engine.RunFrames(1);
     flow->StartCombat();
@@ -88,8 +95,7 @@ TEST_F(BattleFlowTest, TheLastEnemyDyingInThePlayersTurnEndsTheCombatATenthLater
   gameManager->dungeonLevel = std::make_shared<DungeonLevel>();
   gameManager->dungeonLevel->currentFloor = DungeonLevel::Floor::boss;
   gameManager->dungeonLevel->zone = DungeonLevel::Zone::magmaCore;
-  Item2* temporary = ItemWith(ItemStatus::temporary);
-  temporary->itemMovement->myItem = temporary;
+  Item2* temporary = Carrying("Candle", ItemStatus::temporary);
   engine.RunFrames(1);
   flow->StartCombat();
   ASSERT_TRUE(RunUntilPhase(Phase::playerTurn));
