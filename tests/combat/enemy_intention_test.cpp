@@ -149,3 +149,14 @@ TEST_F(EnemyTest, FeedbackMicrophoneSwapsAttacksAndBlocks) {
   EXPECT_EQ(enemy->possibleAttacks[0]->attacks.front()->type, Step::block);  // shared step: stays changed
   EXPECT_EQ(enemy->possibleAttacks[0]->attacks.front()->target, Item2::Effect::Target::enemy);
 }
+
+TEST_F(EnemyTest, AGroupStartsItsSharedCycleWhereItStandsInTheLine) {
+  Spawn("Rat", -5);
+  Spawn("Rat", -3);
+  EXPECT_EQ(Spawn("Rat", 0)->actionNum, 2);  // two to its left: two candidates on
+  EXPECT_EQ(Spawn("Rat", 1)->actionNum, 0);  // three to its left: wraps at the three candidates
+  engine::GameObject* object = engine::Instantiate(*engine::Templates::Get("Rat"), engine::Vector3{2, 0, 0}, 0);
+  object->GetComponent<Enemy>()->ignoreOrderAndAlwaysDoActionsInOrder = true;
+  engine.RunFrames(1);
+  EXPECT_EQ(object->GetComponent<Enemy>()->actionNum, 0);
+}
