@@ -242,7 +242,12 @@ std::vector<StatusEffect*> Enemy::GetAllPowers() const {
 // ---- start ----
 
 void Enemy::Start() {
+  using Marker = MetaProgressSaveManager::MetaProgressMarker;
   if (objectToCreateOnEncounter) engine::Instantiate(*objectToCreateOnEncounter, transform().position(), 0);
+  if (MetaProgressSaveManager::main && metaProgressMarkerOnMeeting != Marker::none)
+    MetaProgressSaveManager::main->AddMetaProgressMarker(metaProgressMarkerOnMeeting);
+  if (GameFlowManager::main && metaProgressMarkerOnDefeating != Marker::none)
+    GameFlowManager::main->AddMarker(metaProgressMarkerOnDefeating);
   possibleAttacksStart = possibleAttacks;
   combatPet = GetComponent<CombatPet>();
   OnEnable();

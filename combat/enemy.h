@@ -17,6 +17,7 @@
 #include "platform/core/coroutine.h"
 #include "platform/core/math.h"
 #include "platform/render/sprite.h"
+#include "saves/meta_progress_save_manager.h"
 
 namespace engine {
 class Animator;
@@ -122,6 +123,10 @@ class Enemy : public engine::Cloneable<Enemy, CustomInputHandler> {
   std::vector<engine::Ref<engine::GameObject>> statusEffectsToStartWithPrefabs;
   std::vector<engine::Ref<engine::GameObject>> statusEffectsToGainEachTurnPrefabs;
   engine::Ref<engine::GameObject> objectToCreateOnEncounter;
+  /// Recorded in meta progress when the enemy starts.
+  MetaProgressSaveManager::MetaProgressMarker metaProgressMarkerOnMeeting = MetaProgressSaveManager::MetaProgressMarker::none;
+  /// Granted by the battle's end once the enemy has been met in it.
+  MetaProgressSaveManager::MetaProgressMarker metaProgressMarkerOnDefeating = MetaProgressSaveManager::MetaProgressMarker::none;
   bool isPet = false;
   /// Holder of the intention icons; moved under "EnemyIntentParent" at start.
   engine::Ref<engine::Transform> enemyIntentParent;

@@ -154,6 +154,11 @@ engine::GameObject* Read(const OrderedJson& json, engine::GameObject* statusEffe
   enemy->isPet = json.value("isPet", false);
   enemy->ignoreOrderAndAlwaysDoActionsInOrder = json.value("ignoreOrderAndAlwaysDoActionsInOrder", false);
   enemy->alternateName = json.value("alternateName", "");
+  // Progress markers are stored by number.
+  enemy->metaProgressMarkerOnMeeting =
+      static_cast<MetaProgressSaveManager::MetaProgressMarker>(json.value("metaProgressMarkerOnMeeting", 0));
+  enemy->metaProgressMarkerOnDefeating =
+      static_cast<MetaProgressSaveManager::MetaProgressMarker>(json.value("metaProgressMarkerOnDefeating", 0));
   enemy->spriteAnimatorController = json.value("animator", "");
   enemy->defaultAnimator = json.value("defaultAnimator", enemy->spriteAnimatorController);
   enemy->alternateAnimator = json.value("alternateAnimator", "");

@@ -160,3 +160,9 @@ TEST_F(EnemyTest, AGroupStartsItsSharedCycleWhereItStandsInTheLine) {
   engine.RunFrames(1);
   EXPECT_EQ(object->GetComponent<Enemy>()->actionNum, 0);
 }
+
+TEST_F(EnemyTest, ABossAddsItsMarkerToTheBattleWhenItStarts) {
+  Spawn("Rat King");
+  Spawn("Rat");
+  EXPECT_EQ(flow->markers, (std::vector{MetaProgressSaveManager::MetaProgressMarker::bossesEncountered}));
+}
