@@ -37,3 +37,9 @@ std::vector<Item2*> ItemPouch::GetAllItem2sFromPouches() {
   }
   return items;
 }
+
+void ItemPouch::CloseAllPouches() {
+  for (ItemPouch* pouch : itemPouches) {
+    if (pouch && pouch->IsAlive()) pouch->open = false;
+  }
+}

@@ -109,6 +109,4 @@ void GameFlowManager::FlowMana(Item2& activeItem, engine::Transform& manaStone, 
 }
 
 // Item use comes with the player's battle actions; until then nothing is used.
-void GameFlowManager::ConsiderItemUseIndirect(Item2*) {}
 
-engine::Coroutine GameFlowManager::UseItem(Item2*, bool, bool, Item2::PlayerAnimation, bool, bool) { co_return; }

@@ -7,6 +7,7 @@
 // Sources: game_flow_manager.cpp (life cycle, per-frame step, queries), effect_queue.cpp,
 // battle_flow.cpp, end_combat.cpp, combat_stats.cpp; the mana searches in game_flow_manager.cpp.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 class Enemy;
 class GameManager;
+class PetItem2;
 class PetMaster;
 class Player;
 class Status;
@@ -156,13 +158,6 @@ class GameFlowManager : public engine::Cloneable<GameFlowManager> {
   void AddItemStatusEffectToApplyAtEndOfQueuedActions(Item2& item, Item2::ItemStatusEffect::Type type,
                                                       Item2::ItemStatusEffect::Length length, int value);
 
-  // ---- item use (game_flow_manager.cpp); the player's battle actions come with combat ----
-  /// Pays for and uses the item indirectly when it can be used; otherwise nothing.
-  void ConsiderItemUseIndirect(Item2* activeItem);
-  /// The sequence that uses an item (costs, triggers, animation).
-  engine::Coroutine UseItem(Item2* activeItem, bool forceUse, bool alternateUse, Item2::PlayerAnimation playerAnimation,
-                            bool skipAnimation, bool isVE8Test);
-
   // ---- statistics (combat_stats.cpp) ----
   void AddCombatStat(CombatStat::Type type, int value, Item2* item);
   /// The turn's first entry, or the whole combat's sum; -1 when nothing counts.
@@ -196,8 +191,34 @@ class GameFlowManager : public engine::Cloneable<GameFlowManager> {
   /// The token that shows mana flowing.
   engine::Ref<engine::GameObject> manaFlowPrefab;
 
-  /// Drops the combo selection (the player actions own the full rule).
-  void DeselectItem() { selectedItem = nullptr; }
+  // ---- player actions (player_actions.cpp) ----
+  /// The costs a combo pays per target; none after a selection by click.
+  std::optional<Item2::CostList> selectedCosts = Item2::CostList{};
+  /// The player clicked the item: use it, select it for a combo, or use the selection on it.
+  void ConsiderUse(Item2* activeItem, bool dontShowNegative);
+  void SelectItem(Item2* activeItem, std::optional<Item2::CostList> costs);
+  void DeselectItem();
+  /// Marks the items the selected combo item may be used on.
+  void DetermineItemsThatCanBeComboed();
+  /// Pays for, animates and queues the triggers of one item use; uses started together run in turn.
+  engine::Coroutine UseItem(engine::Ref<Item2> activeItem, bool forceUse, bool alternateUse,
+                            Item2::PlayerAnimation playerAnimation = Item2::PlayerAnimation::UseDefault,
+                            bool skipAnimation = false, bool isVE8Test = false);
+  /// Uses the item at once for its mana and gold, without animation, energy or phase change.
+  void ConsiderItemUseIndirect(Item2* activeItem);
+  /// A pet item's pet on the line shows that it acts.
+  static void ConsiderPetAnimation(Item2& activeItem);
+
+  // ---- the hero's own actions (hero_actions.cpp) ----
+  /// The damage a scratch of that base power deals now: scratch bonuses, rage and weak, at least 1.
+  [[nodiscard]] static int GetScratchPower(int power);
+  /// Attacks the targeted enemy once per doubling item, for one payment.
+  engine::Coroutine Scratch(int power, int APCostOverride, bool projectile);
+  /// Starts a summon when the pet may be put on the line now.
+  void ConsiderSummon(PetItem2* petItem2);
+  engine::Coroutine Summon(engine::Ref<PetItem2> petItem);
+  /// Charms the targeted enemy for one action point.
+  engine::Coroutine Whistle();
 
  protected:
   void Awake() override;

@@ -6,6 +6,9 @@
 #include "items/item2.h"
 #include "platform/core/component.h"
 
+namespace engine {
+class Animator;
+}
 class PetItem2;
 class Status;
 
@@ -17,6 +20,8 @@ class CombatPet : public engine::Cloneable<CombatPet> {
   engine::Ref<Status> stats;
   engine::Ref<PetItem2> petItem2;
   bool dead = false;
+  /// Moves the pet's figure in the combat line ("enemyPos_buff", "enemyPos_hurt", ...).
+  engine::Ref<engine::Animator> positionAnimator;
 
   void HurtAnimation() {}
   /// Carries out one of the pet's combat effects.

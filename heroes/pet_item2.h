@@ -13,6 +13,8 @@ class PetItem2 : public engine::Cloneable<PetItem2> {
   /// The pet in battle, or none.
   engine::Ref<CombatPet> combatPet;
   Item2::CostList summoningCosts;
+  /// The pet's item.
+  engine::Ref<Item2> myItem;
 
   /// The status an item's object fights with: the hero's for an ordinary item, the combat pet's
   /// for a pet item (none while the pet is not out).
@@ -20,7 +22,7 @@ class PetItem2 : public engine::Cloneable<PetItem2> {
   /// Raises every pet's health below 1 to 1.
   static void ReviveAllDefeatedPets();
   /// Takes every pet off the battle line.
-  static void RemoveAllPets() {}
+  static void RemoveAllPets();
   /// Every live pet item.
   static inline std::vector<PetItem2*> allPets;
 
@@ -29,6 +31,6 @@ class PetItem2 : public engine::Cloneable<PetItem2> {
   /// Rebuilds every pet item's effects from its pet and its treats; comes with the pets.
   static void SetupAllPetEffects() {}
   void ChangeAP(int amount);
-  /// Creates the combat pet when none exists; comes with the pets.
-  void SummonPet() {}
+  /// Puts the pet on the battle line unless it is there.
+  void SummonPet();
 };

@@ -17,6 +17,10 @@ class SpecificConditionToUse : public engine::Component {
   std::string explanationKey;
   float value = 0;
 
+  /// The refusal shown to the player: the key's text with "/x" as `value`, or "gm25"'s text
+  /// when the key is too short to be one.
+  [[nodiscard]] std::string ExplanationText() const;
+
   /// Whether the item may be used now; `conditionTimes` may be null.
   [[nodiscard]] virtual bool CanBeUsed(const std::vector<ConditionTime>* conditionTimes, Item2* combineWithItem) {
     (void)conditionTimes;

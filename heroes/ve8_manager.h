@@ -26,6 +26,8 @@ class VE8Manager : public engine::Cloneable<VE8Manager> {
   void EndTurn() { turnSpent = true; }
   /// One circuit run from a core or item.
   engine::Coroutine StartTurn(bool test, engine::Ref<engine::GameObject> selectedItem);
+  /// A dry run from the core, only out of battle while nothing runs.
+  void Test(engine::GameObject* selectedItem);
 
   /// Whether travelling energy came in by one of the trigger's entry sides; true when no
   /// energy travels or the trigger names none.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "backpack/grid_square.h"
+#include "backpack/item_movement.h"
 #include "items/item2.h"
 
 Zodo* Zodo::main = nullptr;
@@ -23,4 +25,33 @@ void Zodo::MarkAllAsOwned() {
   for (const auto& carving : undrawn) {
     if (Item2* item = carving ? carving->GetComponent<Item2>() : nullptr) item->isOwned = true;
   }
+}
+
+std::vector<Item2*> Zodo::GetAllCarvings() const {
+  std::vector<Item2*> carvings;
+  for (const auto* pile : {&undrawn, &hand, &discard}) {
+    for (const auto& card : *pile) {
+      if (Item2* item = card ? card->GetComponent<Item2>() : nullptr) carvings.push_back(item);
+    }
+  }
+  return carvings;
+}
+
+std::vector<engine::GameObject*> Zodo::GetActiveCarvings() const {
+  std::vector<engine::GameObject*> played;
+  for (const auto& card : hand) {
+    const Item2* item = card ? card->GetComponent<Item2>() : nullptr;
+    if (item && card->activeInHierarchy() && item->itemMovement && item->itemMovement->inGrid) played.push_back(card.get());
+  }
+  return played;
+}
+
+int Zodo::CalculateClearTotalDamage() const {
+  int count = static_cast<int>(GetActiveCarvings().size());
+  if (Item2::GetItemStatusEffectBool(Item2::ItemStatusEffect::Type::crackedBottle)) count = count * (count + 1) / 2;
+  int damage = 2 * count;
+  if (Item2::GetItemStatusEffectBool(Item2::ItemStatusEffect::Type::onFullInventory) && GridSquare::BackpackIsFull()) {
+    damage *= 2;
+  }
+  return damage;
 }

@@ -4,14 +4,26 @@
 
 #include "platform/core/component.h"
 
+class Item2;
+
 class Zodo : public engine::Cloneable<Zodo> {
  public:
   static Zodo* main;
 
-  /// The carvings not yet drawn.
+  /// The carvings not yet drawn, in the hand, and discarded.
   std::vector<engine::Ref<engine::GameObject>> undrawn;
+  std::vector<engine::Ref<engine::GameObject>> hand;
   /// The carvings played and set aside.
   std::vector<engine::Ref<engine::GameObject>> discard;
+
+  /// The carving items of the draw pile, the hand and the discard pile, in that order.
+  [[nodiscard]] std::vector<Item2*> GetAllCarvings() const;
+  /// The hand's carvings played into the grid.
+  [[nodiscard]] std::vector<engine::GameObject*> GetActiveCarvings() const;
+  [[nodiscard]] bool ThereIsAPlayedCarving() const { return !GetActiveCarvings().empty(); }
+  /// Clearing deals 2 per played carving (a triangular count with a cracked bottle), doubled
+  /// again for a full backpack with a full-inventory item.
+  [[nodiscard]] int CalculateClearTotalDamage() const;
 
   /// Marks every undrawn carving's item as owned.
   void MarkAllAsOwned();

@@ -1,6 +1,5 @@
 // Whether the player may use an item now, with the reason when not; affordability and payment.
 #include <algorithm>
-#include <charconv>
 
 #include "backpack/connection_manager.h"
 #include "backpack/item_pouch.h"
@@ -39,19 +38,6 @@ bool Refuse(bool showReason, const std::string& key) {
     ShowPopUp(Text(key));
   }
   return false;
-}
-
-std::string DecimalText(float value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
-std::string ReplaceAll(std::string text, std::string_view what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-    text.replace(at, what.size(), with);
-  }
-  return text;
 }
 
 bool InBattle() {
@@ -99,9 +85,7 @@ bool Item2::CanBeUsed(bool showReason, CostList& costs, bool includeItemLimits,
     if (condition->CanBeUsed(conditionTimes, nullptr)) continue;
     // The condition explains itself; no sound.
     if (showReason) {
-      ShowPopUp(condition->explanationKey.size() < 2
-                    ? Text("gm25")
-                    : ReplaceAll(Text(condition->explanationKey), "/x", DecimalText(condition->value)));
+      ShowPopUp(condition->ExplanationText());
     }
     return false;
   }

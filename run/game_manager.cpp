@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "combat/enemy.h"
+#include "combat/game_flow_manager.h"
+#include "combat/player.h"
+#include "core/langauge_manager.h"
 #include "core/pop_up_manager.h"
 #include "items/item2.h"
 #include "platform/core/log.h"
@@ -34,6 +37,38 @@ void GameManager::CreatePopUp(const std::string& text) {
 void GameManager::ChangeGold(int amount) { goldAmount = std::max(0, goldAmount + amount); }
 
 void GameManager::ChangeItemsAllowedToTake(int num) { numOfItemsAllowedToTake += num; }
+
+void GameManager::EndChooseItem() {
+  if (GameFlowManager::main && GameFlowManager::main->selectedItem) GameFlowManager::main->DeselectItem();
+  selectedItem = nullptr;
+  if (inventoryPhase == InventoryPhase::choose) inventoryPhase = InventoryPhase::open;
+}
+
+namespace {
+// The hero may act on the target: the player's turn, a living target and an action point.
+bool CanActOnTarget(const GameManager& run) {
+  const GameFlowManager* flow = GameFlowManager::main;
+  if (!flow || flow->battlePhase != GameFlowManager::BattlePhase::playerTurn) return false;
+  if (!run.targetedEnemy || run.targetedEnemy->dead) return false;
+  return true;
+}
+
+bool HasActionPoint(GameManager& run) {
+  if (Player::main && Player::main->AP >= 1) return true;
+  run.CreatePopUp(LangaugeManager::main ? LangaugeManager::main->GetTextByKey("gm15") : "gm15");
+  return false;
+}
+}  // namespace
+
+void GameManager::ScratchButton() {
+  if (!CanActOnTarget(*this) || !GameFlowManager::main->IsComplete() || !HasActionPoint(*this)) return;
+  GameFlowManager::main->StartCoroutine(GameFlowManager::main->Scratch(3, 1, false));
+}
+
+void GameManager::WhistleButton() {
+  if (!CanActOnTarget(*this) || !HasActionPoint(*this)) return;
+  GameFlowManager::main->StartCoroutine(GameFlowManager::main->Whistle());
+}
 
 // The availability, one-of-a-kind, run-property, holiday, hero and zone rules come with the
 // loot rules; until then an item may be found when it may ever be spawned.

@@ -55,7 +55,11 @@ class GameManager : public engine::Cloneable<GameManager> {
   std::vector<std::string> popUps;
   /// A tutorial window is showing; the item menu stays closed meanwhile.
   bool isTutorial = false;
-  /// The enemy attacks and whistles aim at.
+  /// The combo item the player is choosing a target for, or none.
+  engine::Ref<Item2> selectedItem;
+  /// The battle buttons and the out-of-battle buttons, each a group that slides in and out.
+  engine::Ref<engine::GameObject> battleActionButtons;
+  engine::Ref<engine::GameObject> outOfBattleButtons;
   /// Item templates offered after the battle; enemies append theirs.
   std::vector<engine::Ref<Item2>> rewardItems;
   int floorsPerLevel = 4;
@@ -69,6 +73,15 @@ class GameManager : public engine::Cloneable<GameManager> {
   /// Changes the run's gold, never below 0.
   void ChangeGold(int amount);
   void ChangeItemsAllowedToTake(int num);
+  /// Lowers the items the player may take for the rest of the run.
+  void ChangeItemsAllowedToTakePerm(int num) { ChangeItemsAllowedToTake(num); }
+  /// Closes a pending combo choice.
+  void EndChooseItem();
+  /// The hero's own actions from the battle buttons; each checks the turn, target and points.
+  void ScratchButton();
+  void WhistleButton();
+  /// Reorganising the backpack in battle comes with the backpack moves.
+  void ReorganizeButton() {}
   /// Places loose items into the backpack; item placing comes with the backpack moves.
   void MoveAllItems() {}
   /// The player may take `numToGet` of the offered items.
@@ -90,7 +103,6 @@ class GameManager : public engine::Cloneable<GameManager> {
   void ShowInventory() {}
   void RemoveItemsOutsideGrid() {}
   void ConsiderReorganizeItem() {}
-  void EndChooseItem() {}
   /// Targets the enemy (the target marker comes with the battle screen).
   void SelectEnemy(Enemy* enemy);
   /// Moves the target to the nearest live enemy right of the current one, wrapping to the leftmost.
