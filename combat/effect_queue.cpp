@@ -14,6 +14,7 @@
 #include "heroes/combat_pet.h"
 #include "heroes/pet_item2.h"
 #include "heroes/special_item.h"
+#include "items/scripted_trigger.h"
 #include "run/game_manager.h"
 
 namespace {
@@ -401,6 +402,7 @@ void GameFlowManager::FinishSequence() {
         (gameManager && Item2::GetCurrentCost(CostType::gold, costs) > gameManager->goldAmount);
     if (unaffordable) DeselectItem();
   }
+  ScriptedTrigger::ResetTimesPerformed();
   while (!itemStatusEffectsToApplyAtEndOfQueuedActions.empty()) {
     const std::vector<Deferred> taken = std::exchange(itemStatusEffectsToApplyAtEndOfQueuedActions, {});
     for (const Deferred& entry : taken) {
