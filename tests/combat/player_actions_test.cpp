@@ -299,4 +299,21 @@ TEST_F(PlayerActionsTest, ButtonsAreBuiltPerGroupAndOnlyTheFirstKeepsItsShortcut
   EXPECT_TRUE(outside.GetChild(0)->gameObject().activeSelf());
 }
 
+TEST_F(PlayerActionsTest, ASummonPaysOnceAndAPetOnTheLineIsNotSummonedAgain) {
+  Item2* item = UsableItem(1);
+  auto* pet = item->gameObject().AddComponent<PetItem2>();
+  pet->health = 5;
+  pet->myItem = item;
+  pet->summoningCosts.push_back(Cost(Item2::Cost::Type::energy, 2));
+  item->petItem = pet;
+  hero->AP = 3;
+  for (int click = 0; click < 2; ++click) {
+    flow().ConsiderSummon(pet);
+    Settle();
+  }
+  EXPECT_TRUE(pet->combatPet);
+  EXPECT_EQ(hero->AP, 1);
+  EXPECT_EQ(flow().battlePhase, Phase::playerTurn);
+}
+
 }  // namespace
