@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/custom_input_handler.h"
+#include "platform/core/coroutine.h"
 #include "platform/core/math.h"
+#include "platform/physics/collider_pointer_input.h"
 #include "platform/render/sprite.h"
 
 namespace engine {
@@ -29,7 +31,7 @@ class Player;
 class SaveManager;
 class SpecialItemCleansingFlame;
 
-class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler> {
+class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler>, public engine::ColliderPointerHandler {
  public:
   /// Every enabled item.
   static std::vector<ItemMovement*> allItems;
@@ -126,6 +128,90 @@ class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler> 
   bool isMovingItem = false;
   engine::Ref<engine::Animator> animator;
 
+  using Objects = std::vector<engine::GameObject*>;
+
+  // ---- placement rules (item_movement_placement.cpp) ----
+  [[nodiscard]] static int GetSpacesNeededStatic(const engine::GameObject& templateObject);
+  void SetSize();
+  /// Snaps the rotation to a quarter turn and `newPos` onto the lattice for the item's shape.
+  [[nodiscard]] engine::Vector2 RoundPosition(engine::Vector2 newPos);
+  /// `pos` clamped into the play area.
+  [[nodiscard]] engine::Vector2 LimitPosition(engine::Vector2 pos);
+  /// The squares and items at the cells the item would cover at `position`, from the cell index.
+  void TestAtPosition(engine::Vector2 position, Objects& grids, Objects& items, float scale = 1,
+                      bool findOutOfGrid = false, bool considerPouches = true, bool ignorePouchSpaces = false);
+  /// The same question asked of 2D physics, for places off the grid as well.
+  void TestAtPositionOutOfGrid(engine::Vector2 position, Objects& grids, Objects& items, float scale,
+                               bool findOutOfGrid, bool considerPouches, bool ignorePouchSpaces);
+  [[nodiscard]] bool TestForHazard() const { return false; }
+  [[nodiscard]] static bool BlockHere(engine::Vector2 pos, const engine::Transform& parent);
+  /// Places the item at `endPosition`, pushing covered items aside, or refuses and sends it back.
+  void IsAcceptablePlacement(ItemMovement& itemMovement, engine::Vector3 startPosition, engine::Vector3 endPosition,
+                             bool displayReasonWhyNot, int recursionNumber);
+  [[nodiscard]] engine::Vector2 FindCenterCollider() const;
+  [[nodiscard]] bool CanBeTakenFromLimitedItemGet();
+
+  // ---- adding to and removing from the grid (item_movement_grid.cpp) ----
+  [[nodiscard]] bool IsWaitingToSettleForSave() const { return isDragging || isStoppingDrag; }
+  void GetGridObject();
+  void RemoveGridObjectPositions();
+  void ConsiderAddToGrid();
+  static void AllGetGridObject();
+  static void AddAllToGrid();
+  void AddToGrid(bool ignorePouchSpaces);
+  void RemoveFromGrid();
+  engine::Coroutine RemoveAtEnd();
+  void MoveAwayFromCurse(ItemMovement& curse);
+  void MoveBackAfterCursePlacement();
+  /// Shifts the item through the grid at once, without placement rules.
+  void SimpleMove(engine::Vector2 direction);
+  /// Moves the item as far along `direction` as it can go; recursion + 1 when it moved.
+  int MoveItem(engine::Vector2 direction, int recursion, engine::Vector3 startPos, bool& didMove, bool anyObject);
+  void MoveOutOfGrid(bool findNewPosition, bool moveToMouse);
+  void LookForSpace(engine::Vector2 searchPosition, int recursiveIterations);
+  void SetupParent();
+  void SetupPositionAndParent();
+
+  // ---- dragging, dropping and rotating (item_movement_drag.cpp, item_movement_moves.cpp) ----
+  void StartDrag();
+  engine::Coroutine StartDragWithoutChecks();
+  engine::Coroutine StopDrag();
+  engine::Coroutine StopDragInCombat();
+  void EndDrag();
+  void MoveToMouse(bool& wasMoved, engine::Vector2& roundedPos);
+  void Rotate(float angle);
+  engine::Coroutine Move(engine::Vector3 position, int moves);
+  engine::Coroutine Move(engine::Vector3 position, engine::Vector3 rotation, int moves);
+  void MoveOut(engine::Vector3 position);
+  engine::Coroutine MoveOverTime(float speed);
+  engine::Coroutine RotateOverTime(float time);
+  engine::Coroutine Shake();
+  void StopAllMovements();
+  static void CopyBounceTime(const ItemMovement& from, ItemMovement& to) { to.bounceTime = from.bounceTime; }
+  void HoveringAnimation();
+  void MakeReferences();
+
+  // ---- clicks, presses and the item card (item_movement_clicks.cpp) ----
+  void OnColliderPressed() override;
+  void OnColliderClicked() override;
+  void OnPressStart(const std::string& keyName, bool overrideKeyName) override;
+  void OnPressEnd(const std::string& keyName) override;
+  void OnCursorStart() override;
+  void OnCursorHold() override;
+  void OnCursorEnd() override;
+  void ClickOrPress();
+  void ConsiderClick();
+  void ClickItem(bool dontShowNegative, bool isButton, bool isSureForge);
+  void ChooseItemForEvent();
+  engine::Coroutine CroOpenCard();
+  void OpenCard(bool isforce);
+  engine::GameObject* ShowCard(engine::GameObject* pretendParent, float deltaX, float deltaY);
+  void ApplyCardToItem(engine::GameObject& card, Item2* itemOverride, const engine::SpritePtr& spriteOverride,
+                       bool headless);
+  void RemoveCard();
+  static void RemoveAllCards();
+  static void RemoveAnyItemCard() { RemoveAllCards(); }
+
   /// The world centres of every cell the item's box colliders cover, top row first, left to right.
   [[nodiscard]] std::vector<engine::Vector2> FindAllColliders() const;
   [[nodiscard]] std::vector<engine::Vector2> FindAllCollidersFromColliders() const;
@@ -146,14 +232,30 @@ class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler> 
   void ResetHighlights();
   /// Plays the item's "itemModified" state: its numbers changed.
   engine::Coroutine ModifiedAnimation();
-  /// Takes the item out of the backpack's cells and counts.
-  void RemoveFromGrid();
-  /// Moves the item out of the backpack to a free spot (or the cursor).
-  void MoveOutOfGrid(bool findNewPosition, bool moveToMouse);
-  /// Moves the item out of the backpack at a world position, as a drop there would.
-  void MoveOut(engine::Vector3 position);
   /// The item's use animation; ends at once.
   engine::Coroutine PlayAnimation();
   /// Shows the item's charges.
   void SetCharges(int currentCharges);
+
+ protected:
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  /// The refusal of a player action: the key's text in a pop-up, then the shake.
+  void Refuse(const char* key, bool shake);
+  /// Sends the item off the grid toward free floor space, from where the pointer left it.
+  void SendBack();
+  void PushCoveredItemsAside(std::vector<ItemMovement*>& covered, engine::Vector3 startPosition,
+                             engine::Vector3 endPosition, int recursionNumber);
+  void RefreshColliders();
+  void ShowDragVerdict();
+  void EndDragByInput();
+  void SetPictureShown(bool shown);
+  engine::Coroutine MoveToRest(engine::Vector3 position, bool turnToSpot, int moves);
+  /// The combat drop runs once per drop, however the frames fall.
+  bool isDroppingInCombat_ = false;
 };

@@ -21,6 +21,7 @@ class GameManager;
 class PetItem2;
 class PetMaster;
 class Player;
+class PetItem2;
 class Status;
 
 class GameFlowManager : public engine::Cloneable<GameFlowManager> {

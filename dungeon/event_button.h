@@ -16,4 +16,9 @@ class EventButton : public engine::Cloneable<EventButton> {
   std::vector<Item2::Rarity> requiredRarities;
   /// The item template a specific sacrifice asks for.
   engine::Ref<engine::GameObject> requiredItem;
+  /// The event's result object, shown when an item is accepted.
+  engine::Ref<engine::GameObject> randomEventMaster;
+  /// The item the player chose, and whether the event took it.
+  engine::Ref<Item2> sacrificedItem;
+  bool sacrificeAccepted = false;
 };

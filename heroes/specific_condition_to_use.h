@@ -27,4 +27,17 @@ class SpecificConditionToUse : public engine::Component {
     (void)combineWithItem;
     return true;
   }
+
+  /// Whether every condition accepts being played on a place holding these items; an item
+  /// without conditions may not be played over others.
+  [[nodiscard]] static bool CanBePlayedOnSpaceWithTheseItems(const std::vector<SpecificConditionToUse*>& conditions,
+                                                             const std::vector<Item2*>& items) {
+    if (conditions.empty()) return false;
+    for (SpecificConditionToUse* condition : conditions) {
+      for (Item2* item : items) {
+        if (!condition->CanBeUsed(nullptr, item)) return false;
+      }
+    }
+    return true;
+  }
 };

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/coroutine.h"
+
 #include "platform/core/component.h"
 
 class SoundManager : public engine::Cloneable<SoundManager> {
@@ -14,8 +16,12 @@ class SoundManager : public engine::Cloneable<SoundManager> {
 
   void PlaySFX(const std::string& name);
   void PlaySFXPitched(const std::string& name, float pitch, bool bypassOverlapPrevention);
+  /// Plays the effect after `delay` seconds.
+  void PlaySFX(const std::string& name, float delay);
 
  protected:
+  engine::Coroutine PlaySFXAfter(std::string name, float delay);
+
   void Awake() override;
   void OnDestroy() override;
 };

@@ -7,6 +7,8 @@
 #include "combat/player.h"
 #include "core/langauge_manager.h"
 #include "core/pop_up_manager.h"
+#include "backpack/item_movement.h"
+#include "core/single_ui.h"
 #include "items/item2.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
@@ -35,6 +37,21 @@ void GameManager::CreatePopUp(const std::string& text) {
 }
 
 void GameManager::ChangeGold(int amount) { goldAmount = std::max(0, goldAmount + amount); }
+
+void GameManager::RotateAll(float direction) {
+  if (SingleUI::IsViewingPopUp()) return;
+  for (ItemMovement* item : std::vector(ItemMovement::allItems)) item->Rotate(direction);
+}
+
+bool GameManager::AreasForSpecialReorganizationIncludes(engine::Vector2 pos, const engine::Transform* gridParent) const {
+  for (const auto& area : areasForSpecialReorganizations) {
+    if (area.gridParent.get() != gridParent) continue;
+    for (engine::Vector2 allowed : area.localPositions) {
+      if (allowed == pos) return true;
+    }
+  }
+  return false;
+}
 
 void GameManager::ChangeItemsAllowedToTake(int num) { numOfItemsAllowedToTake += num; }
 

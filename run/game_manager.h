@@ -7,10 +7,12 @@
 #include "dungeon/dungeon_level.h"
 #include "platform/core/component.h"
 #include "platform/core/coroutine.h"
+#include "platform/core/math.h"
 
 class Enemy;
 class EventButton;
 class Item2;
+class ItemMovement;
 class Player;
 
 class GameManager : public engine::Cloneable<GameManager> {
@@ -65,6 +67,26 @@ class GameManager : public engine::Cloneable<GameManager> {
   int floorsPerLevel = 4;
   /// Its x is where new enemies are placed.
   engine::Ref<engine::Transform> spawnPosition;
+  bool isItemAtlasOpen = false;
+  bool limitedItemReorganize = false;
+  /// The event consumes the item chosen for it.
+  bool destroySelectedItem = false;
+  /// The play area's upper-left corner.
+  engine::Ref<engine::Transform> upperLeft;
+  /// Under it live the run's item objects.
+  engine::Ref<engine::Transform> itemsParent;
+  engine::Ref<engine::GameObject> rotateButton;
+  engine::Ref<engine::GameObject> rightRotateButton;
+  /// A card object being dragged, or none.
+  engine::Ref<engine::GameObject> draggingCard;
+  /// Local grid positions allowed in a special reorganisation, per grid.
+  struct AreasForSpecialReorganization {
+    std::vector<engine::Vector2> localPositions;
+    engine::Ref<engine::Transform> gridParent;
+  };
+  std::vector<AreasForSpecialReorganization> areasForSpecialReorganizations;
+  /// The items displaced by the reorganised item; emptied by a placement.
+  std::vector<engine::Ref<ItemMovement>> itemsReplacedBySpecialReorgItem;
 
   /// Stops viewing an event: the viewing flags clear and every canvas group takes input again.
   void ClearEvent();
@@ -113,6 +135,19 @@ class GameManager : public engine::Cloneable<GameManager> {
   engine::GameObject* CreateCursePublic(const std::vector<engine::Ref<engine::GameObject>>& curses);
   /// The hero places the curses into the backpack; `inventoryPhase` reads specialReorganization meanwhile.
   engine::Coroutine CreateCurseReorg(std::vector<engine::GameObject*> curses, bool skippable);
+  /// Recomputes the items still allowed; the limited item-get keeps its own count so far.
+  void SetItemsAllowToTake() {}
+  void UpdateFinishButton() {}
+  /// Ends the reorganisation or the item choice; the finish button's refusals come with the run director.
+  void FinishReorganizeButton() {
+    isReorganizing = false;
+    if (inventoryPhase == InventoryPhase::choose) inventoryPhase = InventoryPhase::open;
+  }
+  [[nodiscard]] bool AreasForSpecialReorganizationIncludes(engine::Vector2 pos, const engine::Transform* gridParent) const;
+  void ClearAreasForSpecialReorganization() { areasForSpecialReorganizations.clear(); }
+  [[nodiscard]] bool IsConsideringCurseReplacement() const { return false; }
+  /// Turns the held item (every item is asked; only the right one turns), unless a modal window is open.
+  static void RotateAll(float direction);
   /// Whether the item may be found now.
   [[nodiscard]] bool ItemValidToSpawn(const Item2& itemScript, bool store, bool isbox) const;
 

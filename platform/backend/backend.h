@@ -47,6 +47,8 @@ class HeadlessBackend : public Backend {
   }
   bool headless() const override { return true; }
   double frameStep() const { return frameStep_; }
+  /// Tests slow the clock down to see what long frames do.
+  void SetFrameStep(double frameStep) { frameStep_ = frameStep; }
 
  private:
   double frameStep_;

@@ -1,0 +1,364 @@
+// ItemMovement: the moments an item enters or leaves the backpack, with the same knock-on after
+// every change (its trigger, the mana networks, the constant effects, the post-move rules); the
+// small moves that go through the grid; curse pushes; sending an item out to free floor space.
+#include <algorithm>
+#include <cmath>
+
+#include "backpack/connection_manager.h"
+#include "backpack/grid_object.h"
+#include "backpack/grid_square.h"
+#include "backpack/item_movement.h"
+#include "backpack/item_movement_manager.h"
+#include "backpack/item_pouch.h"
+#include "combat/game_flow_manager.h"
+#include "heroes/carving.h"
+#include "items/item2.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object_registry.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas_group.h"
+#include "presentation/sound_manager.h"
+#include "run/game_manager.h"
+
+using engine::Vector2;
+using engine::Vector3;
+using ItemStatus = Item2::ItemStatusEffect::Type;
+using Trigger = Item2::Trigger::ActionTrigger;
+
+namespace {
+
+void Fire(Trigger trigger, Item2* item) {
+  if (GameFlowManager::main) GameFlowManager::main->ConsiderAllEffectsPublic(trigger, item, {}, true, false);
+}
+
+bool HasType(const Item2& item, Item2::ItemType type) {
+  return std::find(item.itemType.begin(), item.itemType.end(), type) != item.itemType.end();
+}
+
+// What follows every add and remove, in the order each gives.
+void RebuildAfterChange() {
+  if (ConnectionManager::main) ConnectionManager::main->FindManaNetworks();
+  if (GameFlowManager::main) GameFlowManager::main->CheckConstants();
+  ItemMovementManager::CheckForMovementPublic();
+}
+
+}  // namespace
+
+void ItemMovement::GetGridObject() {
+  if (gridObject) return;
+  gridObject = GetComponent<GridObject>();
+  if (!gridObject) {
+    gridObject = gameObject().AddComponent<GridObject>();
+    gridObject->type = GridObject::Type::item;
+  }
+  if (gridObject->colliders.empty()) gridObject->GetColliders();
+  if (myItem && !myItem->gridObject) myItem->gridObject = gridObject;
+}
+
+void ItemMovement::RemoveGridObjectPositions() {
+  GetGridObject();
+  gridObject->ClearGridPositions();
+}
+
+void ItemMovement::ConsiderAddToGrid() {
+  if (!inGrid) return;
+  GetGridObject();
+  gridObject->ClearGridPositions();
+  gridObject->SnapToGrid();
+}
+
+void ItemMovement::AllGetGridObject() {
+  for (ItemMovement* item : allItems) item->GetGridObject();
+}
+
+void ItemMovement::AddAllToGrid() {
+  for (ItemMovement* item : allItems) item->ConsiderAddToGrid();
+}
+
+void ItemMovement::AddToGrid(bool ignorePouchSpaces) {
+  GetGridObject();
+  StopCoroutine(removeAtEndCoroutine);
+  gridObject->SnapToGrid();
+
+  isStoppingDrag = true;
+  isDragging = false;
+  if (!myItem) myItem = GetComponent<Item2>();
+  if (!gameFlowManager) gameFlowManager = GameFlowManager::main;
+  if (!gameManager) gameManager = GameManager::main;
+  if (!spriteRenderer) spriteRenderer = GetComponent<engine::SpriteRenderer>();
+
+  if (mousePreviewRenderer) mousePreviewRenderer->SetEnabled(false);
+  if (SoundManager::main) SoundManager::main->PlaySFX("putdown");
+  if (returnsToOutOfInventoryPosition) {
+    if (myItem) myItem->ConsiderTakingAsLimitedItemGet();
+    if (spriteRenderer) spriteRenderer->sortingOrder = 0;
+  }
+
+  inGrid = true;
+  if (GameManager::main) GameManager::main->SetItemsAllowToTake();
+  Fire(Trigger::onAdd, myItem.get());
+
+  // The squares under it; a count that still differs after leaving pouch squares out is only
+  // worth a debug line, and the item is added with the squares found.
+  Objects grids, items;
+  const Vector2 at = transform().position();
+  TestAtPosition(at, grids, items, 1, false, !ignorePouchSpaces);
+  if (int(grids.size()) != GetSpacesNeeded()) TestAtPosition(at, grids, items, 1, false, false);
+
+  const bool countsAsEmpty =
+      myItem && (myItem->CheckForStatusEffect(ItemStatus::countAsEmpty) || myItem->CheckForStatusEffect(ItemStatus::ghostly));
+  for (engine::GameObject* object : grids) {
+    GridSquare* square = object->GetComponent<GridSquare>();
+    if (!square) continue;
+    if (spriteRenderer && square->spriteRenderer) spriteRenderer->sortingOrder = square->spriteRenderer->sortingOrder;
+    square->containsItem = true;
+    if (countsAsEmpty) square->itemCountsAsEmpty = true;
+    if (square->isPouch && square->itemPouch) {
+      auto& inside = square->itemPouch->itemsInside;
+      if (std::none_of(inside.begin(), inside.end(), [&](const auto& o) { return o.get() == &gameObject(); })) {
+        inside.emplace_back(&gameObject());
+      }
+      inPouch = true;
+    }
+    if (myItem) {
+      myItem->parentInventoryGrid = object->transform().parent();
+      myItem->lastParentInventoryGrid = object->transform().parent();
+    }
+  }
+
+  RebuildAfterChange();
+  if (GameManager::main) GameManager::main->UpdateFinishButton();
+  ItemMovementManager::CheckAllForValidPlacementPublic();
+}
+
+void ItemMovement::RemoveFromGrid() {
+  GetGridObject();
+  // Effects still resolving see the item's cells until the sequence ends.
+  if (GameFlowManager::main && GameFlowManager::main->isCheckingEffects) {
+    StopCoroutine(removeAtEndCoroutine);
+    removeAtEndCoroutine = StartCoroutine(RemoveAtEnd());
+  } else {
+    gridObject->ClearGridPositions();
+  }
+
+  hoverTime = 0;
+  RemoveCard();
+
+  wasInPouch = false;
+  for (ItemPouch* pouch : ItemPouch::itemPouches) {
+    if (!pouch) continue;
+    wasInPouch |= std::erase_if(pouch->itemsInside, [&](const auto& o) { return o.get() == &gameObject(); }) > 0;
+  }
+  if (myItem) myItem->parentInventoryGrid = {};
+
+  if (!itemsReplacedByThisCurse.empty()) {
+    inGrid = false;
+    for (const auto& pushed : std::vector(itemsReplacedByThisCurse)) {
+      if (pushed) pushed->MoveBackAfterCursePlacement();
+    }
+    itemsReplacedByThisCurse.clear();
+    inGrid = true;
+  }
+
+  if (myItem && myItem->isForSale && !myItem->isOwned && !myItem->destroyed && inGrid) lastInGrid = true;
+  if (inGrid && !inPouch) Fire(Trigger::onRemove, myItem.get());
+
+  inGrid = false;
+  inPouch = false;
+  if (GameManager::main) GameManager::main->SetItemsAllowToTake();
+
+  Objects grids, items;
+  TestAtPosition(transform().position(), grids, items, 1, false, wasInPouch);
+  for (engine::GameObject* object : grids) {
+    if (GridSquare* square = object->GetComponent<GridSquare>()) {
+      square->containsItem = false;
+      square->itemCountsAsEmpty = false;
+    }
+  }
+  if (itemBackgroundBordersParent) {
+    for (engine::Transform* tile : std::vector(itemBackgroundBordersParent->children())) {
+      engine::Destroy(&tile->gameObject());
+    }
+  }
+
+  RebuildAfterChange();
+  ItemMovementManager::CheckAllForValidPlacementPublic();
+  if (GameManager::main) GameManager::main->UpdateFinishButton();
+}
+
+engine::Coroutine ItemMovement::RemoveAtEnd() {
+  while (GameFlowManager::main && GameFlowManager::main->isCheckingEffects) co_await engine::NextFrame();
+  GetGridObject();
+  gridObject->ClearGridPositions();
+}
+
+void ItemMovement::MoveAwayFromCurse(ItemMovement& curse) {
+  if (std::none_of(curse.itemsReplacedByThisCurse.begin(), curse.itemsReplacedByThisCurse.end(),
+                   [&](const auto& m) { return m.get() == this; })) {
+    curse.itemsReplacedByThisCurse.emplace_back(this);
+  }
+  curseThatMovedThisAway = &curse;
+  mySpot = transform().localPosition();
+  myStoredRotation = transform().eulerAngles();
+  RemoveFromGrid();
+  moveOutOfGridRoutine = StartCoroutine(Move(transform().position(), 0));
+}
+
+void ItemMovement::MoveBackAfterCursePlacement() {
+  StopAllCoroutines();
+  const engine::Transform* parent = transform().parent();
+  const Vector3 spot = parent ? parent->TransformPoint(mySpot) : mySpot;
+  Objects grids, items;
+  TestAtPosition(spot, grids, items, 1, false, true);
+  // Its spot is taken: it stays where it was pushed.
+  if (std::any_of(items.begin(), items.end(), [](engine::GameObject* o) {
+        const ItemMovement* m = o->GetComponent<ItemMovement>();
+        return m && m->inGrid;
+      })) {
+    return;
+  }
+  transform().SetLocalPosition(mySpot);
+  transform().SetEulerAngles(myStoredRotation);
+  curseThatMovedThisAway = {};
+  isTransiting = false;
+  if (mousePreview) mousePreview->SetLocalPosition({0, 0, 0});
+  if (mousePreviewRenderer) mousePreviewRenderer->SetEnabled(false);
+  SetPictureShown(true);
+  AddToGrid(false);
+}
+
+void ItemMovement::SimpleMove(Vector2 direction) {
+  const Vector3 from = transform().position();
+  RemoveFromGrid();
+  transform().Translate({direction.x, direction.y, 0});
+  AddToGrid(false);
+  Fire(Trigger::onMoveFinish, myItem.get());
+  if (mousePreview) mousePreview->SetPosition(from);
+  SetPictureShown(false);
+  StartCoroutine(MoveOverTime(12));
+}
+
+int ItemMovement::MoveItem(Vector2 direction, int recursion, Vector3 startPos, bool& didMove, bool anyObject) {
+  didMove = false;
+  const int need = GetSpacesNeeded();
+  ItemPouch* pouch = ItemPouch::FindPouchForItem(&gameObject());
+
+  Objects grids, inTheWay;
+  TestAtPositionOutOfGrid(Vector2(transform().position()) + direction, grids, inTheWay, 1, false, pouch != nullptr,
+                          pouch == nullptr);
+  const bool isHazard = myItem && HasType(*myItem, Item2::ItemType::Hazard);
+  std::vector<Item2*> blockers;
+  for (engine::GameObject* object : inTheWay) {
+    Item2* other = object->GetComponent<Item2>();
+    const ItemMovement* movement = object->GetComponent<ItemMovement>();
+    if (!other || !movement || !movement->inGrid || object == &gameObject()) continue;
+    // Hazards and items pass through each other.
+    if (HasType(*other, Item2::ItemType::Hazard) != isHazard) continue;
+    blockers.push_back(other);
+  }
+
+  bool free = anyObject ? blockers.empty() : std::none_of(blockers.begin(), blockers.end(), [](Item2* b) {
+    return b->CheckForStatusEffect(ItemStatus::heavy) || b->CheckForStatusEffect(ItemStatus::locked) ||
+           b->CheckForStatusEffect(ItemStatus::buoyant);
+  });
+  if (pouch) {
+    free = free && std::all_of(grids.begin(), grids.end(), [](engine::GameObject* g) {
+             const GridSquare* s = g->GetComponent<GridSquare>();
+             return s && s->isPouch;
+           });
+  }
+  const int runic = GridSquare::IsRunicSquareInList(grids);
+  const bool illusoryAllowed = Item2::GetItemWithStatusEffect(ItemStatus::allowsItemsInIllusorySpaces, nullptr, false) != nullptr;
+  const bool canMove = !(runic >= 1 && !illusoryAllowed) && int(grids.size()) == need && runic < int(grids.size()) && free;
+  if (!canMove) return recursion;
+
+  // Fall (or float) as far as the cells allow, and land there in one move.
+  const float length = direction.magnitude();
+  const Vector2 unit = length <= 1e-5f ? Vector2{} : direction / length;
+  bool deeperMoved = false;
+  MoveItem(direction + unit, recursion, startPos, deeperMoved, false);
+  if (deeperMoved) {
+    didMove = true;
+    return recursion + 1;
+  }
+
+  RemoveFromGrid();
+  transform().Translate({direction.x, direction.y, 0});
+  GameManager* run = GameManager::main;
+  for (Item2* blocker : blockers) {
+    ItemMovement* pushed = blocker->GetComponent<ItemMovement>();
+    if (!pushed) continue;
+    if (run && run->inSpecialReorg && run->inventoryPhase != GameManager::InventoryPhase::open) {
+      pushed->MoveAwayFromCurse(*this);
+    } else {
+      pushed->RemoveFromGrid();
+      pushed->moveOutOfGridRoutine = pushed->StartCoroutine(pushed->Move(transform().position(), 0));
+    }
+  }
+  AddToGrid(pouch == nullptr);
+  if (mousePreview) mousePreview->SetPosition(startPos);
+  SetPictureShown(false);
+  StartCoroutine(MoveOverTime(12));
+  // The sound lands with the glide.
+  if (SoundManager::main && direction.y != 0) {
+    SoundManager::main->PlaySFX(direction.y < 0 ? "thud" : "float", length / 12);
+  }
+  didMove = true;
+  return recursion + 1;
+}
+
+void ItemMovement::MoveOutOfGrid(bool findNewPosition, bool moveToMouse) {
+  SetPictureShown(false);
+  if (moveToMouse && mousePreview) transform().SetPosition(mousePreview->position());
+  if (mousePreview) mousePreview->SetLocalPosition({0, 0, 0});
+  if (returnsToOutOfInventoryPosition) {
+    const engine::Transform* parent = transform().parent();
+    const Vector3 spot = parent ? parent->TransformPoint(outOfInventoryPosition) : outOfInventoryPosition;
+    moveOutOfGridRoutine = StartCoroutine(Move(spot, outOfInventoryRotation, 0));
+  } else if (findNewPosition) {
+    moveOutOfGridRoutine = StartCoroutine(Move(transform().position(), 0));
+  } else if (transform().localPosition().y < -3) {
+    moveOutOfGridRoutine = StartCoroutine(Move(transform().position(), transform().eulerAngles(), 0));
+  }
+}
+
+void ItemMovement::LookForSpace(Vector2 searchPosition, int recursiveIterations) {
+  // Scans right along a row of the floor, then the next row down, until nothing is in the way.
+  for (int iteration = recursiveIterations;; ++iteration) {
+    if (iteration > 60) {
+      transform().SetPosition({searchPosition.x + 0.2f, searchPosition.y, 0});
+      return;
+    }
+    if (searchPosition.y < -3) searchPosition = {-5.5f, 5.35f - size.y};
+    Objects grids, items;
+    TestAtPositionOutOfGrid(searchPosition, grids, items, 1, true, true, false);
+    if (grids.empty() && items.empty()) break;
+    searchPosition.x += 1;
+    if (searchPosition.x + size.x / 2 > 6) searchPosition = {size.x / 2 - 5.5f, searchPosition.y - 1};
+  }
+  transform().SetPosition({searchPosition.x, searchPosition.y, 0});
+  const Vector2 limited = LimitPosition(searchPosition);
+  transform().SetPosition({limited.x, limited.y, 0});
+}
+
+void ItemMovement::SetupParent() {
+  const engine::Transform* parent = transform().parent();
+  if (parent && parent->gameObject().tag == "ItemParent") return;
+  if (moveToItemTransform) {
+    if (GameManager::main && GameManager::main->itemsParent) transform().SetParent(GameManager::main->itemsParent.get());
+  } else {
+    canvasGroup = gameObject().GetComponentInParent<engine::CanvasGroup>();
+  }
+}
+
+void ItemMovement::SetupPositionAndParent() {
+  SetupParent();
+  Vector3 local = transform().localPosition();
+  local.z = 0;
+  // Hazards, blessings and items played over others draw over what they lie on.
+  if (myItem && (HasType(*myItem, Item2::ItemType::Hazard) || HasType(*myItem, Item2::ItemType::Blessing) ||
+                 myItem->CheckForStatusEffect(ItemStatus::canBePlayedOverOtherItems))) {
+    local.z = -0.3f;
+  }
+  transform().SetLocalPosition(local);
+}
