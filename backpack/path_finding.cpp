@@ -106,6 +106,18 @@ std::vector<Vector2> Footprint(const engine::Transform* item) {
   return movement ? movement->FindAllColliders() : std::vector<Vector2>{};
 }
 
+// Reaching one cell of an item queues all of its cells. They stay unmarked, so a cell of an
+// item can be queued more than once.
+void QueueFootprint(std::deque<PathFinding::Location>& frontier, const MarkedPositions& marked,
+                    const PathFinding::Location& reached, const engine::Transform* item) {
+  for (Vector2 cell : Footprint(item)) {
+    if (marked.Contains(cell)) continue;
+    std::vector<Vector2> path = reached.path;
+    path.push_back(cell);
+    frontier.emplace_back(cell, std::move(path), 0);
+  }
+}
+
 bool LogDebug(std::string_view label, Vector2 p) {
   if (PathFinding::enableDebug) {
     engine::Debug::Log(std::string(label) + "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
@@ -379,14 +391,7 @@ std::vector<PathFinding::TransformAndPath> PathFinding::SearchForItems(engine::T
       engine::Transform* a = acceptable(child);
       if (!a || int(parent.path.size()) >= distance) continue;
       frontier.push_back(child);
-      // Reaching one cell of an item queues all of its cells. They stay unmarked, so a cell of
-      // an item can be queued more than once.
-      for (Vector2 cell : Footprint(a)) {
-        if (marked.Contains(cell)) continue;
-        std::vector<Vector2> path = child.path;
-        path.push_back(cell);
-        frontier.emplace_back(cell, std::move(path), 0);
-      }
+      QueueFootprint(frontier, marked, child, a);
     }
   }
   return result;
@@ -419,12 +424,7 @@ engine::Transform* PathFinding::SearchForItem(engine::Transform* startingItem, V
       }
       if (int(parent.path.size()) >= distance) continue;
       frontier.push_back(child);
-      for (Vector2 cell : Footprint(a)) {
-        if (marked.Contains(cell)) continue;
-        std::vector<Vector2> path = child.path;
-        path.push_back(cell);
-        frontier.emplace_back(cell, std::move(path), 0);
-      }
+      QueueFootprint(frontier, marked, child, a);
     }
   }
   return nullptr;
