@@ -9,6 +9,7 @@
 #include "platform/grid/grid.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/testing/headless_engine.h"
+#include "support/bag_squares.h"
 
 using engine::Vector2;
 using Area = Item2::Area;
@@ -21,22 +22,9 @@ class AreaSearchTest : public ::testing::Test {
  protected:
   // A bag of 7 by 3 squares; cell (x, y) has its centre at (x + 0.5, y + 0.5).
   AreaSearchTest() {
-    GridObject::grid = engine::GameObject::Create("Grid")->AddComponent<engine::Grid>();
-    bag_ = &engine::GameObject::Create("GridParent")->transform();
+    bag_ = &test_support::MakeBagParent();
     for (int x = 0; x < 7; ++x) {
-      for (int y = 0; y < 3; ++y) {
-        auto* go = engine::GameObject::Create("square", bag_);
-        go->tag = "GridSquare";
-        go->transform().SetPosition({x + 0.5f, y + 0.5f, 0});
-        go->AddComponent<engine::BoxCollider2D>();
-        auto* cell = go->AddComponent<GridObject>();
-        cell->type = GridObject::Type::grid;
-        cell->GetColliders();
-        cell->UpdateGridPositions({0, 0});
-        auto* square = go->AddComponent<GridSquare>();
-        square->gridObject = cell;
-        squares_[x][y] = square;
-      }
+      for (int y = 0; y < 3; ++y) squares_[x][y] = test_support::MakeBagSquare(*bag_, x, y);
     }
   }
 

@@ -20,26 +20,13 @@
 #include "platform/testing/headless_engine.h"
 #include "run/game_manager.h"
 #include "saves/save_manager.h"
+#include "support/bag_squares.h"
 
 class BagTest : public ::testing::Test {
  protected:
   // Cell (x, y) has its centre at (x + 0.5, y + 0.5).
   BagTest() {
-    GridObject::grid = engine::GameObject::Create("Grid")->AddComponent<engine::Grid>();
-    bag = &engine::GameObject::Create("GridParent")->transform();
-    for (int x = 0; x < 5; ++x) {
-      for (int y = 0; y < 3; ++y) {
-        auto* go = engine::GameObject::Create("square", bag);
-        go->tag = "GridSquare";
-        go->transform().SetPosition({x + 0.5f, y + 0.5f, 0});
-        go->AddComponent<engine::BoxCollider2D>();
-        auto* cell = go->AddComponent<GridObject>();
-        cell->type = GridObject::Type::grid;
-        cell->GetColliders();
-        cell->UpdateGridPositions({0, 0});
-        go->AddComponent<GridSquare>()->gridObject = cell;
-      }
-    }
+    bag = &test_support::MakeBag(5, 3);
     auto* run = engine::GameObject::Create("Run");
     gameManager = run->AddComponent<GameManager>();
     flow = run->AddComponent<GameFlowManager>();

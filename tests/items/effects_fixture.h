@@ -14,6 +14,7 @@
 #include "platform/core/templates.h"
 #include "platform/grid/grid.h"
 #include "platform/physics/collider_2d.h"
+#include "support/bag_squares.h"
 
 class EffectsTest : public ItemTest {
  protected:
@@ -38,21 +39,7 @@ class EffectsTest : public ItemTest {
 
   /// A bag of `w` by `h` squares; cell (x, y) has its centre at (x + 0.5, y + 0.5).
   void MakeBag(int w, int h) {
-    GridObject::grid = engine::GameObject::Create("Grid")->AddComponent<engine::Grid>();
-    bag = &engine::GameObject::Create("GridParent")->transform();
-    for (int x = 0; x < w; ++x) {
-      for (int y = 0; y < h; ++y) {
-        auto* go = engine::GameObject::Create("square", bag);
-        go->tag = "GridSquare";
-        go->transform().SetPosition({x + 0.5f, y + 0.5f, 0});
-        go->AddComponent<engine::BoxCollider2D>();
-        auto* cell = go->AddComponent<GridObject>();
-        cell->type = GridObject::Type::grid;
-        cell->GetColliders();
-        cell->UpdateGridPositions({0, 0});
-        go->AddComponent<GridSquare>()->gridObject = cell;
-      }
-    }
+    bag = &test_support::MakeBag(w, h);
   }
 
   /// An item of w by h cells in the bag with its lower-left cell at (x, y).

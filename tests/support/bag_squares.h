@@ -1,0 +1,42 @@
+#pragma once
+// A bag of grid squares for tests: cell (x, y) has its centre at (x + 0.5, y + 0.5), every
+// square registered in the cell index under one "GridParent".
+#include "backpack/grid_object.h"
+#include "backpack/grid_square.h"
+#include "platform/core/game_object.h"
+#include "platform/grid/grid.h"
+#include "platform/physics/collider_2d.h"
+
+namespace test_support {
+
+/// The grid layout and the bag's parent.
+inline engine::Transform& MakeBagParent() {
+  GridObject::grid = engine::GameObject::Create("Grid")->AddComponent<engine::Grid>();
+  return engine::GameObject::Create("GridParent")->transform();
+}
+
+/// One square of the bag at cell (x, y).
+inline GridSquare* MakeBagSquare(engine::Transform& bag, int x, int y) {
+  auto* go = engine::GameObject::Create("square", &bag);
+  go->tag = "GridSquare";
+  go->transform().SetPosition({x + 0.5f, y + 0.5f, 0});
+  go->AddComponent<engine::BoxCollider2D>();
+  auto* cell = go->AddComponent<GridObject>();
+  cell->type = GridObject::Type::grid;
+  cell->GetColliders();
+  cell->UpdateGridPositions({0, 0});
+  auto* square = go->AddComponent<GridSquare>();
+  square->gridObject = cell;
+  return square;
+}
+
+/// A whole bag of `width` by `height` squares.
+inline engine::Transform& MakeBag(int width, int height) {
+  engine::Transform& bag = MakeBagParent();
+  for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y) MakeBagSquare(bag, x, y);
+  }
+  return bag;
+}
+
+}  // namespace test_support
