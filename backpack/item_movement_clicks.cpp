@@ -16,6 +16,8 @@
 #include "dungeon/event_button.h"
 #include "dungeon/store.h"
 #include "heroes/carving.h"
+#include "combat/pet_master.h"
+#include "heroes/pet_item.h"
 #include "heroes/pet_item2.h"
 #include "heroes/zodo.h"
 #include "items/item2.h"
@@ -202,6 +204,10 @@ void ItemMovement::ConsiderClick() {
   const bool pad = DigitalCursor::main && DigitalCursor::main->controlStyle == DigitalCursor::ControlStyle::controller;
   if (!pad && PointerOverInterface() && spriteRenderer && spriteRenderer->sortingOrder < 2) return;
   if (!MenuClosed()) return;
+  if (const auto* pet = GetComponent<PetItem>(); pet && pet->petMaster && !pet->petMaster->showingInventory) {
+    pet->petMaster->OpenInventory();
+    return;
+  }
   ClickItem(false, false, false);
 }
 

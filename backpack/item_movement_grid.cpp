@@ -11,6 +11,7 @@
 #include "backpack/item_movement_manager.h"
 #include "backpack/item_pouch.h"
 #include "combat/game_flow_manager.h"
+#include "combat/pet_master.h"
 #include "heroes/carving.h"
 #include "items/item2.h"
 #include "platform/core/game_object.h"
@@ -125,6 +126,7 @@ void ItemMovement::AddToGrid(bool ignorePouchSpaces) {
       myItem->lastParentInventoryGrid = object->transform().parent();
     }
   }
+  if (myItem) PetMaster::AddToPetInventory(*myItem);
 
   RebuildAfterChange();
   if (GameManager::main) GameManager::main->UpdateFinishButton();
@@ -149,7 +151,10 @@ void ItemMovement::RemoveFromGrid() {
     if (!pouch) continue;
     wasInPouch |= std::erase_if(pouch->itemsInside, [&](const auto& o) { return o.get() == &gameObject(); }) > 0;
   }
-  if (myItem) myItem->parentInventoryGrid = {};
+  if (myItem) {
+    myItem->parentInventoryGrid = {};
+    PetMaster::RemoveFromPetInventory(*myItem);
+  }
 
   if (!itemsReplacedByThisCurse.empty()) {
     inGrid = false;

@@ -6,6 +6,7 @@
 #include "combat/combat_calls.h"
 #include "combat/enemy.h"
 #include "combat/game_flow_manager.h"
+#include "combat/pet_master.h"
 #include "combat/player.h"
 #include "combat/status.h"
 #include "core/single_ui.h"
@@ -107,6 +108,7 @@ engine::Coroutine GameFlowManager::StartCombatRoutine() {
   }
   if (HeroName() == Hero::VE8 && VE8Manager::instance) VE8Manager::instance->StartCombat();
   if (HeroName() == Hero::Zodo && Zodo::main) Zodo::main->StartCombat();
+  PetMaster::StartCombat();
   if (gameManager) {
     gameManager->RemoveItemsOutsideGrid();
     gameManager->ShowInventory();

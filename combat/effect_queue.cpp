@@ -318,13 +318,13 @@ engine::Coroutine GameFlowManager::ApplyGathered(const Consideration& considerat
   }
 
   for (const engine::Ref<PetMaster>& master : Handles(PetMaster::petMasters)) {
-    if (!master || !master->combatPet || !LivingStatus(master->combatPet->stats)) continue;
+    if (!master || !master->combatPetCom || !LivingStatus(master->combatPetCom->stats)) continue;
     if (petsOnly && !Contains(consideration.canApplyTriggerToAllItemsAndEnemies, master)) continue;
     for (const auto& petEffect : std::vector(master->petEffects)) {
       if (!petEffect || !petEffect->trigger || petEffect->trigger->trigger != consideration.trigger) continue;
       const Item2::ItemTypes& types = petEffect->trigger->types;
       if (!Item2::ShareItemTypes(types, itemTypes) && !(!types.empty() && Contains(types, Item2::ItemType::Any))) continue;
-      if (master && master->combatPet) co_await master->combatPet->ApplyEffect(petEffect);
+      if (master && master->combatPetCom) co_await master->combatPetCom->ApplyEffect(petEffect);
     }
   }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "backpack/item_movement.h"
+#include "combat/cram_button.h"
 #include "combat/game_flow_manager.h"
 #include "combat/player.h"
 #include "combat/status.h"
@@ -84,6 +85,7 @@ engine::Coroutine GameFlowManager::EndCombat() {
     TutorialManager::main->CombatEnd();
   }
   if (Player::main) Player::main->CombatEnd();
+  if (Player::main && Player::main->characterName == Character::CharacterName::Vaduzur) CramButton::ResetAllCramButtonCosts();
 
   ConsiderAllEffectsPublic(Trigger::onTurnEnd, nullptr, {}, true, false);
   ConsiderAllEffectsPublic(Trigger::onCombatEnd, nullptr, {}, true, false);

@@ -195,6 +195,7 @@ void Player::Start() {
   if (!animator) animator = GetComponentInChildren<engine::Animator>();
   difference = {-0.6f, 1.2f, 15};
   if (APAnimator) APAnimator->gameObject().SetActive(false);
+  CreateSpacer();
 }
 
 void Player::LateUpdate() {

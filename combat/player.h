@@ -16,6 +16,7 @@ class Animator;
 class SpriteRenderer;
 class TextLabel;
 }
+class DraggableCombat;
 class GameManager;
 class Status;
 
@@ -55,6 +56,11 @@ class Player : public engine::Cloneable<Player> {
   engine::Ref<engine::SpriteRenderer> itemToInteractWith;
   /// The hero's figure, which follows its place in the combat line.
   engine::Ref<engine::Transform> playerSpritePositionTransform;
+  /// The hero's place holder in the combat line, made from `spacerPrefab` when the hero starts.
+  engine::Ref<engine::GameObject> spacerPrefab;
+  engine::Ref<engine::Transform> mySpacerLocation;
+  /// The drag handle by which the player moves the hero along the line.
+  engine::Ref<DraggableCombat> draggableCombat;
   /// The story introduction's figure without a backpack, and the standard one.
   std::string dadodSansBackpackAnimatorController;
   std::string standardDadodController;
@@ -99,10 +105,13 @@ class Player : public engine::Cloneable<Player> {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void LateUpdate() override;
   void OnDestroy() override;
 
  private:
+  /// The hero stands leftmost in the combat line at the start.
+  void CreateSpacer();
   void SpawnPickUpText(const std::string& text, engine::Vector3 position) const;
   void PulseEndTurnButton() const;
   void ShowAPNumber() const;

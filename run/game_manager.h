@@ -75,6 +75,12 @@ class GameManager : public engine::Cloneable<GameManager> {
   engine::Ref<engine::Transform> upperLeft;
   /// Under it live the run's item objects.
   engine::Ref<engine::Transform> itemsParent;
+  /// The parent of the backpacks (the hero's and the pets').
+  engine::Ref<engine::Transform> inventoryTransform;
+  /// The hero's grid.
+  engine::Ref<engine::Transform> mainGridParent;
+  /// Where the player chose to place a pet in the line.
+  int petPlacementNumber = 0;
   engine::Ref<engine::GameObject> rotateButton;
   engine::Ref<engine::GameObject> rightRotateButton;
   /// A card object being dragged, or none.
@@ -90,6 +96,9 @@ class GameManager : public engine::Cloneable<GameManager> {
 
   /// Stops viewing an event: the viewing flags clear and every canvas group takes input again.
   void ClearEvent();
+  /// The player chose a pet's place: the markers and the spacers they stand on go, the place
+  /// is kept (counted without them) and the backpack locks.
+  void SetPetPlacement(int num);
   /// Shows a transient pop-up text at the cursor.
   void CreatePopUp(const std::string& text);
   /// Changes the run's gold, never below 0.

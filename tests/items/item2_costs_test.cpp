@@ -226,7 +226,8 @@ TEST_F(Usability, PetsAndPouchesRefuseBeforeCostsAreRead) {
   auto* combatPet = engine::GameObject::Create("Out")->AddComponent<CombatPet>();
   combatPet->stats = combatPet->gameObject().AddComponent<Status>();
   combatPet->stats->health = 0;  // fallen
-  master->combatPet = combatPet;
+  master->combatPet = &combatPet->gameObject();
+  master->combatPetCom = combatPet;
   EXPECT_EQ(Refusal(), "gm53");
 
   // Inside a pouch nothing else is asked.
