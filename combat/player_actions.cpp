@@ -11,9 +11,11 @@
 #include "combat/player.h"
 #include "core/singleton.h"
 #include "heroes/combat_pet.h"
+#include "heroes/energy_emitter.h"
 #include "heroes/pet_item2.h"
 #include "heroes/specific_condition_to_use.h"
 #include "heroes/ve8_manager.h"
+#include "heroes/visual_effect_on_item_use.h"
 #include "heroes/zodo.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
@@ -84,6 +86,19 @@ bool UsableNow(Item2& item, bool showReason, bool dontShowNegative) {
   return item.CanBeUsedActive(showReason, item.costs, true, false, nullptr, dontShowNegative, false);
 }
 
+void Shake(Item2& item) {
+  if (ItemMovement* movement = item.itemMovement.get()) movement->StartCoroutine(movement->Shake());
+}
+
+// The overheat pair fires for every use that leaves an emitter within its heat.
+void QueueUse(GameFlowManager& flow, Item2& item, const EnergyEmitter* emitter) {
+  Queue(flow, Trigger::onUse, &item);
+  if (emitter && !emitter->WillBeOverheated()) {
+    Queue(flow, Trigger::onUseUntilOverheat, &item);
+    Queue(flow, Trigger::onUseUntilOverheatLate, &item);
+  }
+}
+
 // Counts every use limit down; exhausted ones of type total (or a lone limit) queue onOutOfUses.
 void CountUseLimits(GameFlowManager& flow, Item2& item, bool countDown) {
   for (const auto& limit : item.usesLimits) {
@@ -110,6 +125,7 @@ void GameFlowManager::ConsiderUse(Item2* activeItem, bool dontShowNegative) {
     if (activeItem == selected) return DeselectItem();
     if (!activeItem->canBeComboed) {
       if (GameManager::main) GameManager::main->CreatePopUp(combat::GetTextByKey("gm24"));
+      Shake(*activeItem);
       return;
     }
     engine::Debug::Log("ConsiderUse可以使用" + activeItem->gameObject().name);
@@ -127,7 +143,10 @@ void GameFlowManager::ConsiderUse(Item2* activeItem, bool dontShowNegative) {
     return;
   }
 
-  if (!UsableNow(*activeItem, !dontShowNegative, dontShowNegative)) return;
+  if (!UsableNow(*activeItem, !dontShowNegative, dontShowNegative)) {
+    if (!dontShowNegative) Shake(*activeItem);
+    return;
+  }
   switch (activeItem->playType) {
     case Item2::PlayType::Combo: return SelectItem(activeItem, std::nullopt);
     case Item2::PlayType::Active: StartCoroutine(UseItem(activeItem, false, false)); return;
@@ -206,6 +225,7 @@ engine::Coroutine GameFlowManager::UseItem(engine::Ref<Item2> activeItem, bool f
   isUsingAnItem = true;
   if (battlePhase != Phase::outOfBattle) battlePhase = Phase::playerAction;
   actionPerformed = actionFinished = false;
+  const engine::Ref<EnergyEmitter> emitter = item.GetComponent<EnergyEmitter>();
   ItemPouch::CloseAllPouches();
   Item2::GetAllEffectTotals();
 
@@ -218,7 +238,7 @@ engine::Coroutine GameFlowManager::UseItem(engine::Ref<Item2> activeItem, bool f
     pet->ChangeAP(-energy);
     if (hero) hero->ChangeAP(-std::max(0, energy - petPoints));
     Item2::DetractCosts(item, item.costs, &kManaAndGold);
-  } else if (!alternateUse) {
+  } else if (!alternateUse && !(emitter && emitter->ignoreCostsOnOverheat && emitter->WillBeOverheated())) {
     Item2::DetractCosts(item, item.costs);
   }
 
@@ -237,6 +257,7 @@ engine::Coroutine GameFlowManager::UseItem(engine::Ref<Item2> activeItem, bool f
     if (animation == Item2::PlayerAnimation::UseItem) {
       combat::PlaySound(engine::Random::Range(0, 2) == 0 ? "use1" : "use2");
     }
+    if (auto* effect = item.GetComponent<VisualEffectOnItemUse>()) effect->PlayEffect();
     const std::string state = AnimationState(animation);
     if (hero && hero->animator && !state.empty()) hero->animator->Play(state, 0, 0);
 
@@ -268,7 +289,7 @@ engine::Coroutine GameFlowManager::UseItem(engine::Ref<Item2> activeItem, bool f
   } else {
     ConsideFirstUse(item);
     Queue(*this, Trigger::useEarly, &item);
-    Queue(*this, Trigger::onUse, &item);
+    QueueUse(*this, item, emitter.get());
     Queue(*this, Trigger::onMoveCombat, &item);
     Queue(*this, Trigger::useLate, &item);
   }
@@ -308,7 +329,7 @@ void GameFlowManager::ConsiderItemUseIndirect(Item2* item) {
   ConsideFirstUse(activeItem);
   Queue(*this, Trigger::useEarly, &activeItem);
   Queue(*this, Trigger::onComboUse, &activeItem);
-  Queue(*this, Trigger::onUse, &activeItem);
+  QueueUse(*this, activeItem, activeItem.GetComponent<EnergyEmitter>());
   Queue(*this, Trigger::useLate, &activeItem);
   for (const auto& limit : activeItem.usesLimits) {
     engine::Debug::Log("Limited uses for item " + activeItem.gameObject().name + " is " +

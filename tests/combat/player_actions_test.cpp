@@ -3,12 +3,17 @@
 #include "combat_fixture.h"
 #include "combat/action_button_manager.h"
 #include "core/digital_input_select_on_button.h"
+#include "core/pop_up_manager.h"
 #include "core/singleton.h"
 #include "frontend/replacement_text.h"
+#include "heroes/energy_emitter.h"
 #include "heroes/pet_item2.h"
 #include "heroes/ve8_manager.h"
+#include "heroes/visual_effect_on_item_use.h"
 #include "heroes/zodo.h"
+#include "platform/animation/animator.h"
 #include "run/game_manager.h"
+#include "tests/core/ui_templates.h"
 
 namespace {
 
@@ -83,15 +88,17 @@ class PlayerActionsTest : public CombatTest {
 
 TEST_F(PlayerActionsTest, UsesQueueTheirTriggersInOrder) {
   Item2* item = UsableItem(1);
+  item->gameObject().AddComponent<EnergyEmitter>();
   auto limit = std::make_shared<Item2::LimitedUses>();
   limit->value = limit->currentValue = 1;
   item->usesLimits.push_back(limit);
   hero->AP = 3;
   AnimationsOn();
 
-  EXPECT_EQ(UseThroughAnimation(*item), (std::vector<Trigger>{Trigger::onFirstUse, Trigger::useEarly, Trigger::onUse,
-                                                              Trigger::onMoveCombat, Trigger::useLate,
-                                                              Trigger::onOutOfUses}));
+  EXPECT_EQ(UseThroughAnimation(*item),
+            (std::vector<Trigger>{Trigger::onFirstUse, Trigger::useEarly, Trigger::onUse, Trigger::onUseUntilOverheat,
+                                  Trigger::onUseUntilOverheatLate, Trigger::onMoveCombat, Trigger::useLate,
+                                  Trigger::onOutOfUses}));
   EXPECT_EQ(hero->AP, 2);
   EXPECT_EQ(flow().battlePhase, Phase::playerTurn);
 
@@ -101,8 +108,92 @@ TEST_F(PlayerActionsTest, UsesQueueTheirTriggersInOrder) {
 
   HoldQueue();
   flow().ConsiderItemUseIndirect(item);
-  EXPECT_EQ(TakeQueued(), (std::vector<Trigger>{Trigger::useEarly, Trigger::onComboUse, Trigger::onUse, Trigger::useLate}));
+  EXPECT_EQ(TakeQueued(), (std::vector<Trigger>{Trigger::useEarly, Trigger::onComboUse, Trigger::onUse,
+                                                Trigger::onUseUntilOverheat, Trigger::onUseUntilOverheatLate,
+                                                Trigger::useLate}));
   EXPECT_EQ(hero->AP, 1) << "an indirect use pays no energy";
+}
+
+TEST_F(PlayerActionsTest, AnIndirectUseOnItsFirstUseThisTurnQueuesOnFirstUseFirst) {
+  Item2* item = UsableItem(1);
+  item->gameObject().AddComponent<EnergyEmitter>();
+  HoldQueue();
+  flow().ConsiderItemUseIndirect(item);
+  EXPECT_EQ(TakeQueued(), (std::vector<Trigger>{Trigger::onFirstUse, Trigger::useEarly, Trigger::onComboUse,
+                                                Trigger::onUse, Trigger::onUseUntilOverheat,
+                                                Trigger::onUseUntilOverheatLate, Trigger::useLate}));
+}
+
+TEST_F(PlayerActionsTest, AnEmitterThatThisUseOverheatsLosesTheOverheatPairAndMayBeFree) {
+  AnimationsOn();
+  struct Case { int heat; bool ignoreCosts; int apAfter; bool pair; };
+  for (const Case& c : {Case{9, true, 2, true}, Case{10, false, 2, false}, Case{10, true, 3, false}}) {
+    Item2* item = UsableItem(1);
+    auto* emitter = item->gameObject().AddComponent<EnergyEmitter>();
+    emitter->currentHeat = c.heat;
+    emitter->ignoreCostsOnOverheat = c.ignoreCosts;
+    hero->AP = 3;
+    const std::vector<Trigger> queued = UseThroughAnimation(*item);
+    const bool pair = std::find(queued.begin(), queued.end(), Trigger::onUseUntilOverheat) != queued.end();
+    EXPECT_EQ(pair, c.pair) << "heat " << c.heat;
+    EXPECT_EQ(hero->AP, c.apAfter) << "heat " << c.heat << (c.ignoreCosts ? ", free on overheat" : "");
+    item->gameObject().SetActive(false);
+  }
+}
+
+TEST_F(PlayerActionsTest, ARefusedClickShakesTheItemUnlessFeedbackIsSuppressed) {
+  auto shaking = [](const Item2& item) {
+    return item.itemMovement->animator->GetCurrentAnimatorStateInfo(0).IsName("itemShake");
+  };
+  auto withAnimator = [this](Item2* item) {
+    auto* animator = item->gameObject().AddComponent<engine::Animator>();
+    auto controller = std::make_shared<engine::AnimatorController>();
+    engine::AnimatorLayer layer;
+    layer.states = {engine::AnimatorState{"idle", nullptr, 1, ""}, engine::AnimatorState{"itemShake", nullptr, 1, ""}};
+    controller->layers.push_back(layer);
+    animator->SetController(controller);
+    item->itemMovement->animator = animator;
+    engine.RunFrames(1);
+    return item;
+  };
+  Item2* dear = withAnimator(UsableItem(5));
+  hero->AP = 1;
+  flow().ConsiderUse(dear, true);
+  EXPECT_FALSE(shaking(*dear)) << "suppressed feedback";
+  flow().ConsiderUse(dear, false);
+  EXPECT_TRUE(shaking(*dear));
+  EXPECT_EQ(run->popUps, (std::vector<std::string>{"gm15"}));
+
+  Item2* combo = UsableItem(1, Item2::PlayType::Combo);
+  Item2* refused = withAnimator(UsableItem(1));
+  flow().ConsiderUse(combo, false);
+  Settle();
+  refused->canBeComboed = false;
+  flow().ConsiderUse(refused, false);
+  EXPECT_TRUE(shaking(*refused));
+  EXPECT_EQ(run->popUps.back(), "gm24");
+}
+
+TEST_F(PlayerActionsTest, AUseWithALineShowsOneOfItsKeysBesideTheHero) {
+  engine::GameObject* canvas = core_test::MakeUICanvas();
+  auto* popUps = engine::GameObject::Create("PopUpManager")->AddComponent<PopUpManager>();
+  popUps->popUpPrefab = core_test::PopUpTemplate();
+  hero->transform().SetPosition({-3, 1, 0});
+  AnimationsOn();
+  Item2* item = UsableItem(0);
+  auto* line = item->gameObject().AddComponent<VisualEffectOnItemUse>();
+  hero->AP = 3;
+
+  UseThroughAnimation(*item);
+  EXPECT_EQ(canvas->transform().childCount(), 0) << "no keys, no line";
+
+  line->textKeys = {"gm15"};
+  UseThroughAnimation(*item);
+  ASSERT_EQ(canvas->transform().childCount(), 1);
+  engine::GameObject& shown = canvas->transform().GetChild(0)->gameObject();
+  EXPECT_NEAR(shown.transform().position().x, -1.8f, 1e-3f);
+  EXPECT_NEAR(shown.transform().position().y, 1.7f, 1e-3f);
+  EXPECT_EQ(shown.transform().Find("Text")->gameObject().GetComponent<engine::TextLabel>()->text(), "gm15");
 }
 
 TEST_F(PlayerActionsTest, AComboSelectedByClickIsUsedOnItsTargetForFreeAndStaysOpen) {
