@@ -1,0 +1,163 @@
+// The authored enemies of content/enemies/: every file loads, the enemies it names (summons,
+// forms) resolve, each has a well-formed sprite and its texts in every table, and between them
+// the enemies cover every kind of intention, a response and a form swap.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "combat/enemy.h"
+#include "combat/enemy_catalogue.h"
+#include "combat/status.h"
+#include "core/language_table.h"
+#include "platform/core/log.h"
+#include "platform/core/templates.h"
+#include "platform/json/json.h"
+#include "platform/storage/files.h"
+#include "platform/testing/headless_engine.h"
+
+namespace {
+
+using Step = Enemy::Attack::Type;
+const std::filesystem::path kContent = SATCHEL_CONTENT_DIR;
+
+std::vector<engine::OrderedJson> Definitions() {
+  std::vector<engine::OrderedJson> definitions;
+  for (const auto& file : engine::Directory::GetFiles(kContent / "enemies", "*.json")) {
+    definitions.push_back(engine::JsonText::Parse(engine::File::ReadAllText(file).value_or("")).value_or(nullptr));
+  }
+  return definitions;
+}
+
+std::vector<engine::OrderedJson> Candidates(const engine::OrderedJson& definition) {
+  std::vector<engine::OrderedJson> all;
+  for (const char* list : {"possibleAttacks", "alternatePossibleAttacks"}) {
+    for (const auto& candidate : definition.value(list, engine::OrderedJson::array())) all.push_back(candidate);
+  }
+  return all;
+}
+
+/// Why the picture's text is not a palette, one blank line and rows of one length using only
+/// palette characters; empty when it is.
+std::string PictureFault(const std::string& text) {
+  std::istringstream lines(text);
+  std::set<char> palette;
+  std::string line;
+  while (std::getline(lines, line) && !line.empty()) {
+    if (line.front() == ';') continue;
+    if (line.size() < 5 || line.substr(1, 3) != " = ") return "palette line \"" + line + "\"";
+    palette.insert(line.front());
+  }
+  size_t width = 0, height = 0;
+  while (std::getline(lines, line)) {
+    if (line.empty()) continue;
+    if (width && line.size() != width) return "rows of different lengths";
+    width = line.size();
+    ++height;
+    for (char texel : line) {
+      if (!palette.count(texel)) return std::string("texel '") + texel + "' not in the palette";
+    }
+  }
+  if (width < 16 || width > 32 || height < 16 || height > 32) {
+    return "size " + std::to_string(width) + "x" + std::to_string(height);
+  }
+  return "";
+}
+
+TEST(EnemyContent, EveryEnemyLoadsWithItsSummonsFormsPictureAndTexts) {
+  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  const std::vector<engine::OrderedJson> definitions = Definitions();
+  engine::LogCapture log;
+  const std::vector<engine::GameObject*> loaded = EnemyCatalogue::LoadAll(EnemyCatalogue::DefinitionsFolder());
+  EXPECT_FALSE(log.Contains("skipped"));
+  ASSERT_EQ(loaded.size(), definitions.size());
+  EXPECT_GE(definitions.size(), 18u);
+
+  std::set<std::string> forms;  // a form keeps the name of the enemy that turned into it
+  for (const auto& definition : definitions) {
+    for (const auto& swap : definition.value("enemySwaps", engine::OrderedJson::array())) forms.insert(swap.at("newEnemy").get<std::string>());
+  }
+  std::vector<LanguageTerms> tables;
+  for (const char* table : {"translations_en/English", "translations/Chinese (Simplified)",
+                            "translations/Chinese (Traditional)"}) {
+    tables.push_back(ParseLanguageTable(
+        engine::File::ReadAllText(kContent / "Language" / (std::string(table) + ".csv")).value_or("")));
+  }
+  const auto inEveryTable = [&](const std::string& key) {
+    return std::all_of(tables.begin(), tables.end(),
+                       [&](const LanguageTerms& terms) { return terms.contains(NormaliseLanguageKey(key)); });
+  };
+
+  for (const auto& definition : definitions) {
+    const auto name = definition.at("name").get<std::string>();
+    SCOPED_TRACE(name);
+    engine::GameObject* root = engine::Templates::Get(name);
+    ASSERT_NE(root, nullptr);
+    const Enemy& enemy = *root->GetComponent<Enemy>();
+
+    // Summons resolve to enemies: a step holds exactly the templates it names.
+    const std::vector<engine::OrderedJson> candidates = Candidates(definition);
+    Enemy::Candidates built = enemy.possibleAttacks;
+    built.insert(built.end(), enemy.alternatePossibleAttacks.begin(), enemy.alternatePossibleAttacks.end());
+    ASSERT_EQ(built.size(), candidates.size());
+    for (size_t c = 0; c < candidates.size(); ++c) {
+      for (size_t s = 0; s < candidates[c].at("attacks").size(); ++s) {
+        const auto& names = candidates[c].at("attacks")[s].value("prefabs", engine::OrderedJson::array());
+        const auto& prefabs = built[c]->attacks[s]->prefabs;
+        ASSERT_EQ(prefabs.size(), names.size());
+        for (const auto& prefab : prefabs) EXPECT_TRUE(prefab && prefab->GetComponent<Enemy>());
+      }
+    }
+    for (const auto& swap : enemy.enemySwaps) EXPECT_TRUE(swap.newEnemy) << "a form that does not resolve";
+
+    const std::string sprite = definition.value("sprite", "");
+    const auto picture = engine::File::ReadAllText(kContent / "sprites" / (sprite + ".pix"));
+    ASSERT_TRUE(picture) << "no picture \"" << sprite << "\"";
+    EXPECT_EQ(PictureFault(*picture), "");
+
+    if (!forms.count(name)) {
+      EXPECT_TRUE(inEveryTable(Enemy::GetRealName(name))) << "name text";
+    }
+    if (!enemy.alternateName.empty()) {
+      EXPECT_TRUE(inEveryTable(enemy.alternateName)) << "alternate name text";
+    }
+  }
+}
+
+TEST(EnemyContent, TheEnemiesCoverEveryKindOfIntentionAResponseAndAFormSwap) {
+  const std::map<std::string, std::set<std::string>> kinds{
+      {"attack", {"attack", "vampire", "selfDestruct"}},
+      {"block", {"block"}},
+      {"buff", {"spikes", "regen", "dodge", "rage", "haste", "addStatusEffect"}},
+      {"debuff", {"poison", "burn", "slow", "weak", "freeze", "curseStatus"}},
+      {"summon", {"summon"}},
+      {"hazard", {"hazard"}},
+      {"steal", {"steal"}},
+      {"heal", {"heal", "vampire"}}};
+  const std::set<std::string> responses{"Angry", "copiesPlayerX", "Shift", "Lonely"};
+  std::set<std::string> covered;
+  bool response = false, swap = false;
+  for (const auto& definition : Definitions()) {
+    for (const auto& candidate : Candidates(definition)) {
+      for (const auto& step : candidate.at("attacks")) {
+        for (const auto& [kind, steps] : kinds) {
+          if (steps.count(step.at("type").get<std::string>())) covered.insert(kind);
+        }
+      }
+    }
+    for (const auto& status : definition.value("statusEffectsToStartWith", engine::OrderedJson::array())) {
+      response = response || responses.count(status.at("type").get<std::string>());
+    }
+    swap = swap || !definition.value("enemySwaps", engine::OrderedJson::array()).empty();
+  }
+  for (const auto& [kind, steps] : kinds) EXPECT_TRUE(covered.count(kind)) << kind;
+  EXPECT_TRUE(response);
+  EXPECT_TRUE(swap);
+}
+
+}  // namespace
