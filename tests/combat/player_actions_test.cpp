@@ -141,6 +141,24 @@ TEST_F(PlayerActionsTest, AnEmitterThatThisUseOverheatsLosesTheOverheatPairAndMa
   }
 }
 
+TEST_F(PlayerActionsTest, AnEmittersHeatStaysWithinOnePastItsMaximumAndAResetIsHeard) {
+  Item2* item = UsableItem(1);
+  auto* emitter = item->gameObject().AddComponent<EnergyEmitter>();
+  emitter->ChangeHeat(9);
+  EXPECT_FALSE(emitter->WillBeOverheated()) << "the tenth pass still fits";
+  emitter->ChangeHeat(5);
+  EXPECT_EQ(emitter->currentHeat, 11);
+  EXPECT_TRUE(emitter->WillBeOverheated());
+  emitter->ChangeHeat(-20);
+  EXPECT_EQ(emitter->currentHeat, 0);
+
+  emitter->ChangeHeat(4);
+  HoldQueue();
+  emitter->ResetHeat();
+  EXPECT_EQ(emitter->currentHeat, 0);
+  EXPECT_EQ(TakeQueued(), (std::vector<Trigger>{Trigger::onHeatReset}));
+}
+
 TEST_F(PlayerActionsTest, ARefusedClickShakesTheItemUnlessFeedbackIsSuppressed) {
   auto shaking = [](const Item2& item) {
     return item.itemMovement->animator->GetCurrentAnimatorStateInfo(0).IsName("itemShake");
