@@ -21,95 +21,9 @@ std::vector<GridObject*> GridObject::gridObjects;
 
 namespace {
 
-constexpr int kOffset = GridObject::NUM_TO_PREVENT_NEG_INDEX;
 // Edges closer than this to a cell border do not claim the neighbouring cell.
 constexpr float kInset = 0.1f;
-
-// The cells in one flat array over the rectangle in use so far, which only grows: a lookup is an
-// index computation, and the backpack and the town each occupy a small block of it.
-class CellTable {
- public:
-  std::span<GridObject* const> At(Vector2Int cell) const noexcept {
-    const int x = cell.x + kOffset - originX_;
-    const int y = cell.y + kOffset - originY_;
-    if (cell.x + kOffset < 0 || cell.y + kOffset < 0 || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-    return cells_[size_t(x) * size_t(height_) + size_t(y)];
-  }
-
-  void Add(Vector2Int cell, GridObject* object) { Slot(cell).push_back(object); }
-
-  /// The steps t in [0, length) at which start + t * step lies inside the table's rectangle.
-  int StepsInside(Vector2Int start, Vector2Int step, int length) const noexcept {
-    if (width_ == 0) return 0;
-    int first = 0, last = length;  // the walk is inside for t in [first, last)
-    auto clip = [&](int from, int delta, int lo, int hi) {  // keep lo <= from + t * delta < hi
-      if (delta == 0) {
-        if (from < lo || from >= hi) last = 0;
-        return;
-      }
-      // The first and last t inside, by ceiling and floor division.
-      auto ceilDiv = [](int a, int b) { return a / b + ((a % b != 0) && ((a < 0) == (b < 0))); };
-      auto floorDiv = [](int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
-      int tLo = delta > 0 ? ceilDiv(lo - from, delta) : ceilDiv(hi - 1 - from, delta);
-      int tHi = delta > 0 ? floorDiv(hi - 1 - from, delta) : floorDiv(lo - from, delta);
-      first = std::max(first, tLo);
-      last = std::min(last, tHi + 1);
-    };
-    clip(start.x + kOffset, step.x, originX_, originX_ + width_);
-    clip(start.y + kOffset, step.y, originY_, originY_ + height_);
-    return first == 0 ? std::max(0, last) : (first < last ? length : 0);
-  }
-
-  void Remove(Vector2Int cell, GridObject* object) {
-    const int x = cell.x + kOffset - originX_;
-    const int y = cell.y + kOffset - originY_;
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    auto& list = cells_[size_t(x) * size_t(height_) + size_t(y)];
-    if (auto it = std::find(list.begin(), list.end(), object); it != list.end()) list.erase(it);
-  }
-
- private:
-  std::vector<GridObject*>& Slot(Vector2Int cell) {
-    const int ox = cell.x + kOffset, oy = cell.y + kOffset;  // both >= 0: callers bound them
-    if (width_ == 0) {
-      originX_ = ox;
-      originY_ = oy;
-      Resize(ox, oy, 1, 1);
-    } else if (ox < originX_ || oy < originY_ || ox >= originX_ + width_ || oy >= originY_ + height_) {
-      // Grow with slack on the side that overflowed, so a growing bag re-lays the table rarely.
-      int lowX = originX_, lowY = originY_, highX = originX_ + width_, highY = originY_ + height_;
-      if (ox < lowX) lowX = std::max(0, ox - 4);
-      if (oy < lowY) lowY = std::max(0, oy - 4);
-      if (ox >= highX) highX = ox + 5;
-      if (oy >= highY) highY = oy + 5;
-      Resize(lowX, lowY, highX - lowX, highY - lowY);
-    }
-    return cells_[size_t(ox - originX_) * size_t(height_) + size_t(oy - originY_)];
-  }
-
-  void Resize(int newOriginX, int newOriginY, int newWidth, int newHeight) {
-    std::vector<std::vector<GridObject*>> grown(size_t(newWidth) * size_t(newHeight));
-    for (int x = 0; x < width_; ++x) {
-      for (int y = 0; y < height_; ++y) {
-        const int nx = x + originX_ - newOriginX, ny = y + originY_ - newOriginY;
-        grown[size_t(nx) * size_t(newHeight) + size_t(ny)] = std::move(cells_[size_t(x) * size_t(height_) + size_t(y)]);
-      }
-    }
-    cells_ = std::move(grown);
-    originX_ = newOriginX;
-    originY_ = newOriginY;
-    width_ = newWidth;
-    height_ = newHeight;
-  }
-
-  std::vector<std::vector<GridObject*>> cells_;
-  int originX_ = 0, originY_ = 0, width_ = 0, height_ = 0;
-};
-
-CellTable& Table() {
-  static CellTable table;  // outlives scenes and engines: the bag and the town share it
-  return table;
-}
+constexpr int kOffset = GridObject::NUM_TO_PREVENT_NEG_INDEX;
 
 constexpr Vector2Int kNeighbours[4] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
 
@@ -178,11 +92,11 @@ void GridObject::Start() {
 
 void GridObject::Register(Vector2Int cell) {
   gridPositions.push_back(cell);
-  Table().Add(cell, this);
+  cellTable_.Add(cell, this);
 }
 
 void GridObject::ClearGridPositions() {
-  for (Vector2Int cell : gridPositions) Table().Remove(cell, this);
+  for (Vector2Int cell : gridPositions) cellTable_.Remove(cell, this);
   gridPositions.clear();
 }
 
@@ -308,12 +222,6 @@ engine::Coroutine GridObject::SnapToGridCoroutine() {
 }
 
 // ---- lookups ----
-
-std::span<GridObject* const> GridObject::ObjectsAtCell(Vector2Int cell) noexcept { return Table().At(cell); }
-
-int GridObject::CellsWithinTable(Vector2Int start, Vector2Int step, int length) noexcept {
-  return Table().StepsInside(start, step, length);
-}
 
 std::vector<GridObject*> GridObject::GetItemsAtPosition(Vector2Int cell) {
   auto at = ObjectsAtCell(cell);

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "backpack/grid_cell_table.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -52,7 +53,7 @@ class GridObject : public engine::Cloneable<GridObject> {
     blocksPath = 8, Boundry = 9, decoration = 10, bridge = 11,
   };
 
-  static constexpr int NUM_TO_PREVENT_NEG_INDEX = 300;
+  static constexpr int NUM_TO_PREVENT_NEG_INDEX = GridCellTable::kOffset;
 
   GridObject() = default;
   GridObject(const GridObject& other);
@@ -120,11 +121,15 @@ class GridObject : public engine::Cloneable<GridObject> {
 
   /// The objects registered at a cell, without copying: for the hot searches that only read.
   /// Valid until the table next changes.
-  [[nodiscard]] static std::span<GridObject* const> ObjectsAtCell(engine::Vector2Int cell) noexcept;
+  [[nodiscard]] static std::span<GridObject* const> ObjectsAtCell(engine::Vector2Int cell) noexcept {
+    return cellTable_.At(cell);
+  }
 
   /// How many of the `length` cells walked from `start` by `step` lie where the table holds
   /// cells at all; past them a line meets nothing. Lines that start outside are walked whole.
-  [[nodiscard]] static int CellsWithinTable(engine::Vector2Int start, engine::Vector2Int step, int length) noexcept;
+  [[nodiscard]] static int CellsWithinTable(engine::Vector2Int start, engine::Vector2Int step, int length) noexcept {
+    return cellTable_.StepsInside(start, step, length);
+  }
 
   /// The item or the bag square on this object, if any; looked up once per registration, since
   /// the area search asks for them at every cell it tests.
@@ -149,6 +154,9 @@ class GridObject : public engine::Cloneable<GridObject> {
                            std::vector<engine::Vector2Int>& out) const;
   void Register(engine::Vector2Int cell);
   void ResolveOwners();
+
+  // Outlives scenes and engines: the bag and the town share it.
+  static inline GridCellTable cellTable_;
 
   // Weak handles keep the answers safe should an owner go before its entry; the typed pointers
   // beside them let the answers be read without the owners' full types.

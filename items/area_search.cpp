@@ -95,31 +95,12 @@ void PointerSet::Clear() {
   count_ = 0;
 }
 
-size_t PointerSet::Home(const void* p) const {
-  // Objects sit at regular strides in memory: a multiplicative hash spreads them over the slots.
-  return size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull) >> shift_);
-}
-
 bool PointerSet::Contains(const void* p) const {
   if (slots_.empty()) return false;
   const size_t mask = slots_.size() - 1;
   for (size_t i = Home(p);; i = (i + 1) & mask) {
     if (slots_[i].stamp != stamp_) return false;
     if (slots_[i].key == p) return true;
-  }
-}
-
-bool PointerSet::Insert(const void* p) {
-  if ((count_ + 1) * 2 > slots_.size()) Grow();
-  const size_t mask = slots_.size() - 1;
-  for (size_t i = Home(p);; i = (i + 1) & mask) {
-    Slot& slot = slots_[i];
-    if (slot.stamp != stamp_) {
-      slot = {p, stamp_};
-      ++count_;
-      return true;
-    }
-    if (slot.key == p) return false;
   }
 }
 
@@ -154,18 +135,51 @@ AreaSearch::AreaSearch(Item2& searcher, std::vector<Item2*>& items, std::vector<
 
 AreaSearch::~AreaSearch() { Pool().Release(); }
 
-bool AreaSearch::Mark(GridSquare* square) const {
+inline bool AreaSearch::Mark(GridSquare* square) const {
   if (square->areaSearchMark_ == squareMark_) return false;
   square->areaSearchMark_ = squareMark_;
   return true;
 }
 
-void AreaSearch::AddItem(Item2* item) {
-  if (scratch_.seenItems.Insert(item)) items_.push_back(item);
+void AreaSearch::SetReach(const std::vector<Area>& callerAreas, const std::vector<Area>& areas, bool allowGhostly) {
+  reach_.active = true;
+  reach_.keepGhosts = !allowGhostly || Has(areas, Area::comboTarget) || Has(callerAreas, Area::self) ||
+                      searcher_.gameObject().name.find("Spectral Orb") != std::string::npos;
+  reach_.anywhere = Has(callerAreas, Area::AnythingEvenOutOfGrid);
+  reach_.searcherInPouch = searcher_.itemMovement && searcher_.itemMovement->inPouch;
+  // Playing over its own cells puts the squares under the item in its reach.
+  reach_.dropOwnSquares = !searcher_.destroyed && !Has(callerAreas, Area::myPlaySpace);
+  reach_.grid = searcher_.parentInventoryGrid;
+  reach_.lastGrid = searcher_.lastParentInventoryGrid;
 }
 
-void AreaSearch::AddSquare(GridSquare* square) {
-  if (Mark(square)) grids_.push_back(square);
+inline bool AreaSearch::Reaches(const Item2* item) const {
+  if (!reach_.active) return true;
+  if (item == &searcher_) {
+    if (reach_.anywhere) return true;
+  } else {
+    if (!reach_.keepGhosts && item->CheckForStatusEffect(ItemStatus::ghostly)) return false;
+    if (reach_.anywhere) return true;
+    const ItemMovement* movement = item->itemMovement;
+    if (!movement || !movement->inGrid || (movement->inPouch && !reach_.searcherInPouch)) return false;
+  }
+  const engine::Transform* itemGrid = item->parentInventoryGrid;
+  return !itemGrid || itemGrid == reach_.grid || itemGrid == reach_.lastGrid;
+}
+
+inline bool AreaSearch::Reaches(const GridSquare* square) const {
+  if (!reach_.active) return true;
+  const engine::Transform* hangsUnder = square->HangsUnder();
+  return hangsUnder == reach_.grid || hangsUnder == reach_.lastGrid;
+}
+
+inline void AreaSearch::AddItem(Item2* item) {
+  // Something left out once stays out: its set entry saves testing it again.
+  if (scratch_.seenItems.Insert(item) && Reaches(item)) items_.push_back(item);
+}
+
+inline void AreaSearch::AddSquare(GridSquare* square) {
+  if (Mark(square) && Reaches(square)) grids_.push_back(square);
 }
 
 void AreaSearch::Run(const std::vector<Area>& callerAreas, AreaDistance areaDistance,
@@ -180,12 +194,21 @@ void AreaSearch::Run(const std::vector<Area>& callerAreas, AreaDistance areaDist
   const std::vector<Area>& areas = withPlaySpace.empty() ? callerAreas : withPlaySpace;
   SquaresUnderItem(searcher_, scratch_.ownSquares);
   for (GridSquare* square : scratch_.ownSquares) scratch_.cellOrigins.push_back(square->gameObject().transform().position());
+  SetReach(callerAreas, areas, allowGhostly);
+  // What the lists held before is kept to the same reach as what the search adds.
+  const auto& own = scratch_.ownSquares;
+  auto isOwn = [&](GridSquare* square) { return std::find(own.begin(), own.end(), square) != own.end(); };
+  std::erase_if(items_, [&](Item2* item) { return !Reaches(item); });
+  std::erase_if(grids_, [&](GridSquare* square) { return !Reaches(square) || (reach_.dropOwnSquares && isOwn(square)); });
+  // The squares under the item are not part of its reach: marked as listed, they never are.
+  if (reach_.dropOwnSquares) {
+    for (GridSquare* square : own) Mark(square);
+  }
 
   for (Area area : areas) {
     SearchArea(IsRotational(area) ? Item2::TranslateArea(area, searcher_.transform()) : area, areaDistance, validTypes);
   }
 
-  PostProcess(callerAreas, areas, allowGhostly);
 
   if (allowConnectingItems) {
     // Duct tape passes the reach on: a taped item in reach adds its own neighbours, in chain.
@@ -404,44 +427,15 @@ void AreaSearch::AddItemsOutsidePocket(Vector2 at) {
 }
 
 void AreaSearch::AddEveryItem(bool onlyOthersInGrid) {
+  // Outside "anywhere" the reach itself keeps to items in the grid.
+  const bool testGrid = onlyOthersInGrid && reach_.anywhere;
   for (Item2* item : Item2::allItems) {
-    if (onlyOthersInGrid ? (item != &searcher_ && InGrid(item)) : !item->destroyed) AddItem(item);
+    if (onlyOthersInGrid ? item != &searcher_ && (!testGrid || InGrid(item)) : !item->destroyed) AddItem(item);
   }
 }
 
 void AreaSearch::AddEverySquare() {
   for (GridSquare* square : GridSquare::allGrids) AddSquare(square);
-}
-
-void AreaSearch::PostProcess(const std::vector<Area>& callerAreas, const std::vector<Area>& areas, bool allowGhostly) {
-  // Repeats never entered the lists; what is left is to filter.
-  const bool keepGhosts = !allowGhostly || Has(areas, Area::comboTarget) || Has(callerAreas, Area::self) ||
-                          searcher_.gameObject().name.find("Spectral Orb") != std::string::npos;
-  const bool anywhere = Has(callerAreas, Area::AnythingEvenOutOfGrid);
-  const bool searcherInPouch = searcher_.itemMovement && searcher_.itemMovement->inPouch;
-  const engine::Transform* grid = searcher_.parentInventoryGrid;
-  const engine::Transform* lastGrid = searcher_.lastParentInventoryGrid;
-
-  std::erase_if(items_, [&](Item2* item) {
-    if (item == &searcher_) {
-      if (anywhere) return false;
-    } else {
-      if (!keepGhosts && item->CheckForStatusEffect(ItemStatus::ghostly)) return true;
-      if (anywhere) return false;
-      const ItemMovement* movement = item->itemMovement;
-      if (!movement || !movement->inGrid || (movement->inPouch && !searcherInPouch)) return true;
-    }
-    const engine::Transform* itemGrid = item->parentInventoryGrid;
-    return itemGrid && itemGrid != grid && itemGrid != lastGrid;
-  });
-
-  // The squares under the item are not part of its reach, unless it plays over its own cells.
-  const bool dropOwnSquares = !searcher_.destroyed && !Has(callerAreas, Area::myPlaySpace);
-  std::erase_if(grids_, [&](GridSquare* square) {
-    const engine::Transform* hangsUnder = square->HangsUnder();
-    if (hangsUnder != grid && hangsUnder != lastGrid) return true;
-    return dropOwnSquares && std::find(scratch_.ownSquares.begin(), scratch_.ownSquares.end(), square) != scratch_.ownSquares.end();
-  });
 }
 
 void SquaresUnderItem(Item2& item, std::vector<GridSquare*>& squares) {

@@ -17,7 +17,7 @@ class GridSquare;
 class PointerSet {
  public:
   void Clear();
-  /// Adds the pointer; false when it was there already.
+  /// Adds the pointer; false when it was there already. Inline: the search's innermost step.
   bool Insert(const void* p);
   [[nodiscard]] bool Contains(const void* p) const;
 
@@ -27,12 +27,29 @@ class PointerSet {
     uint32_t stamp = 0;
   };
   void Grow();
-  [[nodiscard]] size_t Home(const void* p) const;
+  /// Objects sit at regular strides in memory: a multiplicative hash spreads them over the slots.
+  [[nodiscard]] size_t Home(const void* p) const {
+    return size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull) >> shift_);
+  }
   std::vector<Slot> slots_;
   int shift_ = 64;
   uint32_t stamp_ = 1;
   size_t count_ = 0;
 };
+
+inline bool PointerSet::Insert(const void* p) {
+  if ((count_ + 1) * 2 > slots_.size()) Grow();
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = Home(p);; i = (i + 1) & mask) {
+    Slot& slot = slots_[i];
+    if (slot.stamp != stamp_) {
+      slot = {p, stamp_};
+      ++count_;
+      return true;
+    }
+    if (slot.key == p) return false;
+  }
+}
 
 /// One run of the search for one item. Duct tape runs the search again for the taped item into
 /// the same lists, so runs nest; each holds its own scratch sets while it lives.
@@ -71,8 +88,21 @@ class AreaSearch {
   void AddSquare(GridSquare* square);
   /// Marks the square as listed by this search; false when it was already.
   bool Mark(GridSquare* square) const;
-  void PostProcess(const std::vector<Item2::Area>& callerAreas, const std::vector<Item2::Area>& areas,
-                   bool allowGhostly);
+
+  /// What a full search keeps of what it meets: set once its areas are known, and applied as
+  /// things are met rather than in a pass over the lists afterwards.
+  struct Reach {
+    bool active = false;  // a bare line test keeps everything
+    bool keepGhosts = false;
+    bool anywhere = false;
+    bool searcherInPouch = false;
+    bool dropOwnSquares = false;
+    const engine::Transform* grid = nullptr;
+    const engine::Transform* lastGrid = nullptr;
+  };
+  void SetReach(const std::vector<Item2::Area>& callerAreas, const std::vector<Item2::Area>& areas, bool allowGhostly);
+  [[nodiscard]] bool Reaches(const Item2* item) const;
+  [[nodiscard]] bool Reaches(const GridSquare* square) const;
 
   Item2& searcher_;
   std::vector<Item2*>& items_;
@@ -80,6 +110,7 @@ class AreaSearch {
   Scratch& scratch_;
   uint64_t squareMark_;                 // squares carry the mark of the search that listed them
   GridObject::CellMapping cellOf_;      // nothing moves while a search runs
+  Reach reach_;
   engine::Vector2 right_, up_;          // one step sideways and up, scaled by the item
 };
 

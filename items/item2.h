@@ -63,8 +63,6 @@ class Item2 : public engine::Cloneable<Item2>, public Item2Records {
   AvailabilityType storyModeAvailabilityType = AvailabilityType::Always;
   EventManager::EventType eventTypeAvailabilityType = EventManager::EventType::None;
   std::string createdBy;
-  engine::Ref<engine::Transform> parentInventoryGrid;
-  engine::Ref<engine::Transform> lastParentInventoryGrid;
   bool isStandard = true;
   bool canBeSpawnedStandardEver = true;
   bool isInAtlas = true;
@@ -102,7 +100,6 @@ class Item2 : public engine::Cloneable<Item2>, public Item2Records {
   std::vector<std::shared_ptr<Modifier>> modifierModifiers;
   std::vector<std::shared_ptr<AddModifier>> addModifiers;
   std::vector<std::shared_ptr<EnergyEffect>> energyEffects;
-  std::vector<std::shared_ptr<ItemStatusEffect>> activeItemStatusEffects;
   std::vector<std::shared_ptr<ContextMenuButton::ContextMenuButtonAndCost>> contextMenuOptions;
   float offsetOfItemShape = 0;
   std::vector<std::shared_ptr<ModifierTotal>> modifierTotals;
@@ -110,10 +107,15 @@ class Item2 : public engine::Cloneable<Item2>, public Item2Records {
   std::vector<std::shared_ptr<Modifier>> appliedModifierModifiers;
   std::vector<std::shared_ptr<Modifier>> appliedModifiers;
   std::vector<engine::Ref<ScriptedTrigger>> scriptedTriggers;
+  // What the area search reads of every item it meets, together on one cache line.
+  alignas(64) std::vector<std::shared_ptr<ItemStatusEffect>> activeItemStatusEffects;
+  engine::Ref<ItemMovement> itemMovement;
+  engine::Ref<engine::Transform> parentInventoryGrid;
+  engine::Ref<GridObject> gridObject;
+  engine::Ref<engine::Transform> lastParentInventoryGrid;
+  bool destroyed = false;
   engine::Ref<engine::SpriteRenderer> spriteRenderer;
   bool isDiscounted = false;
-  engine::Ref<ItemMovement> itemMovement;
-  engine::Ref<GridObject> gridObject;
   engine::Ref<Player> player;
   engine::Ref<GameManager> gameManager;
   engine::Ref<GameFlowManager> gameFlowManager;
@@ -121,7 +123,6 @@ class Item2 : public engine::Cloneable<Item2>, public Item2Records {
   bool canBeComboed = false;
   bool isChosenAsComboRecepient = false;
   bool isForSale = false;
-  bool destroyed = false;
   int lastNumberOfModifiers = 0;
   engine::Ref<TutorialManager> tutorialManager;
   std::vector<engine::Ref<ScriptedTrigger>> scripttedTriggers;
@@ -348,7 +349,13 @@ class Item2 : public engine::Cloneable<Item2>, public Item2Records {
   [[nodiscard]] static Objects GetGameObjectsFromItems(const Items& items);
 
   // ---- single items and tests (item2_queries.cpp) ----
-  [[nodiscard]] bool CheckForStatusEffect(ItemStatusEffect::Type type) const;
+  /// Inline: the area search asks it of every item it reaches, and most items hold no status.
+  [[nodiscard]] bool CheckForStatusEffect(ItemStatusEffect::Type type) const {
+    for (const auto& status : activeItemStatusEffects) {
+      if (status->type == type) return true;
+    }
+    return false;
+  }
   [[nodiscard]] bool IsLocked() const;
   [[nodiscard]] bool CanBeManuallyTransformed() const;
   ItemMovement* GetItemMovement();

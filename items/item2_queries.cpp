@@ -205,11 +205,6 @@ Item2::Objects Item2::GetGameObjectsFromItems(const Items& items) {
 
 // ---- single items and tests ----
 
-bool Item2::CheckForStatusEffect(ItemStatusEffect::Type type) const {
-  return std::any_of(activeItemStatusEffects.begin(), activeItemStatusEffects.end(),
-                     [type](const auto& status) { return status->type == type; });
-}
-
 bool Item2::IsLocked() const { return CheckForStatusEffect(ItemStatusEffect::Type::locked); }
 
 bool Item2::CanBeManuallyTransformed() const {

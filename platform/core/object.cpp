@@ -1,10 +1,59 @@
 #include "platform/core/object.h"
 
+#include <memory>
+#include <new>
+#include <vector>
+
 namespace engine {
 namespace {
 uint64_t g_nextInstanceId = 1;
 RefRemapScope* g_remapScope = nullptr;
+
+// Hands out token-sized slots from slabs, taking freed ones back first. Slabs are kept for the
+// life of the program: tokens may outlive every scene.
+class TokenPool {
+ public:
+  void* Take() {
+    if (!free_) Grow();
+    Slot* slot = free_;
+    free_ = slot->next;
+    return slot;
+  }
+  void Give(void* token) {
+    auto* slot = static_cast<Slot*>(token);
+    slot->next = free_;
+    free_ = slot;
+  }
+
+ private:
+  union Slot {
+    Slot* next;
+    alignas(LifeToken) unsigned char token[sizeof(LifeToken)];
+  };
+  static constexpr size_t kSlabSlots = 1024;
+  void Grow() {
+    slabs_.push_back(std::make_unique<Slot[]>(kSlabSlots));
+    Slot* slab = slabs_.back().get();
+    for (size_t i = kSlabSlots; i-- > 0;) Give(&slab[i]);  // handed out in address order
+  }
+  Slot* free_ = nullptr;
+  std::vector<std::unique_ptr<Slot[]>> slabs_;
+};
+
+TokenPool& Tokens() {
+  static auto* pool = new TokenPool;  // never destroyed: objects may end during static teardown
+  return *pool;
+}
 }  // namespace
+
+void* LifeToken::operator new(size_t size) {
+  if (size != sizeof(LifeToken)) throw std::bad_alloc();
+  return Tokens().Take();
+}
+
+void LifeToken::operator delete(void* token) {
+  if (token) Tokens().Give(token);
+}
 
 Object::Object() : life_(new LifeToken), instanceId_(g_nextInstanceId++) {}
 Object::Object(std::string objectName) : Object() { name = std::move(objectName); }

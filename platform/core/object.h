@@ -19,6 +19,11 @@ class LifeToken {
  public:
   bool alive() const { return alive_; }
 
+  // Tokens live side by side in one pool rather than scattered over the heap: every use of a
+  // Ref reads one, and the hot searches read those of many objects in a row.
+  static void* operator new(size_t size);
+  static void operator delete(void* token);
+
  private:
   friend class Object;
   friend class RefBase;
