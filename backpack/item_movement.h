@@ -217,8 +217,21 @@ class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler>,
   [[nodiscard]] std::vector<engine::Vector2> FindAllCollidersFromColliders() const;
   /// Makes and shows a card for the item without removing other cards; the card's object.
   engine::GameObject* ShowCardDirect(Item2& itemOverride, const engine::SpritePtr& spriteOverride, float deltaX);
-  /// Marks the item destroyed and takes it off the grid; its object is removed later.
+
+  // ---- destruction (item_destruction.cpp) ----
+  /// Marks the item destroyed, hides it, fires onDestroy and takes it off the grid; its object
+  /// lingers until combat removes the marked objects. Safe to call twice.
   void DelayDestroy();
+  /// After a cram: an item pushed partly off the squares is set aside until the battle ends.
+  void ConsiderCramDestroy();
+  /// A curse left behind goes to the curse store; a cleansed one is destroyed.
+  void PretendDestroyCurse();
+  /// Gives the item a modifier that destroys it on removal, and fires onRemove.
+  void SpecialDestroy();
+  /// Charges a shop item's price once it has settled in the backpack.
+  engine::Coroutine RemoveCostAfterDelay();
+  /// Makes the item owned after a few frames.
+  engine::Coroutine ChangeItemAfterDelay();
 
   /// A new list ordered top row first, then left to right, by the top-left border tile; ties
   /// keep their order. Mana is spent and refunded in this order.
@@ -230,8 +243,11 @@ class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler>,
   void CreateHighlight(engine::Color color, const std::vector<engine::Vector2>* vecs = nullptr);
   /// Redraws the item's highlights (and with them its mana lines).
   void ResetHighlights();
+  // ---- item animations (item_animations.cpp) ----
   /// Plays the item's "itemModified" state: its numbers changed.
   engine::Coroutine ModifiedAnimation();
+  /// After `time` seconds stops the animation and fades the preview back into the item's picture.
+  engine::Coroutine EndItemAnimation(float time);
   /// The item's use animation; ends at once.
   engine::Coroutine PlayAnimation();
   /// Shows the item's charges.

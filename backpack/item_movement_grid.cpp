@@ -89,6 +89,7 @@ void ItemMovement::AddToGrid(bool ignorePouchSpaces) {
   if (!spriteRenderer) spriteRenderer = GetComponent<engine::SpriteRenderer>();
 
   if (mousePreviewRenderer) mousePreviewRenderer->SetEnabled(false);
+  if (myItem && myItem->isForSale) StartCoroutine(RemoveCostAfterDelay());
   if (SoundManager::main) SoundManager::main->PlaySFX("putdown");
   if (returnsToOutOfInventoryPosition) {
     if (myItem) myItem->ConsiderTakingAsLimitedItemGet();
@@ -135,8 +136,9 @@ void ItemMovement::AddToGrid(bool ignorePouchSpaces) {
 
 void ItemMovement::RemoveFromGrid() {
   GetGridObject();
-  // Effects still resolving see the item's cells until the sequence ends.
-  if (GameFlowManager::main && GameFlowManager::main->isCheckingEffects) {
+  // Effects still resolving see the item's cells until the sequence ends; an item set aside
+  // (inactive) has already left its cells.
+  if (GameFlowManager::main && GameFlowManager::main->isCheckingEffects && gameObject().activeInHierarchy()) {
     StopCoroutine(removeAtEndCoroutine);
     removeAtEndCoroutine = StartCoroutine(RemoveAtEnd());
   } else {

@@ -1,9 +1,8 @@
-// ItemMovement: the top-left order of items, their outlines and the animation of a changed item.
+// ItemMovement: the top-left order of items and their outlines.
 #include <algorithm>
 
 #include "backpack/item_movement.h"
 #include "items/item2.h"
-#include "platform/animation/animator.h"
 #include "platform/core/numbers.h"
 #include "platform/physics/collider_2d.h"
 
@@ -41,13 +40,3 @@ void ItemMovement::CreateHighlight(engine::Color color, const std::vector<engine
 }
 
 void ItemMovement::ResetHighlights() {}
-
-engine::Coroutine ItemMovement::ModifiedAnimation() {
-  if (isDragging || isStoppingDrag || !myItem || myItem->destroyed) co_return;
-  if (animator) {
-    animator->SetEnabled(true);
-    animator->gameObject().SetActive(true);
-    animator->Play("itemModified", 0, 0);
-  }
-  co_return;
-}

@@ -21,6 +21,8 @@ class ItemPouch : public engine::Cloneable<ItemPouch> {
   [[nodiscard]] static ItemPouch* GetOpenPouch();
   /// The first pouch whose members include the item object, or none.
   [[nodiscard]] static ItemPouch* FindPouchForItem(const engine::GameObject* item);
+  /// Closes this pouch (its window and members come with the pouch rules).
+  void ClosePouch() { open = false; }
   static void CloseAllPouches();
   /// Every item held in some pouch.
   [[nodiscard]] static std::vector<Item2*> GetAllItem2sFromPouches();

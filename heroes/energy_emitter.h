@@ -19,4 +19,5 @@ class EnergyEmitter : public engine::Cloneable<EnergyEmitter> {
   /// Heat back to 0; the item hears onHeatReset.
   void ResetHeat();
   void CreateEnergy() {}
+  void HideHeatParticles() {}
 };

@@ -28,6 +28,12 @@ void PetItem2::SummonPet() {
   combatPet = pet;
 }
 
+void PetItem2::RemoveCombatPet() {
+  if (!combatPet) return;
+  engine::Destroy(&combatPet->gameObject());
+  combatPet = {};
+}
+
 void PetItem2::RemoveAllPets() {
   for (CombatPet* pet : std::vector<CombatPet*>(CombatPet::combatPets)) {
     if (pet->petItem2) pet->petItem2->combatPet = nullptr;

@@ -33,4 +33,6 @@ class PetItem2 : public engine::Cloneable<PetItem2> {
   void ChangeAP(int amount);
   /// Puts the pet on the battle line unless it is there.
   void SummonPet();
+  /// Dismisses the pet from the battle line.
+  void RemoveCombatPet();
 };

@@ -21,6 +21,12 @@ bool Zodo::IsDrawn(const engine::GameObject& card) const {
   return !holds(undrawn) && !holds(discard);
 }
 
+void Zodo::RemoveCarvingFromLists(const engine::GameObject& card) {
+  for (auto* pile : {&undrawn, &hand, &discard}) {
+    std::erase_if(*pile, [&](const auto& held) { return held.get() == &card; });
+  }
+}
+
 void Zodo::MarkAllAsOwned() {
   for (const auto& carving : undrawn) {
     if (Item2* item = carving ? carving->GetComponent<Item2>() : nullptr) item->isOwned = true;

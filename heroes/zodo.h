@@ -32,6 +32,8 @@ class Zodo : public engine::Cloneable<Zodo> {
   void DrawCarvingsFromUndrawn(int num) { (void)num; }
   void DiscardCarving(engine::GameObject& card) { (void)card; }
   void BanishCarving(engine::GameObject& card) { (void)card; }
+  /// Takes a carving out of every pile.
+  void RemoveCarvingFromLists(const engine::GameObject& card);
   /// The carving is in none of the discard and undrawn piles (banishing comes with the deck).
   [[nodiscard]] bool IsDrawn(const engine::GameObject& card) const;
 

@@ -8,6 +8,11 @@ class CurseManager : public engine::Cloneable<CurseManager> {
   static inline CurseManager* Instance = nullptr;
 
   [[nodiscard]] int CursesStored() const { return transform().childCount(); }
+  /// Keeps a curse for later: a child of the store, inactive.
+  void AddCurse(engine::GameObject& curse) {
+    curse.transform().SetParent(&transform());
+    curse.SetActive(false);
+  }
   /// Detaches and destroys the first stored curse, when there is one.
   void RemoveACurse() {
     if (CursesStored() == 0) return;

@@ -12,6 +12,9 @@
 #include "items/item2.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
+#include "platform/core/templates.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas_group.h"
 
 GameManager* GameManager::main = nullptr;
@@ -34,6 +37,24 @@ void GameManager::CreatePopUp(const std::string& text) {
   engine::Debug::Log("Pop-up: " + text);
   popUps.push_back(text);
   if (PopUpManager::main) PopUpManager::main->CreatePopUp(text);
+}
+
+void GameManager::AddParticles(engine::Vector3 position, const engine::SpriteRenderer* spriteRenderer,
+                               const engine::GameObject* particles) {
+  if (!spriteRenderer || !spriteRenderer->sprite || !spriteRenderer->sprite->texture()) return;
+  if (!particles) particles = itemDestructionParticles.get();
+  if (!particles) return;
+  engine::GameObject* burst = engine::Instantiate(*particles, position, 0, itemsParent.get());
+  burst->transform().SetPosition(position);
+  for (engine::ParticleSystem* system : burst->GetComponentsInChildren<engine::ParticleSystem>()) {
+    system->sortingOrder = std::max(system->sortingOrder, 2);
+    // Smoke keeps its own puff shape.
+    if (burst->name.find("Smoke Puff") != std::string::npos) continue;
+    system->shape.shapeType = engine::ParticleSystemShapeType::Sprite;
+    system->shape.sprite = spriteRenderer->sprite;
+    system->shape.texture = spriteRenderer->sprite->texture();
+    system->main.startColor = spriteRenderer->color;
+  }
 }
 
 void GameManager::ChangeGold(int amount) { goldAmount = std::max(0, goldAmount + amount); }

@@ -8,12 +8,16 @@
 #include "platform/core/component.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/math.h"
+#include "platform/render/material.h"
 
 class Enemy;
 class EventButton;
 class Item2;
 class ItemMovement;
 class Player;
+namespace engine {
+class SpriteRenderer;
+}
 
 class GameManager : public engine::Cloneable<GameManager> {
  public:
@@ -85,6 +89,13 @@ class GameManager : public engine::Cloneable<GameManager> {
   engine::Ref<engine::GameObject> rightRotateButton;
   /// A card object being dragged, or none.
   engine::Ref<engine::GameObject> draggingCard;
+  /// Objects set aside in battle (an item crammed off the bag); reactivated after the battle.
+  std::vector<engine::Ref<engine::GameObject>> objectsToRecover;
+  /// The burst shown where an item is destroyed, shaped like its picture.
+  engine::Ref<engine::GameObject> itemDestructionParticles;
+  /// The items' ordinary look and the outlined look of the puzzle run.
+  engine::MaterialPtr standardItemMaterial;
+  engine::MaterialPtr outlineItemMaterial;
   /// Local grid positions allowed in a special reorganisation, per grid.
   struct AreasForSpecialReorganization {
     std::vector<engine::Vector2> localPositions;
@@ -101,6 +112,10 @@ class GameManager : public engine::Cloneable<GameManager> {
   void SetPetPlacement(int num);
   /// Shows a transient pop-up text at the cursor.
   void CreatePopUp(const std::string& text);
+  /// Bursts `particles` (the item-destruction particles when none) at `position`, shaped and
+  /// coloured like the renderer's sprite; nothing without a sprite texture.
+  void AddParticles(engine::Vector3 position, const engine::SpriteRenderer* spriteRenderer,
+                    const engine::GameObject* particles = nullptr);
   /// Changes the run's gold, never below 0.
   void ChangeGold(int amount);
   void ChangeItemsAllowedToTake(int num);

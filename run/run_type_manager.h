@@ -14,6 +14,9 @@ class RunTypeManager : public engine::Cloneable<RunTypeManager> {
 
   /// The active run's first property of that type, or none.
   [[nodiscard]] static RunType::RunProperty* CheckForRunProperty(RunType::RunProperty::Type type);
+  /// Whether the active run has a property of that type whose assigned objects hold the object.
+  [[nodiscard]] static bool CheckIfAssignedItemIsInProperty(RunType::RunProperty::Type type,
+                                                            const engine::GameObject* object);
 
  protected:
   void Awake() override;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "nlohmann/json_fwd.hpp"
+#include "platform/core/math.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ class Material {
   static std::shared_ptr<Material> FromJson(const nlohmann::json& json);
 
   std::string name;
+  /// The tint the shader applies (the puzzle run's red and blue outlines).
+  Color color = Color::white();
   [[nodiscard]] bool HasProperty(std::string_view property) const;
   /// 0 for a property the material does not have.
   [[nodiscard]] float GetFloat(std::string_view property) const;

@@ -1,5 +1,6 @@
 #pragma once
-// A bag of grid squares for tests: cell (x, y) has its centre at (x + 0.5, y + 0.5), every
+// A bag of grid squares for tests: cell (x, y) has its centre at (x + 0.5, y + 0.5), or on whole
+// coordinates (x, y) like the game's own backpack when the layout starts at (-0.5, -0.5); every
 // square registered in the cell index under one "GridParent".
 #include "backpack/grid_object.h"
 #include "backpack/grid_square.h"
@@ -9,9 +10,11 @@
 
 namespace test_support {
 
-/// The grid layout and the bag's parent.
-inline engine::Transform& MakeBagParent() {
-  GridObject::grid = engine::GameObject::Create("Grid")->AddComponent<engine::Grid>();
+/// The grid layout, starting at `layoutOrigin`, and the bag's parent.
+inline engine::Transform& MakeBagParent(engine::Vector2 layoutOrigin = {0, 0}) {
+  engine::GameObject* layout = engine::GameObject::Create("Grid");
+  layout->transform().SetPosition({layoutOrigin.x, layoutOrigin.y, 0});
+  GridObject::grid = layout->AddComponent<engine::Grid>();
   return engine::GameObject::Create("GridParent")->transform();
 }
 
@@ -19,7 +22,7 @@ inline engine::Transform& MakeBagParent() {
 inline GridSquare* MakeBagSquare(engine::Transform& bag, int x, int y) {
   auto* go = engine::GameObject::Create("square", &bag);
   go->tag = "GridSquare";
-  go->transform().SetPosition({x + 0.5f, y + 0.5f, 0});
+  go->transform().SetPosition(GridObject::grid->GetCellCenterWorld({x, y, 0}));
   go->AddComponent<engine::BoxCollider2D>();
   auto* cell = go->AddComponent<GridObject>();
   cell->type = GridObject::Type::grid;
