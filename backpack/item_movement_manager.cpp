@@ -8,6 +8,7 @@
 #include "backpack/grid_square.h"
 #include "backpack/item_movement.h"
 #include "combat/game_flow_manager.h"
+#include "combat/pet_master.h"
 #include "core/langauge_manager.h"
 #include "core/pop_up_manager.h"
 #include "items/item2.h"
@@ -114,6 +115,9 @@ engine::Coroutine ItemMovementManager::MovePass(bool& didMove) {
     }
     ItemMovement* movement = item->itemMovement.get();
     if (!movement || !movement->inGrid) continue;
+    // A pet's bag out of view stays as it is.
+    const PetMaster* pet = PetMaster::GetPetMasterFromInventory(item->parentInventoryGrid.get());
+    if (pet && !pet->showingInventory) continue;
 
     Vector2 down{0, -1};
     if (const Item2* gravity = Item2::GetItemWithStatusEffect(ItemStatus::effectsGravity, nullptr, false)) {

@@ -4,6 +4,8 @@
 
 #include "backpack/backpack_scene.h"
 #include "backpack/item_movement_manager.h"
+#include "combat/pet_master.h"
+#include "heroes/pet_item.h"
 #include "core/pop_up_manager.h"
 #include "platform/core/log.h"
 #include "platform/util/random.h"
@@ -90,6 +92,21 @@ TEST_F(MovementRulesTest, AnItemThatReturnsAfterACombatMoveDoesNotFallDuringIt) 
   CheckMovement();
   EXPECT_EQ(At(anvil), (Vector2{2, 3}));
   run->inventoryPhase = GameManager::InventoryPhase::open;
+  CheckMovement();
+  EXPECT_EQ(At(anvil), (Vector2{2, 0}));
+}
+
+TEST_F(MovementRulesTest, ItemsInAPetsBagOutOfViewDoNotFall) {
+  engine::GameObject* petBag = engine::GameObject::Create("Pet inventory");
+  bag->transform().SetParent(&petBag->transform());
+  auto* master = engine::GameObject::Create("Pet")->AddComponent<PetMaster>();
+  master->petInventory = &petBag->transform();
+  master->petItem = engine::GameObject::Create("Pet item")->AddComponent<PetItem>();
+  engine.RunFrames(1);
+  ItemMovement* anvil = Heavy({2, 3});
+  CheckMovement();
+  EXPECT_EQ(At(anvil), (Vector2{2, 3}));
+  master->showingInventory = true;
   CheckMovement();
   EXPECT_EQ(At(anvil), (Vector2{2, 0}));
 }
