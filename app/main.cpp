@@ -1,5 +1,6 @@
-// The game binary: opens the window, runs the first scene until the player closes it.
+// The game binary: opens the window and runs the battle scene until the player closes it.
 #include "app/first_scene.h"
+#include "app/game_scene.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
@@ -15,7 +16,9 @@ int main(int argc, char** argv) {
   options.commandLineArgs.assign(argv + 1, argv + argc);
   engine::Engine game(std::move(options));
   app::RegisterFirstScene();
-  engine::SceneManager::LoadScene(app::kFirstScene);
+  app::RegisterGameScene();
+  // Until the title screen and the run exist, the game opens on a battle.
+  engine::SceneManager::LoadScene(app::kGameScene);
   game.RunUntilQuit();
   return 0;
 }

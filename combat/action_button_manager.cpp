@@ -100,13 +100,14 @@ engine::GameObject* ActionButtonManager::MakeButton(engine::Transform* parent, c
                                                     int& counter) {
   if (!actionButtonPrefab) return nullptr;
   engine::GameObject* button = engine::Instantiate(*actionButtonPrefab, parent);
-  if (auto* text = button->GetComponentInChildren<ReplacementText>()) text->key = label;
-  if (auto* mobile = button->GetComponentInChildren<SimpleHoverTextShowMobile>()) {
+  // The group may be hidden while its buttons are built.
+  if (auto* text = button->GetComponentInChildren<ReplacementText>(true)) text->key = label;
+  if (auto* mobile = button->GetComponentInChildren<SimpleHoverTextShowMobile>(true)) {
     mobile->textToDisplay = hover;
-  } else if (auto* hoverText = button->GetComponentInChildren<SimpleHoverText>()) {
+  } else if (auto* hoverText = button->GetComponentInChildren<SimpleHoverText>(true)) {
     hoverText->SetText(hover);
   }
-  if (auto* clickable = button->GetComponentInChildren<engine::Button>()) {
+  if (auto* clickable = button->GetComponentInChildren<engine::Button>(true)) {
     engine::Ref<ActionButtonManager> self(this);
     clickable->onClick.AddListener([self, onClick] {
       if (self) (self.get()->*onClick)();

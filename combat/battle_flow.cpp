@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backpack/item_movement.h"
+#include "combat/action_button_manager.h"
 #include "combat/combat_calls.h"
 #include "combat/enemy.h"
 #include "combat/game_flow_manager.h"
@@ -17,6 +18,7 @@
 #include "heroes/zodo.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
+#include "platform/core/object_registry.h"
 #include "platform/core/time.h"
 #include "run/game_manager.h"
 
@@ -124,6 +126,7 @@ engine::Coroutine GameFlowManager::StartCombatRoutine() {
 
   co_await engine::WaitForSeconds(1);
   CheckConstants();
+  if (Enemy* first = engine::FindObjectOfType<Enemy>(); first && gameManager) gameManager->SelectEnemy(first);
   if (TutorialManager::main) TutorialManager::main->CombatStart();
   if (Player::main) Player::main->CombatStart();
   co_await PlayerTurnStart();
@@ -201,6 +204,7 @@ engine::Coroutine GameFlowManager::PlayerTurnStart() {
 
   co_await WhileQueueBusy();
   if (TutorialManager::main) TutorialManager::main->TutorialTurnStart();
+  if (auto* buttons = engine::FindObjectOfType<ActionButtonManager>()) buttons->EnableBattleButtons();
   if (turnNumber == 2 && IsTutorialRun()) ConsiderTutorial("combatTutorial2");
 
   if (HeroName() == Hero::Zodo) {
@@ -222,6 +226,7 @@ engine::Coroutine GameFlowManager::PlayerTurnStart() {
   co_await engine::WaitWhile([] { return SingleUI::IsViewingPopUp(); });
 
   Enemy::SetAllEnemyIntentionsBackup();
+  if (gameManager) gameManager->ShowBasicButtons(gameManager->endTurnButton.get());
   endingTurn = false;
   battlePhase = BattlePhase::playerTurn;
   actionPerformed = true;

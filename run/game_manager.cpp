@@ -10,6 +10,7 @@
 #include "backpack/item_movement.h"
 #include "core/single_ui.h"
 #include "items/item2.h"
+#include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
@@ -101,6 +102,25 @@ bool HasActionPoint(GameManager& run) {
 void GameManager::ScratchButton() {
   if (!CanActOnTarget(*this) || !GameFlowManager::main->IsComplete() || !HasActionPoint(*this)) return;
   GameFlowManager::main->StartCoroutine(GameFlowManager::main->Scratch(3, 1, false));
+}
+
+void GameManager::NextTurnButton() {
+  GameFlowManager* flow = GameFlowManager::main;
+  if (!flow || SingleUI::IsViewingPopUp() || inSpecialReorg) return;
+  if (inventoryPhase != InventoryPhase::locked && inventoryPhase != InventoryPhase::inCombatMove) return;
+  if (flow->battlePhase != GameFlowManager::BattlePhase::playerTurn || flow->isCheckingEffects || flow->isRunningAutoEnd) return;
+  flow->DeselectItem();
+  if (endTurnButton) {
+    if (auto* animator = endTurnButton->GetComponent<engine::Animator>()) animator->Play("Out");
+  }
+  if (battleActionButtons) {
+    if (auto* animator = battleActionButtons->GetComponent<engine::Animator>()) animator->Play("BattleActionButtonsOut");
+  }
+  flow->EndTurn();
+}
+
+void GameManager::ShowBasicButtons(engine::GameObject* button) {
+  if (button) button->SetActive(true);
 }
 
 void GameManager::WhistleButton() {

@@ -126,6 +126,10 @@ class GameManager : public engine::Cloneable<GameManager> {
   /// The hero's own actions from the battle buttons; each checks the turn, target and points.
   void ScratchButton();
   void WhistleButton();
+  /// The end-turn button: ends the player's turn when the battle lets it.
+  void NextTurnButton();
+  /// Shows the end-turn button.
+  void ShowBasicButtons(engine::GameObject* button);
   /// Reorganising the backpack in battle comes with the backpack moves.
   void ReorganizeButton() {}
   /// Places loose items into the backpack; item placing comes with the backpack moves.

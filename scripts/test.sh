@@ -13,3 +13,4 @@ for preset in debug asan; do
   # Under a virtual display, so that the window test can open the real game window.
   xvfb-run -a ctest --preset "$preset" -j "$jobs"
 done
+echo "== battle screenshot: $(pwd)/artifacts/battle.png"

@@ -1,0 +1,136 @@
+#include "app/battle_harness.h"
+
+#include <algorithm>
+
+#include "backpack/grid_square.h"
+#include "backpack/item_movement.h"
+#include "combat/enemy.h"
+#include "combat/game_flow_manager.h"
+#include "combat/player.h"
+#include "combat/status.h"
+#include "core/singleton.h"
+#include "platform/core/log.h"
+#include "platform/core/templates.h"
+#include "run/game_manager.h"
+
+namespace {
+
+using Phase = GameManager::InventoryPhase;
+
+/// Squares top row first, then left to right.
+std::vector<GridSquare*> SquaresInReadingOrder() {
+  std::vector<GridSquare*> squares(GridSquare::allGrids.begin(), GridSquare::allGrids.end());
+  std::sort(squares.begin(), squares.end(), [](const GridSquare* a, const GridSquare* b) {
+    const engine::Vector3 pa = a->transform().position(), pb = b->transform().position();
+    return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
+  });
+  return squares;
+}
+
+/// The first place where the whole item lies on free squares, its top-left cell on a square.
+bool PlaceInFirstFreeSpot(ItemMovement& item, const std::vector<GridSquare*>& squares) {
+  const engine::Vector2 offset{(item.size.x - 1) / 2, -(item.size.y - 1) / 2};
+  for (const GridSquare* square : squares) {
+    const engine::Vector3 cell = square->transform().position();
+    const engine::Vector2 centre{cell.x + offset.x, cell.y + offset.y};
+    ItemMovement::Objects grids, items;
+    item.TestAtPosition(centre, grids, items);
+    std::erase(items, &item.gameObject());
+    if (!items.empty() || static_cast<int>(grids.size()) != item.GetSpacesNeeded()) continue;
+    item.transform().SetPosition({centre.x, centre.y, 0});
+    item.AddToGrid(false);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void BattleHarness::Awake() { main = this; }
+
+void BattleHarness::OnDestroy() {
+  if (main == this) main = nullptr;
+}
+
+void BattleHarness::Start() { StartCoroutine(SetUp()); }
+
+engine::Coroutine BattleHarness::SetUp() {
+  ApplyHero();
+  co_await engine::NextFrame();  // the new squares and items take their places first
+  PlaceLooseItemsInBag();
+  PlaceEnemies();
+  if (GameManager::main) GameManager::main->inventoryPhase = Phase::open;
+  if (startBattleButton) startBattleButton->SetActive(true);
+  ready = true;
+}
+
+void BattleHarness::ApplyHero() {
+  if (Singleton::Instance) Singleton::Instance->character = lineup.hero;
+  Player* hero = Player::main;
+  if (!hero) {
+    engine::Debug::LogError("The battle scene has no hero");
+    return;
+  }
+  hero->ChoseCharacter();
+  hero->NewRun();
+  hero->SetBagSize();
+  hero->SpawnObjects();
+}
+
+void BattleHarness::PlaceLooseItemsInBag() {
+  const std::vector<GridSquare*> squares = SquaresInReadingOrder();
+  for (ItemMovement* item : std::vector(ItemMovement::allItems)) {
+    if (item->inGrid || item->returnsToOutOfInventoryPosition || !item->moveToItemTransform) continue;
+    if (!PlaceInFirstFreeSpot(*item, squares)) {
+      engine::Debug::LogWarning("No room in the bag for " + item->gameObject().name + "; it stays beside the bag");
+    }
+  }
+}
+
+void BattleHarness::PlaceEnemies() {
+  // Each new enemy is placed left of those already standing, so the line is spawned right to left.
+  std::vector<engine::Ref<Enemy>> placed;
+  for (auto name = lineup.enemies.rbegin(); name != lineup.enemies.rend(); ++name) {
+    const engine::GameObject* original = engine::Templates::Get(*name);
+    Enemy* enemy = original ? original->GetComponent<Enemy>() : nullptr;
+    if (!enemy) {
+      engine::Debug::LogError("No enemy template named " + *name);
+      continue;
+    }
+    Enemy* copy = engine::Instantiate(*enemy, engine::Vector3::zero(), 0);
+    copy->gameObject().name = *name;
+    if (dressEnemy) dressEnemy(*copy);
+    Enemy::SetEnemyPosition(*copy);
+    placed.emplace(placed.begin(), copy);
+  }
+  enemies_ = std::move(placed);
+}
+
+void BattleHarness::StartBattle() {
+  if (!ready || battleStarted_ || !GameFlowManager::main) return;
+  battleStarted_ = true;
+  if (startBattleButton) startBattleButton->SetActive(false);
+  GameFlowManager::main->StartCombat();
+}
+
+bool BattleHarness::Lost() const { return GameManager::main && GameManager::main->dead; }
+
+bool BattleHarness::Won() const {
+  const GameFlowManager* flow = GameFlowManager::main;
+  return battleStarted_ && !Lost() && flow && flow->battlePhase == GameFlowManager::BattlePhase::outOfBattle &&
+         !flow->endingCombat && !flow->AnyEnemiesAlive();
+}
+
+// The run director's watch over the battle: the target moves on from a fallen enemy, and the
+// hero falls when health drops below 1.
+void BattleHarness::Update() {
+  GameManager* run = GameManager::main;
+  const Player* hero = Player::main;
+  if (!run || run->dead) return;
+  if (battleStarted_ && (!run->targetedEnemy || run->targetedEnemy->dead) && Enemy::EnemiesAlive()) {
+    run->TargetNextEnemy(true);
+  }
+  if (!hero || !hero->stats || hero->stats->health >= 1) return;
+  run->dead = true;
+  run->inventoryPhase = Phase::dead;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// BattleHarness: stands in for the run director until the run exists. When the scene "Game"
+// starts it sets up what a new run and a fight event would: the chosen hero with its health,
+// starting bag and starting objects placed in the bag, the enemy line-up, and the inventory
+// phase `open` while the player arranges the backpack. Then it starts the battle, when the
+// player presses its button or a caller asks; the battle runs its own phases from there.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "heroes/character.h"
+#include "platform/core/component.h"
+#include "platform/core/coroutine.h"
+
+class Enemy;
+
+/// Who fights in a battle scene.
+struct BattleLineup {
+  Character::CharacterName hero = Character::CharacterName::Dadod;
+  /// Enemy template names, left to right.
+  std::vector<std::string> enemies{"Rat", "Pickpocket"};
+};
+
+class BattleHarness : public engine::Cloneable<BattleHarness> {
+ public:
+  /// Read by every "Game" scene when it starts.
+  static inline BattleLineup lineup;
+  static inline BattleHarness* main = nullptr;
+
+  /// Shown while the backpack may be arranged; starts the battle.
+  engine::Ref<engine::GameObject> startBattleButton;
+  /// Dresses each enemy as it is created, before it takes its place (its figure and display).
+  std::function<void(Enemy&)> dressEnemy;
+  /// The set-up has run: the bag is built, the starting objects are in it and the enemies stand.
+  bool ready = false;
+
+  /// Ends the arranging and starts the battle (once; ignored before the set-up is done).
+  void StartBattle();
+  [[nodiscard]] bool BattleStarted() const { return battleStarted_; }
+  /// The battle is over and the hero stands / has fallen.
+  [[nodiscard]] bool Won() const;
+  [[nodiscard]] bool Lost() const;
+  /// The enemies of the line-up, left to right, as they were placed.
+  [[nodiscard]] const std::vector<engine::Ref<Enemy>>& enemies() const { return enemies_; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Coroutine SetUp();
+  void ApplyHero();
+  void PlaceEnemies();
+  /// What the run director's item placing does with the starting objects: each loose item goes
+  /// to the first free place in the bag, top row first, left to right.
+  static void PlaceLooseItemsInBag();
+  bool battleStarted_ = false;
+  std::vector<engine::Ref<Enemy>> enemies_;
+};

@@ -1,0 +1,134 @@
+#include "app/battle_ui.h"
+
+#include "combat/floating_text.h"
+#include "combat/status.h"
+#include "combat/status_effect.h"
+#include "frontend/replacement_text.h"
+#include "platform/core/object_registry.h"
+#include "platform/core/templates.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+
+namespace app::ui {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+GameObject* Rect(engine::Transform* parent, const std::string& name, Vector2 at, Vector2 size) {
+  GameObject* go = GameObject::Create(name, parent);
+  auto* rect = go->AddComponent<engine::RectTransform>();
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(at);
+  return go;
+}
+
+}  // namespace
+
+engine::Canvas* CameraCanvas(const std::string& name, const std::string& tag, int sortingOrder) {
+  GameObject* go = GameObject::Create(name);
+  go->tag = tag;
+  go->AddComponent<engine::RectTransform>();
+  auto* canvas = go->AddComponent<engine::Canvas>();
+  canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+  canvas->SetSortingOrder(sortingOrder);
+  go->AddComponent<engine::CanvasScaler>();
+  go->AddComponent<engine::GraphicRaycaster>();
+  canvas->FitToScreen();
+  return canvas;
+}
+
+engine::TextLabel* Label(engine::Transform& parent, const std::string& name, Vector2 at, Vector2 size, float fontSize,
+                         engine::TextAlignment alignment, Color color) {
+  auto* label = Rect(&parent, name, at, size)->AddComponent<engine::TextLabel>();
+  label->fontSize = fontSize;
+  label->alignment = alignment;
+  label->color = color;
+  label->raycastTarget = false;
+  return label;
+}
+
+engine::Image* Panel(engine::Transform& parent, const std::string& name, Vector2 at, Vector2 size, Color color) {
+  auto* image = Rect(&parent, name, at, size)->AddComponent<engine::Image>();
+  image->color = color;
+  image->raycastTarget = false;
+  return image;
+}
+
+void DressButton(GameObject& go, const std::string& key, Vector2 size, std::function<void()> onClick) {
+  if (auto* rect = go.GetComponent<engine::RectTransform>()) rect->SetSizeDelta(size);
+  else go.AddComponent<engine::RectTransform>()->SetSizeDelta(size);
+  auto* image = go.AddComponent<engine::Image>();
+  image->color = {0.36f, 0.25f, 0.2f, 1};
+  auto* button = go.AddComponent<engine::Button>();
+  button->targetGraphic = image;
+  if (onClick) button->onClick.AddListener(std::move(onClick));
+  engine::TextLabel* label = Label(go.transform(), "Label", {}, size, 24);
+  auto* text = label->gameObject().AddComponent<ReplacementText>();
+  text->key = key;
+  text->ReplaceText();
+}
+
+GameObject* KeyButton(engine::Transform& parent, const std::string& name, const std::string& key, Vector2 at, Vector2 size,
+                      std::function<void()> onClick) {
+  GameObject* go = Rect(&parent, name, at, size);
+  DressButton(*go, key, size, std::move(onClick));
+  return go;
+}
+
+GameObject* FloatingTextTemplate(const std::string& name, float fontSize, float gravity, float lifetime) {
+  GameObject* root = engine::Templates::Create(name);
+  auto* rect = root->AddComponent<engine::RectTransform>();
+  rect->SetSizeDelta({240, 48});
+  auto* label = root->AddComponent<engine::TextLabel>();
+  label->fontSize = fontSize;
+  label->alignment = engine::TextAlignment::Center;
+  label->raycastTarget = false;
+  auto* body = root->AddComponent<engine::Rigidbody2D>();
+  body->gravityScale = gravity;
+  root->AddComponent<FloatingText>()->lifetime = lifetime;
+  return root;
+}
+
+GameObject* StatusEffectTemplate(const std::string& name) {
+  GameObject* root = engine::Templates::Create(name);
+  root->AddComponent<engine::RectTransform>()->SetSizeDelta({48, 48});
+  auto* effect = root->AddComponent<StatusEffect>();
+  effect->mainSpriteRenderer = Panel(root->transform(), "Icon", {}, {48, 48}, {0.55f, 0.2f, 0.45f, 1});
+  Label(root->transform(), "Value", {12, -12}, {40, 28}, 22, engine::TextAlignment::Right);
+  return root;
+}
+
+void DressStatus(Status& status, engine::Transform& canvas, GameObject& statusEffectTemplate, GameObject& damageTemplate,
+                 Vector2 healthAt) {
+  engine::Transform& display = status.transform();
+  display.SetParent(&canvas);
+  if (!status.gameObject().GetComponent<engine::RectTransform>()) {
+    status.gameObject().AddComponent<engine::RectTransform>()->SetSizeDelta({200, 60});
+  }
+  display.SetLocalScale(engine::Vector3::one());
+  status.healthText = Label(display, "Health", healthAt, {120, 36}, 28);
+  engine::TextLabel* armor = Label(display, "Armor", healthAt + Vector2{-80, 0}, {60, 36}, 26,
+                                   engine::TextAlignment::Center, {0.55f, 0.8f, 1, 1});
+  status.armorText = armor;
+  armor->gameObject().SetActive(status.armor > 0);
+  // The row of effects sits under the health line; an old row made without pictures goes.
+  if (status.statusEffects) engine::Destroy(&status.statusEffects->gameObject());
+  GameObject* row = Rect(&display, "StatusEffects", healthAt + Vector2{0, 44}, {300, 48});
+  auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+  layout->spacing = 4;
+  layout->childAlignment = engine::TextAnchor::MiddleCenter;
+  status.statusEffects = &row->transform();
+  status.statusEffectPrefab = &statusEffectTemplate;
+  status.damageIndicator = &damageTemplate;
+}
+
+}  // namespace app::ui

@@ -1,0 +1,331 @@
+#include "app/game_scene.h"
+
+#include "app/battle_harness.h"
+#include "app/battle_ui.h"
+#include "app/announcement_banner.h"
+#include "app/scene_sprites.h"
+#include "backpack/grid_object.h"
+#include "backpack/grid_square.h"
+#include "cards/card.h"
+#include "cards/context_menu_manager.h"
+#include "combat/action_button_manager.h"
+#include "combat/enemy.h"
+#include "combat/enemy_action_preview.h"
+#include "combat/enemy_catalogue.h"
+#include "combat/game_flow_manager.h"
+#include "combat/player.h"
+#include "combat/status.h"
+#include "core/digital_cursor.h"
+#include "core/langauge_manager.h"
+#include "core/pop_up_manager.h"
+#include "core/singleton.h"
+#include "frontend/player_stat_tracking.h"
+#include "heroes/debug_item_manager.h"
+#include "heroes/ui_carving_spacer.h"
+#include "heroes/ve8_manager.h"
+#include "heroes/zodo.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/templates.h"
+#include "platform/grid/grid.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_input_module.h"
+#include "presentation/sound_manager.h"
+#include "run/game_manager.h"
+#include "run/run_type_manager.h"
+#include "saves/achievement_abstractor.h"
+#include "saves/meta_progress_save_manager.h"
+#include "saves/save_manager.h"
+
+namespace app {
+namespace {
+
+using engine::Color;
+using engine::Color32;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+// The layout in world units (the camera shows 20 by 11.25 around the origin): the backpack in
+// the upper middle, the combat line along the ground, the hero on the left facing the enemies.
+constexpr Vector3 kGridParent{0, 2, 0};
+constexpr float kGround = -3.4f;
+constexpr float kHeroX = -7;
+constexpr float kEnemySpawnX = 9;
+constexpr float kTexelsPerCell = 16;
+
+/// Read once per engine: every authored enemy as a template named after it.
+struct EnemyTemplates {
+  EnemyTemplates() { EnemyCatalogue::LoadAll(EnemyCatalogue::DefinitionsFolder()); }
+};
+
+/// The objects that outlive scenes, made by the first scene that needs them.
+void EnsureLastingServices() {
+  if (!Singleton::Instance) GameObject::Create("Singleton")->AddComponent<Singleton>();
+  if (!LangaugeManager::main) GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>();
+  if (!DigitalCursor::main) GameObject::Create("DigitalCursor")->AddComponent<DigitalCursor>();
+}
+
+void BuildCamera() {
+  GameObject* go = GameObject::Create("Main Camera");
+  go->tag = "MainCamera";
+  go->transform().SetPosition({0, 0, -10});
+  auto* camera = go->AddComponent<engine::Camera>();
+  camera->backgroundColor = {0.09f, 0.07f, 0.11f, 1};
+  go->AddComponent<engine::PixelPerfectCamera>();
+  go->AddComponent<engine::AudioListener>();
+}
+
+void BuildEventSystem() {
+  GameObject* go = GameObject::Create("EventSystem");
+  go->AddComponent<engine::UiInputModule>();
+  go->AddComponent<engine::EventSystem>();
+}
+
+struct Canvases {
+  engine::Canvas* primary;  // combatant displays and flying numbers
+  engine::Canvas* ui;       // buttons, banners, pop-ups
+};
+
+Canvases BuildCanvases() {
+  Canvases canvases{ui::CameraCanvas("PrimaryCanvas", "PrimaryCanvas", 1), ui::CameraCanvas("UI Canvas", "UI Canvas", 5)};
+  ui::CameraCanvas("SecondaryCanvas", "SecondaryCanvas", 8);
+  // Enemy intentions hang above the enemies, on the primary canvas.
+  GameObject* intents = GameObject::Create("EnemyIntentParent", &canvases.primary->transform());
+  intents->tag = "EnemyIntentParent";
+  intents->AddComponent<engine::RectTransform>();
+  // The combat line: a strip of slots the figures follow, the enemies' facing the hero's.
+  auto strip = [&](const char* tag, float centreX, float width, engine::TextAnchor alignment) {
+    GameObject* go = GameObject::Create(tag, &canvases.primary->transform());
+    go->tag = tag;
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({width * 64, 16});
+    go->transform().SetPosition({centreX, kGround, 0});
+    auto* layout = go->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->childAlignment = alignment;
+  };
+  strip("EnemySpacerParent", (kHeroX + kEnemySpawnX) / 2 + 1, kEnemySpawnX - kHeroX - 2, engine::TextAnchor::MiddleRight);
+  strip("PlayerSpacerParent", kHeroX - 1.5f, 3, engine::TextAnchor::MiddleRight);
+  return canvases;
+}
+
+/// The managers of the run and the battle, on one object.
+GameObject* BuildManagers() {
+  GameObject* go = GameObject::Create("GameManager");
+  go->AddComponent<GameManager>();
+  go->AddComponent<GameFlowManager>();
+  go->AddComponent<SoundManager>();
+  go->AddComponent<ContextMenuManager>();
+  go->AddComponent<SaveManager>();
+  go->AddComponent<MetaProgressSaveManager>();
+  go->AddComponent<PlayerStatTracking>();
+  go->AddComponent<AchievementAbstractor>();
+  go->AddComponent<RunTypeManager>();
+  go->AddComponent<DebugItemManager>();
+  // Whatever the hero, the scene holds one carving deck and one energy circuit.
+  go->AddComponent<Zodo>();
+  go->AddComponent<VE8Manager>();
+  return go;
+}
+
+/// The backpack's cell index, the bag's parent, the loose items' parent and the cell template.
+GameObject* BuildBackpack(GameManager& run) {
+  GameObject* layout = GameObject::Create("Grid");
+  layout->transform().SetPosition({-0.5f, -0.5f, 0});  // cells have their centres on whole units
+  GridObject::grid = layout->AddComponent<engine::Grid>();
+  GameObject* bag = GameObject::Create("GridParent");
+  bag->tag = "GridParent";
+  bag->transform().SetPosition(kGridParent);
+  GameObject* items = GameObject::Create("ItemParent");
+  items->tag = "ItemParent";
+  run.itemsParent = &items->transform();
+
+  GameObject* cell = engine::Templates::Create("GridSquare");
+  cell->tag = "GridSquare";
+  cell->AddComponent<engine::BoxCollider2D>();
+  cell->AddComponent<GridObject>()->type = GridObject::Type::grid;
+  cell->AddComponent<engine::SpriteRenderer>()->sortingOrder = -1;
+  cell->AddComponent<GridSquare>();
+  return cell;
+}
+
+/// The hero's figure on the line, its status display, action points and experience line.
+void BuildHero(GameObject& cellTemplate, const Canvases& canvases, GameObject& effectTemplate, GameObject& damageTemplate) {
+  const engine::SpritePtr cellSprite = FramedSprite(16, 16, {92, 64, 51, 255}, {58, 38, 30, 255}, kTexelsPerCell);
+  GameObject* go = GameObject::Create("Player");
+  auto* figure = go->AddComponent<engine::SpriteRenderer>();
+  figure->sprite = FramedSprite(24, 32, {214, 160, 92, 255}, {60, 40, 30, 255}, kTexelsPerCell);
+  const Vector2 size = figure->sprite->size();
+  go->transform().SetPosition({kHeroX, kGround + size.y / 2, 0});
+  go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+  go->AddComponent<engine::Animator>();
+  auto* hero = go->AddComponent<Player>();
+  hero->gridPrefab = &cellTemplate;
+  hero->playerSpritePositionTransform = &go->transform();
+  // A hero without its own square picture gets the scene's.
+  for (const auto& definition : hero->characterProperties) {
+    if (definition && !definition->standardGridSprite) definition->standardGridSprite = cellSprite;
+  }
+
+  GameObject* display = GameObject::Create("PlayerStats", &canvases.primary->transform());
+  auto* status = display->AddComponent<Status>();
+  status->parent = go;
+  status->playerScript = hero;
+  // The action points stand at the figure's upper left, so the health line moves aside.
+  ui::DressStatus(*status, canvases.primary->transform(), effectTemplate, damageTemplate, {40, 0});
+  hero->stats = status;
+  hero->experienceCounterPrefab = &damageTemplate;
+
+  // The action points: display, holder (its animator shows and hides it), number.
+  GameObject* ap = GameObject::Create("APDisplay", &canvases.primary->transform());
+  ap->AddComponent<engine::RectTransform>()->SetSizeDelta({64, 64});
+  GameObject* holder = &ui::Panel(ap->transform(), "AP", {}, {64, 64}, {0.2f, 0.45f, 0.8f, 1})->gameObject();
+  hero->APAnimator = holder->AddComponent<engine::Animator>();
+  hero->apText = ui::Label(holder->transform(), "APText", {}, {64, 64}, 36);
+  hero->experienceText = ui::Label(canvases.ui->transform(), "Experience", {-500, 330}, {260, 40}, 24,
+                                   engine::TextAlignment::Left);
+}
+
+/// The battle buttons and the out-of-battle buttons built from the hero, and the end-turn button.
+void BuildButtons(GameManager& run, const Canvases& canvases) {
+  engine::Transform& ui = canvases.ui->transform();
+  auto group = [&](const char* name, Vector2 at) {
+    GameObject* go = GameObject::Create(name, &ui);
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({420, 56});
+    rect->SetAnchoredPosition(at);
+    go->AddComponent<engine::Animator>();
+    auto* layout = go->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 8;
+    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    // The first child decorates the group while it holds a button.
+    GameObject* decoration = GameObject::Create("Decoration", &go->transform());
+    decoration->tag = "Scenery";
+    decoration->AddComponent<engine::RectTransform>()->SetSizeDelta({0, 0});
+    return go;
+  };
+  GameObject* battle = group("BattleActionButtons", {300, -300});
+  GameObject* outside = group("OutOfBattleButtons", {300, -300});
+  run.battleActionButtons = battle;
+  run.outOfBattleButtons = outside;
+  battle->SetActive(false);
+
+  GameObject* buttonTemplate = engine::Templates::Create("ActionButton");
+  ui::DressButton(*buttonTemplate, "", {140, 48});
+  auto* buttons = GameObject::Create("ActionButtonManager")->AddComponent<ActionButtonManager>();
+  buttons->actionButtonPrefab = buttonTemplate;
+  buttons->combatButtonsParent = &battle->transform();
+  buttons->outOfCombatButtonsParent = &outside->transform();
+
+  engine::Ref<GameManager> director(&run);
+  GameObject* endTurn = ui::KeyButton(ui, "EndTurnButton", "bt1", {540, -300}, {160, 56}, [director] {
+    if (director) director->NextTurnButton();
+  });
+  endTurn->AddComponent<engine::Animator>();
+  endTurn->SetActive(false);
+  run.endTurnButton = endTurn;
+}
+
+/// The slot an enemy takes in the combat line.
+GameObject* SpacerTemplate() {
+  GameObject* root = engine::Templates::Create("EnemySpacer");
+  root->AddComponent<engine::RectTransform>()->SetSizeDelta({160, 16});
+  root->AddComponent<UICarvingSpacer>();
+  return root;
+}
+
+/// Gives a new enemy its slot in the line, a figure when its template has none and a status
+/// display on the canvas.
+void DressEnemy(Enemy& enemy, engine::Transform& canvas, GameObject& effectTemplate, GameObject& damageTemplate,
+                GameObject& spacerTemplate) {
+  if (!enemy.enemySpacerPrefab) enemy.enemySpacerPrefab = &spacerTemplate;
+  if (!enemy.GetComponentInChildren<engine::SpriteRenderer>()) {
+    const auto* box = enemy.GetComponent<engine::BoxCollider2D>();
+    const Vector2 size = box ? box->size() : Vector2{1, 1};
+    auto* figure = enemy.gameObject().AddComponent<engine::SpriteRenderer>();
+    figure->sprite = FramedSprite(int(size.x * kTexelsPerCell), int(size.y * kTexelsPerCell), {120, 150, 90, 255},
+                                  {40, 50, 30, 255}, kTexelsPerCell);
+  }
+  if (enemy.stats) ui::DressStatus(*enemy.stats, canvas, effectTemplate, damageTemplate);
+}
+
+/// Intention icons are made from one shared template: give its picture and number a size and
+/// lift them over the enemy's health line.
+void SizeIntentionIcons() {
+  GameObject* icon = engine::Templates::Get("EnemyIntent");
+  if (!icon) return;
+  if (!icon->GetComponent<engine::RectTransform>()) icon->AddComponent<engine::RectTransform>()->SetSizeDelta({48, 48});
+  for (engine::Transform* child : icon->transform().children()) {
+    auto* rect = child->gameObject().GetComponent<engine::RectTransform>();
+    if (!rect) rect = child->gameObject().AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({48, 48});
+    rect->SetAnchoredPosition({0, 150});
+    if (auto* picture = child->gameObject().GetComponent<engine::Image>()) {
+      picture->color = {0.75f, 0.3f, 0.25f, 1};
+      picture->raycastTarget = false;
+    }
+    if (auto* number = child->gameObject().GetComponent<engine::TextLabel>()) {
+      number->fontSize = 26;
+      number->alignment = engine::TextAlignment::Center;
+      number->raycastTarget = false;
+    }
+  }
+}
+
+void BuildGameScene() {
+  BuildCamera();
+  EnsureLastingServices();
+  engine::Engine::current().Service<EnemyTemplates>();
+  SizeIntentionIcons();
+  BuildEventSystem();
+  const Canvases canvases = BuildCanvases();
+
+  GameObject* managers = BuildManagers();
+  GameManager& run = *managers->GetComponent<GameManager>();
+  GameObject* spawn = GameObject::Create("EnemySpawnPosition");
+  spawn->transform().SetPosition({kEnemySpawnX, kGround, 0});
+  run.spawnPosition = &spawn->transform();
+
+  GameObject* effectTemplate = ui::StatusEffectTemplate("StatusEffect");
+  GameObject* damageTemplate = ui::FloatingTextTemplate("DamageIndicator", 36, 1, 1.5f);
+  GameObject* cellTemplate = BuildBackpack(run);
+  BuildHero(*cellTemplate, canvases, *effectTemplate, *damageTemplate);
+  BuildButtons(run, canvases);
+
+  // The card a short press opens, and pop-ups that hang a moment where they appear.
+  GameObject* card = engine::Templates::Create("Card");
+  card->AddComponent<engine::RectTransform>();
+  card->AddComponent<Card>();
+  Singleton::Instance->cardPrefabstandby = card;
+  auto* popUps = managers->AddComponent<PopUpManager>();
+  popUps->popUpPrefab = ui::FloatingTextTemplate("PopUp", 30, 0, 1.5f);
+  canvases.ui->gameObject().AddComponent<AnnouncementBanner>()->label =
+      ui::Label(canvases.ui->transform(), "Banner", {0, 300}, {800, 64}, 48);
+
+  auto* harness = managers->AddComponent<BattleHarness>();
+  engine::Ref<engine::Transform> primary(&canvases.primary->transform());
+  engine::Ref<GameObject> effects(effectTemplate), damage(damageTemplate), spacer(SpacerTemplate());
+  harness->dressEnemy = [primary, effects, damage, spacer](Enemy& enemy) {
+    if (primary && effects && damage && spacer) DressEnemy(enemy, *primary, *effects, *damage, *spacer);
+  };
+  harness->startBattleButton = ui::KeyButton(canvases.ui->transform(), "StartBattleButton", "bt2", {540, -300},
+                                             {200, 56}, [] {
+                                               if (BattleHarness::main) BattleHarness::main->StartBattle();
+                                             });
+  harness->startBattleButton->SetActive(false);
+}
+
+}  // namespace
+
+void RegisterGameScene() { engine::SceneManager::RegisterScene(kGameScene, BuildGameScene); }
+
+}  // namespace app

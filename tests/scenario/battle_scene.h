@@ -1,0 +1,126 @@
+#pragma once
+// The game's battle scene "Game" in the headless loop, played through scripted input only.
+// The camera stands at the origin with 64 pixels to a unit, so a world point (x, y) is the
+// screen pixel (640 + 64x, 360 + 64y). The harness stands in for the run director: it sets up
+// the line-up when the scene starts and starts the battle when the player presses "Fight!".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/battle_harness.h"
+#include "app/game_scene.h"
+#include "backpack/item_movement.h"
+#include "combat/enemy.h"
+#include "combat/game_flow_manager.h"
+#include "combat/player.h"
+#include "combat/status.h"
+#include "core/single_ui.h"
+#include "items/item2.h"
+#include "platform/core/scene_manager.h"
+#include "platform/input/scripted_input.h"
+#include "platform/testing/headless_engine.h"
+#include "platform/ui/rect_transform.h"
+#include "run/game_manager.h"
+
+namespace scenario {
+
+using engine::Vector2;
+using Phase = GameFlowManager::BattlePhase;
+
+/// The screen pixel of a world point.
+inline Vector2 Screen(Vector2 world) { return {640 + world.x * 64, 360 + world.y * 64}; }
+
+class BattleScene : public ::testing::Test {
+ protected:
+  BattleScene() {
+    // The window stack lives across engines; this engine's clock starts again at 0.
+    SingleUI::windows().lastTimeOpened = -1;
+    app::RegisterGameScene();
+  }
+  ~BattleScene() override { Item2::allItems.clear(); }
+
+  /// Loads the battle scene for the line-up and waits until the harness has set it up; the
+  /// hero starts with `startingObjects` instead of its own when they are given.
+  void Open(BattleLineup lineup, std::vector<std::string> startingObjects = {}) {
+    const Character::CharacterName chosen = lineup.hero;
+    BattleHarness::lineup = std::move(lineup);
+    engine::SceneManager::LoadScene(app::kGameScene);
+    if (!startingObjects.empty()) {
+      for (const auto& definition : Player::main->characterProperties) {
+        if (definition->characterName == chosen) definition->startingObjects = startingObjects;
+      }
+    }
+    ASSERT_TRUE(engine.RunUntil([] { return BattleHarness::main && BattleHarness::main->ready; }));
+    engine.RunSeconds(0.5f);  // the drops that placed the starting objects settle
+    harness = BattleHarness::main;
+    run = GameManager::main;
+    flow = GameFlowManager::main;
+    hero = Player::main;
+  }
+
+  static Vector2 At(const ItemMovement& item) { return item.transform().position(); }
+
+  /// The screen point at the centre of a button (its canvas faces the camera).
+  static Vector2 ScreenCentreOf(const engine::GameObject& button) {
+    const auto corners = button.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return Screen({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+  }
+
+  // ---- the player's hand ----
+  void Press(Vector2 world) {
+    input.PressPointer(Screen(world));
+    engine.RunFrames(1);
+  }
+  void Carry(Vector2 world, int frames = 30) {
+    input.MovePointer(Screen(world));
+    engine.RunFrames(frames);
+  }
+  void Release() {
+    input.ReleasePointer();
+    engine.RunFrames(1);
+  }
+  void DragAndDrop(Vector2 from, Vector2 to) {
+    Press(from);
+    Carry(to);
+    Release();
+    SettleAction();
+  }
+  /// A quick press and release: on an item it opens its card and selects it in the item menu.
+  void Tap(Vector2 world) {
+    Press(world);
+    engine.RunSeconds(0.1f);
+    Release();
+    engine.RunSeconds(0.5f);
+  }
+  void ClickButton(const engine::GameObject& button) {
+    input.PressPointer(ScreenCentreOf(button));
+    engine.RunFrames(2);
+    input.ReleasePointer();
+    SettleAction();
+  }
+
+  /// Lets the player's action and the effects it set off finish.
+  bool SettleAction() {
+    const auto dropping = [] {
+      return std::any_of(ItemMovement::allItems.begin(), ItemMovement::allItems.end(),
+                         [](const ItemMovement* item) { return item->isDragging || item->isStoppingDrag; });
+    };
+    engine.RunFrames(3);
+    return engine.RunUntil([&] { return !dropping() && flow->battlePhase != Phase::playerAction && flow->IsComplete(); }, 10);
+  }
+
+  bool RunUntilPlayerTurn(int turn) {
+    return engine.RunUntil([&] { return flow->battlePhase == Phase::playerTurn && flow->turnNumber == turn; }, 60);
+  }
+
+  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::ScriptedInput input;
+  BattleHarness* harness = nullptr;
+  GameManager* run = nullptr;
+  GameFlowManager* flow = nullptr;
+  Player* hero = nullptr;
+};
+
+}  // namespace scenario

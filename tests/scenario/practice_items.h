@@ -1,0 +1,86 @@
+#pragma once
+// Item templates for battles before the catalogue's own items are in the hero's bag, and a
+// journal of the triggers items answer: a recorder on an item writes "<item>:<trigger>" each
+// time the effect queue applies that trigger to it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scene_sprites.h"
+#include "backpack/grid_object.h"
+#include "backpack/item_movement.h"
+#include "combat/game_flow_manager.h"
+#include "heroes/special_item.h"
+#include "items/item2.h"
+#include "platform/animation/animator.h"
+#include "platform/core/templates.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace scenario {
+
+using Trigger = Item2::Trigger::ActionTrigger;
+
+class TriggerRecorder : public engine::Cloneable<TriggerRecorder, SpecialItem> {
+ public:
+  std::vector<std::string>* journal = nullptr;
+
+  engine::Coroutine ApplySpecialEffect(std::vector<Enemy*>&) override {
+    journal->push_back(std::string(Item2::GetDisplayName(gameObject().name)) + ":" + std::to_string(static_cast<int>(trigger->trigger)));
+    GameFlowManager::main->isWaitingForItemRoutine = false;
+    co_return;
+  }
+};
+
+inline std::string Entry(const std::string& item, Trigger kind) {
+  return Item2::GetDisplayName(item) + ":" + std::to_string(static_cast<int>(kind));
+}
+
+/// Makes `item` write the triggers of the listed kinds into the journal.
+inline void Record(engine::GameObject& item, std::vector<std::string>& journal, std::vector<Trigger> kinds) {
+  for (Trigger kind : kinds) {
+    auto* recorder = item.AddComponent<TriggerRecorder>();
+    recorder->trigger = std::make_shared<Item2::Trigger>();
+    recorder->trigger->trigger = kind;
+    recorder->journal = &journal;
+  }
+}
+
+/// A one-cell item template: used for one action point, its effect reaches `target`.
+inline Item2* PracticeItem(const std::string& name, Item2::Effect::Type type, float value, Item2::Effect::Target target,
+                           engine::Color32 colour) {
+  engine::GameObject* root = engine::Templates::Create(name);
+  root->tag = "Item";
+  root->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
+  root->AddComponent<engine::SpriteRenderer>()->sprite = app::FramedSprite(16, 16, colour, {20, 20, 20, 255}, 16);
+  root->AddComponent<engine::Animator>();
+  auto* item = root->AddComponent<Item2>();
+  auto* movement = root->AddComponent<ItemMovement>();
+  item->itemMovement = movement;
+  movement->myItem = item;
+  item->gridObject = root->AddComponent<GridObject>();
+  movement->gridObject = item->gridObject;
+  engine::GameObject* preview = engine::GameObject::Create("preview", &root->transform());
+  movement->mousePreview = &preview->transform();
+  movement->mousePreviewRenderer = preview->AddComponent<engine::SpriteRenderer>();
+
+  auto cost = std::make_shared<Item2::Cost>();
+  cost->type = Item2::Cost::Type::energy;
+  cost->baseValue = cost->currentValue = 1;
+  item->costs.push_back(cost);
+  auto trigger = std::make_shared<Item2::Trigger>();
+  trigger->trigger = Trigger::onUse;
+  trigger->areas = {Item2::Area::self};
+  trigger->types = {Item2::ItemType::Any};
+  auto effect = std::make_shared<Item2::Effect>();
+  effect->type = type;
+  effect->value = value;
+  effect->target = target;
+  auto combat = std::make_shared<Item2::CombattEffect>();
+  combat->trigger = trigger;
+  combat->effect = effect;
+  item->combatEffects.push_back(combat);
+  return item;
+}
+
+}  // namespace scenario
