@@ -187,6 +187,22 @@ TEST_F(MovementRulesTest, InAPuzzleRunEveryItemMustLinkToAMarkedItemByTypeOrRari
   EXPECT_EQ(stranger->spriteRenderer->sharedMaterial(), run->standardItemMaterial);
 }
 
+TEST_F(MovementRulesTest, AfterALoadEveryItemHasAMaterialAndMarkedPuzzleItemsShowBlueOutlines) {
+  ItemMovement* marked = MakeItem("Key", {0, 0});
+  ItemMovement* plain = MakeItem("Sword", {2, 0});
+  auto own = std::make_shared<engine::Material>("own");
+  ItemMovement* dressed = MakeItem("Crown", {4, 0});
+  dressed->spriteRenderer->SetSharedMaterial(own);
+  run->standardItemMaterial = std::make_shared<engine::Material>("standard");
+  run->outlineItemMaterial = std::make_shared<engine::Material>("outline");
+  PuzzleRun({marked});
+  manager->SetAllMaterials();
+  EXPECT_EQ(plain->spriteRenderer->sharedMaterial(), run->standardItemMaterial);
+  EXPECT_EQ(dressed->spriteRenderer->sharedMaterial(), own);
+  EXPECT_EQ(marked->spriteRenderer->sharedMaterial(), run->outlineItemMaterial);
+  EXPECT_EQ(run->outlineItemMaterial->color, engine::Color::blue());
+}
+
 TEST_F(MovementRulesTest, APuzzleWithoutItemsPassesAndOneWithoutMarkedItemsFails) {
   RunType::RunProperty& puzzle = PuzzleRun({});
   EXPECT_TRUE(manager->CheckAllForValidPlacementBool(puzzle));
