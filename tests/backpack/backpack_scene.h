@@ -132,7 +132,8 @@ class BackpackScene : public ::testing::Test {
     auto controller = std::make_shared<engine::AnimatorController>();
     engine::AnimatorLayer layer;
     layer.name = "Base Layer";
-    layer.states = {engine::AnimatorState{"idle", nullptr, 1, ""}, engine::AnimatorState{"itemShake", nullptr, 1, ""}};
+    layer.states = {engine::AnimatorState{"idle", nullptr, 1, ""}, engine::AnimatorState{"itemShake", nullptr, 1, ""},
+                    engine::AnimatorState{"itemModified", nullptr, 1, ""}};
     controller->layers.push_back(layer);
     return controller;
   }

@@ -156,6 +156,15 @@ INSTANTIATE_TEST_SUITE_P(Destruction, CramPushOut,
                          ::testing::Values(CramCase{"oneCellOff", 2, true}, CramCase{"allOnSquares", 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DestructionTest, ACorePushedOffTheSquaresIsDestroyedAndEndsTheRun) {
+  ItemMovement* core = MakeItem("Core", {5, 0});
+  core->myItem->itemType = {Item2::ItemType::Core};
+  core->transform().Translate({1, 0, 0});
+  core->ConsiderCramDestroy();
+  EXPECT_TRUE(core->myItem->destroyed);
+  EXPECT_EQ(hero->stats->health, 0);
+}
+
 TEST_F(DestructionTest, ACurseLeftBehindIsStoredUnlessCleansed) {
   auto* store = engine::GameObject::Create("Curses")->AddComponent<CurseManager>();
   ItemMovement* ordinary = MakeItem("Hex", {9, 0}, 1, 1, false);
@@ -198,6 +207,7 @@ TEST_F(DestructionTest, AChangedItemPlaysOverItsPreviewWhichFadesBackIntoThePict
   EXPECT_EQ(item->mousePreviewRenderer->color, item->spriteRenderer->color);
   EXPECT_FLOAT_EQ(item->mousePreview->localPosition().z, -1);
   EXPECT_TRUE(item->animator->enabled());
+  EXPECT_TRUE(item->animator->GetCurrentAnimatorStateInfo(0).IsName("itemModified"));
 
   item->mousePreviewRenderer->color = engine::Color::white();
   item->isAnimating = true;
