@@ -54,7 +54,8 @@ void ItemMovement::RefreshColliders() {
 
 int ItemMovement::GetSpacesNeededStatic(const engine::GameObject& templateObject) {
   int cells = 0;
-  for (engine::BoxCollider2D* box : templateObject.GetComponentsInChildren<engine::BoxCollider2D>()) {
+  // Templates live outside the scene, inactive: their colliders count all the same.
+  for (engine::BoxCollider2D* box : templateObject.GetComponentsInChildren<engine::BoxCollider2D>(true)) {
     cells += engine::Numbers::RoundToInt(box->size().x) * engine::Numbers::RoundToInt(box->size().y);
   }
   return cells;

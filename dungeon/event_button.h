@@ -14,6 +14,8 @@ class EventButton : public engine::Cloneable<EventButton> {
   Requirements requirement = Requirements::none;
   Item2::ItemTypes requiredItemType;
   std::vector<Item2::Rarity> requiredRarities;
+  /// The player may leave the choice without picking.
+  bool skippable = false;
   /// The item template a specific sacrifice asks for.
   engine::Ref<engine::GameObject> requiredItem;
   /// The event's result object, shown when an item is accepted.

@@ -19,6 +19,10 @@ class VE8Manager : public engine::Cloneable<VE8Manager> {
   bool setToRunForever = false;
   /// The circuit has run this turn.
   bool turnSpent = false;
+  /// The energy-ball template; energy effects make new balls from it.
+  engine::Ref<engine::GameObject> ve8energyFlowPrefabBackup;
+  /// The number the next ball takes; back to 0 once no ball is left.
+  int energyBallNum = 0;
 
   // ---- the battle's calls; the circuit itself comes with the hero ----
   void StartCombat() {}

@@ -61,3 +61,9 @@ int Zodo::CalculateClearTotalDamage() const {
   }
   return damage;
 }
+
+void Zodo::AddCarving(engine::GameObject& carving) {
+  if (std::none_of(hand.begin(), hand.end(), [&](const auto& held) { return held.get() == &carving; })) {
+    hand.emplace_back(&carving);
+  }
+}

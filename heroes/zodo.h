@@ -34,6 +34,8 @@ class Zodo : public engine::Cloneable<Zodo> {
   void BanishCarving(engine::GameObject& card) { (void)card; }
   /// Takes a carving out of every pile.
   void RemoveCarvingFromLists(const engine::GameObject& card);
+  /// Adds a carving to the drawn pile (the hand), once.
+  void AddCarving(engine::GameObject& carving);
   /// The carving is in none of the discard and undrawn piles (banishing comes with the deck).
   [[nodiscard]] bool IsDrawn(const engine::GameObject& card) const;
 

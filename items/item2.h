@@ -272,10 +272,25 @@ class Item2 : public engine::Cloneable<Item2>, public Item2Records {
   /// Where created item `num` of `total` is laid out beside the hero.
   [[nodiscard]] engine::Vector2 GetItemPos(int total, int num) const;
 
-  // The create, movement and energy sequences (item2_effect_passes.cpp).
-  engine::Coroutine ApplyCreateEffect(std::shared_ptr<CreateEffect> createEffect, Items activeItems);
-  engine::Coroutine ApplyEnergyEffect(std::shared_ptr<EnergyEffect> energyEffect);
+  // ---- movement and energy effects (item2_movement_effects.cpp, item2_energy_effects.cpp) ----
+  /// Pushes or turns every item of the effect's area, one after the other.
   engine::Coroutine ApplyMovementEffect(std::shared_ptr<MovementEffect> movementEffect);
+  /// Moves one item by the effect, started by `originOfMovement` on itself; a move that is not
+  /// legal collides and leaves the item where it is. Leaves the queue's wait flag alone.
+  engine::Coroutine ApplySingleMovement(int spacesNeeded, std::shared_ptr<MovementEffect> movementEffect,
+                                        engine::Ref<engine::Transform> movingObject,
+                                        engine::Ref<ItemMovement> movingObjectItemMovementScript,
+                                        engine::Ref<Item2> originOfMovement);
+  /// Changes or steers the chosen energy balls; one step without waits.
+  engine::Coroutine ApplyEnergyEffect(std::shared_ptr<EnergyEffect> energyEffect);
+
+  // ---- create effects (item2_create_effects.cpp) ----
+  engine::Coroutine ApplyCreateEffect(std::shared_ptr<CreateEffect> createEffect, Items activeItems);
+  /// After items were created: out of battle they move out where they stand, in battle the
+  /// player places them. Neither form touches the queue's wait flag.
+  engine::Coroutine ConsiderReorganizeEventAfterSpawn(engine::Ref<engine::GameObject> newItem);
+  engine::Coroutine ConsiderReorganizeEventAfterSpawn(std::vector<engine::Ref<engine::GameObject>> newItems,
+                                                      std::vector<engine::Vector2> vecs);
 
   // ---- applying modifiers (item2_modifiers.cpp) ----
   /// The (modifier, owner) pairs one effect sequence has activated.

@@ -166,11 +166,9 @@ class GameManager : public engine::Cloneable<GameManager> {
   /// Recomputes the items still allowed; the limited item-get keeps its own count so far.
   void SetItemsAllowToTake() {}
   void UpdateFinishButton() {}
-  /// Ends the reorganisation or the item choice; the finish button's refusals come with the run director.
-  void FinishReorganizeButton() {
-    isReorganizing = false;
-    if (inventoryPhase == InventoryPhase::choose) inventoryPhase = InventoryPhase::open;
-  }
+  /// Ends the reorganisation, the special reorganisation or the item choice; the finish button's
+  /// refusals and the clearing of loose items come with the run director.
+  void FinishReorganizeButton();
   [[nodiscard]] bool AreasForSpecialReorganizationIncludes(engine::Vector2 pos, const engine::Transform* gridParent) const;
   void ClearAreasForSpecialReorganization() { areasForSpecialReorganizations.clear(); }
   [[nodiscard]] bool IsConsideringCurseReplacement() const { return false; }
@@ -178,6 +176,26 @@ class GameManager : public engine::Cloneable<GameManager> {
   static void RotateAll(float direction);
   /// Whether the item may be found now.
   [[nodiscard]] bool ItemValidToSpawn(const Item2& itemScript, bool store, bool isbox) const;
+
+  // ---- new items and the player's placing of them (game_manager_loot.cpp) ----
+  /// The prompt shown to the player, and its key for a change of language.
+  std::string promptText;
+  std::string promptTextKey;
+  /// The special reorganisation under way may be skipped.
+  bool skippableReorganization = true;
+  /// The template objects of the list that may spawn now; the whole loot list when none may.
+  [[nodiscard]] std::vector<engine::GameObject*> ItemsValidToSpawn(const std::vector<engine::GameObject*>& originalItemList,
+                                                                   bool store, bool isbox) const;
+  /// A new valid loot item needing `sizeNeeded` cells, created at the origin; none when the loot
+  /// list holds no item of that size.
+  engine::GameObject* SpawnItemOfSize(int sizeNeeded, bool isbox);
+  /// The player places the created items on the given local positions of the grid.
+  void EnterSpecialOrganization(const std::vector<engine::GameObject*>& itemsCreated,
+                                const std::vector<engine::Vector2>& areasToPlace, bool skippable,
+                                engine::Transform* gridParent);
+  /// The player picks an item for the button; the pick lands in its `sacrificedItem`.
+  void ChooseMatchingItem(EventButton* mySearch, bool willDestroy);
+  void ShowPromptTextWithKey(const std::string& text, const std::string& key);
 
  protected:
   void Awake() override;
