@@ -1,38 +1,68 @@
 #pragma once
-// PetItem2: the pet component of a pet item: the pet's stored health and its summoning costs.
+// PetItem2: the pet component of a pet item of the pet hero: the pet's health kept between
+// battles, its action points, what summoning it costs, and summoning and dismissing its combat
+// pet, which then fights beside the hero.
+#include <memory>
+#include <vector>
+
 #include "items/item2.h"
 
 class CombatPet;
+class ItemMovement;
+class ItemPouch;
 class Status;
 
 class PetItem2 : public engine::Cloneable<PetItem2> {
  public:
-  int health = 0;
-  int maxHealth = 0;
-  int currentAP = 0;
+  /// Every live pet item.
+  static inline std::vector<PetItem2*> allPets;
+
+  /// Kept between battles; the pet's status writes both back while it fights.
+  int maxHealth = 100;
+  int health = 100;
+  /// The action points the pet gets at each of the player's turns.
+  int APperTurn = 1;
+  int currentAP = 1;
+  Item2::CostList summoningCosts;
+  std::vector<std::shared_ptr<Item2::CombattEffect>> summoningEffects;
+  std::vector<std::shared_ptr<Item2::CombattEffect>> defaultCombatEffects;
+  /// The flying sprite of summoning and dismissing.
+  engine::Ref<engine::GameObject> petProxyPrefab;
+  engine::Ref<engine::GameObject> statusPrefab;
+  engine::Ref<engine::GameObject> combatPetPrefab;
   /// The pet in battle, or none.
   engine::Ref<CombatPet> combatPet;
-  Item2::CostList summoningCosts;
-  /// The pet's item.
+  engine::Ref<ItemMovement> itemMovement;
   engine::Ref<Item2> myItem;
+  engine::Ref<ItemPouch> itemPouch;
 
   /// The status an item's object fights with: the hero's for an ordinary item, the combat pet's
   /// for a pet item (none while the pet is not out).
   [[nodiscard]] static Status* GetStatus(const engine::GameObject& item);
-  /// Raises every pet's health below 1 to 1.
-  static void ReviveAllDefeatedPets();
-  /// Takes every pet off the battle line.
-  static void RemoveAllPets();
-  /// Every live pet item.
-  static inline std::vector<PetItem2*> allPets;
-
-  /// Gives every pet its action points for the turn.
-  static void SetAllPetAP() {}
-  /// Rebuilds every pet item's effects from its pet and its treats; comes with the pets.
-  static void SetupAllPetEffects() {}
-  void ChangeAP(int amount);
+  [[nodiscard]] static Status* GetStatus(const PetItem2* pet);
   /// Puts the pet on the battle line unless it is there.
   void SummonPet();
   /// Dismisses the pet from the battle line.
   void RemoveCombatPet();
+  /// Takes every pet off the battle line.
+  static void RemoveAllPets();
+  void SetAP(int amount);
+  /// Gives every pet its action points for the turn.
+  static void SetAllPetAP();
+  /// Between 0 and 9999.
+  void ChangeAP(int amount);
+  static void HealAllPets();
+  /// Raises every pet's health below 1 to 1.
+  static void ReviveAllDefeatedPets();
+  void ReviveDefeatedPet();
+  /// Rebuilds every pet item's effects from its pet and its treats; comes with the treats.
+  static void SetupAllPetEffects() {}
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void FindReferences();
 };

@@ -210,6 +210,7 @@ namespace {
 TEST_F(Usability, PetsAndPouchesRefuseBeforeCostsAreRead) {
   // A pet item whose pet has fallen.
   auto* pet = item->gameObject().AddComponent<PetItem2>();
+  pet->health = 0;
   item->petItem = pet;
   EXPECT_EQ(Refusal(), "gm53");
   pet->health = 5;

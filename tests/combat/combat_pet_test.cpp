@@ -1,0 +1,185 @@
+// Combat pets and the pet items that summon them: the line, defeat, action points and health.
+#include <algorithm>
+
+#include "heroes/pet_item2.h"
+#include "pet_fixture.h"
+
+namespace {
+
+class CombatPetTest : public PetTest {
+ protected:
+  CombatPetTest() {
+    heroSpacer = &engine::GameObject::Create("Hero spacer", row)->transform();
+    player->mySpacerLocation = heroSpacer;
+    Spawn("Rat", 5);  // the battle lasts while an enemy stands
+  }
+
+  /// A pet item whose pet has a figure at height −3, a spacer and a health display.
+  PetItem2* PetItem(const std::string& name, int health = 30) {
+    PetMaster* templates = MasterTemplate(name);  // borrows its figure and display
+    engine::GameObject* object = engine::GameObject::Create(name);
+    auto* item = object->AddComponent<Item2>();
+    auto* pet = object->AddComponent<PetItem2>();
+    item->petItem = pet;
+    pet->combatPetPrefab = templates->combatPetPrefab;
+    pet->statusPrefab = templates->statusPrefab;
+    pet->health = health;
+    engine.RunFrames(1);
+    return pet;
+  }
+
+  /// Pets at these x and healths (a health of 0 is a fallen pet).
+  std::vector<CombatPet*> PetsAt(std::initializer_list<std::pair<float, int>> places) {
+    std::vector<CombatPet*> pets;
+    for (const auto& [x, health] : places) {
+      engine::GameObject* object = engine::GameObject::Create("Pet");
+      auto* pet = object->AddComponent<CombatPet>();
+      pet->stats = engine::GameObject::Create("Status")->AddComponent<Status>();
+      pet->stats->health = health;
+      object->transform().SetPosition({x, -3, 0});
+      pets.push_back(pet);
+    }
+    return pets;
+  }
+
+  [[nodiscard]] int Queued(Trigger trigger) const {
+    return static_cast<int>(std::ranges::count_if(flow->queuedConsiderations, [trigger](const auto& q) { return q.trigger == trigger; }));
+  }
+
+  engine::Transform* heroSpacer = nullptr;
+};
+
+TEST_F(CombatPetTest, ASummonedPetStandsRightAfterTheHeroWithTheItemsHealth) {
+  PetItem2* item = PetItem("Frog", 30);
+  item->SummonPet();
+  engine.RunFrames(1);
+  CombatPet* pet = item->combatPet.get();
+  ASSERT_NE(pet, nullptr);
+  EXPECT_EQ(pet->petItem2.get(), item);
+  EXPECT_FLOAT_EQ(pet->transform().position().y, -3);
+  ASSERT_TRUE(pet->stats);
+  EXPECT_EQ(pet->stats->health, 30);
+  EXPECT_EQ(pet->stats->maxHealth, 100);
+  EXPECT_EQ(row->children(), (std::vector{heroSpacer, pet->mySpacerLocation.get()}));
+
+  item->SummonPet();
+  EXPECT_EQ(item->combatPet.get(), pet) << "a pet on the line is not summoned again";
+}
+
+TEST_F(CombatPetTest, AnItemAskingForItPutsThePetBeforeTheHero) {
+  Item2* whistle = ItemWith(ItemStatus::petsAreSummonedBehindZuvizuvu);
+  whistle->activeItemStatusEffects.front()->length = Item2::ItemStatusEffect::Length::permanent;
+  auto cost = std::make_shared<Item2::Cost>();
+  cost->type = Item2::Cost::Type::canBeUsedIndirectly;
+  whistle->costs.push_back(cost);
+  engine.RunFrames(1);
+  PetItem2* item = PetItem("Frog");
+  item->SummonPet();
+  engine.RunFrames(1);
+  EXPECT_EQ(row->children(), (std::vector{item->combatPet->mySpacerLocation.get(), heroSpacer}));
+}
+
+TEST_F(CombatPetTest, AFallenPetIsAnnouncedOnceUntilItStandsAgain) {
+  PetItem2* item = PetItem("Frog", 5);
+  item->SummonPet();
+  engine.RunFrames(1);
+  CombatPet* pet = item->combatPet.get();
+  engine.RunUntil([&] { return !flow->isCheckingEffects; });
+  flow->isCheckingEffects = true;  // hold the queue so that what is queued can be read
+  flow->queuedConsiderations.clear();
+  pet->stats->health = 0;
+  engine.RunFrames(5);
+  EXPECT_EQ(Queued(Trigger::onPetDies), 1);
+  EXPECT_TRUE(pet->dead);
+  pet->stats->health = 2;
+  engine.RunFrames(1);
+  EXPECT_FALSE(pet->dead);
+  pet->stats->health = 0;
+  engine.RunFrames(3);
+  EXPECT_EQ(Queued(Trigger::onPetDies), 2);
+}
+
+TEST_F(CombatPetTest, LivePetsAreListedLeftToRightAndFallenOnesCounted) {
+  const std::vector<CombatPet*> pets = PetsAt({{2, 4}, {-1, 4}, {0.5f, 0}});
+  EXPECT_EQ(CombatPet::GetLivePets(), (std::vector{pets[1], pets[0]}));
+  EXPECT_EQ(CombatPet::GetPets(), (std::vector{pets[1], pets[2], pets[0]}));
+  EXPECT_EQ(CombatPet::GetDeadPets(), 1);
+}
+
+TEST_F(CombatPetTest, APetWithoutAPetItemPerformsNoEffect) {
+  CombatPet* pet = PetsAt({{0, 5}}).front();
+  Status* target = Combatant(10);
+  auto effect = std::make_shared<Item2::CombattEffect>();
+  effect->effect = std::make_shared<Item2::Effect>();
+  effect->effect->type = Item2::Effect::Type::Damage;
+  effect->effect->value = 3;
+  effect->effect->target = Item2::Effect::Target::allEnemies;
+  bool done = false;
+  pet->StartCoroutine([](CombatPet& p, std::shared_ptr<Item2::CombattEffect> e, bool& flag) -> engine::Coroutine {
+    co_await p.ApplyEffect(e);
+    flag = true;
+  }(*pet, effect, done));
+  engine.RunUntil([&] { return done; }, 2);
+  EXPECT_EQ(target->health, 10);
+}
+
+TEST_F(CombatPetTest, ADraggedPetStopsGlidingToItsSpacerAndGlidesBackWhenDropped) {
+  PetItem2* item = PetItem("Frog");
+  item->SummonPet();
+  engine.RunFrames(1);
+  CombatPet* pet = item->combatPet.get();
+  pet->mySpacerLocation->SetPosition({-6, -3, 0});
+  auto* handle = pet->GetComponent<DraggableCombat>();
+  input.ConnectPad();
+  cursor->controlStyle = DigitalCursor::ControlStyle::controller;  // the drag lasts until "cancel"
+  cursor->gameWorldDestinationTransform = {};
+  cursor->gameWorldDestinationPosition = {-1, -3, 0};
+  handle->isDragging = true;
+  engine.RunSeconds(1);
+  EXPECT_NEAR(pet->transform().position().x, -1, 0.01f) << "it follows the cursor alone";
+  handle->isDragging = false;
+  engine.RunSeconds(2);
+  EXPECT_NEAR(pet->transform().position().x, -6, 0.05f);
+}
+
+TEST_F(CombatPetTest, ActionPointsStayWithinTheirRangeAndEveryTurnRefillsThem) {
+  PetItem2* item = PetItem("Frog");
+  struct Case {
+    int start, change, after;
+  } cases[] = {{3, -5, 0}, {3, 20000, 9999}, {3, 2, 5}};
+  for (const Case& c : cases) {
+    item->currentAP = c.start;
+    item->ChangeAP(c.change);
+    EXPECT_EQ(item->currentAP, c.after) << c.start << " + " << c.change;
+  }
+  item->APperTurn = 2;
+  PetItem2::SetAllPetAP();
+  EXPECT_EQ(item->currentAP, 2);
+}
+
+TEST_F(CombatPetTest, AFallenPetReturnsWithOneHealthAndAWoundedOneKeepsItsHealthUntilHealed) {
+  PetItem2* fallen = PetItem("Frog", 0);
+  PetItem2* wounded = PetItem("Newt", 30);
+  PetItem2::ReviveAllDefeatedPets();
+  EXPECT_EQ(fallen->health, 1);
+  EXPECT_EQ(wounded->health, 30);
+  PetItem2::HealAllPets();
+  EXPECT_EQ(wounded->health, 100);
+}
+
+TEST_F(CombatPetTest, DismissingEveryPetClearsTheLine) {
+  PetItem2* a = PetItem("Frog");
+  PetItem2* b = PetItem("Newt");
+  a->SummonPet();
+  b->SummonPet();
+  engine.RunFrames(1);
+  ASSERT_EQ(row->childCount(), 3);
+  PetItem2::RemoveAllPets();
+  engine.RunFrames(2);
+  EXPECT_FALSE(a->combatPet);
+  EXPECT_FALSE(b->combatPet);
+  EXPECT_TRUE(CombatPet::combatPets.empty());
+  EXPECT_EQ(row->children(), (std::vector{heroSpacer})) << "the pets' spacers go with them";
+}
+
+}  // namespace
