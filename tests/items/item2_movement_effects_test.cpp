@@ -170,4 +170,29 @@ TEST_F(MovementEffectsTest, TheSequenceClearsTheQueuesWaitEvenWhenNothingIsInThe
   EXPECT_EQ(journal, (std::vector<std::string>{Entry("Pusher", Kind::onUse)}));
 }
 
+TEST_F(MovementEffectsTest, RuneSquaresTakeAPushOnlyWhereIllusorySpacesAreAllowedAndNotWhollyRunic) {
+  MakeBag(4, 3);
+  for (int y = 0; y < 3; ++y) SquareAt(3, y)->isRunic = true;
+  // Each sled is pushed one cell right, onto the rune square at the end of its row.
+  const auto sled = [&](const char* name, int x, int y, int w) {
+    Item2* item = Put(name, x, y, w);
+    item->itemMovement->AddToGrid(false);
+    item->movementEffects.push_back(Push({1, 0}, {Area::self}, Item2::AreaDistance::all));
+    return item;
+  };
+  Item2* refused = sled("Refused", 1, 0, 2);
+  Use(*refused);
+  EXPECT_NEAR(At(*refused).x, 2, 1e-4f) << "no item allows illusory spaces";
+
+  Item2* charm = Put("Charm", 0, 2);
+  charm->activeItemStatusEffects.push_back(MakeItemStatus(ItemStatus::allowsItemsInIllusorySpaces, StatusLength::permanent, 1));
+  charm->itemMovement->AddToGrid(false);
+  Item2* halfOnRunes = sled("Half", 1, 1, 2);
+  Use(*halfOnRunes);
+  EXPECT_NEAR(At(*halfOnRunes).x, 3, 1e-4f);
+  Item2* wholly = sled("Wholly", 2, 2, 1);
+  Use(*wholly);
+  EXPECT_NEAR(At(*wholly).x, 2.5f, 1e-4f) << "never wholly on rune squares";
+}
+
 }  // namespace
