@@ -39,6 +39,13 @@ void ReadField(const OrderedJson& json, const char* key, T& field) {
   if (json.contains(key)) json.at(key).get_to(field);
 }
 
+/// A 2D vector written as [x, y].
+void ReadVector2(const OrderedJson& json, const char* key, engine::Vector2& field) {
+  if (!json.contains(key)) return;
+  const auto& pair = json.at(key);
+  field = {pair.at(0).get<float>(), pair.at(1).get<float>()};
+}
+
 Character Read(const OrderedJson& json) {
   Character hero;
   hero.characterName = ReadEnum<Character::CharacterName>(json.at("characterName"), kCharacterNames);
@@ -50,10 +57,8 @@ Character Read(const OrderedJson& json) {
   ReadField(json, "mapCharacterSprite", hero.mapCharacterSprite);
   ReadField(json, "mapSprite", hero.mapSprite);
   ReadField(json, "yAdjustment", hero.yAdjustment);
-  if (json.contains("defaultBagSize")) {
-    const auto& size = json.at("defaultBagSize");
-    hero.defaultBagSize = {size.at(0).get<float>(), size.at(1).get<float>()};
-  }
+  ReadVector2(json, "defaultBagSize", hero.defaultBagSize);
+  ReadVector2(json, "endingBagSize", hero.endingBagSize);
   for (const auto& entry : json.value("levelUps", OrderedJson::array())) {
     Character::LevelUp level;
     level.xpRequired = entry.at("xpRequired").get<int>();

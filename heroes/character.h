@@ -40,6 +40,8 @@ class Character {
   std::string mapSprite;
   /// Columns and rows of the starting bag.
   engine::Vector2 defaultBagSize{3, 3};
+  /// The half-width and half-height, in cells, the bag may reach by level-ups.
+  engine::Vector2 endingBagSize{4, 3};
   /// Entry i describes level i.
   std::vector<LevelUp> levelUps;
   std::vector<ActionButtonManager::Type> buttonTypes;

@@ -1,6 +1,8 @@
 #pragma once
 // VE8Manager: the energy circuit of the VE8 hero. So far the flags other parts of the game read;
 // the circuit's turns come with the hero.
+#include <vector>
+
 #include "items/item2_records.h"
 #include "platform/core/component.h"
 
@@ -23,6 +25,12 @@ class VE8Manager : public engine::Cloneable<VE8Manager> {
   engine::Ref<engine::GameObject> ve8energyFlowPrefabBackup;
   /// The number the next ball takes; back to 0 once no ball is left.
   int energyBallNum = 0;
+  /// Every component that can be offered (item templates).
+  std::vector<engine::Ref<Item2>> componenets;
+
+  /// Lays out `num` random components below the bag, the i-th at (1.5 i - 3, -5), each going
+  /// back there while it is out of the bag. Rarity rolls come with the hero's loot.
+  std::vector<engine::GameObject*> SpawnComponenets(int num);
 
   // ---- the battle's calls; the circuit itself comes with the hero ----
   void StartCombat() {}

@@ -17,3 +17,13 @@ engine::Coroutine SoundManager::PlaySFXAfter(std::string name, float delay) {
   co_await engine::WaitForSeconds(delay);
   PlaySFX(name);
 }
+
+void SoundManager::PlaySongSudden(const std::string& name, float, float, bool) {
+  songsMuted = false;
+  playedSongs.push_back(name);
+}
+
+void SoundManager::PlayOrContinueSong(const std::string& name, float) {
+  songsMuted = false;
+  if (playedSongs.empty() || playedSongs.back() != name) playedSongs.push_back(name);
+}

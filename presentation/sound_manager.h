@@ -19,6 +19,16 @@ class SoundManager : public engine::Cloneable<SoundManager> {
   /// Plays the effect after `delay` seconds.
   void PlaySFX(const std::string& name, float delay);
 
+  /// The songs started, in order, and whether they are silenced now (the mixer plays them).
+  std::vector<std::string> playedSongs;
+  bool songsMuted = false;
+
+  void MuteAllSongs() { songsMuted = true; }
+  /// Starts the song at once, without a fade.
+  void PlaySongSudden(const std::string& name, float delay, float progress, bool loop);
+  /// Fades the song in (continuing it when it already plays) and the others out.
+  void PlayOrContinueSong(const std::string& name, float progress = 0);
+
  protected:
   engine::Coroutine PlaySFXAfter(std::string name, float delay);
 

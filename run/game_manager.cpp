@@ -7,6 +7,7 @@
 #include "combat/player.h"
 #include "core/langauge_manager.h"
 #include "core/pop_up_manager.h"
+#include "backpack/grid_block.h"
 #include "backpack/item_movement.h"
 #include "core/single_ui.h"
 #include "items/item2.h"
@@ -16,7 +17,9 @@
 #include "platform/core/templates.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/core/time.h"
 #include "platform/ui/canvas_group.h"
+#include "saves/save_manager.h"
 
 GameManager* GameManager::main = nullptr;
 
@@ -63,6 +66,9 @@ void GameManager::ChangeGold(int amount) { goldAmount = std::max(0, goldAmount +
 void GameManager::RotateAll(float direction) {
   if (SingleUI::IsViewingPopUp()) return;
   for (ItemMovement* item : std::vector(ItemMovement::allItems)) item->Rotate(direction);
+  for (GridBlock* block : std::vector(GridBlock::allGridBlocks)) {
+    if (block->isDragging) block->Rotate(direction);
+  }
 }
 
 bool GameManager::AreasForSpecialReorganizationIncludes(engine::Vector2 pos, const engine::Transform* gridParent) const {
@@ -140,4 +146,30 @@ void GameManager::ClearEvent() {
   viewingEvent = false;
   viewingEventThroughObject = false;
   for (engine::CanvasGroup* group : engine::FindObjectsOfType<engine::CanvasGroup>()) group->interactable = true;
+}
+
+engine::Coroutine GameManager::ShowPromptText(engine::Transform*, float, bool) { co_return; }
+
+engine::Coroutine GameManager::HidePromptText(engine::Transform*, float) { co_return; }
+
+engine::Coroutine GameManager::MoveOverTime(engine::Ref<engine::Transform> trans, engine::Vector3 dest, float time) {
+  if (!trans) co_return;
+  const engine::Vector3 from = trans->position();
+  for (float t = 0; t < time && trans; t += engine::Time::deltaTime()) {
+    trans->SetPosition(engine::Vector3::Lerp(from, dest, t / time));
+    co_await engine::NextFrame();
+  }
+  if (trans) trans->SetPosition(dest);
+}
+
+bool GameManager::InEmptyRoom(bool ignoreText) const {
+  if (SaveManager::main && SaveManager::main->isSavingOrLoading) return false;
+  if (viewingEvent && !ignoreText) return false;
+  if (GameFlowManager::main && GameFlowManager::main->battlePhase != GameFlowManager::BattlePhase::outOfBattle) return false;
+  return inventoryPhase == InventoryPhase::open && !limitedItemReorganize && !isInBattle;
+}
+
+void GameManager::ClearLevelUp() {
+  if (GameFlowManager::main) GameFlowManager::main->battlePhase = GameFlowManager::BattlePhase::outOfBattle;
+  inventoryPhase = InventoryPhase::open;
 }

@@ -17,7 +17,8 @@ class ItemMovement;
 class Player;
 namespace engine {
 class SpriteRenderer;
-}
+class TextLabel;
+}  // namespace engine
 
 class GameManager : public engine::Cloneable<GameManager> {
  public:
@@ -25,6 +26,9 @@ class GameManager : public engine::Cloneable<GameManager> {
     locked = 0, open = 1, choose = 2, specialReorganization = 3, dead = 4, inCombatMove = 5,
     clickItem = 6, placePet = 7, notInteractable = 8
   };
+
+  /// Which half of the screen the player looks at.
+  enum class ViewingTop : int { inventory = 0, map = 1 };
 
   static GameManager* main;
 
@@ -77,6 +81,11 @@ class GameManager : public engine::Cloneable<GameManager> {
   bool destroySelectedItem = false;
   /// The play area's upper-left corner.
   engine::Ref<engine::Transform> upperLeft;
+  ViewingTop viewingTop = ViewingTop::inventory;
+  /// Where the backpack view rests (world).
+  engine::Vector3 inventoryStartPosition;
+  /// The prompt line shown while the player places something.
+  engine::Ref<engine::TextLabel> promptText;
   /// Under it live the run's item objects.
   engine::Ref<engine::Transform> itemsParent;
   /// The parent of the backpacks (the hero's and the pets').
@@ -151,6 +160,20 @@ class GameManager : public engine::Cloneable<GameManager> {
   void StartCombatUI() {}
   void EndCombatUI() {}
   void ShowInventory() {}
+  // ---- the level-up's calls; the screens behind them come with the run ----
+  /// Slides the prompt in to height `destY` (on the right when `posRight`); `t` none: the default prompt.
+  engine::Coroutine ShowPromptText(engine::Transform* t, float destY, bool posRight);
+  engine::Coroutine HidePromptText(engine::Transform* t, float destY);
+  /// Moves `trans` to the world point `dest` over `time` seconds.
+  engine::Coroutine MoveOverTime(engine::Ref<engine::Transform> trans, engine::Vector3 dest, float time);
+  /// No save, battle, event text (unless `ignoreText`), reorganisation or locked inventory.
+  [[nodiscard]] bool InEmptyRoom(bool ignoreText) const;
+  /// Some unfinished fight remains on the floor; the floor's events come with the dungeon.
+  [[nodiscard]] bool EnemiesInDungeon() const { return false; }
+  /// Closes the after-battle state: out of battle, inventory open.
+  void ClearLevelUp();
+  /// The after-battle gold and mana stone come with the run's rewards.
+  void SpawnGoldAndMana() {}
   void RemoveItemsOutsideGrid() {}
   void ConsiderReorganizeItem() {}
   /// Targets the enemy (the target marker comes with the battle screen).
