@@ -8,6 +8,7 @@
 #include "backpack/grid_square.h"
 #include "backpack/item_border_background.h"
 #include "backpack/item_movement_manager.h"
+#include "combat/pet_selection.h"
 #include "combat/player.h"
 #include "core/langauge_manager.h"
 #include "frontend/tutorial_manager.h"
@@ -181,6 +182,14 @@ engine::Coroutine LevelUpManager::LevelUp(int num) {
       }
       break;
     case RewardType::Pets:
+      if (PetManager::main) co_await PetManager::main->StartSelection();
+      ResizeAllBackpacks();
+      EndLevelUp();
+      if (gameManager) {
+        gameManager->StartSimpleLimitedItemGetPeriod(1);
+        gameManager->ClearLevelUp();
+        gameManager->SpawnGoldAndMana();
+      }
       break;
   }
 }

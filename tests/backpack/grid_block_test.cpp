@@ -167,6 +167,28 @@ TEST_F(GridBlockTest, ThePadPicksUpWithConfirmAndCancelSendsTheBlockBack) {
   EXPECT_FALSE(run->draggingItem);
 }
 
+TEST_F(GridBlockTest, ThePadCarriesTheBlockOnTheLatticeAndDropsItOnlyAfterTheFirstMoment) {
+  GridBlock* block = Offer("Pair", {0, -3});
+  input.ConnectPad();
+  engine.RunFrames(1);
+  cursor->SwitchToController();
+  block->OnPressStart("confirm", false);
+  const auto confirm = [this] {
+    input.PressPadButton(engine::GamepadButton::South);
+    engine.RunFrames(1);
+    input.ReleasePadButton(engine::GamepadButton::South);
+    engine.RunFrames(1);
+  };
+  confirm();
+  EXPECT_TRUE(block->isDragging) << "the press that picked it up does not drop it";
+  const Vector2 at = Local(block);
+  EXPECT_EQ(at.x - std::floor(at.x), 0.5f) << "an even width stands between lattice lines";
+  EXPECT_EQ(at.y, std::round(at.y));
+  engine.RunSeconds(0.4f);
+  confirm();
+  EXPECT_FALSE(block->isDragging);
+}
+
 TEST_F(GridBlockTest, OnlyAFingerTurnsABlock) {
   GridBlock* block = Offer("Pair", {0, -3});
   block->StartDrag();
@@ -176,6 +198,9 @@ TEST_F(GridBlockTest, OnlyAFingerTurnsABlock) {
   engine.RunFrames(1);
   GameManager::RotateAll(90);
   EXPECT_NEAR(block->transform().eulerAngles().z, 90.0f, 1e-3f);
+  run->draggingItem = bag;
+  block->Rotate(90);
+  EXPECT_NEAR(block->transform().eulerAngles().z, 90.0f, 1e-3f) << "something else is held";
   input.EndTouch(1);
 }
 

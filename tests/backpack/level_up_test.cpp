@@ -3,6 +3,9 @@
 #include <set>
 
 #include "level_up_scene.h"
+#include "combat/pet_master.h"
+#include "combat/pet_selection.h"
+#include "heroes/pet_item.h"
 #include "heroes/ve8_manager.h"
 #include "items/item2.h"
 #include "backpack/item_movement.h"
@@ -128,6 +131,32 @@ TEST_F(LevelUpTest, TheComponentRewardAlwaysLaysOutFiveComponentsAndLetsThePlaye
   }
   EXPECT_EQ(run->numOfItemsAllowedToTake, 1);
   EXPECT_FALSE(levelUp->levelingUp) << "the only reward of the level closes it";
+  EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::open);
+}
+
+TEST_F(LevelUpTest, ThePetRewardWaitsForThePetSelectionThenClosesTheLevelUp) {
+  FillBag(1, 1);
+  engine::GameObject* petItem = engine::Templates::Create("Frog");
+  petItem->AddComponent<Item2>();
+  petItem->AddComponent<ItemMovement>();
+  petItem->AddComponent<PetItem>();
+  engine::GameObject* offer = engine::Templates::Create("Pet Master");
+  offer->AddComponent<PetMaster>()->petItemPrefab = petItem;
+  auto* pets = engine::GameObject::Create("Pets")->AddComponent<PetManager>();
+  pets->petMasters = {offer->GetComponent<PetMaster>()};
+  SetHero(Hero::Zuvizuvu);
+  hero->levelUps[1].rewards = {{RewardType::Pets, 1}};
+  player->level = 1;
+  levelUp->levelingUp = true;
+
+  levelUp->StartCoroutine(levelUp->LevelUp(0));
+  engine.RunSeconds(0.1f);
+  ASSERT_EQ(PetMaster::petMasters.size(), 1u) << "the one pet on offer";
+  EXPECT_EQ(PetMaster::petMasters[0]->petItem->GetComponent<ItemMovement>()->outOfInventoryPosition,
+            (Vector3{-2, -2.6f, 0}))
+      << "laid out below the bag";
+  EXPECT_FALSE(levelUp->levelingUp);
+  EXPECT_EQ(run->numOfItemsAllowedToTake, 1);
   EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::open);
 }
 
