@@ -156,10 +156,11 @@ engine::Coroutine LevelUpManager::LevelUp(int num) {
                               " has no reward " + std::to_string(rewardNumber));
     co_return;
   }
-  switch ((*rewards)[size_t(rewardNumber)].rewardType) {
+  const RewardType reward = (*rewards)[size_t(rewardNumber)].rewardType;
+  switch (reward) {
     case RewardType::NewSpace:
     case RewardType::SpaceBlock: {
-      const bool spaces = (*rewards)[size_t(rewardNumber)].rewardType == RewardType::NewSpace;
+      const bool spaces = reward == RewardType::NewSpace;
       HideAnnouncements();
       Show(button, true);
       if (spaces) {
