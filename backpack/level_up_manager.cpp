@@ -8,6 +8,7 @@
 #include "backpack/grid_square.h"
 #include "backpack/item_border_background.h"
 #include "backpack/item_movement_manager.h"
+#include "backpack/pocket_manager.h"
 #include "combat/pet_selection.h"
 #include "combat/player.h"
 #include "core/langauge_manager.h"
@@ -323,4 +324,5 @@ void LevelUpManager::EndLevelUp() {
     gameManager->StartCoroutine(gameManager->MoveOverTime(inventoryParent, gameManager->inventoryStartPosition, 0.3f));
   }
   ItemMovementManager::CheckForMovementPublic();
+  if (HeroIs(Character::CharacterName::Vaduzur) && PocketManager::main) PocketManager::main->DeterminePockets();
 }

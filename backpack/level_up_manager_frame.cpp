@@ -5,6 +5,7 @@
 #include "backpack/grid_extension.h"
 #include "backpack/level_up_manager.h"
 #include "backpack/modular_backpack.h"
+#include "backpack/pocket_manager.h"
 #include "combat/player.h"
 #include "platform/core/object_registry.h"
 #include "platform/render/sprite_renderer.h"
@@ -137,4 +138,5 @@ void LevelUpManager::ResizeBackpack(ModularBackpack& modBack) {
     background->size = {width + 1, height + 1};
     SetLocal(background, centreX, centreY, 1);
   }
+  if (fixedFrame && PocketManager::main) PocketManager::main->DeterminePockets();
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "level_up_scene.h"
+#include "backpack/pocket_manager.h"
 #include "combat/pet_master.h"
 #include "combat/pet_selection.h"
 #include "heroes/pet_item.h"
@@ -182,6 +183,20 @@ TEST_F(LevelUpTest, TheFrameFitsTheSquaresAndTheFreeFormBagsFrameSpansMinusFiveT
   EXPECT_EQ(frame->bottomRenderer->transform().localPosition().y, -3.0f);
   EXPECT_EQ(frame->backgroundRenderer->size, (Vector2{11, 5}));
   EXPECT_EQ(frame->backgroundRenderer->transform().localPosition(), (Vector3{0, 0, 1}));
+}
+
+TEST_F(LevelUpTest, FittingTheFreeFormBagsFrameRegroupsItsPockets) {
+  auto* pockets = engine::GameObject::Create("Pockets")->AddComponent<PocketManager>();
+  FillBag(1, 1);
+  Square(3, 0);
+  engine.RunFrames(1);
+  levelUp->ResizeAllBackpacks();
+  engine.RunSeconds(0.1f);
+  EXPECT_TRUE(pockets->pockets.empty()) << "only the free-form bag has pockets";
+  SetHero(Hero::Vaduzur);
+  levelUp->ResizeAllBackpacks();
+  engine.RunSeconds(0.1f);
+  EXPECT_EQ(pockets->pockets.size(), 2u);
 }
 
 TEST_F(LevelUpTest, AnEmptyBagLeavesTheFrameCentredWithNoWidth) {
