@@ -76,6 +76,36 @@ TEST_F(GridBlockTest, APlacedBlocksSquaresJoinTheBagOnTheLatticeAndThoseThatMayN
   EXPECT_EQ(Vector2(block->transforms[1]->localPosition()), (Vector2{8, 0}));
 }
 
+TEST_F(GridBlockTest, TheRewardsEndKeepsThePlacedSquaresThatMayStayAndDropsTheRestAndEveryBlock) {
+  levelUp->chosenBlockPrefabs = {levelUp->gridBlockPrefabs[2], levelUp->gridBlockPrefabs[1]};
+  GridBlock* tall = Offer("Tall", {-3, -3});
+  Offer("Single", {3, -3});
+  const size_t before = GridSquare::allGrids.size();
+  DragAndDrop({-3, -3}, {0, 2});  // y 1 is taken and y 3 is out: only y 2 may stay
+  ASSERT_TRUE(tall->isAnchored);
+  levelUp->EndLevelUp();
+  engine.RunFrames(1);
+  EXPECT_TRUE(Blocks().empty());
+  EXPECT_TRUE(levelUp->chosenBlockPrefabs.empty()) << "a block was placed";
+  EXPECT_EQ(GridSquare::allGrids.size(), before - 3 - 1 + 1) << "the blocks' squares go but one";
+  bool kept = false;
+  for (engine::Transform* child : bag->transform().children()) {
+    if (Vector2(child->localPosition()) == Vector2{0, 2}) kept = true;
+  }
+  EXPECT_TRUE(kept);
+}
+
+TEST_F(GridBlockTest, EndingTheRewardWithNoBlockPlacedKeepsTheOffer) {
+  levelUp->chosenBlockPrefabs = {levelUp->gridBlockPrefabs[2], levelUp->gridBlockPrefabs[1]};
+  Offer("Tall", {-3, -3});
+  Offer("Single", {3, -3});
+  levelUp->EndLevelUp();
+  engine.RunFrames(1);
+  EXPECT_TRUE(Blocks().empty());
+  EXPECT_EQ(levelUp->chosenBlockPrefabs.size(), 2u);
+  EXPECT_EQ(levelUp->spacesSaved, 1) << "the unspent space is kept";
+}
+
 TEST_F(GridBlockTest, ASquareDroppedOverAnExistingSquareTurnsRed) {
   GridBlock* block = Offer("Tall", {0, -3});
   DragAndDrop({0, -3}, {0, 2});  // squares at y 1, 2 and 3; y 1 is taken, y 3 is out
