@@ -22,7 +22,6 @@
 #include "platform/core/time.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/ui/text_label.h"
 #include "presentation/sound_manager.h"
 #include "run/game_manager.h"
 #include "run/run_type_manager.h"
@@ -213,10 +212,10 @@ void LevelUpManager::ChangeSpaces(int num) {
 }
 
 void LevelUpManager::SetPromptText() const {
-  if (!gameManager || !gameManager->promptText) return;
+  if (!gameManager) return;
   std::string text = LangaugeManager::main ? LangaugeManager::main->GetTextByKey("gm42") : std::string("gm42");
   ReplaceAll(text, "/x", std::to_string(numberToUnlock));
-  gameManager->promptText->SetText(std::move(text));
+  gameManager->promptText = std::move(text);
 }
 
 void LevelUpManager::Select() {

@@ -17,8 +17,7 @@ class ItemMovement;
 class Player;
 namespace engine {
 class SpriteRenderer;
-class TextLabel;
-}  // namespace engine
+}
 
 class GameManager : public engine::Cloneable<GameManager> {
  public:
@@ -84,8 +83,6 @@ class GameManager : public engine::Cloneable<GameManager> {
   ViewingTop viewingTop = ViewingTop::inventory;
   /// Where the backpack view rests (world).
   engine::Vector3 inventoryStartPosition;
-  /// The prompt line shown while the player places something.
-  engine::Ref<engine::TextLabel> promptText;
   /// Under it live the run's item objects.
   engine::Ref<engine::Transform> itemsParent;
   /// The parent of the backpacks (the hero's and the pets').
