@@ -7,6 +7,8 @@
 #include "combat/player.h"
 #include "combat/status.h"
 #include "dungeon/store.h"
+#include "heroes/combat_pet.h"
+#include "heroes/pet_item2.h"
 #include "run/curse_manager.h"
 #include "run/run_type_manager.h"
 
@@ -118,6 +120,19 @@ TEST_F(DestructionTest, DestroyingAPouchClosesItAndKeepsItsMembers) {
   item->DelayDestroy();
   EXPECT_FALSE(pouch->open);
   EXPECT_EQ(pouch->itemsInside.size(), 1u);
+}
+
+TEST_F(DestructionTest, DestroyingAPetItemDismissesItsPetFromTheLine) {
+  ItemMovement* item = MakeItem("Pet Rock", {3, 0});
+  auto* pet = item->gameObject().AddComponent<PetItem2>();
+  item->myItem->petItem = pet;
+  pet->SummonPet();
+  engine::Ref<CombatPet> out = pet->combatPet;
+  ASSERT_TRUE(out);
+  item->DelayDestroy();
+  engine.RunFrames(1);
+  EXPECT_FALSE(pet->combatPet);
+  EXPECT_FALSE(out);
 }
 
 TEST_F(DestructionTest, TheSelfDestroyingModifierActsOnRemoval) {
