@@ -2,6 +2,7 @@
 // taken off the grid at once, and its object lingers until combat removes every marked object
 // together. The variants set an item aside after a cram, store a curse left behind, and charge
 // for a shop item tried in the backpack.
+#include <algorithm>
 #include <memory>
 
 #include "backpack/grid_square.h"
