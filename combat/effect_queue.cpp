@@ -66,15 +66,6 @@ IsType FirstType(const Deferred& entry) { return entry.effect->itemStatusEffect.
 
 void ApplyDeferred(const Deferred& entry) { Item2::ApplyItemStatusEffect(*entry.item, *entry.effect, entry.name); }
 
-// The pet master whose inventory holds the grid the item lies in.
-PetMaster* PetMasterFromInventory(const Item2& item) {
-  if (!item.parentInventoryGrid) return nullptr;
-  for (PetMaster* master : PetMaster::petMasters) {
-    if (master->petInventory && item.parentInventoryGrid->parent() == master->petInventory.get()) return master;
-  }
-  return nullptr;
-}
-
 bool LivingStatus(const engine::Ref<Status>& status) { return status && status->health >= 1; }
 
 }  // namespace
@@ -238,7 +229,7 @@ void GameFlowManager::Gather(const Consideration& consideration, const Item2::It
     item->ConsiderConstantSelfModifiers(triggers, activeItems, gathered.modifiers);
     if (item->petItem && !item->petItem->combatPet && !Item2::Trigger::IsConstant(trigger)) continue;
     if (!item->itemMovement->inGrid && !item->destroyed && !ReachesOutsideGrid(trigger)) continue;
-    if (const PetMaster* master = PetMasterFromInventory(*item);
+    if (const PetMaster* master = PetMaster::GetPetMasterFromInventory(item->parentInventoryGrid.get());
         master && !master->combatPet && battlePhase != BattlePhase::outOfBattle) {
       continue;
     }

@@ -1,6 +1,9 @@
 // Pet masters: health, the combat pet put out and taken back, the inventories sliding in and
 // out, the look-ups, and the enemies aiming at the right-most living combatant.
+#include <algorithm>
+
 #include "combat/combat_calls.h"
+#include "heroes/special_item.h"
 #include "heroes/pet_item2.h"
 #include "pet_fixture.h"
 
@@ -226,6 +229,57 @@ TEST_F(PetTest, ItemsRideAlongWithTheInventoryAndAreHandedBackToTheItemParent) {
   EXPECT_EQ(fly->transform().parent(), master->petInventory.get());
   engine.RunSeconds(1);
   EXPECT_EQ(fly->transform().parent(), &engine::GameObject::FindWithTag("ItemParent")->transform());
+}
+
+}  // namespace
+
+namespace {
+
+/// Writes "<item>:<kind>" for each trigger kind it answers.
+class PetTriggerRecorder : public engine::Cloneable<PetTriggerRecorder, SpecialItem> {
+ public:
+  std::vector<std::string>* journal = nullptr;
+
+  engine::Coroutine ApplySpecialEffect(std::vector<Enemy*>&) override {
+    journal->push_back(gameObject().name + ":" + std::to_string(static_cast<int>(trigger->trigger)));
+    GameFlowManager::main->isWaitingForItemRoutine = false;
+    co_return;
+  }
+};
+
+TEST_F(PetTest, AnItemInThePetsInventoryMeetsTheBattleStartOnlyOnTheFirstSummon) {
+  PetMaster* master = Master("Frog");
+  std::vector<std::string> journal;
+  engine::GameObject* object = engine::GameObject::Create("Fly");
+  auto* movement = object->AddComponent<ItemMovement>();
+  movement->inGrid = true;
+  auto* item = object->AddComponent<Item2>();
+  item->itemMovement = movement;
+  movement->myItem = item;
+  item->parentInventoryGrid = master->petInventory->GetChild(0);
+  for (Trigger kind : {Trigger::onCombatStart, Trigger::onTurnStart}) {
+    auto* recorder = object->AddComponent<PetTriggerRecorder>();
+    recorder->trigger = std::make_shared<Item2::Trigger>();
+    recorder->trigger->trigger = kind;
+    recorder->journal = &journal;
+  }
+  PetMaster::AddToPetInventory(*item);
+  engine.RunFrames(1);
+  flow->battlePhase = Phase::playerTurn;
+  Spawn("Rat", 5);
+
+  auto summon = [&] {
+    master->CreateCombatPet(0);
+    engine.RunUntil([&] { return !flow->isCheckingEffects; }, 5);
+    master->RemoveCombatPet();
+    engine.RunFrames(1);
+  };
+  summon();
+  summon();
+  const std::string start = "Fly:" + std::to_string(static_cast<int>(Trigger::onCombatStart));
+  const std::string turn = "Fly:" + std::to_string(static_cast<int>(Trigger::onTurnStart));
+  EXPECT_EQ(std::ranges::count(journal, start), 1);
+  EXPECT_EQ(std::ranges::count(journal, turn), 2);
 }
 
 }  // namespace
