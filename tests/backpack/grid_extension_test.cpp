@@ -2,6 +2,7 @@
 // level-up with its rewards one after another.
 #include <set>
 
+#include "core/langauge_manager.h"
 #include "level_up_scene.h"
 
 namespace level_up_test {
@@ -62,6 +63,15 @@ TEST_F(GridExtensionTest, ClickingACandidateSpendsASpaceAndOffersTheCellsBeyondI
   EXPECT_EQ(levelUp->numberToUnlock, 2);
   EXPECT_TRUE(Candidates().size() == Offered().size()) << "nothing stays selected";
   EXPECT_FALSE(Offered().count({3, 0}));
+}
+
+TEST_F(GridExtensionTest, ThePromptCountsTheSpacesLeft) {
+  engine::GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>()->ChooseLanague(0);
+  OfferSpaces(2);
+  Click({2, 0});
+  EXPECT_EQ(run->promptText, "Choose where to add your new spaces: 1 left.");
+  Click({2, 0});
+  EXPECT_EQ(run->promptText, "Choose where to add your new spaces: 2 left.");
 }
 
 TEST_F(GridExtensionTest, ASelectedCandidatePulsesWithTheLevelUpsBeat) {

@@ -48,6 +48,19 @@ TEST_F(LevelUpTest, CanLevelUpNeedsTheNextLevelsExperienceOrSavedSpacesAndStopsT
   }
 }
 
+TEST_F(LevelUpTest, TheLevelUpButtonShowsWhileALevelUpMayStartInAnIdleRoom) {
+  engine::GameObject* popUp = engine::GameObject::Create("LevelUpPopUp");
+  levelUp->levelUpPopUpButton = &popUp->transform();
+  engine.RunFrames(1);
+  EXPECT_FALSE(popUp->activeSelf()) << "not enough experience";
+  player->experience = 10;
+  engine.RunFrames(1);
+  EXPECT_TRUE(popUp->activeSelf());
+  run->inventoryPhase = GameManager::InventoryPhase::locked;
+  engine.RunFrames(1);
+  EXPECT_FALSE(popUp->activeSelf()) << "the room is not idle";
+}
+
 TEST_F(LevelUpTest, ThereIsNoLevelUpPastTheLastLevelWithoutSavedSpaces) {
   player->level = 1;
   player->experience = 1000;
