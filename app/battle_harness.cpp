@@ -72,6 +72,7 @@ void BattleHarness::ApplyHero() {
     return;
   }
   hero->ChoseCharacter();
+  if (cramButton) cramButton->SetActive(lineup.hero == Character::CharacterName::Vaduzur);
   hero->NewRun();
   hero->SetBagSize();
   hero->SpawnObjects();

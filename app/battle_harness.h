@@ -29,6 +29,8 @@ class BattleHarness : public engine::Cloneable<BattleHarness> {
 
   /// Shown while the backpack may be arranged; starts the battle.
   engine::Ref<engine::GameObject> startBattleButton;
+  /// The free-form bag's cram button, shown for the hero who has that bag.
+  engine::Ref<engine::GameObject> cramButton;
   /// Dresses each enemy as it is created, before it takes its place (its figure and display).
   std::function<void(Enemy&)> dressEnemy;
   /// The set-up has run: the bag is built, the starting objects are in it and the enemies stand.

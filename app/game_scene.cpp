@@ -9,6 +9,8 @@
 #include "cards/card.h"
 #include "cards/context_menu_manager.h"
 #include "combat/action_button_manager.h"
+#include "combat/cram_button.h"
+#include "combat/draggable_combat.h"
 #include "combat/enemy.h"
 #include "combat/enemy_action_preview.h"
 #include "combat/enemy_catalogue.h"
@@ -22,6 +24,7 @@
 #include "frontend/player_stat_tracking.h"
 #include "heroes/debug_item_manager.h"
 #include "heroes/ui_carving_spacer.h"
+#include "heroes/vaduzur.h"
 #include "heroes/ve8_manager.h"
 #include "heroes/zodo.h"
 #include "platform/animation/animator.h"
@@ -114,7 +117,8 @@ Canvases BuildCanvases() {
     layout->childAlignment = alignment;
   };
   strip("EnemySpacerParent", (kHeroX + kEnemySpawnX) / 2 + 1, kEnemySpawnX - kHeroX - 2, engine::TextAnchor::MiddleRight);
-  strip("PlayerSpacerParent", kHeroX - 1.5f, 3, engine::TextAnchor::MiddleRight);
+  // The hero stands leftmost on its side, pets join to its right.
+  strip("PlayerSpacerParent", kHeroX - 1.25f + 4, 8, engine::TextAnchor::MiddleLeft);
   return canvases;
 }
 
@@ -134,6 +138,7 @@ GameObject* BuildManagers() {
   // Whatever the hero, the scene holds one carving deck and one energy circuit.
   go->AddComponent<Zodo>();
   go->AddComponent<VE8Manager>();
+  go->AddComponent<Vaduzur>();
   return go;
 }
 
@@ -158,19 +163,32 @@ GameObject* BuildBackpack(GameManager& run) {
   return cell;
 }
 
-/// The hero's figure on the line, its status display, action points and experience line.
-void BuildHero(GameObject& cellTemplate, const Canvases& canvases, GameObject& effectTemplate, GameObject& damageTemplate) {
+/// The slot a figure takes in the combat line.
+GameObject* SpacerTemplate() {
+  GameObject* root = engine::Templates::Create("LineSpacer");
+  root->AddComponent<engine::RectTransform>()->SetSizeDelta({160, 16});
+  root->AddComponent<UICarvingSpacer>();
+  return root;
+}
+
+/// The hero on the line: its figure (which walks to the hero's slot and may be dragged along the
+/// line), its status display, action points and experience line.
+void BuildHero(GameObject& cellTemplate, GameObject& spacerTemplate, const Canvases& canvases, GameObject& effectTemplate,
+               GameObject& damageTemplate) {
   const engine::SpritePtr cellSprite = FramedSprite(16, 16, {92, 64, 51, 255}, {58, 38, 30, 255}, kTexelsPerCell);
+  const engine::SpritePtr figureSprite = FramedSprite(24, 32, {214, 160, 92, 255}, {60, 40, 30, 255}, kTexelsPerCell);
+  const Vector2 size = figureSprite->size();
   GameObject* go = GameObject::Create("Player");
-  auto* figure = go->AddComponent<engine::SpriteRenderer>();
-  figure->sprite = FramedSprite(24, 32, {214, 160, 92, 255}, {60, 40, 30, 255}, kTexelsPerCell);
-  const Vector2 size = figure->sprite->size();
   go->transform().SetPosition({kHeroX, kGround + size.y / 2, 0});
-  go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
-  go->AddComponent<engine::Animator>();
+  GameObject* figure = GameObject::Create("Figure", &go->transform());
+  figure->AddComponent<engine::SpriteRenderer>()->sprite = figureSprite;
+  figure->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+  figure->AddComponent<engine::Animator>();
+  figure->AddComponent<DraggableCombat>();
   auto* hero = go->AddComponent<Player>();
   hero->gridPrefab = &cellTemplate;
-  hero->playerSpritePositionTransform = &go->transform();
+  hero->spacerPrefab = &spacerTemplate;
+  hero->playerSpritePositionTransform = &figure->transform();
   // A hero without its own square picture gets the scene's.
   for (const auto& definition : hero->characterProperties) {
     if (definition && !definition->standardGridSprite) definition->standardGridSprite = cellSprite;
@@ -179,6 +197,7 @@ void BuildHero(GameObject& cellTemplate, const Canvases& canvases, GameObject& e
   GameObject* display = GameObject::Create("PlayerStats", &canvases.primary->transform());
   auto* status = display->AddComponent<Status>();
   status->parent = go;
+  status->followParent = &figure->transform();
   status->playerScript = hero;
   // The action points stand at the figure's upper left, so the health line moves aside.
   ui::DressStatus(*status, canvases.primary->transform(), effectTemplate, damageTemplate, {40, 0});
@@ -193,6 +212,20 @@ void BuildHero(GameObject& cellTemplate, const Canvases& canvases, GameObject& e
   hero->apText = ui::Label(holder->transform(), "APText", {}, {64, 64}, 36);
   hero->experienceText = ui::Label(canvases.ui->transform(), "Experience", {-500, 330}, {260, 40}, 24,
                                    engine::TextAlignment::Left);
+}
+
+/// The free-form bag's cram button beside the backpack, with its price; only Vaduzur shows it.
+GameObject* BuildCramButton(const Canvases& canvases) {
+  GameObject* go = &ui::Panel(canvases.ui->transform(), "CramButton", {-260, 100}, {72, 72}, {0.45f, 0.3f, 0.55f, 1})
+                        ->gameObject();
+  go->GetComponent<engine::Image>()->raycastTarget = true;
+  auto* button = go->AddComponent<CramButton>();
+  button->animator = go->AddComponent<engine::Animator>();
+  GameObject* price = &ui::Panel(go->transform(), "Price", {30, 30}, {36, 36}, {0.2f, 0.45f, 0.8f, 1})->gameObject();
+  button->energyTransform = &price->transform();
+  button->energyNumberText = ui::Label(price->transform(), "PriceText", {}, {36, 36}, 24);
+  go->SetActive(false);
+  return go;
 }
 
 /// The battle buttons and the out-of-battle buttons built from the hero, and the end-turn button.
@@ -233,14 +266,6 @@ void BuildButtons(GameManager& run, const Canvases& canvases) {
   endTurn->AddComponent<engine::Animator>();
   endTurn->SetActive(false);
   run.endTurnButton = endTurn;
-}
-
-/// The slot an enemy takes in the combat line.
-GameObject* SpacerTemplate() {
-  GameObject* root = engine::Templates::Create("EnemySpacer");
-  root->AddComponent<engine::RectTransform>()->SetSizeDelta({160, 16});
-  root->AddComponent<UICarvingSpacer>();
-  return root;
 }
 
 /// Gives a new enemy its slot in the line, a figure when its template has none and a status
@@ -298,8 +323,13 @@ void BuildGameScene() {
   GameObject* effectTemplate = ui::StatusEffectTemplate("StatusEffect");
   GameObject* damageTemplate = ui::FloatingTextTemplate("DamageIndicator", 36, 1, 1.5f);
   GameObject* cellTemplate = BuildBackpack(run);
-  BuildHero(*cellTemplate, canvases, *effectTemplate, *damageTemplate);
+  GameObject* spacerTemplate = SpacerTemplate();
+  BuildHero(*cellTemplate, *spacerTemplate, canvases, *effectTemplate, *damageTemplate);
   BuildButtons(run, canvases);
+  // Pets keep their masters and their own backpacks beside the hero's.
+  GameObject::Create("PetMasters")->tag = "PetMasters";
+  run.inventoryTransform = &GameObject::Create("Inventories")->transform();
+  run.mainGridParent = &GameObject::FindWithTag("GridParent")->transform();
 
   // The card a short press opens, and pop-ups that hang a moment where they appear.
   GameObject* card = engine::Templates::Create("Card");
@@ -313,7 +343,7 @@ void BuildGameScene() {
 
   auto* harness = managers->AddComponent<BattleHarness>();
   engine::Ref<engine::Transform> primary(&canvases.primary->transform());
-  engine::Ref<GameObject> effects(effectTemplate), damage(damageTemplate), spacer(SpacerTemplate());
+  engine::Ref<GameObject> effects(effectTemplate), damage(damageTemplate), spacer(spacerTemplate);
   harness->dressEnemy = [primary, effects, damage, spacer](Enemy& enemy) {
     if (primary && effects && damage && spacer) DressEnemy(enemy, *primary, *effects, *damage, *spacer);
   };
@@ -322,6 +352,7 @@ void BuildGameScene() {
                                                if (BattleHarness::main) BattleHarness::main->StartBattle();
                                              });
   harness->startBattleButton->SetActive(false);
+  harness->cramButton = BuildCramButton(canvases);
 }
 
 }  // namespace

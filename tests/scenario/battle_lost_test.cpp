@@ -1,0 +1,36 @@
+// A battle lost: the player only ends turns, the enemies act on their intentions, and once the
+// hero's health falls below 1 the hero has fallen: the backpack closes and no turn begins again.
+#include "battle_scene.h"
+
+namespace scenario {
+namespace {
+
+TEST_F(BattleScene, TheHeroFallsWhenHealthDropsBelowOne) {
+  Open({Character::CharacterName::Dadod, {"Rat", "Rat King"}});
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+
+  int lastHealth = hero->stats->health;
+  bool hurt = false;
+  for (int turn = 1; turn < 40 && !harness->Lost(); ++turn) {
+    ClickButton(*run->endTurnButton);
+    ASSERT_TRUE(engine.RunUntil([&] { return harness->Lost() || (flow->battlePhase == Phase::playerTurn && flow->turnNumber == turn + 1); }, 60));
+    hurt = hurt || hero->stats->health < lastHealth;
+    lastHealth = hero->stats->health;
+  }
+  EXPECT_TRUE(hurt);
+  ASSERT_TRUE(harness->Lost());
+  EXPECT_LT(hero->stats->health, 1);
+  EXPECT_TRUE(run->dead);
+  EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::dead);
+  EXPECT_FALSE(harness->Won());
+
+  // The fallen hero's turn never comes again.
+  const int turn = flow->turnNumber;
+  engine.RunSeconds(10);
+  EXPECT_NE(flow->battlePhase, Phase::playerTurn);
+  EXPECT_LE(flow->turnNumber, turn + 1);
+}
+
+}  // namespace
+}  // namespace scenario

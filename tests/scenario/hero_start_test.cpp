@@ -1,0 +1,85 @@
+// Every hero starts a battle with its own bag, health, action points, battle buttons and
+// objects; the free-form bag's cram button charges its rising price.
+#include <set>
+
+#include "backpack/grid_square.h"
+#include "battle_scene.h"
+#include "combat/cram_button.h"
+#include "frontend/replacement_text.h"
+#include "heroes/character.h"
+
+namespace scenario {
+namespace {
+
+using Name = Character::CharacterName;
+
+/// The labels of the battle buttons shown.
+std::multiset<std::string> BattleButtonKeys(const GameManager& run) {
+  std::multiset<std::string> keys;
+  for (const ReplacementText* label : run.battleActionButtons->GetComponentsInChildren<ReplacementText>()) {
+    keys.insert(label->key);
+  }
+  return keys;
+}
+
+TEST_F(BattleScene, EachHeroStartsWithItsOwnBagHealthPointsButtonsAndObjects) {
+  struct Case {
+    Name hero;
+    std::multiset<std::string> battleButtons;
+  } const cases[] = {
+      {Name::Dadod, {"b5", "b6"}},
+      {Name::Vaduzur, {"b5", "b6"}},
+      {Name::Zodo, {"b6", "b16"}},
+      {Name::VE8, {"b11", "b13"}},
+      {Name::Zuvizuvu, {"b5", "b14", "b15"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.hero));
+    Open({c.hero, {"Rat"}});
+    const Character& definition = *hero->chosenCharacter;
+    ASSERT_EQ(definition.characterName, c.hero);
+    // The bag: a centred rectangle of odd sides, or nine connected squares for the free-form bag.
+    const auto odd = [](float side) { return 2 * static_cast<int>(side * 0.5f) + 1; };
+    const size_t squares = c.hero == Name::Vaduzur ? 9u
+                                                   : static_cast<size_t>(odd(definition.defaultBagSize.x) *
+                                                                         odd(definition.defaultBagSize.y));
+    EXPECT_EQ(GridSquare::allGrids.size(), squares);
+    EXPECT_EQ(hero->stats->health, definition.startingHealth);
+    EXPECT_EQ(hero->stats->maxHealth, definition.startingHealth);
+    // The starting objects lie in the bag; the offered ones wait below it.
+    size_t inBag = 0, offered = 0;
+    for (const ItemMovement* item : ItemMovement::allItems) {
+      if (item->inGrid) ++inBag;
+      if (item->returnsToOutOfInventoryPosition) ++offered;
+    }
+    EXPECT_EQ(inBag, definition.startingObjects.size());
+    EXPECT_EQ(offered, definition.startingObjectsForLimitedItemGet.size());
+    EXPECT_EQ(harness->cramButton->activeSelf(), c.hero == Name::Vaduzur);
+
+    ClickButton(*harness->startBattleButton);
+    ASSERT_TRUE(RunUntilPlayerTurn(1));
+    EXPECT_EQ(hero->AP, definition.defaultEnergyPerTurn);
+    EXPECT_EQ(BattleButtonKeys(*run), c.battleButtons);
+  }
+}
+
+TEST_F(BattleScene, VaduzursCramButtonChargesOneMoreActionPointEachPress) {
+  Open({Name::Vaduzur, {"Rat"}});
+  auto* cram = harness->cramButton->GetComponent<CramButton>();
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  ASSERT_EQ(hero->AP, 3);
+  for (int price : {0, 1, 2}) {
+    EXPECT_EQ(cram->currentEnergyCost, price);
+    ClickButton(*harness->cramButton);
+  }
+  EXPECT_EQ(hero->AP, 0);
+  EXPECT_EQ(cram->currentEnergyCost, 3);
+  EXPECT_TRUE(cram->energyTransform->gameObject().activeSelf()) << "the price shows";
+  ClickButton(*harness->cramButton);
+  EXPECT_EQ(cram->currentEnergyCost, 3) << "an unpaid press leaves the price";
+  EXPECT_FALSE(run->popUps.empty());
+}
+
+}  // namespace
+}  // namespace scenario
