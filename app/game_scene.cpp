@@ -42,6 +42,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_input_module.h"
+#include "presentation/animation_event.h"
 #include "presentation/sound_manager.h"
 #include "run/game_manager.h"
 #include "run/run_type_manager.h"
@@ -184,6 +185,7 @@ void BuildHero(GameObject& cellTemplate, GameObject& spacerTemplate, const Canva
   figure->AddComponent<engine::SpriteRenderer>()->sprite = figureSprite;
   figure->AddComponent<engine::BoxCollider2D>()->SetSize(size);
   figure->AddComponent<engine::Animator>();
+  figure->AddComponent<AnimationEvent>();  // the action animations time the hero's actions
   figure->AddComponent<DraggableCombat>();
   auto* hero = go->AddComponent<Player>();
   hero->gridPrefab = &cellTemplate;

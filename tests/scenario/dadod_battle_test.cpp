@@ -4,6 +4,7 @@
 // the battle is won. The first turn answers its triggers in the recorded order.
 #include "battle_scene.h"
 #include "frontend/replacement_text.h"
+#include "platform/core/log.h"
 #include "practice_items.h"
 
 namespace scenario {
@@ -60,6 +61,7 @@ class DadodBattle : public BattleScene {
 };
 
 TEST_F(DadodBattle, ArrangesTheBagUsesAndMovesItemsAndWins) {
+  engine::LogCapture log;
   Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}},
        {"Practice Sword", "Practice Shield", "Practice Boomerang"});
   ItemMovement* sword = Item("Practice Sword");
@@ -117,6 +119,7 @@ TEST_F(DadodBattle, ArrangesTheBagUsesAndMovesItemsAndWins) {
   }
   EXPECT_TRUE(harness->Won());
   EXPECT_FALSE(harness->Lost());
+  EXPECT_FALSE(log.Contains("Frozen in animation")) << "the hero's animations time every action";
   EXPECT_EQ(flow->battlePhase, Phase::outOfBattle);
 }
 
