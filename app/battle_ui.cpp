@@ -1,6 +1,7 @@
 #include "app/battle_ui.h"
 
 #include "combat/floating_text.h"
+#include "core/digital_input_select_on_button.h"
 #include "combat/status.h"
 #include "combat/status_effect.h"
 #include "frontend/replacement_text.h"
@@ -63,14 +64,17 @@ engine::Image* Panel(engine::Transform& parent, const std::string& name, Vector2
   return image;
 }
 
-void DressButton(GameObject& go, const std::string& key, Vector2 size, std::function<void()> onClick) {
+void DressButton(GameObject& go, const std::string& key, Vector2 size, std::function<void()> onClick,
+                 const std::string& padButton) {
   if (auto* rect = go.GetComponent<engine::RectTransform>()) rect->SetSizeDelta(size);
   else go.AddComponent<engine::RectTransform>()->SetSizeDelta(size);
   auto* image = go.AddComponent<engine::Image>();
   image->color = {0.36f, 0.25f, 0.2f, 1};
   auto* button = go.AddComponent<engine::Button>();
   button->targetGraphic = image;
-  if (onClick) button->onClick.AddListener(std::move(onClick));
+  // Wired as the scene's own layout, so a pad's confirm on the selected button presses it too.
+  if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
+  if (!padButton.empty()) go.AddComponent<DigitalInputSelectOnButton>()->keyNames = {padButton};
   engine::TextLabel* label = Label(go.transform(), "Label", {}, size, 24);
   auto* text = label->gameObject().AddComponent<ReplacementText>();
   text->key = key;
@@ -78,9 +82,9 @@ void DressButton(GameObject& go, const std::string& key, Vector2 size, std::func
 }
 
 GameObject* KeyButton(engine::Transform& parent, const std::string& name, const std::string& key, Vector2 at, Vector2 size,
-                      std::function<void()> onClick) {
+                      std::function<void()> onClick, const std::string& padButton) {
   GameObject* go = Rect(&parent, name, at, size);
-  DressButton(*go, key, size, std::move(onClick));
+  DressButton(*go, key, size, std::move(onClick), padButton);
   return go;
 }
 

@@ -31,11 +31,14 @@ engine::Image* Panel(engine::Transform& parent, const std::string& name, engine:
                      engine::Color color);
 
 /// Makes `go` a button of `size` pixels showing the text of a localisation key, calling
-/// `onClick` when pressed (button templates leave both to their owner).
-void DressButton(engine::GameObject& go, const std::string& key, engine::Vector2 size, std::function<void()> onClick = {});
+/// `onClick` when pressed (button templates leave both to their owner); the pad presses it with
+/// the logical button `padButton` when one is named.
+void DressButton(engine::GameObject& go, const std::string& key, engine::Vector2 size, std::function<void()> onClick = {},
+                 const std::string& padButton = {});
 /// A new button centred on `at` (pixels from the parent's centre).
 engine::GameObject* KeyButton(engine::Transform& parent, const std::string& name, const std::string& key,
-                              engine::Vector2 at, engine::Vector2 size, std::function<void()> onClick);
+                              engine::Vector2 at, engine::Vector2 size, std::function<void()> onClick,
+                              const std::string& padButton = {});
 
 /// The template of a flying text (damage, healing, pick-ups, pop-ups): a label with a 2D body
 /// that removes itself after `lifetime` seconds; `gravity` 0 leaves it hanging where it is.

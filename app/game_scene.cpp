@@ -66,6 +66,8 @@ constexpr float kGround = -3.4f;
 constexpr float kHeroX = -7;
 constexpr float kEnemySpawnX = 9;
 constexpr float kTexelsPerCell = 16;
+/// The pad button (north face) that starts the battle and ends the turn.
+constexpr const char* kPadBattleButton = "contextualAction";
 
 /// Read once per engine: every authored enemy as a template named after it.
 struct EnemyTemplates {
@@ -255,7 +257,8 @@ void BuildButtons(GameManager& run, const Canvases& canvases) {
   battle->SetActive(false);
 
   GameObject* buttonTemplate = engine::Templates::Create("ActionButton");
-  ui::DressButton(*buttonTemplate, "", {140, 48});
+  // The first battle button answers the pad's action-button press.
+  ui::DressButton(*buttonTemplate, "", {140, 48}, {}, "ActionButtons");
   auto* buttons = GameObject::Create("ActionButtonManager")->AddComponent<ActionButtonManager>();
   buttons->actionButtonPrefab = buttonTemplate;
   buttons->combatButtonsParent = &battle->transform();
@@ -264,7 +267,7 @@ void BuildButtons(GameManager& run, const Canvases& canvases) {
   engine::Ref<GameManager> director(&run);
   GameObject* endTurn = ui::KeyButton(ui, "EndTurnButton", "bt1", {540, -300}, {160, 56}, [director] {
     if (director) director->NextTurnButton();
-  });
+  }, kPadBattleButton);
   endTurn->AddComponent<engine::Animator>();
   endTurn->SetActive(false);
   run.endTurnButton = endTurn;
@@ -352,7 +355,7 @@ void BuildGameScene() {
   harness->startBattleButton = ui::KeyButton(canvases.ui->transform(), "StartBattleButton", "bt2", {540, -300},
                                              {200, 56}, [] {
                                                if (BattleHarness::main) BattleHarness::main->StartBattle();
-                                             });
+                                             }, kPadBattleButton);
   harness->startBattleButton->SetActive(false);
   harness->cramButton = BuildCramButton(canvases);
 }

@@ -29,3 +29,26 @@ TEST_F(BattleScene, DadodStartsWithAThreeByThreeBagFacingTwoEnemies) {
 
 }  // namespace
 }  // namespace scenario
+
+namespace scenario {
+namespace {
+
+// The pad's north face button starts the battle and ends the turn.
+TEST_F(BattleScene, APadStartsTheBattleAndEndsTheTurn) {
+  Open({Character::CharacterName::Dadod, {"Rat"}});
+  input.ConnectPad();
+  auto pad = [&](engine::GamepadButton button) {
+    input.PressPadButton(button);
+    engine.RunFrames(2);
+    input.ReleasePadButton(button);
+    SettleAction();
+  };
+  pad(engine::GamepadButton::North);
+  ASSERT_TRUE(harness->BattleStarted());
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  pad(engine::GamepadButton::North);
+  EXPECT_TRUE(RunUntilPlayerTurn(2));
+}
+
+}  // namespace
+}  // namespace scenario
