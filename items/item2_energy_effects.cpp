@@ -18,11 +18,6 @@ using Energy = Item2::EnergyEffect;
 using engine::Vector2;
 using engine::Vector3;
 
-Vector2 TurnedBy(Vector2 v, float degrees) {
-  const float r = degrees * float(M_PI) / 180.0f;
-  return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r)};
-}
-
 Vector2 Scaled(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
 std::vector<engine::Ref<EnergyBall>> ChooseBalls(const Energy& energyEffect, Item2& owner) {
@@ -85,7 +80,7 @@ void ChangeEnergy(const Energy& energyEffect, Item2& owner, EnergyBall& ball) {
 Vector2 SlideStep(const Energy& energyEffect, Item2& owner, const EnergyBall& ball, Vector2 v) {
   switch (energyEffect.specialMovementType) {
     case Energy::MovementType::global: return v;
-    case Energy::MovementType::localToThisRotation: return TurnedBy(v, owner.transform().rotationZ());
+    case Energy::MovementType::localToThisRotation: return owner.transform().TransformDirection({v.x, v.y, 0});
     case Energy::MovementType::localToEntranceDirection: return Scaled(v, EnergyBall::publicCurrentDirection);
     case Energy::MovementType::relative: {
       const Vector2 toOwner = Vector2(owner.transform().position()) - Vector2(ball.transform().position());

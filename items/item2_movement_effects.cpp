@@ -3,8 +3,6 @@
 //
 // The sequences are run by the effect queue, not by the item, so they outlive an item that is
 // destroyed meanwhile: after every wait they look at the items again through their handles.
-#include <cmath>
-
 #include "backpack/grid_square.h"
 #include "backpack/item_movement.h"
 #include "combat/game_flow_manager.h"
@@ -28,15 +26,10 @@ void ShowSprite(const engine::Ref<Item2>& item, bool shown) {
   if (item && item->spriteRenderer) item->spriteRenderer->SetEnabled(shown);
 }
 
-Vector2 TurnedBy(Vector2 v, float degrees) {
-  const float r = degrees * float(M_PI) / 180.0f;
-  return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r)};
-}
-
 /// The effect's amount in grid axes: a local amount turns with the origin.
 Vector2 Direction(const Movement& movement, const Item2& origin) {
   if (movement.movementType == Movement::MovementType::global) return movement.movementAmount;
-  return TurnedBy(movement.movementAmount, origin.transform().rotationZ());
+  return origin.transform().TransformDirection({movement.movementAmount.x, movement.movementAmount.y, 0});
 }
 
 /// A random free square, ahead of the origin when the effect names a direction.

@@ -160,6 +160,20 @@ TEST_F(EnergyEffectsTest, SlidesAskForOneForcedStepAndTheNearerItemSteers) {
   EXPECT_EQ(ball->itemEffectingMovements.get(), near) << "a farther item does not take over";
 }
 
+TEST_F(EnergyEffectsTest, ASlideLocalToTheOwnerTurnsWithIt) {
+  EnergyBall* ball = Ball({0.5f, 0.5f});
+  Item2* owner = Component({0.5f, 0.5f});
+  owner->transform().SetRotationZ(90);
+  auto slide = std::make_shared<Energy>();
+  slide->applyRotation = false;
+  slide->specialMovementToApply = Energy::SpecialMovementToApply::slide;
+  slide->specialMovementType = Energy::MovementType::localToThisRotation;
+  slide->specialMovementAmount = {{1, 0}};
+  Apply(*owner, slide);
+  ASSERT_EQ(ball->specialMovementsToPerform.size(), 1u);
+  EXPECT_EQ(ball->specialMovementsToPerform.front(), (engine::Vector2{0, 1}));
+}
+
 TEST_F(EnergyEffectsTest, TheCurrentBallIsTheOldestLivingOneAndNumbersRestartWhenNoneIsLeft) {
   EnergyBall* first = Ball({0.5f, 0.5f});
   EnergyBall* second = Ball({0.5f, 0.5f});
