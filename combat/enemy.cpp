@@ -209,8 +209,9 @@ void Enemy::PlayAnimation(const std::string& state) const {
 
 void Enemy::SetStatsHealth() {
   if (!stats) return;
-  stats->SetHealth(health);
+  // The maximum first: health is clamped to the maximum it is set under.
   stats->SetMaxHP(health);
+  stats->SetHealth(health);
 }
 
 bool Enemy::IsCharmed() const { return stats && stats->IsCharmed(); }

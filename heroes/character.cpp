@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/pixel_art_sprites.h"
+#include "heroes/authored_enum.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/json/json.h"
@@ -15,24 +17,9 @@ namespace {
 
 using engine::OrderedJson;
 
-constexpr std::array<std::string_view, 6> kCharacterNames{"Any", "Dadod", "Vaduzur", "Zodo", "VE8", "Zuvizuvu"};
 constexpr std::array<std::string_view, 4> kRewardTypes{"NewSpace", "Component", "SpaceBlock", "Pets"};
 constexpr std::array<std::string_view, 8> kButtonTypes{"Reorganize", "Scratch", "Test", "RunOnce",
                                                        "RunForever", "Whistle", "RecallPets", "RemoveCarvings"};
-
-/// An enumeration value written by name (or by its number); throws on anything else.
-template <class Enum, size_t N>
-Enum ReadEnum(const OrderedJson& value, const std::array<std::string_view, N>& names) {
-  if (value.is_number_integer()) {
-    const int number = value.get<int>();
-    if (number >= 0 && number < static_cast<int>(N)) return static_cast<Enum>(number);
-  } else if (value.is_string()) {
-    const auto text = value.get<std::string>();
-    const auto it = std::find(names.begin(), names.end(), text);
-    if (it != names.end()) return static_cast<Enum>(it - names.begin());
-  }
-  throw std::invalid_argument("unknown value " + value.dump());
-}
 
 template <class T>
 void ReadField(const OrderedJson& json, const char* key, T& field) {
@@ -46,19 +33,45 @@ void ReadVector2(const OrderedJson& json, const char* key, engine::Vector2& fiel
   field = {pair.at(0).get<float>(), pair.at(1).get<float>()};
 }
 
+/// A picture named in the file, looked up now.
+void ReadSprite(const OrderedJson& json, const char* key, engine::SpritePtr& sprite) {
+  if (json.contains(key)) sprite = PixelArtSprites::Get(json.at(key).get<std::string>());
+}
+
 Character Read(const OrderedJson& json) {
   Character hero;
-  hero.characterName = ReadEnum<Character::CharacterName>(json.at("characterName"), kCharacterNames);
+  ReadSprite(json, "standardGridSprite", hero.standardGridSprite);
+  ReadField(json, "itemBorderBackgroundSprites", hero.itemBorderBackgroundSprites);
+  ReadField(json, "portraitSprite", hero.portraitSprite);
+  ReadField(json, "characterNameKey", hero.characterNameKey);
+  ReadField(json, "characterDescriptionKey", hero.characterDescriptionKey);
+  hero.characterName = ReadEnum<Character::CharacterName>(json.at("characterName"));
   ReadField(json, "startingHealth", hero.startingHealth);
   ReadField(json, "defaultEnergyPerTurn", hero.defaultEnergyPerTurn);
   ReadField(json, "startingObjects", hero.startingObjects);
   ReadField(json, "startingObjectsForLimitedItemGet", hero.startingObjectsForLimitedItemGet);
   ReadField(json, "animatorControllers", hero.animatorControllers);
+  ReadField(json, "characterSelectorSizeRatio", hero.characterSelectorSizeRatio);
   ReadField(json, "mapCharacterSprite", hero.mapCharacterSprite);
   ReadField(json, "mapSprite", hero.mapSprite);
+  ReadField(json, "footstepSprite", hero.footstepSprite);
   ReadField(json, "yAdjustment", hero.yAdjustment);
   ReadVector2(json, "defaultBagSize", hero.defaultBagSize);
   ReadVector2(json, "endingBagSize", hero.endingBagSize);
+  if (json.contains("backpackPieces")) {
+    const auto& pieces = json.at("backpackPieces");
+    auto& read = hero.backpackPieces;
+    ReadSprite(pieces, "topBackpackSprite", read.topBackpackSprite);
+    ReadSprite(pieces, "sideBackpackSprite", read.sideBackpackSprite);
+    ReadSprite(pieces, "leftDecalSprite", read.leftDecalSprite);
+    ReadSprite(pieces, "bottomBackpackSprite", read.bottomBackpackSprite);
+    ReadSprite(pieces, "rightDecalSprite", read.rightDecalSprite);
+    ReadSprite(pieces, "backgroundSprite", read.backgroundSprite);
+    ReadSprite(pieces, "bottomDecalSprite", read.bottomDecalSprite);
+  }
+  for (const auto& position : json.value("decalPositions", OrderedJson::array())) {
+    hero.decalPositions.push_back({position.at(0).get<float>(), position.at(1).get<float>(), position.at(2).get<float>()});
+  }
   for (const auto& entry : json.value("levelUps", OrderedJson::array())) {
     Character::LevelUp level;
     level.xpRequired = entry.at("xpRequired").get<int>();

@@ -2,10 +2,12 @@
 // Character: a hero definition (health, action points, bag, level table, starting objects, battle
 // buttons, figures), authored as one JSON file per hero under content/heroes/ and read at start.
 //
-// Authored references (item templates, figure controllers, sprites) are kept by name and resolved
-// by whoever uses them, so a definition reads without the assets being loaded.
+// Authored references (item templates, figure controllers, map pictures) are kept by name and
+// resolved by whoever uses them; the backpack's own pictures are looked up as the file is read.
+#include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backpack/modular_backpack.h"
@@ -29,15 +31,23 @@ class Character {
     std::vector<Reward> rewards;
   };
 
+  /// Picture names: the border tiles drawn around items, and the hero selector's portrait.
+  std::vector<std::string> itemBorderBackgroundSprites;
+  std::string portraitSprite;
+  std::string characterNameKey;
+  std::string characterDescriptionKey;
   CharacterName characterName = CharacterName::Any;
-  int startingHealth = 0;
+  int startingHealth = 40;
   int defaultEnergyPerTurn = 3;
   std::vector<std::string> startingObjects;
   std::vector<std::string> startingObjectsForLimitedItemGet;
   /// One per costume.
   std::vector<std::string> animatorControllers;
+  /// Per costume, the figure's scale in the hero selector.
+  std::vector<float> characterSelectorSizeRatio;
   std::vector<std::string> mapCharacterSprite;
   std::string mapSprite;
+  std::string footstepSprite;
   /// Columns and rows of the starting bag.
   engine::Vector2 defaultBagSize{3, 3};
   /// The half-width and half-height, in cells, the bag may reach by level-ups.
@@ -58,4 +68,12 @@ class Character {
   [[nodiscard]] static std::filesystem::path DefinitionsFolder();
   /// Every definition of the folder, in file-name order. A malformed file is logged and skipped.
   [[nodiscard]] static std::vector<Character> LoadAll(const std::filesystem::path& folder = DefinitionsFolder());
+};
+
+/// The heroes' names as authored files write them (see heroes/authored_enum.h).
+template <class Enum>
+struct EnumNames;
+template <>
+struct EnumNames<Character::CharacterName> {
+  static constexpr std::array<std::string_view, 6> names{"Any", "Dadod", "Vaduzur", "Zodo", "VE8", "Zuvizuvu"};
 };

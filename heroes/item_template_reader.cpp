@@ -1,0 +1,527 @@
+// ItemTemplateReader: authored item files into item templates.
+#include "heroes/item_template_reader.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "backpack/grid_object.h"
+#include "backpack/item_movement.h"
+#include "backpack/item_pouch.h"
+#include "core/pixel_art_sprites.h"
+#include "heroes/authored_enum.h"
+#include "heroes/carving.h"
+#include "heroes/energy_emitter.h"
+#include "heroes/item2_enum_names.h"
+#include "heroes/mana_stone.h"
+#include "heroes/pet_item2.h"
+#include "items/item2.h"
+#include "platform/core/log.h"
+#include "platform/core/templates.h"
+#include "platform/json/json.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/storage/files.h"
+
+namespace {
+
+using engine::OrderedJson;
+using engine::Vector2;
+
+/// A failure inside a field, with the path to it: "combatEffects[1].effect.type".
+class FieldError : public std::invalid_argument {
+ public:
+  FieldError(std::string path, const std::string& reason)
+      : std::invalid_argument(path + ": " + reason), path_(std::move(path)), reason_(reason) {}
+  /// The same failure seen from the record holding `outer`.
+  [[nodiscard]] FieldError Within(const std::string& outer) const {
+    return {outer + (path_.starts_with("[") ? "" : ".") + path_, reason_};
+  }
+
+ private:
+  std::string path_;
+  std::string reason_;
+};
+
+/// Runs `read`, blaming what fails in it on `where`.
+template <class Read>
+void Blaming(const std::string& where, Read read) {
+  try {
+    read();
+  } catch (const FieldError& e) {
+    throw e.Within(where);
+  } catch (const std::exception& e) {
+    throw FieldError(where, e.what());
+  }
+}
+
+/// One authored object read key by key; keys nobody asked for are refused at the end.
+class Fields {
+ public:
+  explicit Fields(const OrderedJson& json) : json_(json) {
+    if (!json.is_object()) throw std::invalid_argument("expected an object, found " + json.dump());
+  }
+  Fields(const Fields&) = delete;
+
+  [[nodiscard]] bool Has(const char* key) const { return json_.contains(key); }
+
+  /// `read(value)` for the key's value when the key is there.
+  template <class Read>
+  void With(const char* key, Read read) {
+    if (!json_.contains(key)) return;
+    read_.insert(key);
+    Blaming(key, [&] { read(json_.at(key)); });
+  }
+
+  template <class T>
+  void Read(const char* key, T& field) {
+    With(key, [&](const OrderedJson& value) {
+      if constexpr (std::is_enum_v<T>) {
+        field = ReadEnum<T>(value);
+      } else {
+        value.get_to(field);
+      }
+    });
+  }
+
+  template <class Enum>
+  void ReadEnums(const char* key, std::vector<Enum>& field) {
+    With(key, [&](const OrderedJson& value) { field = Enums<Enum>(value); });
+  }
+
+  void ReadVector(const char* key, Vector2& field) {
+    With(key, [&](const OrderedJson& value) { field = ToVector(value); });
+  }
+
+  void ReadVectors(const char* key, std::vector<Vector2>& field) {
+    With(key, [&](const OrderedJson& value) {
+      field.clear();
+      for (const auto& entry : List(value)) field.push_back(ToVector(entry));
+    });
+  }
+
+  /// A list of records, each made by `make(fields)`.
+  template <class Record, class Make>
+  void ReadRecords(const char* key, std::vector<std::shared_ptr<Record>>& field, Make make) {
+    With(key, [&](const OrderedJson& value) {
+      field.clear();
+      const auto& list = List(value);
+      for (size_t i = 0; i < list.size(); ++i) {
+        Blaming("[" + std::to_string(i) + "]", [&] { field.push_back(make(list[i])); });
+      }
+    });
+  }
+
+  void Done() const {
+    for (const auto& [key, value] : json_.items()) {
+      if (!read_.contains(key)) throw std::invalid_argument("unknown field \"" + key + "\"");
+    }
+  }
+
+  static const OrderedJson& List(const OrderedJson& value) {
+    if (!value.is_array()) throw std::invalid_argument("expected a list, found " + value.dump());
+    return value;
+  }
+
+  template <class Enum>
+  static std::vector<Enum> Enums(const OrderedJson& value) {
+    std::vector<Enum> out;
+    for (const auto& entry : List(value)) out.push_back(ReadEnum<Enum>(entry));
+    return out;
+  }
+
+  static Vector2 ToVector(const OrderedJson& value) {
+    if (!value.is_array() || value.size() != 2) throw std::invalid_argument("expected [x, y], found " + value.dump());
+    return {value[0].get<float>(), value[1].get<float>()};
+  }
+
+ private:
+  const OrderedJson& json_;
+  std::set<std::string> read_;
+};
+
+using Records = Item2Records;
+
+std::shared_ptr<Records::Trigger> ReadTrigger(const OrderedJson& json) {
+  auto trigger = std::make_shared<Records::Trigger>();
+  // A bare name is a trigger with every other field at its default.
+  if (json.is_string()) {
+    trigger->trigger = ReadEnum<Records::Trigger::ActionTrigger>(json);
+    return trigger;
+  }
+  Fields fields(json);
+  fields.ReadVectors("validEntrances", trigger->validEntrances);
+  fields.Read("trigger", trigger->trigger);
+  fields.ReadEnums("types", trigger->types);
+  fields.ReadEnums("excludedTypes", trigger->excludedTypes);
+  fields.ReadEnums("areas", trigger->areas);
+  fields.Read("areaDistance", trigger->areaDistance);
+  fields.Read("triggerOverrideKey", trigger->triggerOverrideKey);
+  fields.Read("requiresActivation", trigger->requiresActivation);
+  fields.Read("canBeUsedDuringTest", trigger->canBeUsedDuringTest);
+  fields.Done();
+  return trigger;
+}
+
+void ReadTriggerField(Fields& fields, std::shared_ptr<Records::Trigger>& trigger) {
+  fields.With("trigger", [&](const OrderedJson& value) { trigger = ReadTrigger(value); });
+  if (!trigger) trigger = std::make_shared<Records::Trigger>();
+}
+
+std::shared_ptr<Records::ItemStatusEffect> ReadItemStatusEffect(const OrderedJson& json) {
+  auto status = std::make_shared<Records::ItemStatusEffect>();
+  Fields fields(json);
+  fields.Read("applyRightAway", status->applyRightAway);
+  fields.Read("type", status->type);
+  fields.Read("length", status->length);
+  fields.Read("num", status->num);
+  fields.Read("source", status->source);
+  fields.Read("showOnCard", status->showOnCard);
+  fields.Done();
+  return status;
+}
+
+std::shared_ptr<Records::Effect> ReadEffect(const OrderedJson& json) {
+  auto effect = std::make_shared<Records::Effect>();
+  Fields fields(json);
+  fields.Read("type", effect->type);
+  fields.Read("value", effect->value);
+  fields.Read("target", effect->target);
+  fields.Read("originName", effect->originName);
+  fields.Read("mathematicalType", effect->mathematicalType);
+  fields.ReadRecords("itemStatusEffect", effect->itemStatusEffect, ReadItemStatusEffect);
+  fields.Read("effectOverrideKey", effect->effectOverrideKey);
+  fields.Done();
+  return effect;
+}
+
+std::shared_ptr<Records::CombattEffect> ReadCombatEffect(const OrderedJson& json) {
+  auto combatEffect = std::make_shared<Records::CombattEffect>();
+  Fields fields(json);
+  ReadTriggerField(fields, combatEffect->trigger);
+  fields.With("effect", [&](const OrderedJson& value) { combatEffect->effect = ReadEffect(value); });
+  if (!combatEffect->effect) throw std::invalid_argument("a combat effect needs an \"effect\"");
+  fields.Done();
+  return combatEffect;
+}
+
+std::shared_ptr<Records::LimitedUses> ReadLimitedUses(const OrderedJson& json) {
+  auto limit = std::make_shared<Records::LimitedUses>();
+  Fields fields(json);
+  fields.Read("type", limit->type);
+  fields.Read("value", limit->value);
+  fields.Done();
+  return limit;
+}
+
+std::shared_ptr<Records::Cost> ReadCost(const OrderedJson& json) {
+  auto cost = std::make_shared<Records::Cost>();
+  Fields fields(json);
+  fields.Read("displayAsX", cost->displayAsX);
+  fields.Read("type", cost->type);
+  fields.Read("baseValue", cost->baseValue);
+  fields.Read("lowestAllowedValue", cost->lowestAllowedValue);
+  fields.Read("source", cost->source);
+  fields.Done();
+  cost->currentValue = cost->baseValue;
+  return cost;
+}
+
+std::shared_ptr<Records::Modifier> ReadModifier(const OrderedJson& json) {
+  auto modifier = std::make_shared<Records::Modifier>();
+  Fields fields(json);
+  fields.Read("descriptionKey", modifier->descriptionKey);
+  fields.Read("triggerKey", modifier->triggerKey);
+  fields.Read("triggerDisplayValue", modifier->triggerDisplayValue);
+  fields.Read("descriptionDisplayValue", modifier->descriptionDisplayValue);
+  ReadTriggerField(fields, modifier->trigger);
+  fields.ReadRecords("effects", modifier->effects, ReadEffect);
+  fields.ReadEnums("typesToModify", modifier->typesToModify);
+  fields.ReadEnums("excludedTypes", modifier->excludedTypes);
+  fields.ReadEnums("areasToModify", modifier->areasToModify);
+  fields.Read("areaDistance", modifier->areaDistance);
+  fields.Read("length", modifier->length);
+  fields.Read("stackable", modifier->stackable);
+  fields.Read("lengthForThisModifier", modifier->lengthForThisModifier);
+  fields.Done();
+  return modifier;
+}
+
+std::shared_ptr<Records::AddModifier> ReadAddModifier(const OrderedJson& json) {
+  auto add = std::make_shared<Records::AddModifier>();
+  Fields fields(json);
+  fields.Read("descriptionKey", add->descriptionKey);
+  ReadTriggerField(fields, add->trigger);
+  fields.ReadEnums("typesToModify", add->typesToModify);
+  fields.ReadEnums("areasToModify", add->areasToModify);
+  fields.Read("areaDistance", add->areaDistance);
+  fields.With("modifier", [&](const OrderedJson& value) { add->modifier = ReadModifier(value); });
+  if (!add->modifier) throw std::invalid_argument("an added modifier needs a \"modifier\"");
+  fields.Read("lengthForThisModifier", add->lengthForThisModifier);
+  fields.Done();
+  return add;
+}
+
+std::shared_ptr<Records::MovementEffect> ReadMovementEffect(const OrderedJson& json) {
+  auto movement = std::make_shared<Records::MovementEffect>();
+  Fields fields(json);
+  fields.Read("descriptionKey", movement->descriptionKey);
+  ReadTriggerField(fields, movement->trigger);
+  fields.ReadEnums("itemsToMove", movement->itemsToMove);
+  fields.Read("areaDistance", movement->areaDistance);
+  fields.ReadVector("movementAmount", movement->movementAmount);
+  fields.Read("rotationAmount", movement->rotationAmount);
+  fields.Read("movementVariety", movement->movementVariety);
+  fields.Read("movementType", movement->movementType);
+  fields.Read("movementLength", movement->movementLength);
+  fields.Done();
+  return movement;
+}
+
+std::shared_ptr<Records::EnergyEffect> ReadEnergyEffect(const OrderedJson& json) {
+  auto energy = std::make_shared<Records::EnergyEffect>();
+  Fields fields(json);
+  fields.Read("descriptionKey", energy->descriptionKey);
+  ReadTriggerField(fields, energy->trigger);
+  fields.Read("energiesToEffect", energy->energiesToEffect);
+  fields.Read("worksWithForeignCurrentEnergyBall", energy->worksWithForeignCurrentEnergyBall);
+  fields.Read("effect", energy->effect);
+  fields.Read("num2", energy->num2);
+  fields.Read("value", energy->value);
+  fields.Read("specialMovementToApply", energy->specialMovementToApply);
+  fields.ReadVectors("specialMovementAmount", energy->specialMovementAmount);
+  fields.Read("specialMovementType", energy->specialMovementType);
+  fields.Read("applyRotation", energy->applyRotation);
+  fields.Read("movementType", energy->movementType);
+  fields.Read("rotationAmount", energy->rotationAmount);
+  fields.Done();
+  return energy;
+}
+
+/// Names of created items, one list per create effect, resolved once the whole folder is read.
+using CreatedNames = std::vector<std::vector<std::string>>;
+using Pending = std::vector<std::function<void(const std::map<std::string, engine::GameObject*>&)>>;
+
+std::shared_ptr<Records::CreateEffect> ReadCreateEffect(const OrderedJson& json, CreatedNames& createdNames) {
+  auto create = std::make_shared<Records::CreateEffect>();
+  Fields fields(json);
+  ReadTriggerField(fields, create->trigger);
+  fields.Read("createType", create->createType);
+  fields.ReadEnums("areasToCreateTheItem", create->areasToCreateTheItem);
+  fields.Read("areaDistance", create->areaDistance);
+  fields.Read("skippable", create->skippable);
+  fields.Read("allowNonStandard", create->allowNonStandard);
+  std::vector<std::string>& names = createdNames.emplace_back();
+  fields.With("itemsToCreate", [&](const OrderedJson& value) { names = Fields::List(value).get<std::vector<std::string>>(); });
+  fields.ReadEnums("typesToCreate", create->typesToCreate);
+  fields.ReadEnums("raritiesToCreate", create->raritiesToCreate);
+  fields.Read("descriptor", create->descriptor);
+  fields.Read("luckBonus", create->luckBonus);
+  fields.Read("numberToCreate", create->numberToCreate);
+  fields.Done();
+  return create;
+}
+
+/// The item's own fields.
+void ReadItem2(Fields& fields, Item2& item, CreatedNames& createdNames) {
+  fields.Read("oneOfAKindType", item.oneOfAKindType);
+  fields.Read("isStandardOnlyAfterUnlock", item.isStandardOnlyAfterUnlock);
+  fields.Read("quickGameAvailabilityType", item.quickGameAvailabilityType);
+  fields.Read("storyModeAvailabilityType", item.storyModeAvailabilityType);
+  fields.Read("isStandard", item.isStandard);
+  fields.Read("canBeSpawnedStandardEver", item.canBeSpawnedStandardEver);
+  fields.Read("isInAtlas", item.isInAtlas);
+  fields.ReadEnums("itemType", item.itemType);
+  fields.ReadEnums("itemGroupings", item.itemGroupings);
+  fields.ReadEnums("spawnGroupings", item.spawnGroupings);
+  fields.Read("hideRarity", item.hideRarity);
+  fields.Read("rarity", item.rarity);
+  fields.Read("originalCost", item.originalCost);
+  fields.Read("playType", item.playType);
+  fields.ReadRecords("costs", item.costs, ReadCost);
+  fields.Read("charges", item.charges);
+  fields.Read("currentCharges", item.currentCharges);
+  fields.Read("playerAnimation", item.playerAnimation);
+  fields.Read("soundEffect", item.soundEffect);
+  fields.Read("moveArea", item.moveArea);
+  fields.Read("mustBePlacedOnItemType", item.mustBePlacedOnItemType);
+  fields.Read("mustBePlacedOnItemTypeInCombat", item.mustBePlacedOnItemTypeInCombat);
+  fields.Read("moveDistance", item.moveDistance);
+  fields.Read("showTextForMovement", item.showTextForMovement);
+  fields.ReadEnums("validForCharacters", item.validForCharacters);
+  fields.ReadRecords("combatEffects", item.combatEffects, ReadCombatEffect);
+  fields.ReadRecords("usesLimits", item.usesLimits, ReadLimitedUses);
+  fields.ReadRecords("createEffects", item.createEffects,
+                     [&](const OrderedJson& json) { return ReadCreateEffect(json, createdNames); });
+  fields.ReadRecords("modifiers", item.modifiers, ReadModifier);
+  fields.ReadRecords("movementEffects", item.movementEffects, ReadMovementEffect);
+  fields.ReadRecords("addModifiers", item.addModifiers, ReadAddModifier);
+  fields.ReadRecords("energyEffects", item.energyEffects, ReadEnergyEffect);
+  fields.ReadRecords("activeItemStatusEffects", item.activeItemStatusEffects, ReadItemStatusEffect);
+}
+
+/// The hero components an item may carry, read before the template is made.
+struct HeroComponents {
+  std::optional<ManaStone> manaStone;
+  std::optional<PetItem2> petItem;
+  std::optional<Carving> carving;
+  bool energyEmitter = false;
+  bool itemPouch = false;
+};
+
+HeroComponents ReadHeroComponents(Fields& fields) {
+  HeroComponents read;
+  fields.With("manaStone", [&](const OrderedJson& json) {
+    ManaStone& stone = read.manaStone.emplace();
+    Fields stoneFields(json);
+    stoneFields.Read("maxPower", stone.maxPower);
+    stoneFields.Read("startingPower", stone.startingPower);
+    stoneFields.Done();
+    stone.currentPower = stone.startingPower;
+  });
+  fields.With("petItem", [&](const OrderedJson& json) {
+    PetItem2& pet = read.petItem.emplace();
+    Fields petFields(json);
+    petFields.Read("maxHealth", pet.maxHealth);
+    pet.health = pet.maxHealth;
+    petFields.Read("health", pet.health);
+    petFields.ReadRecords("summoningCosts", pet.summoningCosts, ReadCost);
+    petFields.Done();
+  });
+  fields.With("carving", [&](const OrderedJson& json) {
+    Carving& carving = read.carving.emplace();
+    Fields carvingFields(json);
+    carvingFields.ReadRecords("summoningCosts", carving.summoningCosts, ReadCost);
+    carvingFields.Done();
+  });
+  fields.With("energyEmitter", [&](const OrderedJson& json) {
+    Fields(json).Done();
+    read.energyEmitter = true;
+  });
+  fields.With("itemPouch", [&](const OrderedJson& json) {
+    Fields(json).Done();
+    read.itemPouch = true;
+  });
+  return read;
+}
+
+void AddHeroComponents(const HeroComponents& read, engine::GameObject& root, Item2& item) {
+  if (read.manaStone) root.AddComponent<ManaStone>(*read.manaStone);
+  if (read.petItem) {
+    auto* pet = root.AddComponent<PetItem2>(*read.petItem);
+    pet->myItem = &item;
+    item.petItem = pet;
+  }
+  if (read.carving) root.AddComponent<Carving>(*read.carving);
+  if (read.energyEmitter) item.energyEmitter = root.AddComponent<EnergyEmitter>();
+  if (read.itemPouch) root.AddComponent<ItemPouch>();
+}
+
+/// Cells as [column, row], rows counting down; the object's centre is the middle of their bounds.
+std::vector<Vector2> ReadShape(Fields& fields) {
+  std::vector<Vector2> cells{{0, 0}};
+  fields.ReadVectors("shape", cells);
+  if (cells.empty()) throw std::invalid_argument("shape: an item covers at least one cell");
+  float minX = cells[0].x, maxX = minX, minY = cells[0].y, maxY = minY;
+  for (const Vector2& cell : cells) {
+    minX = std::min(minX, cell.x), maxX = std::max(maxX, cell.x);
+    minY = std::min(minY, cell.y), maxY = std::max(maxY, cell.y);
+  }
+  const Vector2 middle{(minX + maxX) / 2, (minY + maxY) / 2};
+  for (Vector2& cell : cells) cell = {cell.x - middle.x, middle.y - cell.y};
+  return cells;
+}
+
+/// The template of one file; nothing is made unless the whole file reads.
+engine::GameObject* ReadTemplate(const OrderedJson& json, const std::map<std::string, engine::GameObject*>& loaded,
+                                 Pending& pending) {
+  Fields fields(json);
+  std::string name;
+  fields.Read("name", name);
+  if (name.empty()) throw std::invalid_argument("an item needs a \"name\"");
+  if (loaded.contains(name)) throw std::invalid_argument("another file already defines \"" + name + "\"");
+  std::string sprite = "items/" + name;
+  fields.Read("sprite", sprite);
+  const std::vector<Vector2> cells = ReadShape(fields);
+  Item2 read;
+  CreatedNames createdNames;
+  ReadItem2(fields, read, createdNames);
+  const HeroComponents heroComponents = ReadHeroComponents(fields);
+  fields.Done();
+
+  engine::GameObject* root = engine::Templates::Create(name);
+  root->tag = "Item";
+  std::vector<engine::Ref<engine::BoxCollider2D>> boxes;
+  for (const Vector2& cell : cells) {
+    auto* box = root->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({1, 1});
+    box->SetOffset(cell);
+    boxes.emplace_back(box);
+  }
+  auto* renderer = root->AddComponent<engine::SpriteRenderer>();
+  renderer->sprite = PixelArtSprites::Get(sprite);
+  auto* item = root->AddComponent<Item2>(read);
+  auto* movement = root->AddComponent<ItemMovement>();
+  auto* gridObject = root->AddComponent<GridObject>();
+  item->itemMovement = movement;
+  item->gridObject = gridObject;
+  item->spriteRenderer = renderer;
+  movement->myItem = item;
+  movement->gridObject = gridObject;
+  movement->spriteRenderer = renderer;
+  movement->boxCollider2Ds = boxes;
+  // The picture that follows the pointer while the item is carried.
+  engine::GameObject* preview = engine::GameObject::Create("preview", &root->transform());
+  movement->mousePreview = &preview->transform();
+  movement->mousePreviewRenderer = preview->AddComponent<engine::SpriteRenderer>();
+  movement->SetSize();
+  AddHeroComponents(heroComponents, *root, *item);
+  // The template's item holds copies of the records read, so the names bind to those.
+  for (size_t i = 0; i < createdNames.size(); ++i) {
+    if (createdNames[i].empty()) continue;
+    pending.push_back([create = item->createEffects[i], names = createdNames[i]](const auto& loaded) {
+      for (const auto& name : names) {
+        const auto it = loaded.find(name);
+        if (it != loaded.end()) create->itemsToCreate.emplace_back(it->second);
+        else engine::Debug::LogError("Item templates: no item \"" + name + "\" to create");
+      }
+    });
+  }
+  return root;
+}
+
+}  // namespace
+
+std::vector<engine::GameObject*> ItemTemplateReader::LoadAll(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  if (error) engine::Debug::LogError("Item templates: cannot list " + folder.string() + ": " + error.message());
+  std::sort(files.begin(), files.end());
+
+  std::map<std::string, engine::GameObject*> loaded;
+  Pending pending;
+  for (const auto& file : files) {
+    std::string parseError;
+    const auto text = engine::File::ReadAllText(file);
+    const auto json = text ? engine::JsonText::Parse(*text, &parseError) : std::nullopt;
+    try {
+      if (!json) throw std::invalid_argument(text ? parseError : "unreadable");
+      engine::GameObject* root = ReadTemplate(*json, loaded, pending);
+      loaded.emplace(root->name, root);
+    } catch (const std::exception& e) {
+      engine::Debug::LogError("Item template " + file.filename().string() + " skipped: " + e.what());
+    }
+  }
+  for (const auto& resolve : pending) resolve(loaded);
+
+  std::vector<engine::GameObject*> templates;
+  for (const auto& [name, root] : loaded) templates.push_back(root);
+  return templates;  // the map's order is the names' order
+}

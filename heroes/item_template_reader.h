@@ -1,0 +1,22 @@
+#pragma once
+// The game's own item templates: one JSON file per item under content/items/, whose keys are
+// Item2's field names (enumerations by name, records as nested objects), plus three of the
+// template's own:
+//   "name"    the template's object name (the item's identity)
+//   "sprite"  its picture, a path under content/sprites without extension
+//   "shape"   its cells as [column, row] pairs, rows counting down; one 1x1 collider each
+// and the components an item may carry beside Item2: "manaStone", "petItem", "carving",
+// "energyEmitter", "itemPouch".
+// Unknown keys are refused, so that a misspelt field cannot silently do nothing.
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace ItemTemplateReader {
+/// Reads every file of the folder into templates, ordered by name. A malformed file is logged
+/// (with the field at fault) and skipped; items created by name resolve among the folder's.
+std::vector<engine::GameObject*> LoadAll(const std::filesystem::path& folder);
+}  // namespace ItemTemplateReader

@@ -1,0 +1,105 @@
+// Authored item files: what they read into, and the field a refused file is blamed for.
+#include "heroes/item_template_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "items/item2.h"
+#include "platform/core/application.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/templates.h"
+#include "platform/testing/headless_engine.h"
+
+namespace {
+
+class ItemTemplateReaderTest : public testing::Test {
+ protected:
+  ItemTemplateReaderTest() { std::filesystem::create_directories(folder); }
+  ~ItemTemplateReaderTest() override { std::filesystem::remove_all(folder); }
+
+  void Write(const std::string& file, const std::string& text) { std::ofstream(folder / file) << text; }
+
+  engine::HeadlessEngine engine;
+  std::filesystem::path folder = engine::Application::persistentDataPath() / "items";
+};
+
+TEST_F(ItemTemplateReaderTest, ReadsFieldsByNameAndRecordsWithTheirDefaults) {
+  Write("Charm.json", R"({
+    "name": "Charm", "sprite": "items/Spectral Orb", "itemType": ["Accessory", "Ring"], "rarity": "Rare",
+    "originalCost": 7, "costs": [{"type": "mana", "baseValue": 2}],
+    "combatEffects": [{"trigger": "onTurnStart", "effect": {"type": "Block", "value": 3, "target": "player"}}],
+    "modifiers": [{"trigger": {"trigger": "constant", "areas": ["self"]}, "areasToModify": ["row"],
+                   "typesToModify": ["Weapon"], "effects": [{"type": "Damage", "value": 0.5, "mathematicalType": "multiplicative"}]}],
+    "createEffects": [{"trigger": "onCombatEnd", "itemsToCreate": ["Pebble"]}],
+    "usesLimits": [{"type": "perCombat", "value": 2}],
+    "activeItemStatusEffects": [{"type": "buoyant", "length": "permanent"}]
+  })");
+  Write("Pebble.json", R"({"name": "Pebble"})");
+  const auto templates = ItemTemplateReader::LoadAll(folder);
+  ASSERT_EQ(templates.size(), 2u);
+  EXPECT_EQ(templates[0]->name, "Charm");
+  EXPECT_EQ(engine::Templates::Get("Charm"), templates[0]) << "starting items are made from templates by name";
+  const Item2& charm = *templates[0]->GetComponent<Item2>();
+  EXPECT_EQ(charm.itemType, (Item2::ItemTypes{Item2::ItemType::Accessory, Item2::ItemType::Ring}));
+  EXPECT_EQ(charm.rarity, Item2::Rarity::Rare);
+  EXPECT_EQ(charm.originalCost, 7);
+  ASSERT_EQ(charm.costs.size(), 1u);
+  EXPECT_EQ(charm.costs[0]->type, Item2::Cost::Type::mana);
+  EXPECT_EQ(charm.costs[0]->currentValue, 2);
+  ASSERT_EQ(charm.combatEffects.size(), 1u);
+  EXPECT_EQ(charm.combatEffects[0]->trigger->trigger, Item2::Trigger::ActionTrigger::onTurnStart);
+  EXPECT_EQ(charm.combatEffects[0]->trigger->areas, std::vector<Item2::Area>{Item2::Area::self}) << "the record's default";
+  EXPECT_EQ(charm.combatEffects[0]->effect->type, Item2::Effect::Type::Block);
+  EXPECT_EQ(charm.combatEffects[0]->effect->target, Item2::Effect::Target::player);
+  ASSERT_EQ(charm.modifiers.size(), 1u);
+  EXPECT_EQ(charm.modifiers[0]->effects[0]->mathematicalType, Item2::Effect::MathematicalType::multiplicative);
+  EXPECT_EQ(charm.modifiers[0]->areasToModify, std::vector<Item2::Area>{Item2::Area::row});
+  ASSERT_EQ(charm.createEffects[0]->itemsToCreate.size(), 1u);
+  EXPECT_EQ(charm.createEffects[0]->itemsToCreate[0].get(), templates[1]);
+  EXPECT_EQ(charm.usesLimits[0]->type, Item2::LimitedUses::Type::perCombat);
+  EXPECT_EQ(charm.usesLimits[0]->currentValue, Item2::kUnset);
+  EXPECT_EQ(charm.activeItemStatusEffects[0]->type, Item2::ItemStatusEffect::Type::buoyant);
+  // A file that says nothing more than its name is a new item.
+  const Item2& pebble = *templates[1]->GetComponent<Item2>();
+  EXPECT_EQ(pebble.itemType, Item2::ItemTypes{Item2::ItemType::Weapon});
+  EXPECT_EQ(pebble.charges, Item2::kUnset);
+}
+
+struct BadFile {
+  const char* text;
+  const char* blamed;
+};
+
+class ItemTemplateReaderRefuses : public ItemTemplateReaderTest, public testing::WithParamInterface<BadFile> {};
+
+TEST_P(ItemTemplateReaderRefuses, AFileNamingTheFieldAtFaultAndKeepsTheOthers) {
+  Write("Good.json", R"({"name": "Good"})");
+  Write("Later.json", GetParam().text);
+  engine::LogCapture log;
+  const auto templates = ItemTemplateReader::LoadAll(folder);
+  ASSERT_EQ(templates.size(), 1u);
+  EXPECT_EQ(templates[0]->name, "Good");
+  EXPECT_TRUE(log.Contains("Item template Later.json skipped")) << GetParam().text;
+  EXPECT_TRUE(log.Contains(GetParam().blamed)) << "wanted \"" << GetParam().blamed << "\" in the log";
+  EXPECT_EQ(engine::Engine::current().templates().Find("Bad"), nullptr) << "a refused file leaves no template";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemTemplateReaderRefuses,
+    testing::Values(BadFile{R"({"name": "Bad", "rarty": "Rare"})", "unknown field \"rarty\""},
+                    BadFile{R"({"name": "Bad", "rarity": "Epic"})", "rarity: unknown value \"Epic\""},
+                    BadFile{R"({"name": "Bad", "combatEffects": [{"effect": {"type": "Damage"}},
+                              {"effect": {"type": "Smash"}}]})",
+                            "combatEffects[1].effect.type: unknown value \"Smash\""},
+                    BadFile{R"({"name": "Bad", "combatEffects": [{"trigger": "onUse"}]})", "needs an \"effect\""},
+                    BadFile{R"({"name": "Bad", "shape": []})", "at least one cell"},
+                    BadFile{R"({"name": "Bad", "shape": [[0]]})", "shape: expected [x, y]"},
+                    BadFile{R"({"name": "Bad", "manaStone": {"maxPower": 3, "power": 1}})", "manaStone: unknown field \"power\""},
+                    BadFile{R"({"rarity": "Rare"})", "needs a \"name\""},
+                    BadFile{R"({"name": "Good"})", "already defines \"Good\""},
+                    BadFile{R"({"name": "Bad",)", "parse"}));
+
+}  // namespace
