@@ -369,7 +369,7 @@ struct HeroComponents {
   std::optional<ManaStone> manaStone;
   std::optional<PetItem2> petItem;
   std::optional<Carving> carving;
-  bool energyEmitter = false;
+  std::optional<EnergyEmitter> energyEmitter;
   bool itemPouch = false;
 };
 
@@ -399,8 +399,11 @@ HeroComponents ReadHeroComponents(Fields& fields) {
     carvingFields.Done();
   });
   fields.With("energyEmitter", [&](const OrderedJson& json) {
-    Fields(json).Done();
-    read.energyEmitter = true;
+    EnergyEmitter& emitter = read.energyEmitter.emplace();
+    Fields emitterFields(json);
+    emitterFields.Read("maxHeat", emitter.maxHeat);
+    emitterFields.Read("ignoreCostsOnOverheat", emitter.ignoreCostsOnOverheat);
+    emitterFields.Done();
   });
   fields.With("itemPouch", [&](const OrderedJson& json) {
     Fields(json).Done();
@@ -417,7 +420,7 @@ void AddHeroComponents(const HeroComponents& read, engine::GameObject& root, Ite
     item.petItem = pet;
   }
   if (read.carving) root.AddComponent<Carving>(*read.carving);
-  if (read.energyEmitter) item.energyEmitter = root.AddComponent<EnergyEmitter>();
+  if (read.energyEmitter) item.energyEmitter = root.AddComponent<EnergyEmitter>(*read.energyEmitter);
   if (read.itemPouch) root.AddComponent<ItemPouch>();
 }
 
