@@ -389,7 +389,11 @@ HeroComponents ReadHeroComponents(Fields& fields) {
     petFields.Read("maxHealth", pet.maxHealth);
     pet.health = pet.maxHealth;
     petFields.Read("health", pet.health);
+    petFields.Read("APperTurn", pet.APperTurn);
+    pet.currentAP = pet.APperTurn;
     petFields.ReadRecords("summoningCosts", pet.summoningCosts, ReadCost);
+    petFields.ReadRecords("summoningEffects", pet.summoningEffects, ReadCombatEffect);
+    petFields.ReadRecords("defaultCombatEffects", pet.defaultCombatEffects, ReadCombatEffect);
     petFields.Done();
   });
   fields.With("carving", [&](const OrderedJson& json) {
