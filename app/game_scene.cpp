@@ -13,7 +13,6 @@
 #include "combat/draggable_combat.h"
 #include "combat/enemy.h"
 #include "combat/enemy_action_preview.h"
-#include "combat/enemy_catalogue.h"
 #include "combat/game_flow_manager.h"
 #include "combat/player.h"
 #include "combat/status.h"
@@ -68,11 +67,6 @@ constexpr float kEnemySpawnX = 9;
 constexpr float kTexelsPerCell = 16;
 /// The pad button (north face) that starts the battle and ends the turn.
 constexpr const char* kPadBattleButton = "contextualAction";
-
-/// Read once per engine: every authored enemy as a template named after it.
-struct EnemyTemplates {
-  EnemyTemplates() { EnemyCatalogue::LoadAll(EnemyCatalogue::DefinitionsFolder()); }
-};
 
 /// The objects that outlive scenes, made by the first scene that needs them.
 void EnsureLastingServices() {
@@ -137,7 +131,8 @@ GameObject* BuildManagers() {
   go->AddComponent<PlayerStatTracking>();
   go->AddComponent<AchievementAbstractor>();
   go->AddComponent<RunTypeManager>();
-  go->AddComponent<DebugItemManager>();
+  // The catalogue's lists: every item and enemy template, read once per engine.
+  go->AddComponent<DebugItemManager>()->GetItems();
   // Whatever the hero, the scene holds one carving deck and one energy circuit.
   go->AddComponent<Zodo>();
   go->AddComponent<VE8Manager>();
@@ -314,7 +309,8 @@ void SizeIntentionIcons() {
 void BuildGameScene() {
   BuildCamera();
   EnsureLastingServices();
-  engine::Engine::current().Service<EnemyTemplates>();
+  // The intention icons are sized on the enemy templates, so the catalogue reads them first.
+  (void)DebugItemManager::LoadTo("Enemies");
   SizeIntentionIcons();
   BuildEventSystem();
   const Canvases canvases = BuildCanvases();
