@@ -3,7 +3,7 @@
 // (despite its name). It holds the templates of every standard item and enemy with their
 // Item2s, and answers look-ups by item name, comparing names after Item2::GetDisplayName.
 // Mod items are not in its lists; callers that want them join the mod loader's own.
-#include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
