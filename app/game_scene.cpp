@@ -18,6 +18,7 @@
 #include "combat/status.h"
 #include "core/digital_cursor.h"
 #include "core/langauge_manager.h"
+#include "core/pixel_art_sprites.h"
 #include "core/pop_up_manager.h"
 #include "core/singleton.h"
 #include "frontend/player_stat_tracking.h"
@@ -274,11 +275,17 @@ void DressEnemy(Enemy& enemy, engine::Transform& canvas, GameObject& effectTempl
                 GameObject& spacerTemplate) {
   if (!enemy.enemySpacerPrefab) enemy.enemySpacerPrefab = &spacerTemplate;
   if (!enemy.GetComponentInChildren<engine::SpriteRenderer>()) {
-    const auto* box = enemy.GetComponent<engine::BoxCollider2D>();
-    const Vector2 size = box ? box->size() : Vector2{1, 1};
+    // The enemy's picture is authored under its own name; a block of its size stands in without one.
     auto* figure = enemy.gameObject().AddComponent<engine::SpriteRenderer>();
-    figure->sprite = FramedSprite(int(size.x * kTexelsPerCell), int(size.y * kTexelsPerCell), {120, 150, 90, 255},
-                                  {40, 50, 30, 255}, kTexelsPerCell);
+    const std::string picture = "enemies/" + enemy.gameObject().name;
+    if (PixelArtSprites::Exists(picture)) {
+      figure->sprite = PixelArtSprites::Get(picture);
+    } else {
+      const auto* box = enemy.GetComponent<engine::BoxCollider2D>();
+      const Vector2 size = box ? box->size() : Vector2{1, 1};
+      figure->sprite = FramedSprite(int(size.x * kTexelsPerCell), int(size.y * kTexelsPerCell), {120, 150, 90, 255},
+                                    {40, 50, 30, 255}, kTexelsPerCell);
+    }
   }
   if (enemy.stats) ui::DressStatus(*enemy.stats, canvas, effectTemplate, damageTemplate);
 }
