@@ -12,11 +12,13 @@
 #include "combat/enemy_action_preview.h"
 #include "combat/status.h"
 #include "combat/status_effect.h"
+#include "core/pixel_art_sprites.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "platform/json/json.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/storage/files.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
@@ -136,6 +138,11 @@ engine::GameObject* Read(const OrderedJson& json, engine::GameObject* statusEffe
   if (json.contains("collider")) {
     const auto& size = json.at("collider");
     collider->SetSize({size.at(0).get<float>(), size.at(1).get<float>()});
+  }
+  if (json.contains("sprite")) {
+    // The figure is a child, so that the enemy finds it as its first sprite renderer.
+    engine::GameObject* figure = engine::GameObject::Create("Figure", &root->transform());
+    figure->AddComponent<engine::SpriteRenderer>()->sprite = PixelArtSprites::Get(json.at("sprite").get<std::string>());
   }
   engine::GameObject* display = engine::GameObject::Create("Stats", &root->transform());
   auto* status = display->AddComponent<Status>();

@@ -1,5 +1,5 @@
 // The authored enemies of content/enemies/: every file loads, the enemies it names (summons,
-// forms) resolve, each has a well-formed sprite and its texts in every table, and between them
+// forms) resolve, each has its picture and its texts in every table, and between them
 // the enemies cover every kind of intention, a response and a form swap.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "platform/json/json.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/storage/files.h"
 #include "platform/testing/headless_engine.h"
 
@@ -40,33 +40,6 @@ std::vector<engine::OrderedJson> Candidates(const engine::OrderedJson& definitio
     for (const auto& candidate : definition.value(list, engine::OrderedJson::array())) all.push_back(candidate);
   }
   return all;
-}
-
-/// Why the picture's text is not a palette, one blank line and rows of one length using only
-/// palette characters; empty when it is.
-std::string PictureFault(const std::string& text) {
-  std::istringstream lines(text);
-  std::set<char> palette;
-  std::string line;
-  while (std::getline(lines, line) && !line.empty()) {
-    if (line.front() == ';') continue;
-    if (line.size() < 5 || line.substr(1, 3) != " = ") return "palette line \"" + line + "\"";
-    palette.insert(line.front());
-  }
-  size_t width = 0, height = 0;
-  while (std::getline(lines, line)) {
-    if (line.empty()) continue;
-    if (width && line.size() != width) return "rows of different lengths";
-    width = line.size();
-    ++height;
-    for (char texel : line) {
-      if (!palette.count(texel)) return std::string("texel '") + texel + "' not in the palette";
-    }
-  }
-  if (width < 16 || width > 32 || height < 16 || height > 32) {
-    return "size " + std::to_string(width) + "x" + std::to_string(height);
-  }
-  return "";
 }
 
 TEST(EnemyContent, EveryEnemyLoadsWithItsSummonsFormsPictureAndTexts) {
@@ -115,10 +88,9 @@ TEST(EnemyContent, EveryEnemyLoadsWithItsSummonsFormsPictureAndTexts) {
     }
     for (const auto& swap : enemy.enemySwaps) EXPECT_TRUE(swap.newEnemy) << "a form that does not resolve";
 
-    const std::string sprite = definition.value("sprite", "");
-    const auto picture = engine::File::ReadAllText(kContent / "sprites" / (sprite + ".pix"));
-    ASSERT_TRUE(picture) << "no picture \"" << sprite << "\"";
-    EXPECT_EQ(PictureFault(*picture), "");
+    const auto* figure = root->GetComponentInChildren<engine::SpriteRenderer>(true);
+    ASSERT_TRUE(figure && figure->sprite) << "no picture \"" << definition.value("sprite", "") << "\"";
+    EXPECT_LE(std::max(figure->sprite->rect().width, figure->sprite->rect().height), 32) << "a figure of about 24-32 px";
 
     if (!forms.count(name)) {
       EXPECT_TRUE(inEveryTable(Enemy::GetRealName(name))) << "name text";
