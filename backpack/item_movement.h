@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/custom_input_handler.h"
+#include "items/item2_records.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/math.h"
 #include "platform/physics/collider_pointer_input.h"
@@ -239,10 +240,6 @@ class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler>,
       const std::vector<ItemMovement*>& itemMovements);
   /// The cells the item occupies: over its box colliders, width times height, each rounded.
   [[nodiscard]] int GetSpacesNeeded();
-  /// Outlines the item in a colour; `vecs`, when given, replaces the item's own cells.
-  void CreateHighlight(engine::Color color, const std::vector<engine::Vector2>* vecs = nullptr);
-  /// Redraws the item's highlights (and with them its mana lines).
-  void ResetHighlights();
   // ---- item animations (item_animations.cpp) ----
   /// Plays the item's "itemModified" state: its numbers changed.
   engine::Coroutine ModifiedAnimation();
@@ -250,8 +247,48 @@ class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler>,
   engine::Coroutine EndItemAnimation(float time);
   /// The item's use animation; ends at once.
   engine::Coroutine PlayAnimation();
-  /// Shows the item's charges.
+
+  // ---- highlights (item_movement_highlights.cpp) ----
+  /// Outlines what the item reaches (effects, modifiers, moves), draws its mana lines and shows
+  /// the squares it may move to.
+  void AddHighlights();
+  /// Outlines the item in a colour; `vecs`, when given, local points that replace its own cells.
+  void CreateHighlight(engine::Color color, const std::vector<engine::Vector2>* vecs = nullptr);
+  void RemoveHighlight();
+  /// Every outline, mana line and movement square.
+  static void RemoveAllHighlights();
+  /// Redraws the item's highlights (and with them its mana lines).
+  void ResetHighlights();
+  /// Marks the squares of `area` the item may move to.
+  void ShowSquaresForMovement(Item2Records::Area area);
+  /// The same for the item's own move area, keeping the other highlights.
+  void ShowSquaresForMovement();
+  /// One tile of the template per local point under `gridParents` (default: the "GridParent"),
+  /// each showing the tile of its pattern among the points.
+  static void ShowSquares(const std::vector<engine::Vector2>& vecs, const engine::GameObject& gameObjectToSpawn,
+                          engine::Transform* gridParents = nullptr);
+  /// The tile number of `t` among the other children of `parent`.
+  [[nodiscard]] static int ChooseSprite(const engine::Transform& t, const engine::Transform& parent);
+  /// The border tile of a piece from which of its four neighbours are present.
+  [[nodiscard]] static int GetTileNumber(bool up, bool down, bool left, bool right);
+
+  // ---- borders, pips, materials, preview and particles (item_movement_visuals.cpp) ----
+  /// Lays a border tile under each of the item's cells (earlier tiles stay).
+  void CreateBorder();
+  void ChangeBorderColor(engine::Color color);
+  /// The first `currentCharges` pips show full, the rest empty.
   void SetCharges(int currentCharges);
+  /// The outline material for the item's kind and the player's outline option.
+  void ConsiderChangingShader();
+  static void ConsiderChangingAllShaders();
+  /// A new cursor preview as the item's first child.
+  void CreateMousePreview();
+  /// Shapes the preview's and the item's own particles by the item's sprite.
+  void SetupParticles();
+  /// The creation burst, following the preview.
+  void SpawnParticles();
+  /// Frees the squares the item leaves, unless another backpack item still stands there.
+  void ReenableSpritesOfSlotsBelow(const Objects& grids);
 
  protected:
   void OnEnable() override;
@@ -269,9 +306,17 @@ class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler>,
                              engine::Vector3 endPosition, int recursionNumber);
   void RefreshColliders();
   void ShowDragVerdict();
+  void RestOverPouch(float dt);
   void EndDragByInput();
   void SetPictureShown(bool shown);
   engine::Coroutine MoveToRest(engine::Vector3 position, bool turnToSpot, int moves);
+  /// Takes a child off its holder at once (a second removal in the frame finds nothing) and
+  /// destroys it at the end of the frame.
+  static void DiscardChild(engine::Transform& child);
+  /// AddHighlights' outlines, lines and squares from the item's registered cells.
+  void ShowReach(Item2& item);
+  /// The movement squares of `area`, without clearing other highlights first.
+  void ShowMovementSquares(Item2Records::Area area);
   /// The combat drop runs once per drop, however the frames fall.
   bool isDroppingInCombat_ = false;
 };

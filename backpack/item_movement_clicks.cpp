@@ -32,6 +32,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "run/game_manager.h"
+#include "run/item_pouch_master.h"
 #include "run/run_type_manager.h"
 #include "saves/save_manager.h"
 
@@ -109,6 +110,11 @@ void ItemMovement::OnCursorStart() {
 void ItemMovement::OnCursorHold() {
   GameManager* run = GameManager::main;
   if (!run || SavingOrLoading() || !myItem || myItem->destroyed || isTransiting || isStoppingDrag) return;
+  // An open pouch's window in front of the item takes the cursor.
+  float windowZ = 0;
+  if (ItemPouchMaster::IsBlocked(ItemPouchMaster::PointerPosition(), windowZ) && windowZ < transform().position().z) {
+    return;
+  }
   const int order = spriteRenderer ? spriteRenderer->sortingOrder : 0;
   if (PointerOverInterface() && order <= 1 && !HasType(*myItem, Item2::ItemType::Carving)) return;
   if (isMovingItem) return;
@@ -119,7 +125,11 @@ void ItemMovement::OnCursorHold() {
     if (!window || !transform().IsChildOf(*window)) return;
   }
   const bool pressing = engine::Input::GetMouseButton(0) || (DigitalCursor::main && DigitalCursor::main->GetInputDown("confirm"));
-  if (pressing && !isDragging) RemoveCard();
+  if (pressing) {
+    if (!isDragging) RemoveCard();
+  } else if (inGrid && !isDragging && !run->draggingItem && !isMovingItem && !isShowingHighlights) {
+    AddHighlights();
+  }
 }
 
 void ItemMovement::OnCursorEnd() {

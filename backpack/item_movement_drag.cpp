@@ -10,6 +10,7 @@
 #include "backpack/item_movement.h"
 #include "backpack/item_movement_manager.h"
 #include "backpack/item_pouch.h"
+#include "backpack/path_finding.h"
 #include "cards/context_menu_manager.h"
 #include "combat/game_flow_manager.h"
 #include "combat/player.h"
@@ -17,6 +18,7 @@
 #include "core/singleton.h"
 #include "dungeon/store.h"
 #include "heroes/carving.h"
+#include "heroes/special_item_cleansing_flame.h"
 #include "heroes/specific_condition_to_use.h"
 #include "items/item2.h"
 #include "platform/animation/animator.h"
@@ -107,6 +109,8 @@ void ItemMovement::Start() {
   itemMovementManager = ItemMovementManager::main;
   if (!spriteRenderer) spriteRenderer = GetComponent<engine::SpriteRenderer>();
   if (!animator) animator = GetComponent<engine::Animator>();
+  ConsiderChangingShader();
+  CreateMousePreview();
   // Shapes are whole cells.
   RefreshColliders();
   for (const auto& box : boxCollider2Ds) {
@@ -114,6 +118,9 @@ void ItemMovement::Start() {
     box->SetSize({std::max(engine::Numbers::RoundHalfEven(s.x), 1.0f), std::max(engine::Numbers::RoundHalfEven(s.y), 1.0f)});
   }
   SetSize();
+  SetupParticles();
+  // An item added before it started has its border already.
+  if (inGrid && !(itemBackgroundBordersParent && itemBackgroundBordersParent->childCount() > 0)) CreateBorder();
   SetupPositionAndParent();
 }
 
@@ -183,7 +190,7 @@ void ItemMovement::Update() {
   if (wasMoved) {
     ShowDragVerdict();
   } else {
-    timeOnThisSpace += dt;
+    RestOverPouch(dt);
   }
   EndDragByInput();
   dragginForTime += dt;
@@ -192,6 +199,12 @@ void ItemMovement::Update() {
 // The held item shows on its picture whether it would fit where it stands.
 void ItemMovement::ShowDragVerdict() {
   everMovedDuringThisDrag = true;
+  if (!specialItemCleansingFlame) specialItemCleansingFlame = GetComponent<SpecialItemCleansingFlame>();
+  const bool flame = specialItemCleansingFlame;
+  // Highlights cost an area search and a mana path per stone: they are redrawn only here, when
+  // the held item reaches a new place, never while it rests.
+  if (!flame) RemoveAllHighlights();
+  if (myItem->moveArea != Item2::Area::board) ShowSquaresForMovement();
   timeOnThisSpace = 0;
   considererPouchHere = false;
   Objects grids, items;
@@ -206,13 +219,36 @@ void ItemMovement::ShowDragVerdict() {
     myItem->lastParentInventoryGrid = object->transform().parent();
   }
   if (!spriteRenderer) return;
-  if (grids.empty()) {
+  if (grids.empty() && !flame) {
     SetPictureShown(false);
     return;
   }
   SetPictureShown(true);
-  const bool fits = items.empty() && int(grids.size()) == GetSpacesNeeded();
+  const bool fits = (items.empty() && int(grids.size()) == GetSpacesNeeded()) || flame;
   spriteRenderer->color = fits ? engine::Color{1, 1, 1, 0.6f} : engine::Color{1, 0, 0, 0.6f};
+  const GameManager* run = GameManager::main;
+  const bool inCombatMove = run && run->inventoryPhase == Phase::inCombatMove;
+  if (fits || (inCombatMove && myItem->CheckForStatusEffect(ItemStatus::canBePlayedOverOtherItems)) ||
+      HasType(*myItem, Item2::ItemType::Carving) || HasType(*myItem, Item2::ItemType::Curse)) {
+    AddHighlights();
+  }
+}
+
+// A held item that rests 0.3 s on one place over an item of a pouch opens that pouch.
+void ItemMovement::RestOverPouch(float dt) {
+  timeOnThisSpace += dt;
+  if (timeOnThisSpace <= 0.3f || considererPouchHere) return;
+  considererPouchHere = true;
+  const GameManager* run = GameManager::main;
+  if (ItemPouch::AnyPouchesHovered() || (run && run->inventoryPhase == Phase::inCombatMove)) return;
+  const Vector2 cursor = PadCursor() ? DigitalCursor::main->currentPosition : PointerWorld();
+  for (engine::GameObject* object : PathFinding::GetObjectsAtVector(cursor)) {
+    if (object == &gameObject()) continue;
+    ItemPouch* pouch = object->GetComponentInParent<ItemPouch>();
+    if (!pouch || &pouch->gameObject() == &gameObject()) continue;
+    pouch->OpenPouch();
+    return;
+  }
 }
 
 void ItemMovement::EndDragByInput() {
@@ -240,6 +276,7 @@ void ItemMovement::EndDragByInput() {
   isStoppingDrag = false;
   MoveOut(transform().position());
   Item2::SetAllItemColors();
+  RemoveAllHighlights();
   myItem->SetColor();
   RefreshControlHints();
 }
@@ -342,6 +379,8 @@ engine::Coroutine ItemMovement::StartDragWithoutChecks() {
     GridSquare* nearest = GridSquare::GetClosestGridSquare(transform().position());
     DigitalCursor::main->gameWorldDestinationTransform = nearest ? &nearest->transform() : transform().parent();
   }
+  RemoveAllHighlights();
+  AddHighlights();
 }
 
 void ItemMovement::MoveToMouse(bool& wasMoved, Vector2& roundedPos) {
@@ -374,6 +413,7 @@ engine::Coroutine ItemMovement::StopDrag() {
   }
   if (isStoppingDrag) co_return;
   isStoppingDrag = true;
+  RemoveAllHighlights();
   Item2::SetAllItemColors();
   if (run) run->draggingItem = {};
   RefreshControlHints();
@@ -412,12 +452,23 @@ engine::Coroutine ItemMovement::StopDrag() {
   IsAcceptablePlacement(*this, startPosition, transform().position(), true, 0);
   if (!inGrid) myItem->parentInventoryGrid = {};
 
+  RemoveAllHighlights();
   isDragging = false;
   isStoppingDrag = false;
   SetupPositionAndParent();
   if (spriteRenderer) spriteRenderer->color = engine::Color::white();
   if (mousePreviewRenderer) mousePreviewRenderer->SetEnabled(false);
   SetPictureShown(true);
+
+  // A closed pouch picked up and put straight back, without moving, closes again.
+  if (auto* pouch = GetComponent<ItemPouch>()) {
+    const Vector3 at = transform().position();
+    const bool samePlace = at.x == startPosition.x && at.y == startPosition.y;
+    if (samePlace && !everMovedDuringThisDrag && !pouchWasOpenAtStart && pouch->open &&
+        !(run && run->inventoryPhase == Phase::locked)) {
+      pouch->ClosePouch();
+    }
+  }
 
   // A short press opens the card once the drop is done.
   if (ContextMenuManager::main && touchDownTime < 0.3f && !(run && run->isItemAtlasOpen)) {

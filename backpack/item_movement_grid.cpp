@@ -116,10 +116,7 @@ void ItemMovement::AddToGrid(bool ignorePouchSpaces) {
     square->containsItem = true;
     if (countsAsEmpty) square->itemCountsAsEmpty = true;
     if (square->isPouch && square->itemPouch) {
-      auto& inside = square->itemPouch->itemsInside;
-      if (std::none_of(inside.begin(), inside.end(), [&](const auto& o) { return o.get() == &gameObject(); })) {
-        inside.emplace_back(&gameObject());
-      }
+      square->itemPouch->AddItem(gameObject());
       inPouch = true;
     }
     if (myItem) {
@@ -129,6 +126,7 @@ void ItemMovement::AddToGrid(bool ignorePouchSpaces) {
   }
   if (myItem) PetMaster::AddToPetInventory(*myItem);
 
+  CreateBorder();
   RebuildAfterChange();
   if (GameManager::main) GameManager::main->UpdateFinishButton();
   ItemMovementManager::CheckAllForValidPlacementPublic();
@@ -146,13 +144,10 @@ void ItemMovement::RemoveFromGrid() {
   }
 
   hoverTime = 0;
+  RemoveAllHighlights();
   RemoveCard();
 
-  wasInPouch = false;
-  for (ItemPouch* pouch : ItemPouch::itemPouches) {
-    if (!pouch) continue;
-    wasInPouch |= std::erase_if(pouch->itemsInside, [&](const auto& o) { return o.get() == &gameObject(); }) > 0;
-  }
+  ItemPouch::RemoveItemFromPouches(&gameObject(), wasInPouch);
   if (myItem) {
     myItem->parentInventoryGrid = {};
     PetMaster::RemoveFromPetInventory(*myItem);
@@ -176,16 +171,9 @@ void ItemMovement::RemoveFromGrid() {
 
   Objects grids, items;
   TestAtPosition(transform().position(), grids, items, 1, false, wasInPouch);
-  for (engine::GameObject* object : grids) {
-    if (GridSquare* square = object->GetComponent<GridSquare>()) {
-      square->containsItem = false;
-      square->itemCountsAsEmpty = false;
-    }
-  }
+  ReenableSpritesOfSlotsBelow(grids);
   if (itemBackgroundBordersParent) {
-    for (engine::Transform* tile : std::vector(itemBackgroundBordersParent->children())) {
-      engine::Destroy(&tile->gameObject());
-    }
+    for (engine::Transform* tile : std::vector(itemBackgroundBordersParent->children())) DiscardChild(*tile);
   }
 
   RebuildAfterChange();

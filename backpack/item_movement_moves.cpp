@@ -73,7 +73,7 @@ void ItemMovement::MoveOut(Vector3 position) { moveOutOfGridRoutine = StartCorou
 
 engine::Coroutine ItemMovement::MoveOverTime(float speed) {
   if (Gone(*this)) co_return;
-  if (ItemPouch* pouch = GetComponent<ItemPouch>()) pouch->open = false;
+  if (ItemPouch* pouch = GetComponent<ItemPouch>()) pouch->ClosePouch();
   isMovingItem = true;
   if (mousePreviewRenderer) {
     if (spriteRenderer) mousePreviewRenderer->sprite = spriteRenderer->sprite;

@@ -1,4 +1,4 @@
-// ItemMovement: the top-left order of items and their outlines.
+// ItemMovement: the top-left order of items and their size in cells.
 #include <algorithm>
 
 #include "backpack/item_movement.h"
@@ -32,11 +32,3 @@ int ItemMovement::GetSpacesNeeded() {
   }
   return spaces;
 }
-
-// The outline pieces are drawn with the item highlights; until they exist nothing is outlined.
-void ItemMovement::CreateHighlight(engine::Color color, const std::vector<engine::Vector2>* vecs) {
-  (void)color;
-  (void)vecs;
-}
-
-void ItemMovement::ResetHighlights() {}

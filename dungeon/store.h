@@ -11,4 +11,6 @@ class Store : public engine::Cloneable<Store> {
   // The merchant's purchase line and the gold pile flying to it come with the merchant.
   void AddCost() {}
   void AddFakeGold() {}
+  /// Prices the items that have none yet; the prices come with the merchant.
+  void SetPrices() {}
 };

@@ -57,6 +57,8 @@ class PetItem2 : public engine::Cloneable<PetItem2> {
   void ReviveDefeatedPet();
   /// Rebuilds every pet item's effects from its pet and its treats; comes with the treats.
   static void SetupAllPetEffects() {}
+  /// The same for this pet alone, after its pouch of treats changed.
+  void SetupPetEffects() {}
 
  protected:
   void Awake() override;

@@ -102,6 +102,8 @@ class GameManager : public engine::Cloneable<GameManager> {
   /// The items' ordinary look and the outlined look of the puzzle run.
   engine::MaterialPtr standardItemMaterial;
   engine::MaterialPtr outlineItemMaterial;
+  /// Template of one tile marking a square the held item may move to.
+  engine::Ref<engine::GameObject> highlightAreaForValidMovement;
   /// Local grid positions allowed in a special reorganisation, per grid.
   struct AreasForSpecialReorganization {
     std::vector<engine::Vector2> localPositions;
@@ -156,7 +158,8 @@ class GameManager : public engine::Cloneable<GameManager> {
   void AnalyzeEnemies() {}
   void StartCombatUI() {}
   void EndCombatUI() {}
-  void ShowInventory() {}
+  /// Brings the backpack back over the map (its slide comes with the run director's screens).
+  void ShowInventory() { viewingTop = ViewingTop::inventory; }
   // ---- the level-up's calls; the screens behind them come with the run ----
   /// Slides the prompt in to height `destY` (on the right when `posRight`); `t` none: the default prompt.
   engine::Coroutine ShowPromptText(engine::Transform* t, float destY, bool posRight);

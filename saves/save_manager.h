@@ -9,6 +9,8 @@ class SaveManager : public engine::Cloneable<SaveManager> {
 
   /// A save or load runs: value changers leave their fields alone meanwhile.
   bool isSavingOrLoading = false;
+  /// Copied as each item's cursor preview; none gives a bare sprite.
+  engine::Ref<engine::GameObject> mousePreviewToCopy;
 
  protected:
   void Awake() override;
