@@ -116,6 +116,7 @@ TEST_F(DestructionTest, DestroyingAPouchClosesItAndKeepsItsMembers) {
   auto* pouch = item->gameObject().AddComponent<ItemPouch>();
   engine::GameObject* member = engine::GameObject::Create("Ring");
   pouch->itemsInside.emplace_back(member);
+  pouch->pouchContents = engine::GameObject::Create("Pouch contents");  // as an opening leaves it
   pouch->open = true;
   item->DelayDestroy();
   EXPECT_FALSE(pouch->open);

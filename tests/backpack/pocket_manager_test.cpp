@@ -130,6 +130,7 @@ TEST_F(PocketTest, RegroupingClosesOpenPouches) {
   MakeSquares(Block(0, 0));
   auto* pouch = engine::GameObject::Create("Pouch")->AddComponent<ItemPouch>();
   engine.RunFrames(1);
+  pouch->pouchContents = engine::GameObject::Create("Pouch contents");  // as an opening leaves it
   pouch->open = true;
   Regroup();
   EXPECT_FALSE(pouch->open);
