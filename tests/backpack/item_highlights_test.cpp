@@ -7,6 +7,8 @@
 #include "platform/core/templates.h"
 #include "presentation/animated_highlight.h"
 #include "presentation/tiler.h"
+#include "mods/modded_item.h"
+#include "run/item_shader_manager.h"
 
 namespace backpack_test {
 namespace {
@@ -280,6 +282,54 @@ TEST_F(ItemHighlightsTest, FreeingAPouchSquareClearsItEvenWithABackpackItemUnder
   member->ReenableSpritesOfSlotsBelow({&squares[1][1]->gameObject()});
   EXPECT_TRUE(squares[1][1]->containsItem) << "a backpack square under another in-grid item stays taken";
   EXPECT_TRUE(below->inGrid);
+}
+
+TEST_F(ItemHighlightsTest, OutlineMaterialsFollowTheItemsKindAndTheOptionAndModArtGetsAThickerOutline) {
+  auto* shaders = engine::GameObject::Create("Shaders")->AddComponent<ItemShaderManager>();
+  for (auto* material : {&shaders->defaultItemMaterial, &shaders->defaultCarvingMaterial,
+                         &shaders->defaultTreatMaterial, &shaders->defaultBlessingMaterial}) {
+    *material = std::make_shared<engine::Material>();
+    (*material)->SetFloat("_Thick", 1.5f);
+  }
+  ItemMovement* carving = MakeDressedItem("Rune", {0, 0});
+  carving->myItem->itemType = {Item2::ItemType::Carving};
+  ItemMovement* modded = MakeDressedItem("Mod rune", {1, 0});
+  modded->myItem->itemType = {Item2::ItemType::Carving};
+  modded->gameObject().AddComponent<ModdedItem>();
+  ItemMovement* plain = MakeDressedItem("Sword", {2, 0});
+  plain->gameObject().AddComponent<ModdedItem>();
+
+  ItemMovement::ConsiderChangingAllShaders();
+  EXPECT_EQ(carving->spriteRenderer->sharedMaterial(), shaders->defaultCarvingMaterial);
+  EXPECT_EQ(plain->spriteRenderer->sharedMaterial(), shaders->defaultItemMaterial);
+  EXPECT_FLOAT_EQ(plain->spriteRenderer->sharedMaterial()->GetFloat("_Thick"), 1.5f) << "plain items keep theirs";
+  EXPECT_FLOAT_EQ(modded->spriteRenderer->material().GetFloat("_Thick"), 21);
+  EXPECT_FLOAT_EQ(shaders->defaultCarvingMaterial->GetFloat("_Thick"), 1.5f) << "the shared material is untouched";
+
+  Singleton::Instance->showOutlineOnCarvings = false;
+  carving->ConsiderChangingShader();
+  EXPECT_EQ(carving->spriteRenderer->sharedMaterial(), shaders->defaultItemMaterial);
+}
+
+TEST_F(ItemHighlightsTest, ThePreviewIsMadeAfreshAsTheFirstChildFromTheSavesTemplate) {
+  ItemMovement* item = MakeDressedItem("Sword", {1, 1});
+  ASSERT_TRUE(item->mousePreview) << "made when the item started";
+  EXPECT_EQ(item->transform().GetChild(0), item->mousePreview.get());
+  EXPECT_EQ(item->mousePreview->gameObject().name, "MousePreview");
+  EXPECT_TRUE(item->mousePreviewRenderer);
+
+  engine::GameObject* look = engine::Templates::Create("Preview look");
+  look->AddComponent<engine::SpriteRenderer>();
+  engine::GameObject::Create("sparkles", &look->transform());
+  SaveManager::main->mousePreviewToCopy = look;
+  const engine::Ref<engine::Transform> old = item->mousePreview;
+  item->CreateMousePreview();
+  engine.RunFrames(1);
+  EXPECT_FALSE(old);
+  EXPECT_EQ(item->transform().GetChild(0), item->mousePreview.get());
+  EXPECT_EQ(item->mousePreview->gameObject().name, "MousePreview");
+  EXPECT_EQ(item->mousePreview->childCount(), 1) << "a copy of the save's template";
+  EXPECT_EQ(Vector2(item->mousePreview->position()), At(item));
 }
 
 }  // namespace
