@@ -9,6 +9,7 @@
 #include "backpack/item_movement.h"
 #include "backpack/path_finding.h"
 #include "combat/player.h"
+#include "core/pixel_art_sprites.h"
 #include "core/singleton.h"
 #include "heroes/character.h"
 #include "heroes/ve8_manager.h"
@@ -74,11 +75,12 @@ void ItemMovement::CreateBorder() {
   MakeReferences();
   const Player* hero = player ? player.get() : Player::main;
   if (!hero || !hero->chosenCharacter) return;
-  const std::vector<engine::SpritePtr>& sprites = hero->chosenCharacter->itemBorderBackgroundSprites;
+  // The hero's 16 border pictures, indexed by the border tile number.
+  const std::vector<std::string>& pictures = hero->chosenCharacter->itemBorderBackgroundSprites;
   for (engine::Transform* tile : itemBackgroundBordersParent->children()) {
     const int number = ChooseSprite(*tile, *itemBackgroundBordersParent);
     auto* renderer = tile->gameObject().GetComponent<engine::SpriteRenderer>();
-    if (renderer && number < int(sprites.size())) renderer->sprite = sprites[size_t(number)];
+    if (renderer && number < int(pictures.size())) renderer->sprite = PixelArtSprites::Get(pictures[size_t(number)]);
   }
 }
 

@@ -61,8 +61,6 @@ class Character {
   /// The look of a backpack square.
   engine::SpritePtr standardGridSprite;
   ModularBackpack::BackpackPieces backpackPieces;
-  /// The hero's 16 border tiles under an item's cells, indexed by the border tile number.
-  std::vector<engine::SpritePtr> itemBorderBackgroundSprites;
   /// Local positions of the left, right and bottom frame decals; may be shorter or empty.
   std::vector<engine::Vector3> decalPositions;
 

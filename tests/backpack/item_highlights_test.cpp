@@ -34,8 +34,7 @@ class ItemHighlightsTest : public BackpackScene {
     auto* hero = engine::GameObject::Create("Hero")->AddComponent<Player>();
     engine.RunFrames(1);  // the hero chooses its character when it starts
     if (!hero->chosenCharacter) hero->chosenCharacter = std::make_shared<Character>();
-    hero->chosenCharacter->itemBorderBackgroundSprites.clear();
-    for (int i = 0; i < 16; ++i) hero->chosenCharacter->itemBorderBackgroundSprites.push_back(NamedSprite(std::to_string(i)));
+    hero->chosenCharacter->itemBorderBackgroundSprites.assign(16, "heroes/Dadod Square");
     run->player = hero;
     // Border tiles take the colour of the square beneath.
     for (auto& column : squares) {
@@ -76,8 +75,10 @@ class ItemHighlightsTest : public BackpackScene {
   static int TileOf(const engine::Transform* piece) {
     return piece->gameObject().GetComponent<AnimatedHighlight>()->highlightNumber;
   }
-  static std::string BorderSpriteOf(const engine::Transform* tile) {
-    return tile->gameObject().GetComponent<engine::SpriteRenderer>()->sprite->name;
+  /// The border tile number of a border tile, which picks the hero's picture for it.
+  static int BorderTileOf(const engine::Transform* tile) { return ItemMovement::ChooseSprite(*tile, *tile->parent()); }
+  static bool HasPicture(const engine::Transform* tile) {
+    return tile->gameObject().GetComponent<engine::SpriteRenderer>()->sprite != nullptr;
   }
 
   /// A modifier on Weapons in the adjacent area, fired by Weapons in the adjacent area.
@@ -131,11 +132,12 @@ TEST_F(ItemHighlightsTest, ATwoByOneOutlineUsesTilesTwoAndThreeAndASingleCellTil
   ASSERT_EQ(Pieces(single).size(), 1u);
   EXPECT_EQ(TileOf(Pieces(single)[0]), 15);
   EXPECT_EQ(single->itemBackgroundBordersParent->childCount(), 1);
-  EXPECT_EQ(BorderSpriteOf(single->itemBackgroundBordersParent->GetChild(0)), "15");
-  std::vector<std::string> wideTiles;
-  for (const engine::Transform* tile : wide->itemBackgroundBordersParent->children()) wideTiles.push_back(BorderSpriteOf(tile));
+  EXPECT_EQ(BorderTileOf(single->itemBackgroundBordersParent->GetChild(0)), 15);
+  EXPECT_TRUE(HasPicture(single->itemBackgroundBordersParent->GetChild(0))) << "the hero's picture for its tile";
+  std::vector<int> wideTiles;
+  for (const engine::Transform* tile : wide->itemBackgroundBordersParent->children()) wideTiles.push_back(BorderTileOf(tile));
   std::sort(wideTiles.begin(), wideTiles.end());
-  EXPECT_EQ(wideTiles, (std::vector<std::string>{"2", "3"}));
+  EXPECT_EQ(wideTiles, (std::vector<int>{2, 3}));
 }
 
 TEST_F(ItemHighlightsTest, ARedOutlineGivenByPointsLiesLevelWithTheItemAndOtherColoursInFront) {
