@@ -205,13 +205,8 @@ engine::GameObject* Read(const OrderedJson& json, engine::GameObject* statusEffe
 std::filesystem::path EnemyCatalogue::DefinitionsFolder() { return engine::Application::contentPath() / "enemies"; }
 
 std::vector<engine::GameObject*> EnemyCatalogue::LoadAll(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> files;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.path().extension() == ".json") files.push_back(entry.path());
-  }
-  if (error) engine::Debug::LogError("Enemy definitions: cannot list " + folder.string() + ": " + error.message());
-  std::sort(files.begin(), files.end());
+  if (!engine::Directory::Exists(folder)) engine::Debug::LogError("Enemy definitions: cannot list " + folder.string());
+  const std::vector<std::filesystem::path> files = engine::Directory::GetFiles(folder, "*.json");
 
   engine::GameObject* statusEffectTemplate = engine::Templates::Create("EnemyStatusEffect");
   statusEffectTemplate->AddComponent<StatusEffect>();

@@ -92,13 +92,8 @@ Character Read(const OrderedJson& json) {
 std::filesystem::path Character::DefinitionsFolder() { return engine::Application::contentPath() / "heroes"; }
 
 std::vector<Character> Character::LoadAll(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> files;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.path().extension() == ".json") files.push_back(entry.path());
-  }
-  if (error) engine::Debug::LogError("Hero definitions: cannot list " + folder.string() + ": " + error.message());
-  std::sort(files.begin(), files.end());
+  if (!engine::Directory::Exists(folder)) engine::Debug::LogError("Hero definitions: cannot list " + folder.string());
+  const std::vector<std::filesystem::path> files = engine::Directory::GetFiles(folder, "*.json");
 
   std::vector<Character> heroes;
   for (const auto& file : files) {

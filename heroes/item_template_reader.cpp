@@ -504,13 +504,8 @@ engine::GameObject* ReadTemplate(const OrderedJson& json, const std::map<std::st
 }  // namespace
 
 std::vector<engine::GameObject*> ItemTemplateReader::LoadAll(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> files;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.path().extension() == ".json") files.push_back(entry.path());
-  }
-  if (error) engine::Debug::LogError("Item templates: cannot list " + folder.string() + ": " + error.message());
-  std::sort(files.begin(), files.end());
+  if (!engine::Directory::Exists(folder)) engine::Debug::LogError("Item templates: cannot list " + folder.string());
+  const std::vector<std::filesystem::path> files = engine::Directory::GetFiles(folder, "*.json");
 
   std::map<std::string, engine::GameObject*> loaded;
   Pending pending;
