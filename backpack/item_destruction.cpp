@@ -42,24 +42,6 @@ void Fire(Trigger trigger, Item2* item) {
   if (GameFlowManager::main) GameFlowManager::main->ConsiderAllEffectsPublic(trigger, item, {}, true, false);
 }
 
-// Frees the squares an item leaves, unless another in-grid item still stands on one (outside a
-// pouch, whose window may lie over other items).
-void FreeSquares(const ItemMovement& leaving, const ItemMovement::Objects& grids) {
-  for (engine::GameObject* object : grids) {
-    GridSquare* square = object->GetComponent<GridSquare>();
-    if (!square) continue;
-    bool stillCovered = false;
-    for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll(Vector2(object->transform().position()))) {
-      const ItemMovement* other = hit->gameObject().GetComponent<ItemMovement>();
-      if (other && other != &leaving && other->inGrid) stillCovered = true;
-    }
-    if (stillCovered && !square->isPouch) continue;
-    square->containsItem = false;
-    square->itemCountsAsEmpty = false;
-    if (square->spriteRenderer) square->spriteRenderer->SetEnabled(true);
-  }
-}
-
 // Losing the energy core, or an item the run says must be kept, ends the run.
 void KillHeroIfFatal(Item2& item, Player* player) {
   Status* hero = player ? player->stats.get() : nullptr;
@@ -90,7 +72,7 @@ void ItemMovement::DelayDestroy() {
 
   Objects grids, items;
   TestAtPosition(transform().position(), grids, items, 1, false, true);
-  FreeSquares(*this, grids);
+  ReenableSpritesOfSlotsBelow(grids);
 
   if (gameFlowManager && gameManager && gameFlowManager->selectedItem.get() == myItem.get()) gameManager->EndChooseItem();
 
