@@ -17,9 +17,9 @@
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "platform/json/json.h"
+#include "platform/json/json_folder.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/storage/files.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
 
@@ -205,8 +205,6 @@ engine::GameObject* Read(const OrderedJson& json, engine::GameObject* statusEffe
 std::filesystem::path EnemyCatalogue::DefinitionsFolder() { return engine::Application::contentPath() / "enemies"; }
 
 std::vector<engine::GameObject*> EnemyCatalogue::LoadAll(const std::filesystem::path& folder) {
-  if (!engine::Directory::Exists(folder)) engine::Debug::LogError("Enemy definitions: cannot list " + folder.string());
-  const std::vector<std::filesystem::path> files = engine::Directory::GetFiles(folder, "*.json");
 
   engine::GameObject* statusEffectTemplate = engine::Templates::Create("EnemyStatusEffect");
   statusEffectTemplate->AddComponent<StatusEffect>();
@@ -214,21 +212,13 @@ std::vector<engine::GameObject*> EnemyCatalogue::LoadAll(const std::filesystem::
   std::vector<engine::GameObject*> enemies;
   std::map<std::string, engine::GameObject*> loaded;
   Resolver resolver;
-  for (const auto& file : files) {
-    std::string parseError;
-    const auto text = engine::File::ReadAllText(file);
-    const auto json = text ? engine::JsonText::Parse(*text, &parseError) : std::nullopt;
-    try {
-      if (!json) throw std::invalid_argument(text ? parseError : "unreadable");
-      Resolver own;
-      engine::GameObject* root = Read(*json, statusEffectTemplate, intentionIcon, own);
-      enemies.push_back(root);
-      loaded[root->name] = root;
-      resolver.insert(resolver.end(), own.begin(), own.end());
-    } catch (const std::exception& e) {
-      engine::Debug::LogError("Enemy definition " + file.filename().string() + " skipped: " + e.what());
-    }
-  }
+  engine::ReadJsonFolder(folder, "Enemy definition", [&](const engine::OrderedJson& json) {
+    Resolver own;
+    engine::GameObject* root = Read(json, statusEffectTemplate, intentionIcon, own);
+    enemies.push_back(root);
+    loaded[root->name] = root;
+    resolver.insert(resolver.end(), own.begin(), own.end());
+  });
   for (const auto& resolve : resolver) resolve(loaded);
   return enemies;
 }

@@ -11,7 +11,7 @@
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/json/json.h"
-#include "platform/storage/files.h"
+#include "platform/json/json_folder.h"
 
 namespace {
 
@@ -92,20 +92,7 @@ Character Read(const OrderedJson& json) {
 std::filesystem::path Character::DefinitionsFolder() { return engine::Application::contentPath() / "heroes"; }
 
 std::vector<Character> Character::LoadAll(const std::filesystem::path& folder) {
-  if (!engine::Directory::Exists(folder)) engine::Debug::LogError("Hero definitions: cannot list " + folder.string());
-  const std::vector<std::filesystem::path> files = engine::Directory::GetFiles(folder, "*.json");
-
   std::vector<Character> heroes;
-  for (const auto& file : files) {
-    std::string parseError;
-    const auto text = engine::File::ReadAllText(file);
-    const auto json = text ? engine::JsonText::Parse(*text, &parseError) : std::nullopt;
-    try {
-      if (!json) throw std::invalid_argument(text ? parseError : "unreadable");
-      heroes.push_back(Read(*json));
-    } catch (const std::exception& e) {
-      engine::Debug::LogError("Hero definition " + file.filename().string() + " skipped: " + e.what());
-    }
-  }
+  engine::ReadJsonFolder(folder, "Hero definition", [&](const engine::OrderedJson& json) { heroes.push_back(Read(json)); });
   return heroes;
 }

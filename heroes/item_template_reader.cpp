@@ -23,9 +23,9 @@
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "platform/json/json.h"
+#include "platform/json/json_folder.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/storage/files.h"
 
 namespace {
 
@@ -504,23 +504,12 @@ engine::GameObject* ReadTemplate(const OrderedJson& json, const std::map<std::st
 }  // namespace
 
 std::vector<engine::GameObject*> ItemTemplateReader::LoadAll(const std::filesystem::path& folder) {
-  if (!engine::Directory::Exists(folder)) engine::Debug::LogError("Item templates: cannot list " + folder.string());
-  const std::vector<std::filesystem::path> files = engine::Directory::GetFiles(folder, "*.json");
-
   std::map<std::string, engine::GameObject*> loaded;
   Pending pending;
-  for (const auto& file : files) {
-    std::string parseError;
-    const auto text = engine::File::ReadAllText(file);
-    const auto json = text ? engine::JsonText::Parse(*text, &parseError) : std::nullopt;
-    try {
-      if (!json) throw std::invalid_argument(text ? parseError : "unreadable");
-      engine::GameObject* root = ReadTemplate(*json, loaded, pending);
-      loaded.emplace(root->name, root);
-    } catch (const std::exception& e) {
-      engine::Debug::LogError("Item template " + file.filename().string() + " skipped: " + e.what());
-    }
-  }
+  engine::ReadJsonFolder(folder, "Item template", [&](const engine::OrderedJson& json) {
+    engine::GameObject* root = ReadTemplate(json, loaded, pending);
+    loaded.emplace(root->name, root);
+  });
   for (const auto& resolve : pending) resolve(loaded);
 
   std::vector<engine::GameObject*> templates;
