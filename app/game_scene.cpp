@@ -2,6 +2,7 @@
 
 #include "app/battle_harness.h"
 #include "app/battle_ui.h"
+#include "app/hero_figure.h"
 #include "app/announcement_banner.h"
 #include "app/scene_sprites.h"
 #include "backpack/grid_object.h"
@@ -182,6 +183,8 @@ void BuildHero(GameObject& cellTemplate, GameObject& spacerTemplate, const Canva
   GameObject* figure = GameObject::Create("Figure", &go->transform());
   figure->AddComponent<engine::SpriteRenderer>()->sprite = figureSprite;
   figure->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+  // The block stands in until the hero is chosen, and for a hero without an authored figure.
+  figure->AddComponent<HeroFigure>()->standIn = figureSprite;
   figure->AddComponent<engine::Animator>();
   figure->AddComponent<AnimationEvent>();  // the action animations time the hero's actions
   figure->AddComponent<DraggableCombat>();
