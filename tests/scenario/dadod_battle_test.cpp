@@ -1,7 +1,8 @@
-// Dadod against a rat and a pickpocket, played through the mouse: the backpack is arranged
-// while it is open, the battle starts, the scratch button is pressed and the item that may move
-// in combat is moved (which uses it), turns are ended, the enemies act on their intentions, and
-// the battle is won. The first turn answers its triggers in the recorded order.
+// Dadod against a rat and a pickpocket with his own starting bag, played through the mouse: the
+// backpack is arranged while it is open, the battle starts, the scratch button is pressed and the
+// skipping stone, which may move in combat, is thrown across the bag (which uses it), turns are
+// ended, the enemies act on their intentions, and the battle is won. The first turn answers its
+// triggers in the recorded order.
 #include "battle_scene.h"
 #include "frontend/replacement_text.h"
 #include "platform/core/log.h"
@@ -10,25 +11,8 @@
 namespace scenario {
 namespace {
 
-using Effect = Item2::Effect;
-using ItemStatus = Item2::ItemStatusEffect::Type;
-
 class DadodBattle : public BattleScene {
  protected:
-  DadodBattle() {
-    for (auto* item : {PracticeItem("Practice Sword", Effect::Type::Damage, 5, Effect::Target::enemy, {190, 190, 200, 255}),
-                       PracticeItem("Practice Shield", Effect::Type::Block, 4, Effect::Target::player, {120, 90, 60, 255})}) {
-      Record(item->gameObject(), journal, {Trigger::onCombatStart, Trigger::onTurnStart, Trigger::onUse});
-    }
-    Item2* boomerang = PracticeItem("Practice Boomerang", Effect::Type::Damage, 3, Effect::Target::enemy, {200, 140, 60, 255});
-    auto movable = std::make_shared<Item2::ItemStatusEffect>();
-    movable->type = ItemStatus::canBeMovedInCombat;
-    movable->length = Item2::ItemStatusEffect::Length::permanent;
-    boomerang->activeItemStatusEffects.push_back(movable);
-    boomerang->moveArea = Item2::Area::board;  // anywhere in the bag
-    Record(boomerang->gameObject(), journal, {Trigger::onCombatStart, Trigger::onTurnStart, Trigger::onUse});
-  }
-
   ItemMovement* Item(const std::string& name) const {
     for (ItemMovement* item : ItemMovement::allItems) {
       if (Item2::GetDisplayName(item->gameObject().name) == Item2::GetDisplayName(name)) return item;
@@ -51,59 +35,74 @@ class DadodBattle : public BattleScene {
     return total;
   }
 
-  /// Moves the boomerang to the other free square of its column: the move uses it.
-  void ThrowBoomerang(ItemMovement& boomerang) {
-    const Vector2 from = At(boomerang);
-    DragAndDrop(from, {from.x, from.y == 3 ? 2.0f : 3.0f});
+  /// Throws the stone between its two squares of the middle row: the move uses it.
+  void ThrowStone(ItemMovement& stone) {
+    const Vector2 from = At(stone);
+    DragAndDrop(from, {from.x == 0 ? 1.0f : 0.0f, 2});
   }
 
   std::vector<std::string> journal;
 };
 
-TEST_F(DadodBattle, ArrangesTheBagUsesAndMovesItemsAndWins) {
+TEST_F(DadodBattle, ArrangesHisOwnBagUsesAndMovesItemsAndWins) {
   engine::LogCapture log;
-  Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}},
-       {"Practice Sword", "Practice Shield", "Practice Boomerang"});
-  ItemMovement* sword = Item("Practice Sword");
-  ItemMovement* shield = Item("Practice Shield");
-  ItemMovement* boomerang = Item("Practice Boomerang");
-  ASSERT_TRUE(sword && shield && boomerang);
-  // The starting objects fill the top row of the bag, left to right.
-  EXPECT_EQ(At(*sword), (Vector2{-1, 3}));
-  EXPECT_EQ(At(*shield), (Vector2{0, 3}));
-  EXPECT_EQ(At(*boomerang), (Vector2{1, 3}));
+  Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}});
+  ItemMovement* cleaver = Item("Rusty Cleaver");
+  ItemMovement* buckler = Item("Oak Buckler");
+  ItemMovement* tonic = Item("Red Tonic");
+  ItemMovement* stone = Item("Skipping Stone");
+  ItemMovement* whetstone = Item("Whetstone");
+  ASSERT_TRUE(cleaver && buckler && tonic && stone && whetstone);
+  // The starting objects fill the bag top row first, left to right; the cleaver is two squares tall.
+  EXPECT_EQ(At(*cleaver), (Vector2{-1, 2.5f}));
+  EXPECT_EQ(At(*buckler), (Vector2{0, 3}));
+  EXPECT_EQ(At(*tonic), (Vector2{1, 3}));
+  EXPECT_EQ(At(*stone), (Vector2{0, 2}));
+  EXPECT_EQ(At(*whetstone), (Vector2{1, 2}));
+  for (ItemMovement* item : {cleaver, buckler, tonic, stone, whetstone}) {
+    Record(item->gameObject(), journal, {Trigger::onCombatStart, Trigger::onTurnStart, Trigger::onUse});
+  }
 
-  // Arranging while the backpack is open: the shield goes to the bottom row.
-  DragAndDrop(At(*shield), {0, 1});
-  EXPECT_TRUE(shield->inGrid);
-  EXPECT_EQ(At(*shield), (Vector2{0, 1}));
+  // Arranging while the backpack is open: the buckler goes to the bottom row and the whetstone
+  // takes its place, where it sharpens both the cleaver and the stone beside it.
+  DragAndDrop(At(*buckler), {0, 1});
+  DragAndDrop(At(*whetstone), {0, 3});
+  EXPECT_TRUE(buckler->inGrid && whetstone->inGrid);
+  EXPECT_EQ(At(*buckler), (Vector2{0, 1}));
+  EXPECT_EQ(At(*whetstone), (Vector2{0, 3}));
 
   ClickButton(*harness->startBattleButton);
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::locked);
   const int heroHealth = hero->stats->health;
   int enemyHealth = EnemyHealth();
+  const auto sharpened = [](const ItemMovement& weapon) { return weapon.myItem->appliedModifiers.size(); };
+  EXPECT_EQ(sharpened(*cleaver), 1u);
+  EXPECT_EQ(sharpened(*stone), 1u);
 
   // Pressing the scratch button attacks the targeted enemy for an action point.
   ClickButton(BattleButton("b6"));
   EXPECT_EQ(hero->AP, hero->APperTurn - 1);
   EXPECT_LT(EnemyHealth(), enemyHealth);
   enemyHealth = EnemyHealth();
-  // The boomerang may move in combat; moving it uses it.
-  ThrowBoomerang(*boomerang);
-  EXPECT_EQ(At(*boomerang), (Vector2{1, 2}));
+  // The stone may move in combat; moving it uses it.
+  ThrowStone(*stone);
+  EXPECT_EQ(At(*stone), (Vector2{1, 2}));
+  EXPECT_EQ(sharpened(*stone), 0u) << "the whetstone is out of reach";
   EXPECT_EQ(hero->AP, hero->APperTurn - 2);
   EXPECT_LT(EnemyHealth(), enemyHealth);
   // A fixed item does not move in combat.
-  DragAndDrop(At(*sword), {-1, 1});
-  EXPECT_EQ(At(*sword), (Vector2{-1, 3}));
+  DragAndDrop(At(*cleaver), {1, 1.5f});
+  EXPECT_EQ(At(*cleaver), (Vector2{-1, 2.5f}));
 
-  // Top row first, left to right: the sword, then the boomerang, then the shield below.
-  const std::vector<std::string> firstTurn{
-      Entry("Practice Sword", Trigger::onCombatStart), Entry("Practice Boomerang", Trigger::onCombatStart),
-      Entry("Practice Shield", Trigger::onCombatStart), Entry("Practice Sword", Trigger::onTurnStart),
-      Entry("Practice Boomerang", Trigger::onTurnStart), Entry("Practice Shield", Trigger::onTurnStart),
-      Entry("Practice Boomerang", Trigger::onUse)};
+  // Top row first, left to right (the cleaver by its upper square), then the middle and bottom rows.
+  std::vector<std::string> firstTurn;
+  for (Trigger kind : {Trigger::onCombatStart, Trigger::onTurnStart}) {
+    for (const char* item : {"Rusty Cleaver", "Whetstone", "Red Tonic", "Skipping Stone", "Oak Buckler"}) {
+      firstTurn.push_back(Entry(item, kind));
+    }
+  }
+  firstTurn.push_back(Entry("Skipping Stone", Trigger::onUse));
   EXPECT_EQ(journal, firstTurn);
 
   ClickButton(*run->endTurnButton);
@@ -111,7 +110,7 @@ TEST_F(DadodBattle, ArrangesTheBagUsesAndMovesItemsAndWins) {
   EXPECT_LT(hero->stats->health, heroHealth) << "the rat attacked as it intended";
 
   for (int turn = 2; turn < 12 && !harness->Won(); ++turn) {
-    for (int use = 0; use < hero->APperTurn && Enemy::EnemiesAlive(); ++use) ThrowBoomerang(*boomerang);
+    for (int use = 0; use < hero->APperTurn && Enemy::EnemiesAlive(); ++use) ThrowStone(*stone);
     if (engine.RunUntil([&] { return harness->Won(); }, 1)) break;
     ClickButton(*run->endTurnButton);
     ASSERT_TRUE(engine.RunUntil(

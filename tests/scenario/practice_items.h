@@ -1,7 +1,7 @@
 #pragma once
-// Item templates for battles before the catalogue's own items are in the hero's bag, and a
-// journal of the triggers items answer: a recorder on an item writes "<item>:<trigger>" each
-// time the effect queue applies that trigger to it.
+// Item templates made in code, for battles that need an item of exactly known behaviour, and a
+// journal of the triggers items answer: a recorder on an item (a template or a placed copy)
+// writes "<item>:<trigger>" each time the effect queue applies that trigger to it.
 #include <memory>
 #include <string>
 #include <vector>
