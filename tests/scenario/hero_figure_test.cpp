@@ -20,6 +20,8 @@ TEST_F(BattleScene, EachHeroStandsOnTheLineAsItsOwnFigure) {
     const engine::Transform& figure = *hero->playerSpritePositionTransform;
     const engine::SpritePtr authored = app::HeroFigure::AuthoredFigure(chosen);
     ASSERT_TRUE(authored) << "every hero has a figure";
+    // The line stands the hero for a figure of 24 by 32 texels, its feet on the ground.
+    EXPECT_EQ(authored->size(), (Vector2{1.5f, 2}));
     EXPECT_EQ(figure.gameObject().GetComponent<engine::SpriteRenderer>()->sprite, authored);
     EXPECT_EQ(figure.gameObject().GetComponent<engine::BoxCollider2D>()->size(), authored->size());
     figures.insert(authored.get());
