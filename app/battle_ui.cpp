@@ -1,5 +1,6 @@
 #include "app/battle_ui.h"
 
+#include "app/touch_panels.h"
 #include "combat/floating_text.h"
 #include "core/digital_input_select_on_button.h"
 #include "combat/status.h"
@@ -124,8 +125,12 @@ void DressStatus(Status& status, engine::Transform& canvas, GameObject& statusEf
                                    engine::TextAlignment::Center, {0.55f, 0.8f, 1, 1});
   status.armorText = armor;
   armor->gameObject().SetActive(status.armor > 0);
-  // The row of effects sits under the health line; an old row made without pictures goes.
-  if (status.statusEffects) engine::Destroy(&status.statusEffects->gameObject());
+  // The row of effects sits under the health line; an old row made without pictures goes
+  // (detached at once, so the display's children keep their places).
+  if (status.statusEffects) {
+    status.statusEffects->SetParent(nullptr);
+    engine::Destroy(&status.statusEffects->gameObject());
+  }
   GameObject* row = Rect(&display, "StatusEffects", healthAt + Vector2{0, 44}, {300, 48});
   auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
   layout->spacing = 4;
@@ -133,6 +138,7 @@ void DressStatus(Status& status, engine::Transform& canvas, GameObject& statusEf
   status.statusEffects = &row->transform();
   status.statusEffectPrefab = &statusEffectTemplate;
   status.damageIndicator = &damageTemplate;
+  DressStatusPanel(status, healthAt);
 }
 
 }  // namespace app::ui

@@ -5,6 +5,7 @@
 #include "app/hero_figure.h"
 #include "app/announcement_banner.h"
 #include "app/scene_sprites.h"
+#include "app/touch_panels.h"
 #include "backpack/grid_object.h"
 #include "backpack/grid_square.h"
 #include "cards/card.h"
@@ -347,6 +348,7 @@ void BuildGameScene() {
   card->AddComponent<engine::RectTransform>();
   card->AddComponent<Card>();
   Singleton::Instance->cardPrefabstandby = card;
+  ui::DressTouchTips(canvases.ui->transform(), *card, *effectTemplate);
   auto* popUps = managers->AddComponent<PopUpManager>();
   popUps->popUpPrefab = ui::FloatingTextTemplate("PopUp", 30, 0, 1.5f);
   canvases.ui->gameObject().AddComponent<AnnouncementBanner>()->label =

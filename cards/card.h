@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "items/item2.h"
 #include "platform/core/component.h"
 #include "platform/core/object_registry.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 
-class Item2;
+namespace engine {
+class TextLabel;
+}
 
 class Enemy;
 class EnemyActionPreview;
@@ -29,6 +32,8 @@ class Card : public engine::Cloneable<Card> {
   engine::Ref<Item2> describedItem;
   /// A pinned card stays when hovering ends.
   bool stuck = false;
+  /// The forge counter, on the cards that have one.
+  engine::Ref<engine::TextLabel> forgeCount;
 
   void GetDescriptionsSimple(const std::vector<std::string>& descriptors, engine::GameObject* p) {
     descriptions = descriptors;

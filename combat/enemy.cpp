@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "cards/card.h"
+#include "cards/status_effect_show_mobile.h"
 #include "combat/game_flow_manager.h"
 #include "combat/player.h"
 #include "combat/status.h"
@@ -329,6 +330,8 @@ engine::Coroutine Enemy::EnableSpriteAnimatorLater() {
 // ---- every frame ----
 
 void Enemy::Update() {
+  // On a touch screen the card stays only while the enemy's status panel is open.
+  if (stats && stats->statusEffectShowMobile && !stats->statusEffectShowMobile->isSelect && previewCard) RemoveCard();
   if (!stats || dead) return;
   if (!isPet) {
     engine::Transform& self = transform();

@@ -27,6 +27,7 @@ class Enemy;
 class GameFlowManager;
 class GameManager;
 class Player;
+class StatusEffectShowMobile;
 
 class Status : public engine::Cloneable<Status> {
  public:
@@ -37,6 +38,8 @@ class Status : public engine::Cloneable<Status> {
 
   /// Hidden while the run director says so.
   engine::Ref<engine::GameObject> showCardButton;
+  /// The touch panel of this display's status cards; it records itself when it starts.
+  engine::Ref<StatusEffectShowMobile> statusEffectShowMobile;
   /// The combatant's object.
   engine::Ref<engine::GameObject> parent;
   /// When set, the display hangs above this instead of above `parent`.
