@@ -3,6 +3,7 @@
 #include "app/battle_harness.h"
 #include "app/battle_ui.h"
 #include "app/hero_figure.h"
+#include "app/item_menu_templates.h"
 #include "app/announcement_banner.h"
 #include "app/scene_sprites.h"
 #include "app/touch_panels.h"
@@ -349,6 +350,7 @@ void BuildGameScene() {
   card->AddComponent<Card>();
   Singleton::Instance->cardPrefabstandby = card;
   ui::DressTouchTips(canvases.ui->transform(), *card, *effectTemplate);
+  BuildItemMenuTemplates(*managers->GetComponent<ContextMenuManager>());
   auto* popUps = managers->AddComponent<PopUpManager>();
   popUps->popUpPrefab = ui::FloatingTextTemplate("PopUp", 30, 0, 1.5f);
   canvases.ui->gameObject().AddComponent<AnnouncementBanner>()->label =

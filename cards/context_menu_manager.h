@@ -1,42 +1,118 @@
 #pragma once
-// ContextMenuManager: the long-press item menu. So far the state and selection the item input
-// reads and writes; the menu's buttons and commands come with the item menu.
-#include "platform/core/component.h"
-#include "platform/core/time.h"
+// ContextMenuManager: the item menu of a phone-first game. Lifting a finger from an item that
+// has not slid more than 10 pixels (or a right click) opens a small window of buttons beside
+// it, titled with the item's name; the buttons use, view or otherwise command the item. The
+// rest of the game asks the manager's state before it lets the player press, drag or rotate.
+//
+// The touch handling and the opening live in context_menu_manager.cpp, the commands the buttons
+// carry out in context_menu_commands.cpp; the window is ContextMenu, one button ContextMenuButton.
+#include <vector>
 
-class Item2;
+#include "cards/context_menu_button.h"
+#include "items/item2.h"
+#include "platform/core/component.h"
+#include "platform/core/coroutine.h"
+#include "platform/core/math.h"
+#include "platform/core/time.h"
+#include "platform/render/sprite.h"
+
+namespace engine {
+class GraphicRaycaster;
+}
+class ContextMenu;
+class GameManager;
 class ItemMovement;
 
 class ContextMenuManager : public engine::Cloneable<ContextMenuManager> {
  public:
   enum class State : int { noMenu, menuOpen, menuClosing, viewingCard };
 
+  /// The scene's one manager, set when it wakes and cleared when it is destroyed.
   static inline ContextMenuManager* main = nullptr;
 
+  /// A scrollable card was opened here; the card viewer reads and clears it.
+  bool isOpenScrollCard = false;
+  /// The current touch has slid more than 10 pixels since it began.
+  bool isMoveTouch = false;
+  /// A menu button was pressed; while set, opening a menu opens no preview card as well.
+  bool isContextMenuButtonClick = false;
+  /// The carving pile view of the deck hero is shown (set by that view).
+  bool isVuziInCarving = false;
   State currentState = State::noMenu;
+  /// Templates of the menu window and of the scrollable card viewer.
+  engine::Ref<engine::GameObject> contextMenuPrefab;
+  engine::Ref<engine::GameObject> scrollCardPrefab;
+  /// The picture of a potion that several were mixed into.
+  engine::SpritePtr mixedPotionSprite;
+  /// The open menu window, or none.
+  engine::Ref<ContextMenu> contextMenu;
+  /// What the open menu is about.
   engine::Ref<Item2> selectedItem;
   engine::Ref<ItemMovement> selectedItemMovement;
-  /// When the menu last closed (game time); item input waits 0.1 s after it.
-  float timeClosed = -1;
+  /// The object the menu was opened from; the menu closes when it is gone or inactive.
+  engine::Ref<engine::GameObject> parentObject;
+  /// The card shown in the card viewer.
+  engine::Ref<engine::GameObject> previewCard;
+  engine::Ref<GameManager> gameManager;
+  /// True while no repeated use runs.
+  bool exit = true;
+  /// Where the current touch began, in screen pixels.
+  engine::Vector2 touchStartPos;
+  /// The scene's UI ray casters, highest canvas first.
+  std::vector<engine::Ref<engine::GraphicRaycaster>> graphicRaycasters;
+  /// The item lies in the right third of the screen.
+  bool cradShowRight = false;
+  /// Horizontal offset handed to card placement; a card opened beside an item tile moves it.
+  int deltaX = 0;
 
-  void ClearState() {
-    if (currentState != State::noMenu) timeClosed = engine::Time::time();
-    currentState = State::noMenu;
-    selectedItem = {};
-  }
+  /// Closes everything the menu stands for; the selected movement stays for the card code.
+  void ClearState();
+  /// Seconds since the menu last closed (a great many before it ever opened).
+  [[nodiscard]] float timeWithoutMenu() const { return timeClosed_ < 0 ? 1e9f : engine::Time::time() - timeClosed_; }
+  /// Item presses count only with no menu, and not in the tenth of a second after one closed
+  /// (the touch that closed it must not press what lies beneath).
   [[nodiscard]] bool CanInteractOutsideMenu() const {
-    return currentState == State::noMenu && (timeClosed < 0 || engine::Time::time() - timeClosed >= 0.1f);
+    return currentState == State::noMenu && timeWithoutMenu() >= 0.1f;
   }
-  /// The item under the cursor, or none.
+  /// An item with a card is under the pointer and its card has been viewed a moment.
+  [[nodiscard]] bool IsViewingCard() const;
+  /// The item under the pointer, or none: the rotate handle keeps the selected item, an enemy
+  /// hides what lies beneath it.
   [[nodiscard]] static Item2* GetItem();
-  /// Opens the menu for the selected item.
-  void debug() {
-    if (currentState == State::noMenu && selectedItem) currentState = State::menuOpen;
-  }
+  /// The desktop's secondary button: the menu of the item under the pointer, else a quarter turn.
+  void RightClick();
+  /// Opens the menu of the item under the pointer.
+  void RightClick_Point();
+  void debug() { RightClick_Point(); }
+  /// Opens the menu for `item`, opened from `parent`.
+  void ReceiveItem(Item2* item, engine::GameObject* parent);
+  /// The item's detail card in the card viewer, centred or beside an item tile.
+  void OpenCard(Item2* item, bool isCenter);
+  void FindGraphicsRaycaster();
+
+  /// Carries out a menu command for the selected item; `costs` travel with a command that pays
+  /// them itself.
+  void Command(ContextMenuButton::Type type, Item2::CostList& costs, Item2::PlayerAnimation playerAnimation);
+  /// Uses the item again and again until it starts nothing or the player stops it.
+  engine::Coroutine UseItemAsMuchAsPossible(engine::Ref<Item2> item);
+  /// Takes a fresh copy off the grid a moment after it was made, and puts the loose items away.
+  engine::Coroutine SpawnInSeconds(engine::Ref<engine::GameObject> copy);
 
  protected:
-  void Awake() override { main = this; }
-  void OnDestroy() override {
-    if (main == this) main = nullptr;
+  void Awake() override;
+  void Start() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  void HandleTouches();
+  void DestroyMenuWindow();
+  /// Places the new window beside the backpack's rotate buttons, or at a fixed spot.
+  void PlaceMenuWindow(engine::GameObject& window) const;
+  void CloseToNoMenu() {
+    if (currentState != State::noMenu) timeClosed_ = engine::Time::time();
+    currentState = State::noMenu;
   }
+  /// When the menu last closed (game time), -1 before it ever opened.
+  float timeClosed_ = -1;
 };

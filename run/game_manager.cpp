@@ -9,6 +9,8 @@
 #include "core/pop_up_manager.h"
 #include "backpack/grid_block.h"
 #include "backpack/item_movement.h"
+#include "cards/context_menu_manager.h"
+#include "heroes/ve8_manager.h"
 #include "core/single_ui.h"
 #include "items/item2.h"
 #include "platform/animation/animator.h"
@@ -140,6 +142,11 @@ bool GameManager::ItemValidToSpawn(const Item2& itemScript, bool store, bool isb
   (void)store;
   (void)isbox;
   return itemScript.canBeSpawnedStandardEver;
+}
+
+void GameManager::StopRepeatActionButton() {
+  if (VE8Manager::instance) VE8Manager::instance->exit = true;
+  if (ContextMenuManager::main) ContextMenuManager::main->exit = true;
 }
 
 void GameManager::ClearEvent() {

@@ -75,6 +75,10 @@ class GameManager : public engine::Cloneable<GameManager> {
   /// Its x is where new enemies are placed.
   engine::Ref<engine::Transform> spawnPosition;
   bool isItemAtlasOpen = false;
+  /// The item statistics view is open; the secondary button opens no item menu meanwhile.
+  bool isItemStats = false;
+  /// An event took the cursor away; the item under the raw pointer is the one meant.
+  bool isEventCantPoint = false;
   bool limitedItemReorganize = false;
   /// The event consumes the item chosen for it.
   bool destroySelectedItem = false;
@@ -131,6 +135,11 @@ class GameManager : public engine::Cloneable<GameManager> {
   void ChangeItemsAllowedToTakePerm(int num) { ChangeItemsAllowedToTake(num); }
   /// Closes a pending combo choice.
   void EndChooseItem();
+  /// Shows the button that stops a repeated action; the button comes with the run's screens.
+  void ShowStopButton() {}
+  /// Stops a repeated action: the energy circuit's and the item menu's repeated use end at their
+  /// next check.
+  void StopRepeatActionButton();
   /// The hero's own actions from the battle buttons; each checks the turn, target and points.
   void ScratchButton();
   void WhistleButton();

@@ -1,0 +1,101 @@
+// The item menu in Dadod's battle, played through the mouse: lifting the finger from an item
+// opens its menu; its use button uses the item, and so does pressing the item again while its
+// menu stands. Before the battle the menu offers no use.
+#include "battle_scene.h"
+#include "cards/context_menu.h"
+#include "cards/context_menu_button.h"
+#include "cards/context_menu_button_and_cost.h"
+#include "cards/context_menu_manager.h"
+#include "practice_items.h"
+
+namespace scenario {
+namespace {
+
+using Effect = Item2::Effect;
+using Command = ContextMenuButton::Type;
+using MenuState = ContextMenuManager::State;
+
+class ItemMenuBattle : public BattleScene {
+ protected:
+  ItemMenuBattle() {
+    PracticeItem("Practice Sword", Effect::Type::Damage, 5, Effect::Target::enemy, {190, 190, 200, 255});
+  }
+
+  ItemMovement& Sword() const {
+    for (ItemMovement* item : ItemMovement::allItems) {
+      if (Item2::GetDisplayName(item->gameObject().name) == Item2::GetDisplayName("Practice Sword")) return *item;
+    }
+    throw std::runtime_error("no practice sword");
+  }
+
+  static ContextMenuManager& Menu() { return *ContextMenuManager::main; }
+
+  /// The commands the open window offers, top to bottom.
+  static std::vector<Command> Offered() {
+    std::vector<Command> commands;
+    if (!Menu().contextMenu) return commands;
+    for (ContextMenuButton* button : Menu().contextMenu->gameObject().GetComponentsInChildren<ContextMenuButton>()) {
+      commands.push_back(button->chosenContextMenuButton->type);
+    }
+    return commands;
+  }
+
+  static engine::GameObject* MenuButton(Command command) {
+    for (ContextMenuButton* button : Menu().contextMenu->gameObject().GetComponentsInChildren<ContextMenuButton>()) {
+      if (button->chosenContextMenuButton->type == command) return &button->gameObject();
+    }
+    return nullptr;
+  }
+
+  int EnemyHealth() const {
+    int total = 0;
+    for (const auto& enemy : harness->enemies()) total += enemy && !enemy->dead ? enemy->stats->health : 0;
+    return total;
+  }
+};
+
+TEST_F(ItemMenuBattle, TheMenuOpensOnTheLiftAndItsButtonOrTheItemUsesIt) {
+  Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}}, {"Practice Sword"});
+  ItemMovement& sword = Sword();
+
+  // While the backpack is arranged the menu shows the card and nothing to use.
+  Tap(At(sword));
+  ASSERT_EQ(Menu().currentState, MenuState::menuOpen);
+  EXPECT_EQ(Menu().selectedItem.get(), sword.myItem.get());
+  EXPECT_EQ(Offered(), std::vector<Command>{Command::viewCard});
+  Tap({-6, -1});  // an empty spot closes it
+  engine.RunFrames(2);
+  EXPECT_EQ(Menu().currentState, MenuState::noMenu);
+
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  const int ap = hero->AP;
+  int enemyHealth = EnemyHealth();
+
+  // A tap in battle opens the menu without using the item.
+  Tap(At(sword));
+  ASSERT_EQ(Menu().currentState, MenuState::menuOpen);
+  EXPECT_EQ(Offered(), (std::vector<Command>{Command::viewCard, Command::useItem, Command::useItemMax}));
+  EXPECT_EQ(hero->AP, ap);
+  EXPECT_EQ(EnemyHealth(), enemyHealth);
+
+  // The use button uses it: its effect lands and its action point is paid.
+  engine::GameObject* use = MenuButton(Command::useItem);
+  ASSERT_NE(use, nullptr);
+  ClickButton(*use);
+  EXPECT_EQ(hero->AP, ap - 1);
+  EXPECT_LT(EnemyHealth(), enemyHealth);
+  enemyHealth = EnemyHealth();
+  EXPECT_EQ(Menu().currentState, MenuState::noMenu);
+
+  // Pressing the item the menu stands for uses it again; lifting the finger reopens the menu.
+  Press(At(sword));
+  Release();
+  ASSERT_TRUE(SettleAction());
+  EXPECT_EQ(hero->AP, ap - 2);
+  EXPECT_LT(EnemyHealth(), enemyHealth);
+  EXPECT_EQ(Menu().currentState, MenuState::menuOpen);
+}
+
+}  // namespace
+}  // namespace scenario
