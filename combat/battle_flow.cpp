@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backpack/item_movement.h"
+#include "cards/context_menu_manager.h"
 #include "combat/action_button_manager.h"
 #include "combat/combat_calls.h"
 #include "combat/enemy.h"
@@ -86,6 +87,7 @@ void GameFlowManager::StartCombat() {
 }
 
 engine::Coroutine GameFlowManager::StartCombatRoutine() {
+  if (ContextMenuManager::main) ContextMenuManager::main->ClearState();
   combatEndedAbruptly = false;
   if (gameManager) gameManager->AnalyzeEnemies();
   markers.clear();

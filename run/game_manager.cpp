@@ -113,6 +113,7 @@ void GameManager::ScratchButton() {
 }
 
 void GameManager::NextTurnButton() {
+  if (ContextMenuManager::main) ContextMenuManager::main->ClearState();
   GameFlowManager* flow = GameFlowManager::main;
   if (!flow || SingleUI::IsViewingPopUp() || inSpecialReorg) return;
   if (inventoryPhase != InventoryPhase::locked && inventoryPhase != InventoryPhase::inCombatMove) return;

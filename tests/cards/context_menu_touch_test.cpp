@@ -1,0 +1,97 @@
+// How a finger opens and closes the item menu: a lift on an item opens it unless the finger
+// slid more than 10 pixels or lifted over a button; a new touch elsewhere closes it on the next
+// frame that has a touch; the desktop's secondary button opens it too.
+#include "context_menu_scene.h"
+
+namespace cards_test {
+namespace {
+
+class ContextMenuTouch : public ContextMenuScene {
+ protected:
+  /// Presses on the item, slides the finger `pixels` to the right and lifts it there.
+  void SlideAndLift(Vector2 world, float pixels) {
+    input.PressPointer(Screen(world));
+    engine.RunFrames(1);
+    input.MovePointer(Screen(world) + Vector2{pixels, 0});
+    engine.RunFrames(1);
+    Release();
+  }
+};
+
+TEST_F(ContextMenuTouch, ALiftOpensTheMenuUnlessTheFingerSlidMoreThanTenPixels) {
+  struct Case {
+    float slide;
+    bool opens;
+  };
+  for (const Case c : {Case{0, true}, Case{10, true}, Case{11, false}}) {
+    ItemMovement* item = MakeItem("Sword", {1, 1});
+    SlideAndLift({1, 1}, c.slide);
+    EXPECT_EQ(menu->currentState == MenuState::menuOpen, c.opens) << c.slide << " pixels";
+    EXPECT_EQ(menu->selectedItem.get() == item->myItem.get(), c.opens) << c.slide << " pixels";
+    menu->ClearState();
+    engine::DestroyImmediate(&item->gameObject());
+    engine.RunSeconds(0.2f);
+  }
+}
+
+TEST_F(ContextMenuTouch, LiftingOverAButtonOpensNoMenu) {
+  MakeItem("Sword", {1, 1});
+  ButtonOver({1, 1});
+  Press({1, 1});
+  Release();
+  EXPECT_EQ(menu->currentState, MenuState::noMenu);
+  EXPECT_FALSE(menu->selectedItem);
+}
+
+TEST_F(ContextMenuTouch, ANewTouchElsewhereClosesTheMenuOnTheNextFrameWithATouch) {
+  ItemMovement* sword = MakeItem("Sword", {1, 1});
+  MakeItem("Shield", {4, 1});
+  Press({1, 1});
+  Release();
+  ASSERT_EQ(menu->currentState, MenuState::menuOpen);
+
+  // A touch on the item the menu is open for leaves it open.
+  Press({1, 1});
+  EXPECT_EQ(menu->currentState, MenuState::menuOpen);
+  Release();
+  EXPECT_EQ(menu->selectedItem.get(), sword->myItem.get());
+
+  Press({4, 1});
+  EXPECT_EQ(menu->currentState, MenuState::menuClosing) << "closing, not yet closed";
+  engine.RunFrames(1);
+  EXPECT_EQ(menu->currentState, MenuState::noMenu);
+  EXPECT_FALSE(menu->selectedItem);
+  EXPECT_FALSE(menu->selectedItemMovement);
+}
+
+TEST_F(ContextMenuTouch, WithNothingSelectedTheRunViewsNoEventAtTheEndOfEveryFrame) {
+  run->viewingEvent = true;
+  engine.RunFrames(1);
+  EXPECT_FALSE(run->viewingEvent);
+}
+
+TEST_F(ContextMenuTouch, TheSecondaryButtonOpensTheMenuOfTheItemUnderTheMouse) {
+  ItemMovement* shield = MakeItem("Shield", {4, 1});
+  input.MovePointer(Screen({4, 1}));
+  input.PressPointer(1);
+  engine.RunFrames(1);
+  input.ReleasePointer(1);
+  engine.RunFrames(1);
+  EXPECT_EQ(menu->currentState, MenuState::menuOpen);
+  EXPECT_EQ(menu->selectedItem.get(), shield->myItem.get());
+}
+
+TEST_F(ContextMenuTouch, AnOpenMenuBarsItemPressesUntilATenthOfASecondAfterItCloses) {
+  MakeItem("Sword", {1, 1});
+  Press({1, 1});
+  Release();
+  EXPECT_FALSE(menu->CanInteractOutsideMenu());
+  menu->ClearState();
+  engine.RunFrames(1);
+  EXPECT_FALSE(menu->CanInteractOutsideMenu());
+  engine.RunSeconds(0.12f);
+  EXPECT_TRUE(menu->CanInteractOutsideMenu());
+}
+
+}  // namespace
+}  // namespace cards_test
