@@ -22,9 +22,8 @@ using engine::Vector2;
 
 constexpr Vector2 kButtonSize{240, 48};
 constexpr float kPadding = 10;
-/// How far the scene's camera canvases stand behind the items (their plane distance less the
-/// camera's distance from the items).
-constexpr float kCanvasDepth = 90;
+/// How far a camera canvas stands in front of the camera (the canvases' plane distance).
+constexpr float kCanvasPlaneDistance = 100;
 
 /// A price tag at the button's right end: a coloured square with its number, hidden.
 GameObject* PriceTag(engine::Transform& button, const char* name, float x, engine::Color color) {
@@ -82,11 +81,11 @@ GameObject* ViewerTemplate() {
   GameObject* content = GameObject::Create("Content", &root->transform());
   content->AddComponent<engine::RectTransform>();
   viewer->content = &content->transform();
-  // The canvas lies far behind the backpack; this hit area stands level with the items, so the
-  // tap that closes the viewer does not also press the item beneath.
+  // The canvas lies far behind the backpack; this hit area stands just before the camera, in
+  // front of every item, so the tap that closes the viewer does not also press what is beneath.
   GameObject* blocker = GameObject::Create("Blocker", &root->transform());
   blocker->AddComponent<engine::BoxCollider2D>()->SetSize({1280, 720});
-  blocker->transform().SetLocalPosition({0, 0, -kCanvasDepth});
+  blocker->transform().SetLocalPosition({0, 0, 1 - kCanvasPlaneDistance});
   return root;
 }
 

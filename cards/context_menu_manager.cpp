@@ -21,7 +21,6 @@
 #include "platform/system/display.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
-#include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
 #include "run/game_manager.h"
@@ -73,8 +72,6 @@ void ContextMenuManager::Awake() {
   exit = true;
 }
 
-void ContextMenuManager::Start() { gameManager = GameManager::main; }
-
 void ContextMenuManager::OnDestroy() {
   if (main == this) main = nullptr;
 }
@@ -116,14 +113,6 @@ Item2* ContextMenuManager::GetItem() {
   return item ? item : candidate;
 }
 
-void ContextMenuManager::FindGraphicsRaycaster() {
-  std::vector<engine::GraphicRaycaster*> found = engine::FindObjectsOfType<engine::GraphicRaycaster>();
-  std::stable_sort(found.begin(), found.end(), [](const engine::GraphicRaycaster* a, const engine::GraphicRaycaster* b) {
-    return a->sortingOrder() > b->sortingOrder();
-  });
-  graphicRaycasters.assign(found.begin(), found.end());
-}
-
 // ---- the end of every frame ----
 
 void ContextMenuManager::LateUpdate() {
@@ -148,6 +137,7 @@ void ContextMenuManager::HandleTouches() {
   const bool began = touch.phase == engine::TouchPhase::Began;
   if (began) {
     touchStartPos = touch.position;
+    touchBeganOverButton_ = DigitalCursor::isOverButton(touch.position);
     if (currentState == State::noMenu && !GetItem()) {
       ItemMovement::RemoveAllCards();
       ItemMovement::RemoveAllHighlights();
@@ -171,7 +161,10 @@ void ContextMenuManager::HandleTouches() {
     }
   }
 
-  if (touch.phase == engine::TouchPhase::Ended && !DigitalCursor::isOverButton(touch.position)) RightClick_Point();
+  // A touch that pressed a button is no lift from an item, even when the button went away.
+  if (touch.phase == engine::TouchPhase::Ended && !touchBeganOverButton_ && !DigitalCursor::isOverButton(touch.position)) {
+    RightClick_Point();
+  }
   if (touch.phase == engine::TouchPhase::Moved && (touch.position - touchStartPos).magnitude() > kSlideThatCancels) {
     isMoveTouch = true;
     ClearState();

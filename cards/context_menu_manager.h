@@ -6,8 +6,6 @@
 //
 // The touch handling and the opening live in context_menu_manager.cpp, the commands the buttons
 // carry out in context_menu_commands.cpp; the window is ContextMenu, one button ContextMenuButton.
-#include <vector>
-
 #include "cards/context_menu_button.h"
 #include "items/item2.h"
 #include "platform/core/component.h"
@@ -16,11 +14,7 @@
 #include "platform/core/time.h"
 #include "platform/render/sprite.h"
 
-namespace engine {
-class GraphicRaycaster;
-}
 class ContextMenu;
-class GameManager;
 class ItemMovement;
 
 class ContextMenuManager : public engine::Cloneable<ContextMenuManager> {
@@ -53,13 +47,10 @@ class ContextMenuManager : public engine::Cloneable<ContextMenuManager> {
   engine::Ref<engine::GameObject> parentObject;
   /// The card shown in the card viewer.
   engine::Ref<engine::GameObject> previewCard;
-  engine::Ref<GameManager> gameManager;
   /// True while no repeated use runs.
   bool exit = true;
   /// Where the current touch began, in screen pixels.
   engine::Vector2 touchStartPos;
-  /// The scene's UI ray casters, highest canvas first.
-  std::vector<engine::Ref<engine::GraphicRaycaster>> graphicRaycasters;
   /// The item lies in the right third of the screen.
   bool cradShowRight = false;
   /// Horizontal offset handed to card placement; a card opened beside an item tile moves it.
@@ -88,7 +79,6 @@ class ContextMenuManager : public engine::Cloneable<ContextMenuManager> {
   void ReceiveItem(Item2* item, engine::GameObject* parent);
   /// The item's detail card in the card viewer, centred or beside an item tile.
   void OpenCard(Item2* item, bool isCenter);
-  void FindGraphicsRaycaster();
 
   /// Carries out a menu command for the selected item; `costs` travel with a command that pays
   /// them itself.
@@ -100,7 +90,6 @@ class ContextMenuManager : public engine::Cloneable<ContextMenuManager> {
 
  protected:
   void Awake() override;
-  void Start() override;
   void LateUpdate() override;
   void OnDestroy() override;
 
@@ -113,6 +102,8 @@ class ContextMenuManager : public engine::Cloneable<ContextMenuManager> {
     if (currentState != State::noMenu) timeClosed_ = engine::Time::time();
     currentState = State::noMenu;
   }
+  /// The current touch began over a button (which may hide itself when pressed).
+  bool touchBeganOverButton_ = false;
   /// When the menu last closed (game time), -1 before it ever opened.
   float timeClosed_ = -1;
 };

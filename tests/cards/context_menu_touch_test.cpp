@@ -43,6 +43,19 @@ TEST_F(ContextMenuTouch, LiftingOverAButtonOpensNoMenu) {
   EXPECT_FALSE(menu->selectedItem);
 }
 
+TEST_F(ContextMenuTouch, APressOnAButtonThatHidesItselfOpensNoMenuWhenLifted) {
+  MakeItem("Sword", {1, 1});
+  Press({1, 1});
+  Release();  // the cursor last pointed at the sword
+  menu->ClearState();
+  engine::GameObject* button = ButtonOver({4, 1});
+  Press({4, 1});
+  button->SetActive(false);
+  Release();
+  EXPECT_EQ(menu->currentState, MenuState::noMenu);
+  EXPECT_FALSE(menu->selectedItem);
+}
+
 TEST_F(ContextMenuTouch, ANewTouchElsewhereClosesTheMenuOnTheNextFrameWithATouch) {
   ItemMovement* sword = MakeItem("Sword", {1, 1});
   MakeItem("Shield", {4, 1});

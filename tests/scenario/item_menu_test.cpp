@@ -2,10 +2,13 @@
 // opens its menu; its use button uses the item, and so does pressing the item again while its
 // menu stands. Before the battle the menu offers no use.
 #include "battle_scene.h"
+#include "cards/card.h"
 #include "cards/context_menu.h"
 #include "cards/context_menu_button.h"
 #include "cards/context_menu_button_and_cost.h"
 #include "cards/context_menu_manager.h"
+#include "frontend/scroll_card.h"
+#include "platform/core/object_registry.h"
 #include "practice_items.h"
 
 namespace scenario {
@@ -63,9 +66,16 @@ TEST_F(ItemMenuBattle, TheMenuOpensOnTheLiftAndItsButtonOrTheItemUsesIt) {
   ASSERT_EQ(Menu().currentState, MenuState::menuOpen);
   EXPECT_EQ(Menu().selectedItem.get(), sword.myItem.get());
   EXPECT_EQ(Offered(), std::vector<Command>{Command::viewCard});
-  Tap({-6, -1});  // an empty spot closes it
-  engine.RunFrames(2);
-  EXPECT_EQ(Menu().currentState, MenuState::noMenu);
+  // Its card opens in the viewer, pinned; a tap on the viewer closes it again.
+  ClickButton(*MenuButton(Command::viewCard));
+  EXPECT_EQ(Menu().currentState, MenuState::viewingCard);
+  ScrollCard* viewer = engine::FindObjectOfType<ScrollCard>();
+  ASSERT_NE(viewer, nullptr);
+  ASSERT_NE(viewer->GetComponentInChildren<Card>(), nullptr);
+  EXPECT_TRUE(viewer->GetComponentInChildren<Card>()->stuck);
+  Tap(At(sword));
+  EXPECT_EQ(engine::FindObjectOfType<ScrollCard>(), nullptr);
+  EXPECT_EQ(Menu().currentState, MenuState::noMenu) << "the tap that closed the viewer reached no item beneath it";
 
   ClickButton(*harness->startBattleButton);
   ASSERT_TRUE(RunUntilPlayerTurn(1));
