@@ -1,6 +1,7 @@
 // The item menu in Dadod's battle, played through the mouse: lifting the finger from an item
 // opens its menu; its use button uses the item, and so does pressing the item again while its
-// menu stands. Before the battle the menu offers no use.
+// menu stands; its repeated use spends what is left of the turn. Before the battle the menu
+// offers no use, and its card opens in the viewer.
 #include "battle_scene.h"
 #include "cards/card.h"
 #include "cards/context_menu.h"
@@ -105,6 +106,14 @@ TEST_F(ItemMenuBattle, TheMenuOpensOnTheLiftAndItsButtonOrTheItemUsesIt) {
   EXPECT_EQ(hero->AP, ap - 2);
   EXPECT_LT(EnemyHealth(), enemyHealth);
   EXPECT_EQ(Menu().currentState, MenuState::menuOpen);
+
+  // "Use repeatedly" uses it until it starts nothing more: here, until the points run out.
+  engine::GameObject* repeat = MenuButton(Command::useItemMax);
+  ASSERT_NE(repeat, nullptr);
+  ClickButton(*repeat);
+  ASSERT_TRUE(engine.RunUntil([] { return Menu().exit; }, 10));
+  EXPECT_EQ(hero->AP, 0);
+  EXPECT_LT(EnemyHealth(), enemyHealth);
 }
 
 }  // namespace
