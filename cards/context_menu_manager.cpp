@@ -1,5 +1,7 @@
 #include "cards/context_menu_manager.h"
 
+#include <optional>
+
 #include "backpack/item_movement.h"
 #include "cards/card_manager.h"
 #include "cards/context_menu.h"
@@ -40,16 +42,21 @@ engine::Transform* SecondaryCanvas() {
   return canvas ? &canvas->transform() : &secondary->transform();
 }
 
+/// The raw pointer in world units, or none without a camera.
+std::optional<engine::Vector2> PointerInWorld() {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return std::nullopt;
+  const engine::Vector2 mouse = engine::Input::mousePosition();
+  const engine::Vector3 world = camera->ScreenToWorldPoint({mouse.x, mouse.y, 0});
+  return engine::Vector2{world.x, world.y};
+}
+
 /// Where the player points, in world units: the cursor, or the raw pointer while an event
 /// takes the cursor away.
 engine::Vector2 PointedAt() {
   const GameManager* run = GameManager::main;
   if (run && run->isEventCantPoint) {
-    if (const engine::Camera* camera = engine::Camera::main()) {
-      const engine::Vector2 mouse = engine::Input::mousePosition();
-      const engine::Vector3 world = camera->ScreenToWorldPoint({mouse.x, mouse.y, 0});
-      return {world.x, world.y};
-    }
+    if (const auto pointer = PointerInWorld()) return *pointer;
   }
   return DigitalCursor::main ? DigitalCursor::main->currentPosition : engine::Vector2{};
 }
@@ -118,11 +125,7 @@ Item2* ContextMenuManager::GetItem() {
 void ContextMenuManager::LateUpdate() {
   // The desktop's secondary button stands for a lifted finger; it points where the mouse is.
   if (engine::Input::GetMouseButtonDown(1) && DigitalCursor::main) {
-    if (const engine::Camera* camera = engine::Camera::main()) {
-      const engine::Vector2 mouse = engine::Input::mousePosition();
-      const engine::Vector3 world = camera->ScreenToWorldPoint({mouse.x, mouse.y, 0});
-      DigitalCursor::main->currentPosition = {world.x, world.y};
-    }
+    if (const auto pointer = PointerInWorld()) DigitalCursor::main->currentPosition = *pointer;
     RightClick();
   }
   if (!selectedItem || selectedItem->destroyed || !parentObject || !parentObject->activeInHierarchy()) ClearState();
