@@ -4,6 +4,9 @@
 
 #include "combat/player.h"
 #include "context_menu_scene.h"
+#include "dungeon/dungeon_event.h"
+#include "dungeon/store.h"
+#include "platform/ui/text_label.h"
 #include "heroes/ve8_manager.h"
 
 namespace cards_test {
@@ -200,6 +203,51 @@ TEST_F(ContextMenuOptions, AGoldPriceIsPaidByThePressUnlessTheCommandTakesItAlon
     EXPECT_EQ(run->goldAmount, when == Option::TimeToRemoveCost::onClick ? 2 : 7);
     engine::DestroyImmediate(&button->gameObject());
   }
+}
+
+TEST_F(ContextMenuOptions, AGoldPriceShowsAndIsComparedWithTheStoresIncrease) {
+  engine::GameObject* room = engine::GameObject::Create("Shop");
+  auto* event = room->AddComponent<DungeonEvent>();
+  event->eventProperties.push_back({DungeonEvent::EventProperty::Type::increaseCost, 3, {}});
+  room->AddComponent<Store>()->dungeonEvent = event;
+  ItemMovement* item = MakeItem("Sword", {1, 1});
+  menu->selectedItem = item->myItem;
+  menu->parentObject = &item->gameObject();
+  run->goldAmount = 7;
+
+  engine::GameObject* go = engine::GameObject::Create("Button");
+  auto* button = go->AddComponent<ContextMenuButton>();
+  button->textUseItemMaxTimes = engine::GameObject::Create("Label", &go->transform())->AddComponent<engine::TextLabel>();
+  engine::GameObject* tag = engine::GameObject::Create("GoldCost", &go->transform());
+  engine::GameObject::Create("Amount", &tag->transform())->AddComponent<engine::TextLabel>();
+  tag->SetActive(false);
+  button->goldCost = tag;
+  auto option = std::make_shared<Option>();
+  option->type = Command::rerollItems;
+  option->costs.push_back(MakeCost(CostType::gold, 5));
+  button->chosenContextMenuButton = option;
+  engine.RunFrames(1);  // the button sets itself up
+  EXPECT_TRUE(tag->activeSelf());
+  EXPECT_EQ(tag->GetComponentInChildren<engine::TextLabel>()->text(), "8");
+
+  button->Press();
+  EXPECT_EQ(run->popUps, std::vector<std::string>{"gm27"}) << "5 and the store's 3 are more than 7";
+  EXPECT_EQ(run->goldAmount, 7);
+}
+
+TEST_F(ContextMenuOptions, DuplicatingCopiesThePotionAboveAndTakesTheCopyOffTheGrid) {
+  ItemMovement* still = MakeItem("Still", {2, 1});
+  ItemMovement* potion = Potion({2, 2});
+  menu->selectedItem = still->myItem;
+  Item2::CostList none;
+  menu->Command(Command::duplicatePotion, none, Item2::PlayerAnimation::UseDefault);
+  engine.RunSeconds(0.2f);
+  std::vector<ItemMovement*> potions;
+  for (ItemMovement* m : ItemMovement::allItems) {
+    if (m->gameObject().name.starts_with("Potion")) potions.push_back(m);
+  }
+  ASSERT_EQ(potions.size(), 2u);
+  for (ItemMovement* m : potions) EXPECT_EQ(m->inGrid, m == potion) << m->gameObject().name;
 }
 
 TEST_F(ContextMenuOptions, RepeatedUsePressedWhileItRunsStopsIt) {
