@@ -4,6 +4,7 @@
 #include "cards/context_menu.h"
 #include "cards/context_menu_button.h"
 #include "cards/context_menu_manager.h"
+#include "core/pixel_art_sprites.h"
 #include "frontend/scroll_card.h"
 #include "platform/core/templates.h"
 #include "platform/physics/collider_2d.h"
@@ -94,6 +95,7 @@ GameObject* ViewerTemplate() {
 void BuildItemMenuTemplates(ContextMenuManager& menu) {
   menu.contextMenuPrefab = WindowTemplate(*ButtonTemplate());
   menu.scrollCardPrefab = ViewerTemplate();
+  menu.mixedPotionSprite = PixelArtSprites::Get("items/Mixed Potion");
 }
 
 }  // namespace app
