@@ -114,8 +114,12 @@ GameObject* StatusEffectTemplate(const std::string& name) {
 
 void DressStatus(Status& status, engine::Transform& canvas, GameObject& statusEffectTemplate, GameObject& damageTemplate,
                  Vector2 healthAt) {
+  status.transform().SetParent(&canvas);
+  BuildStatusDisplay(status, statusEffectTemplate, damageTemplate, healthAt);
+}
+
+void BuildStatusDisplay(Status& status, GameObject& statusEffectTemplate, GameObject& damageTemplate, Vector2 healthAt) {
   engine::Transform& display = status.transform();
-  display.SetParent(&canvas);
   if (!status.gameObject().GetComponent<engine::RectTransform>()) {
     status.gameObject().AddComponent<engine::RectTransform>()->SetSizeDelta({200, 60});
   }

@@ -52,5 +52,9 @@ engine::GameObject* StatusEffectTemplate(const std::string& name);
 /// display moves under `canvas` and follows the combatant there.
 void DressStatus(Status& status, engine::Transform& canvas, engine::GameObject& statusEffectTemplate,
                  engine::GameObject& damageTemplate, engine::Vector2 healthAt = {});
+/// The same display built under the status's own object, where it stays: for a status template
+/// whose copies move under the canvas themselves when they start.
+void BuildStatusDisplay(Status& status, engine::GameObject& statusEffectTemplate, engine::GameObject& damageTemplate,
+                        engine::Vector2 healthAt = {});
 
 }  // namespace app::ui

@@ -5,6 +5,7 @@
 #include "app/hero_figure.h"
 #include "app/item_menu_templates.h"
 #include "app/announcement_banner.h"
+#include "app/pet_templates.h"
 #include "app/scene_sprites.h"
 #include "app/touch_panels.h"
 #include "backpack/grid_object.h"
@@ -338,6 +339,7 @@ void BuildGameScene() {
   GameObject* cellTemplate = BuildBackpack(run);
   GameObject* spacerTemplate = SpacerTemplate();
   BuildHero(*cellTemplate, *spacerTemplate, canvases, *effectTemplate, *damageTemplate);
+  BuildPetTemplates({*spacerTemplate, *effectTemplate, *damageTemplate});
   BuildButtons(run, canvases);
   // Pets keep their masters and their own backpacks beside the hero's.
   GameObject::Create("PetMasters")->tag = "PetMasters";

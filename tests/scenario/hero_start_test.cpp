@@ -1,11 +1,14 @@
 // Every hero starts a battle with its own bag, health, action points, battle buttons and
-// objects; the free-form bag's cram button charges its rising price.
+// objects; the pet hero's pet is summoned beside it; the free-form bag's cram button charges its
+// rising price. (The pets' whole battle is in zuvizuvu_pets_test.cpp.)
 #include <set>
 
 #include "backpack/grid_square.h"
 #include "battle_scene.h"
 #include "combat/cram_button.h"
 #include "frontend/replacement_text.h"
+#include "heroes/combat_pet.h"
+#include "heroes/pet_item2.h"
 #include "heroes/character.h"
 
 namespace scenario {
@@ -61,6 +64,29 @@ TEST_F(BattleScene, EachHeroStartsWithItsOwnBagHealthPointsButtonsAndObjects) {
     EXPECT_EQ(hero->AP, definition.defaultEnergyPerTurn);
     EXPECT_EQ(BattleButtonKeys(*run), c.battleButtons);
   }
+}
+
+TEST_F(BattleScene, ZuvizuvusPetIsSummonedToFightBesideTheHero) {
+  Open({Name::Zuvizuvu, {"Rat"}});
+  ItemMovement* toad = nullptr;
+  for (ItemMovement* item : ItemMovement::allItems) {
+    if (item->GetComponent<PetItem2>() && item->inGrid) toad = item;
+  }
+  ASSERT_NE(toad, nullptr) << "a pet starts in the bag";
+  Tap(At(*toad));  // picked in the item menu
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  Press(At(*toad));  // pressing the picked pet summons it
+  Release();
+  SettleAction();
+  const CombatPet* pet = toad->GetComponent<PetItem2>()->combatPet.get();
+  ASSERT_NE(pet, nullptr);
+  EXPECT_EQ(hero->AP, hero->APperTurn - 1);
+  engine.RunSeconds(1);
+  EXPECT_GT(pet->transform().position().x, hero->playerSpritePositionTransform->position().x) << "beside the hero";
+  ASSERT_TRUE(pet->stats);
+  EXPECT_GT(pet->stats->health, 0);
+  EXPECT_EQ(pet->mySpacerLocation->GetSiblingIndex(), hero->mySpacerLocation->GetSiblingIndex() + 1);
 }
 
 TEST_F(BattleScene, VaduzursCramButtonChargesOneMoreActionPointEachPress) {

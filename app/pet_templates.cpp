@@ -1,0 +1,100 @@
+#include "app/pet_templates.h"
+
+#include "app/battle_ui.h"
+#include "app/scene_sprites.h"
+#include "combat/draggable_combat.h"
+#include "combat/status.h"
+#include "heroes/combat_pet.h"
+#include "heroes/debug_item_manager.h"
+#include "heroes/pet_item2.h"
+#include "platform/animation/animator.h"
+#include "platform/core/templates.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "presentation/item_animation_proxy.h"
+
+namespace app {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+/// Pets stand on the combat line a little lower than the hero, who is taller.
+constexpr float kPetLineY = -3;
+/// The camera canvas draws 64 pixels to a world unit.
+constexpr float kCanvasPixelsPerUnit = 64;
+/// The flying picture passes in front of the figures and the backpack.
+constexpr int kProxySortingOrder = 20;
+/// The pet item's picture drawn larger, as a figure beside the hero.
+constexpr float kFigureScale = 1.5f;
+/// The action-point counter stands at the pet's upper left, like the hero's.
+constexpr Vector3 kActionPointsAt{-0.8f, 0.9f, 0};
+
+GameObject* ProxyTemplate() {
+  GameObject* root = engine::Templates::Create("PetProxy");
+  root->AddComponent<engine::SpriteRenderer>()->sortingOrder = kProxySortingOrder;
+  root->AddComponent<ItemAnimationProxy>();
+  return root;
+}
+
+GameObject* StatusTemplate(const PetSceneParts& parts) {
+  GameObject* root = engine::Templates::Create("PetStatus");
+  ui::BuildStatusDisplay(*root->AddComponent<Status>(), parts.statusEffectTemplate, parts.damageTemplate);
+  return root;
+}
+
+/// The pet's action points: a counter with its number, authored in canvas pixels because it
+/// moves under the primary canvas when the pet joins the line.
+void AddActionPointCounter(GameObject& figure, CombatPet& pet) {
+  engine::Image* panel = ui::Panel(figure.transform(), "ActionPoints", {}, {40, 40}, {0.2f, 0.45f, 0.8f, 1});
+  GameObject& counter = panel->gameObject();
+  counter.transform().SetLocalScale({1 / kCanvasPixelsPerUnit, 1 / kCanvasPixelsPerUnit, 1});
+  ui::Label(counter.transform(), "APText", {}, {40, 40}, 26);
+  pet.APAnimator = counter.AddComponent<engine::Animator>();
+  GameObject* anchor = GameObject::Create("APPosition", &figure.transform());
+  anchor->transform().SetLocalPosition(kActionPointsAt);
+  pet.APPosition = &anchor->transform();
+}
+
+/// The pet's body on the combat line, wearing the pet item's picture: the root takes presses
+/// and drags, a child moves for hurt and buff, the grandchild is the picture that idles and falls.
+GameObject* FigureTemplate(const GameObject& petItem, const PetSceneParts& parts) {
+  GameObject* root = engine::Templates::Create(petItem.name + " (Combat Pet)");
+  root->transform().SetPosition({0, kPetLineY, 0});
+  const auto* itemPicture = petItem.GetComponent<engine::SpriteRenderer>();
+  engine::SpritePtr sprite = itemPicture ? itemPicture->sprite : nullptr;
+  if (!sprite) sprite = FramedSprite(16, 16, {150, 120, 90, 255}, {50, 40, 30, 255}, 16);
+
+  auto* pet = root->AddComponent<CombatPet>();
+  root->AddComponent<engine::BoxCollider2D>()->SetSize(sprite->size() * kFigureScale);
+  root->AddComponent<DraggableCombat>();
+  GameObject* position = GameObject::Create("Position", &root->transform());
+  pet->positionAnimator = position->AddComponent<engine::Animator>();
+  GameObject* picture = GameObject::Create("Sprite", &position->transform());
+  picture->transform().SetLocalScale({kFigureScale, kFigureScale, 1});
+  auto* renderer = picture->AddComponent<engine::SpriteRenderer>();
+  renderer->sprite = sprite;
+  pet->spriteRenderer = renderer;
+  pet->spriteAnimator = picture->AddComponent<engine::Animator>();
+  pet->petSpacerPrefab = &parts.spacerTemplate;
+  AddActionPointCounter(*root, *pet);
+  return root;
+}
+
+}  // namespace
+
+void BuildPetTemplates(const PetSceneParts& parts) {
+  GameObject* proxy = ProxyTemplate();
+  GameObject* status = StatusTemplate(parts);
+  for (GameObject* item : DebugItemManager::LoadTo("Items")) {
+    auto* pet = item->GetComponent<PetItem2>();
+    if (!pet) continue;
+    pet->petProxyPrefab = proxy;
+    pet->statusPrefab = status;
+    pet->combatPetPrefab = FigureTemplate(*item, parts);
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,152 @@
+// Zuvizuvu's pets, played through the mouse: the player takes an offered pet into the bag while
+// it is open, summons a pet in battle and it stands in the combat line beside the hero, acts
+// with its own action points, takes the enemy's blows while it stands in front, is passed by
+// the hero dragged along the line, and helps to win the battle, keeping its wounds.
+#include "battle_scene.h"
+#include "heroes/combat_pet.h"
+#include "heroes/pet_item2.h"
+#include "platform/core/log.h"
+#include "platform/render/render_system.h"
+
+namespace scenario {
+namespace {
+
+using Intention = Enemy::Attack::Type;
+
+class ZuvizuvuPets : public BattleScene {
+ protected:
+  ItemMovement* Item(const std::string& name) const {
+    for (ItemMovement* item : ItemMovement::allItems) {
+      if (Item2::GetDisplayName(item->gameObject().name) == Item2::GetDisplayName(name)) return item;
+    }
+    ADD_FAILURE() << "no item " << name;
+    return nullptr;
+  }
+
+  static PetItem2& Pet(const ItemMovement& item) { return *item.GetComponent<PetItem2>(); }
+  static CombatPet* Figure(const ItemMovement& item) { return Pet(item).combatPet.get(); }
+
+  /// Whether the battle's picture shows something other than the background at a world point.
+  static bool Drawn(engine::Vector3 world) {
+    const engine::TexturePtr shot = engine::RenderSystem::current().CaptureFrame();
+    const Vector2 at = Screen({world.x, world.y});
+    return !(shot->GetPixel32(static_cast<int>(at.x), static_cast<int>(at.y)) == shot->GetPixel32(2, 2));
+  }
+
+  float HeroX() const { return hero->playerSpritePositionTransform->position().x; }
+
+  /// A tap opens the item's card and picks it in the item menu; a press on the picked item
+  /// uses it, which summons a pet that is not out.
+  void Pick(const ItemMovement& item) { Tap(At(item)); }
+  void PressPicked(const ItemMovement& item) {
+    Press(At(item));
+    Release();
+    SettleAction();
+  }
+
+  /// What the rat has left to lose: health and armor.
+  int RatToughness() const {
+    const Enemy* rat = harness->enemies().front().get();
+    return rat && !rat->dead ? rat->stats->health + rat->stats->armor : 0;
+  }
+  bool RatAttacksNext() const {
+    const Enemy* rat = harness->enemies().front().get();
+    return rat && rat->myNextAttack && !rat->myNextAttack->attacks.empty() &&
+           rat->myNextAttack->attacks.front()->type == Intention::attack;
+  }
+
+  /// Ends the turn and checks that the rat's blow, if it struck, fell on the combatant in front
+  /// only; true when the next player turn has come.
+  bool EndTurnWithBlowOn(const Status& front, const Status& behind, int turn) {
+    const bool attacks = RatAttacksNext();
+    const int frontHealth = front.health, behindHealth = behind.health;
+    ClickButton(*run->endTurnButton);
+    if (!RunUntilPlayerTurn(turn + 1)) return false;
+    if (attacks) {
+      EXPECT_LT(front.health, frontHealth) << "turn " << turn << ": the one in front is struck";
+    }
+    // (Poison from an earlier blow still eats at it.)
+    if (behind.GetStatusEffectValue(StatusEffect::Type::poison) == -999) {
+      EXPECT_EQ(behind.health, behindHealth) << "turn " << turn << ": the one behind is spared";
+    }
+    return true;
+  }
+};
+
+TEST_F(ZuvizuvuPets, APetIsSummonedStandsBesideTheHeroActsAndWins) {
+  engine::LogCapture log;
+  Open({Character::CharacterName::Zuvizuvu, {"Rat"}});
+  ItemMovement* toad = Item("Mossback Toad");
+  ItemMovement* fox = Item("Ember Fox");
+  ASSERT_TRUE(toad && fox);
+  EXPECT_TRUE(toad->inGrid);
+  EXPECT_FALSE(fox->inGrid) << "the fox waits below the bag, offered";
+
+  // While the bag is open the player takes the offered fox into it, and picks the toad.
+  DragAndDrop(At(*fox), {1, 1});
+  EXPECT_TRUE(fox->inGrid);
+  Pick(*toad);
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  ASSERT_EQ(hero->AP, 3);
+
+  // Summoning costs an action point; the toad joins the line right after the hero, with its
+  // own health and action point.
+  PressPicked(*toad);
+  CombatPet* toadFigure = Figure(*toad);
+  ASSERT_NE(toadFigure, nullptr);
+  EXPECT_EQ(hero->AP, 2);
+  engine.RunSeconds(1);  // it walks to its place
+  EXPECT_GT(toadFigure->transform().position().x, HeroX());
+  ASSERT_TRUE(toadFigure->stats);
+  const Status& toadStatus = *toadFigure->stats;
+  EXPECT_EQ(toadStatus.health, Pet(*toad).maxHealth);
+  const std::vector<engine::Transform*>& line = hero->mySpacerLocation->parent()->children();
+  EXPECT_EQ(line, (std::vector<engine::Transform*>{hero->mySpacerLocation.get(), toadFigure->mySpacerLocation.get()}));
+  EXPECT_EQ(Pet(*toad).currentAP, 1);
+  EXPECT_TRUE(Drawn(toadFigure->transform().position())) << "the toad's figure shows on the line";
+
+  // Used, the toad bites for 3 and pays with its own action point.
+  int rat = RatToughness();
+  PressPicked(*toad);
+  EXPECT_EQ(RatToughness(), rat - 3);
+  EXPECT_EQ(Pet(*toad).currentAP, 0);
+  EXPECT_EQ(hero->AP, 2);
+  ASSERT_TRUE(EndTurnWithBlowOn(toadStatus, *hero->stats, 1));
+
+  // The player drags the hero past the toad: now the hero stands in front.
+  DragAndDrop({HeroX(), hero->playerSpritePositionTransform->position().y}, {toadFigure->transform().position().x + 1.5f, -2.4f});
+  engine.RunSeconds(1);
+  EXPECT_EQ(line, (std::vector<engine::Transform*>{toadFigure->mySpacerLocation.get(), hero->mySpacerLocation.get()}));
+  EXPECT_GT(HeroX(), toadFigure->transform().position().x);
+  EXPECT_EQ(Pet(*toad).currentAP, 1) << "a new turn gives the pet its action point again";
+  rat = RatToughness();
+  PressPicked(*toad);
+  EXPECT_EQ(RatToughness(), std::max(rat - 3, 0));
+  if (!harness->Won()) {
+    ASSERT_TRUE(EndTurnWithBlowOn(*hero->stats, toadStatus, 2));
+  }
+
+  // From now on the toad bites with its own action point, then with the hero's.
+  for (int turn = 3; turn < 12 && !harness->Won(); ++turn) {
+    for (int bite = 0; bite < 1 + hero->APperTurn && Enemy::EnemiesAlive(); ++bite) PressPicked(*toad);
+    if (engine.RunUntil([&] { return harness->Won(); }, 1)) break;
+    ClickButton(*run->endTurnButton);
+    ASSERT_TRUE(engine.RunUntil(
+        [&] { return harness->Won() || (flow->battlePhase == Phase::playerTurn && flow->turnNumber == turn + 1); }, 60));
+  }
+  ASSERT_TRUE(harness->Won());
+  EXPECT_FALSE(harness->Lost());
+
+  // The battle's end sends the pet back; its item keeps the wounds.
+  engine.RunSeconds(1);
+  EXPECT_EQ(Figure(*toad), nullptr);
+  EXPECT_EQ(CombatPet::combatPets.size(), 0u);
+  EXPECT_EQ(line, (std::vector<engine::Transform*>{hero->mySpacerLocation.get()}));
+  EXPECT_LE(Pet(*toad).health, Pet(*toad).maxHealth);
+  EXPECT_GE(Pet(*toad).health, 1);
+  EXPECT_FALSE(log.Contains("Frozen in animation"));
+}
+
+}  // namespace
+}  // namespace scenario
