@@ -72,12 +72,15 @@ GameObject* FigureTemplate(const GameObject& petItem, const PetSceneParts& parts
   root->AddComponent<DraggableCombat>();
   GameObject* position = GameObject::Create("Position", &root->transform());
   pet->positionAnimator = position->AddComponent<engine::Animator>();
+  pet->positionAnimator->SetController(engine::AnimationLibrary::current().Controller("PetPosition"));
   GameObject* picture = GameObject::Create("Sprite", &position->transform());
   picture->transform().SetLocalScale({kFigureScale, kFigureScale, 1});
   auto* renderer = picture->AddComponent<engine::SpriteRenderer>();
   renderer->sprite = sprite;
   pet->spriteRenderer = renderer;
   pet->spriteAnimator = picture->AddComponent<engine::Animator>();
+  pet->spriteAnimator->SetController(engine::AnimationLibrary::current().Controller("PetFigure"));
+  pet->spriteAnimator->SetEnabled(false);  // it starts once the summoned pet has been revealed
   pet->petSpacerPrefab = &parts.spacerTemplate;
   AddActionPointCounter(*root, *pet);
   return root;

@@ -34,6 +34,12 @@ void Play(const engine::Ref<engine::Animator>& animator, const char* state) {
   if (animator) animator->Play(state, -1, 0);
 }
 
+/// Enters a state unless the animator is in it: asked every frame, a looping idle or a fall
+/// must run on rather than start over.
+void Keep(const engine::Ref<engine::Animator>& animator, const char* state) {
+  if (animator && !animator->GetCurrentAnimatorStateInfo(0).IsName(state)) Play(animator, state);
+}
+
 int HealthOf(const CombatPet* pet) { return pet->stats ? pet->stats->health : 0; }
 
 engine::Transform* TaggedTransform(const char* tag) {
@@ -104,7 +110,7 @@ void CombatPet::Update() {
 
   if (stats && stats->health > 0) {
     dead = false;
-    Play(spriteAnimator, "idle");
+    Keep(spriteAnimator, "idle");
   } else {
     if (!dead) {
       if (TutorialManager::main) TutorialManager::main->ConsiderTutorial("deadPet");
@@ -115,7 +121,7 @@ void CombatPet::Update() {
       }
     }
     dead = true;
-    Play(spriteAnimator, "die");
+    Keep(spriteAnimator, "die");
   }
 
   if (mySpacerLocation && !BeingDragged()) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "heroes/pet_item2.h"
+#include "platform/animation/animator.h"
 #include "pet_fixture.h"
 
 namespace {
@@ -97,6 +98,23 @@ TEST_F(CombatPetTest, AFallenPetIsAnnouncedOnceUntilItStandsAgain) {
   pet->stats->health = 0;
   engine.RunFrames(3);
   EXPECT_EQ(Queued(Trigger::onPetDies), 2);
+}
+
+TEST_F(CombatPetTest, ThePicturesIdleAndFallRunOnInsteadOfStartingOverEachFrame) {
+  CombatPet* pet = PetsAt({{0, 4}}).front();
+  pet->stats->parent = &pet->gameObject();  // a record without its combatant goes
+  auto* picture = engine::GameObject::Create("Sprite", &pet->transform())->AddComponent<engine::Animator>();
+  picture->SetController(engine::AnimationLibrary::current().Controller("PetFigure"));
+  pet->spriteAnimator = picture;
+  const auto played = [picture](const char* state) {
+    const engine::AnimatorStateInfo info = picture->GetCurrentAnimatorStateInfo(0);
+    return info.IsName(state) ? info.normalizedTime : -1.0f;
+  };
+  engine.RunSeconds(0.3f);
+  EXPECT_GT(played("idle"), 0.1f);
+  pet->stats->health = 0;
+  engine.RunSeconds(0.2f);
+  EXPECT_GT(played("die"), 0.25f) << "the fall goes on";
 }
 
 TEST_F(CombatPetTest, LivePetsAreListedLeftToRightAndFallenOnesCounted) {
