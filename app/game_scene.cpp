@@ -339,7 +339,7 @@ void BuildGameScene() {
   GameObject* cellTemplate = BuildBackpack(run);
   GameObject* spacerTemplate = SpacerTemplate();
   BuildHero(*cellTemplate, *spacerTemplate, canvases, *effectTemplate, *damageTemplate);
-  BuildPetTemplates({*spacerTemplate, *effectTemplate, *damageTemplate});
+  BuildPetTemplates({*spacerTemplate, *effectTemplate, *damageTemplate, kGround});
   BuildButtons(run, canvases);
   // Pets keep their masters and their own backpacks beside the hero's.
   GameObject::Create("PetMasters")->tag = "PetMasters";

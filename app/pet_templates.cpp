@@ -21,7 +21,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-/// Pets stand on the combat line a little lower than the hero, who is taller.
+/// A pet's body stands at this height on the combat line (its picture is lifted onto the ground).
 constexpr float kPetLineY = -3;
 /// The camera canvas draws 64 pixels to a world unit.
 constexpr float kCanvasPixelsPerUnit = 64;
@@ -67,13 +67,20 @@ GameObject* FigureTemplate(const GameObject& petItem, const PetSceneParts& parts
   engine::SpritePtr sprite = itemPicture ? itemPicture->sprite : nullptr;
   if (!sprite) sprite = FramedSprite(16, 16, {150, 120, 90, 255}, {50, 40, 30, 255}, 16);
 
+  // The picture's feet are on the ground, as the hero's are.
+  const engine::Vector2 size = sprite->size() * kFigureScale;
+  const engine::Vector2 lift{0, parts.groundY + size.y / 2 - kPetLineY};
+
   auto* pet = root->AddComponent<CombatPet>();
-  root->AddComponent<engine::BoxCollider2D>()->SetSize(sprite->size() * kFigureScale);
+  auto* box = root->AddComponent<engine::BoxCollider2D>();
+  box->SetSize(size);
+  box->SetOffset(lift);
   root->AddComponent<DraggableCombat>();
   GameObject* position = GameObject::Create("Position", &root->transform());
   pet->positionAnimator = position->AddComponent<engine::Animator>();
   pet->positionAnimator->SetController(engine::AnimationLibrary::current().Controller("PetPosition"));
   GameObject* picture = GameObject::Create("Sprite", &position->transform());
+  picture->transform().SetLocalPosition({lift.x, lift.y, 0});
   picture->transform().SetLocalScale({kFigureScale, kFigureScale, 1});
   auto* renderer = picture->AddComponent<engine::SpriteRenderer>();
   renderer->sprite = sprite;

@@ -17,6 +17,8 @@ struct PetSceneParts {
   /// What a combatant's display is dressed with: one status-effect icon and the flying number.
   engine::GameObject& statusEffectTemplate;
   engine::GameObject& damageTemplate;
+  /// The height of the ground the combatants stand on.
+  float groundY;
 };
 
 /// Builds the pets' templates and hands them to the catalogue's pet items.

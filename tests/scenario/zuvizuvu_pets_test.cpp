@@ -7,6 +7,7 @@
 #include "heroes/pet_item2.h"
 #include "platform/core/log.h"
 #include "platform/render/render_system.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace scenario {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(ZuvizuvuPets, APetIsSummonedStandsBesideTheHeroActsAndWins) {
   const std::vector<engine::Transform*>& line = hero->mySpacerLocation->parent()->children();
   EXPECT_EQ(line, (std::vector<engine::Transform*>{hero->mySpacerLocation.get(), toadFigure->mySpacerLocation.get()}));
   EXPECT_EQ(Pet(*toad).currentAP, 1);
-  EXPECT_TRUE(Drawn(toadFigure->transform().position())) << "the toad's figure shows on the line";
+  EXPECT_TRUE(Drawn(toadFigure->spriteRenderer->transform().position())) << "the toad's figure shows on the line";
 
   // Used, the toad bites for 3 and pays with its own action point.
   int rat = RatToughness();
