@@ -73,10 +73,10 @@ TEST_F(BattleScene, ZuvizuvusPetIsSummonedToFightBesideTheHero) {
     if (item->GetComponent<PetItem2>() && item->inGrid) toad = item;
   }
   ASSERT_NE(toad, nullptr) << "a pet starts in the bag";
-  Tap(At(*toad));  // picked in the item menu
   ClickButton(*harness->startBattleButton);
   ASSERT_TRUE(RunUntilPlayerTurn(1));
-  Press(At(*toad));  // pressing the picked pet summons it
+  Tap(At(*toad));    // its item menu opens
+  Press(At(*toad));  // pressing the pet its menu stands for summons it
   Release();
   SettleAction();
   const CombatPet* pet = toad->GetComponent<PetItem2>()->combatPet.get();

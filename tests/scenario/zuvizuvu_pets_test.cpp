@@ -1,8 +1,13 @@
 // Zuvizuvu's pets, played through the mouse: the player takes an offered pet into the bag while
-// it is open, summons a pet in battle and it stands in the combat line beside the hero, acts
-// with its own action points, takes the enemy's blows while it stands in front, is passed by
-// the hero dragged along the line, and helps to win the battle, keeping its wounds.
+// it is open, summons two pets in battle from their item menus and they stand in the combat line
+// beside the hero, act with their own action points, take the enemy's blows while they stand in
+// front, are passed by the hero dragged along the line, and help to win the battle, keeping
+// their wounds.
 #include "battle_scene.h"
+#include "cards/context_menu.h"
+#include "cards/context_menu_button.h"
+#include "cards/context_menu_button_and_cost.h"
+#include "cards/context_menu_manager.h"
 #include "heroes/combat_pet.h"
 #include "heroes/pet_item2.h"
 #include "platform/core/log.h"
@@ -36,13 +41,26 @@ class ZuvizuvuPets : public BattleScene {
 
   float HeroX() const { return hero->playerSpritePositionTransform->position().x; }
 
-  /// A tap opens the item's card and picks it in the item menu; a press on the picked item
-  /// uses it, which summons a pet that is not out.
+  /// A tap opens the item's menu; a press on the item its menu stands for uses it, which
+  /// summons a pet that is not out.
   void Pick(const ItemMovement& item) { Tap(At(item)); }
   void PressPicked(const ItemMovement& item) {
     Press(At(item));
     Release();
     SettleAction();
+  }
+  void UseByHand(const ItemMovement& item) {
+    Pick(item);
+    PressPicked(item);
+  }
+  /// The button of the open item menu that gives the command, or null.
+  static engine::GameObject* MenuButton(ContextMenuButton::Type command) {
+    const ContextMenuManager* menu = ContextMenuManager::main;
+    if (!menu || !menu->contextMenu) return nullptr;
+    for (ContextMenuButton* button : menu->contextMenu->gameObject().GetComponentsInChildren<ContextMenuButton>()) {
+      if (button->chosenContextMenuButton->type == command) return &button->gameObject();
+    }
+    return nullptr;
   }
 
   /// What the rat has left to lose: health and armor.
@@ -74,7 +92,7 @@ class ZuvizuvuPets : public BattleScene {
   }
 };
 
-TEST_F(ZuvizuvuPets, APetIsSummonedStandsBesideTheHeroActsAndWins) {
+TEST_F(ZuvizuvuPets, PetsAreSummonedStandBesideTheHeroActAndWin) {
   engine::LogCapture log;
   Open({Character::CharacterName::Zuvizuvu, {"Rat"}});
   ItemMovement* toad = Item("Mossback Toad");
@@ -83,17 +101,16 @@ TEST_F(ZuvizuvuPets, APetIsSummonedStandsBesideTheHeroActsAndWins) {
   EXPECT_TRUE(toad->inGrid);
   EXPECT_FALSE(fox->inGrid) << "the fox waits below the bag, offered";
 
-  // While the bag is open the player takes the offered fox into it, and picks the toad.
+  // While the bag is open the player takes the offered fox into it.
   DragAndDrop(At(*fox), {1, 1});
   EXPECT_TRUE(fox->inGrid);
-  Pick(*toad);
   ClickButton(*harness->startBattleButton);
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   ASSERT_EQ(hero->AP, 3);
 
   // Summoning costs an action point; the toad joins the line right after the hero, with its
   // own health and action point.
-  PressPicked(*toad);
+  UseByHand(*toad);
   CombatPet* toadFigure = Figure(*toad);
   ASSERT_NE(toadFigure, nullptr);
   EXPECT_EQ(hero->AP, 2);
@@ -113,23 +130,44 @@ TEST_F(ZuvizuvuPets, APetIsSummonedStandsBesideTheHeroActsAndWins) {
   EXPECT_EQ(RatToughness(), rat - 3);
   EXPECT_EQ(Pet(*toad).currentAP, 0);
   EXPECT_EQ(hero->AP, 2);
-  ASSERT_TRUE(EndTurnWithBlowOn(toadStatus, *hero->stats, 1));
 
-  // The player drags the hero past the toad: now the hero stands in front.
+  // The fox is summoned too, from its menu's use button, and steps in right after the hero,
+  // before the toad.
+  Pick(*fox);
+  engine::GameObject* use = MenuButton(ContextMenuButton::Type::useItem);
+  ASSERT_NE(use, nullptr);
+  ClickButton(*use);
+  CombatPet* foxFigure = Figure(*fox);
+  ASSERT_NE(foxFigure, nullptr);
+  EXPECT_EQ(hero->AP, 1);
+  engine.RunSeconds(1);
+  EXPECT_EQ(line, (std::vector<engine::Transform*>{hero->mySpacerLocation.get(), foxFigure->mySpacerLocation.get(),
+                                                   toadFigure->mySpacerLocation.get()}));
+  EXPECT_LT(HeroX(), foxFigure->transform().position().x);
+  EXPECT_LT(foxFigure->transform().position().x, toadFigure->transform().position().x);
+  ASSERT_TRUE(EndTurnWithBlowOn(toadStatus, *hero->stats, 1)) << "the toad stands in front";
+  const int toadHealth = toadStatus.health;
+
+  // The player drags the hero past both pets: now the hero stands in front.
   DragAndDrop({HeroX(), hero->playerSpritePositionTransform->position().y}, {toadFigure->transform().position().x + 1.5f, -2.4f});
   engine.RunSeconds(1);
-  EXPECT_EQ(line, (std::vector<engine::Transform*>{toadFigure->mySpacerLocation.get(), hero->mySpacerLocation.get()}));
+  EXPECT_EQ(line, (std::vector<engine::Transform*>{foxFigure->mySpacerLocation.get(), toadFigure->mySpacerLocation.get(),
+                                                   hero->mySpacerLocation.get()}));
   EXPECT_GT(HeroX(), toadFigure->transform().position().x);
-  EXPECT_EQ(Pet(*toad).currentAP, 1) << "a new turn gives the pet its action point again";
-  rat = RatToughness();
-  PressPicked(*toad);
-  EXPECT_EQ(RatToughness(), std::max(rat - 3, 0));
+  EXPECT_EQ(Pet(*toad).currentAP, 1) << "a new turn gives each pet its action points again";
+  EXPECT_EQ(Pet(*fox).currentAP, 2);
+  // The fox sets the rat alight with its own two action points.
+  UseByHand(*fox);
+  if (!harness->Won()) PressPicked(*fox);
+  EXPECT_EQ(Pet(*fox).currentAP, 0);
+  EXPECT_EQ(hero->AP, hero->APperTurn);
   if (!harness->Won()) {
     ASSERT_TRUE(EndTurnWithBlowOn(*hero->stats, toadStatus, 2));
   }
 
   // From now on the toad bites with its own action point, then with the hero's.
   for (int turn = 3; turn < 12 && !harness->Won(); ++turn) {
+    Pick(*toad);
     for (int bite = 0; bite < 1 + hero->APperTurn && Enemy::EnemiesAlive(); ++bite) PressPicked(*toad);
     if (engine.RunUntil([&] { return harness->Won(); }, 1)) break;
     ClickButton(*run->endTurnButton);
@@ -139,13 +177,14 @@ TEST_F(ZuvizuvuPets, APetIsSummonedStandsBesideTheHeroActsAndWins) {
   ASSERT_TRUE(harness->Won());
   EXPECT_FALSE(harness->Lost());
 
-  // The battle's end sends the pet back; its item keeps the wounds.
+  // The battle's end sends the pets back; their items keep their wounds.
   engine.RunSeconds(1);
   EXPECT_EQ(Figure(*toad), nullptr);
+  EXPECT_EQ(Figure(*fox), nullptr);
   EXPECT_EQ(CombatPet::combatPets.size(), 0u);
   EXPECT_EQ(line, (std::vector<engine::Transform*>{hero->mySpacerLocation.get()}));
-  EXPECT_LE(Pet(*toad).health, Pet(*toad).maxHealth);
-  EXPECT_GE(Pet(*toad).health, 1);
+  EXPECT_LE(Pet(*toad).health, toadHealth) << "the toad's wounds stay with it";
+  EXPECT_GE(Pet(*toad).health, 1) << "a fallen pet gets up with 1";
   EXPECT_FALSE(log.Contains("Frozen in animation"));
 }
 
