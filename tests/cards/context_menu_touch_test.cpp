@@ -2,6 +2,7 @@
 // slid more than 10 pixels or lifted over a button; a new touch elsewhere closes it on the next
 // frame that has a touch; the desktop's secondary button opens it too.
 #include "context_menu_scene.h"
+#include "platform/core/templates.h"
 
 namespace cards_test {
 namespace {
@@ -92,6 +93,41 @@ TEST_F(ContextMenuTouch, TheSecondaryButtonOpensTheMenuOfTheItemUnderTheMouse) {
   engine.RunFrames(1);
   EXPECT_EQ(menu->currentState, MenuState::menuOpen);
   EXPECT_EQ(menu->selectedItem.get(), shield->myItem.get());
+}
+
+TEST_F(ContextMenuTouch, TheWindowOpensBesideTheRotateButtonOnTheItemsSide) {
+  engine::GameObject* window = engine::Templates::Create("Menu window");
+  window->AddComponent<engine::RectTransform>();
+  window->AddComponent<ContextMenu>();
+  menu->contextMenuPrefab = window;
+  auto rotateButton = [&](const char* name, engine::Vector3 at) {
+    engine::GameObject* go = engine::GameObject::Create(name, &canvas->transform());
+    go->AddComponent<engine::RectTransform>();
+    go->transform().SetLocalPosition(at);
+    return go;
+  };
+  run->rotateButton = rotateButton("RotateLeft", {-300, -200, 0});
+  run->rightRotateButton = rotateButton("RotateRight", {300, -200, 0});
+  MakeItem("Sword", {1, 1});
+  MakeItem("Shield", {5, 1});  // in the right third of the screen
+
+  struct Case {
+    Vector2 item;
+    BattlePhase phase;
+    engine::Vector3 at;
+  };
+  for (const Case c : {Case{{1, 1}, BattlePhase::outOfBattle, {-160, 200, 0}},
+                       Case{{5, 1}, BattlePhase::outOfBattle, {160, 200, 0}},
+                       Case{{5, 1}, BattlePhase::playerTurn, {-160, 200, 0}}}) {
+    flow->battlePhase = c.phase;
+    Press(c.item);
+    Release();
+    ASSERT_TRUE(menu->contextMenu) << c.item.x;
+    const engine::Vector3 at = menu->contextMenu->transform().localPosition();
+    EXPECT_EQ((engine::Vector2{at.x, at.y}), (engine::Vector2{c.at.x, c.at.y})) << c.item.x;
+    menu->ClearState();
+    engine.RunSeconds(0.2f);
+  }
 }
 
 TEST_F(ContextMenuTouch, AnOpenMenuBarsItemPressesUntilATenthOfASecondAfterItCloses) {
