@@ -240,27 +240,29 @@ void BuildButtons(GameManager& run, const Canvases& canvases) {
   auto group = [&](const char* name, Vector2 at) {
     GameObject* go = GameObject::Create(name, &ui);
     auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta({420, 56});
+    rect->SetSizeDelta({460, 56});
     rect->SetAnchoredPosition(at);
     go->AddComponent<engine::Animator>();
     auto* layout = go->AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 8;
-    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    // However many buttons the hero has (three at most), they end left of the end-turn button
+    // and clear of the items offered beside the bag.
+    layout->childAlignment = engine::TextAnchor::MiddleRight;
     // The first child decorates the group while it holds a button.
     GameObject* decoration = GameObject::Create("Decoration", &go->transform());
     decoration->tag = "Scenery";
     decoration->AddComponent<engine::RectTransform>()->SetSizeDelta({0, 0});
     return go;
   };
-  GameObject* battle = group("BattleActionButtons", {300, -300});
-  GameObject* outside = group("OutOfBattleButtons", {300, -300});
+  GameObject* battle = group("BattleActionButtons", {226, -300});
+  GameObject* outside = group("OutOfBattleButtons", {226, -300});
   run.battleActionButtons = battle;
   run.outOfBattleButtons = outside;
   battle->SetActive(false);
 
   GameObject* buttonTemplate = engine::Templates::Create("ActionButton");
   // The first battle button answers the pad's action-button press.
-  ui::DressButton(*buttonTemplate, "", {140, 48}, {}, "ActionButtons");
+  ui::DressButton(*buttonTemplate, "", {132, 48}, {}, "ActionButtons");
   auto* buttons = GameObject::Create("ActionButtonManager")->AddComponent<ActionButtonManager>();
   buttons->actionButtonPrefab = buttonTemplate;
   buttons->combatButtonsParent = &battle->transform();

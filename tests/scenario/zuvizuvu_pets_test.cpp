@@ -8,9 +8,11 @@
 #include "cards/context_menu_button.h"
 #include "cards/context_menu_button_and_cost.h"
 #include "cards/context_menu_manager.h"
+#include "frontend/replacement_text.h"
 #include "heroes/combat_pet.h"
 #include "heroes/pet_item2.h"
 #include "platform/core/log.h"
+#include "platform/core/object_registry.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -61,6 +63,15 @@ class ZuvizuvuPets : public BattleScene {
       if (button->chosenContextMenuButton->type == command) return &button->gameObject();
     }
     return nullptr;
+  }
+
+  /// The battle button labelled with the key.
+  engine::GameObject& BattleButton(const std::string& key) const {
+    for (ReplacementText* label : run->battleActionButtons->GetComponentsInChildren<ReplacementText>()) {
+      if (label->key == key) return label->transform().parent()->gameObject();
+    }
+    ADD_FAILURE() << "no battle button " << key;
+    return *run->battleActionButtons;
   }
 
   /// What the rat has left to lose: health and armor.
@@ -186,6 +197,35 @@ TEST_F(ZuvizuvuPets, PetsAreSummonedStandBesideTheHeroActAndWin) {
   EXPECT_LE(Pet(*toad).health, toadHealth) << "the toad's wounds stay with it";
   EXPECT_GE(Pet(*toad).health, 1) << "a fallen pet gets up with 1";
   EXPECT_FALSE(log.Contains("Frozen in animation"));
+}
+
+TEST_F(ZuvizuvuPets, TheRecallButtonTakesThePetOffTheLineAndItComesBackWithItsWounds) {
+  Open({Character::CharacterName::Zuvizuvu, {"Rat"}});
+  ItemMovement* toad = Item("Mossback Toad");
+  ASSERT_NE(toad, nullptr);
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  UseByHand(*toad);
+  ASSERT_NE(Figure(*toad), nullptr);
+  const size_t displays = engine::FindObjectsOfType<Status>().size();
+  ClickButton(*run->endTurnButton);  // the rat's turn: the toad stands in front
+  ASSERT_TRUE(RunUntilPlayerTurn(2));
+  const int health = Pet(*toad).health;
+  EXPECT_EQ(health, Figure(*toad)->stats->health) << "the pet item follows its pet's health";
+
+  // Recalling costs an action point and takes the pet, its slot, display and counter away.
+  ClickButton(BattleButton("b15"));
+  engine.RunSeconds(0.5f);
+  EXPECT_EQ(hero->AP, hero->APperTurn - 1);
+  EXPECT_EQ(Figure(*toad), nullptr);
+  EXPECT_EQ(hero->mySpacerLocation->parent()->childCount(), 1);
+  EXPECT_EQ(engine::FindObjectsOfType<Status>().size(), displays - 1);
+
+  // Summoned again, it returns with the health it left with.
+  UseByHand(*toad);
+  ASSERT_NE(Figure(*toad), nullptr);
+  EXPECT_EQ(hero->AP, hero->APperTurn - 2);
+  EXPECT_EQ(Figure(*toad)->stats->health, health);
 }
 
 }  // namespace
