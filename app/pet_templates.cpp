@@ -23,8 +23,6 @@ using engine::Vector3;
 
 /// A pet's body stands at this height on the combat line (its picture is lifted onto the ground).
 constexpr float kPetLineY = -3;
-/// The camera canvas draws 64 pixels to a world unit.
-constexpr float kCanvasPixelsPerUnit = 64;
 /// The flying picture passes in front of the figures and the backpack.
 constexpr int kProxySortingOrder = 20;
 /// The pet item's picture drawn larger, as a figure beside the hero.
@@ -45,12 +43,11 @@ GameObject* StatusTemplate(const PetSceneParts& parts) {
   return root;
 }
 
-/// The pet's action points: a counter with its number, authored in canvas pixels because it
-/// moves under the primary canvas when the pet joins the line.
+/// The pet's action points: a counter with its number, in canvas pixels (it moves under the
+/// primary canvas when the pet joins the line).
 void AddActionPointCounter(GameObject& figure, CombatPet& pet) {
   engine::Image* panel = ui::Panel(figure.transform(), "ActionPoints", {}, {40, 40}, {0.2f, 0.45f, 0.8f, 1});
   GameObject& counter = panel->gameObject();
-  counter.transform().SetLocalScale({1 / kCanvasPixelsPerUnit, 1 / kCanvasPixelsPerUnit, 1});
   ui::Label(counter.transform(), "APText", {}, {40, 40}, 26);
   pet.APAnimator = counter.AddComponent<engine::Animator>();
   GameObject* anchor = GameObject::Create("APPosition", &figure.transform());

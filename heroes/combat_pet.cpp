@@ -63,7 +63,11 @@ void CombatPet::Start() {
   gameFlowManager = GameFlowManager::main;
   JoinLine();
   if (APAnimator) {
-    if (engine::Transform* canvas = TaggedTransform("PrimaryCanvas")) APAnimator->transform().SetParent(canvas, true);
+    if (engine::Transform* canvas = TaggedTransform("PrimaryCanvas")) {
+      // The counter is drawn in canvas pixels, whatever the canvas's own scale.
+      APAnimator->transform().SetParent(canvas, true);
+      APAnimator->transform().SetLocalScale(engine::Vector3::one());
+    }
     Play(APAnimator, "ApIntro");
     ShowAP();
   }

@@ -11,6 +11,7 @@
 #include "frontend/replacement_text.h"
 #include "heroes/combat_pet.h"
 #include "heroes/pet_item2.h"
+#include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
 #include "platform/render/render_system.h"
@@ -133,6 +134,9 @@ TEST_F(ZuvizuvuPets, PetsAreSummonedStandBesideTheHeroActAndWin) {
   const std::vector<engine::Transform*>& line = hero->mySpacerLocation->parent()->children();
   EXPECT_EQ(line, (std::vector<engine::Transform*>{hero->mySpacerLocation.get(), toadFigure->mySpacerLocation.get()}));
   EXPECT_EQ(Pet(*toad).currentAP, 1);
+  ASSERT_TRUE(toadFigure->APAnimator);
+  EXPECT_EQ(toadFigure->APAnimator->transform().lossyScale(), hero->APAnimator->transform().lossyScale())
+      << "its action points are counted at the hero's scale";
   EXPECT_TRUE(Drawn(toadFigure->spriteRenderer->transform().position())) << "the toad's figure shows on the line";
 
   // Used, the toad bites for 3 and pays with its own action point.
