@@ -13,8 +13,7 @@ TEST_F(BattleScene, TheHeroFallsWhenHealthDropsBelowOne) {
   int lastHealth = hero->stats->health;
   bool hurt = false;
   for (int turn = 1; turn < 40 && !harness->Lost(); ++turn) {
-    ClickButton(*run->endTurnButton);
-    ASSERT_TRUE(engine.RunUntil([&] { return harness->Lost() || (flow->battlePhase == Phase::playerTurn && flow->turnNumber == turn + 1); }, 60));
+    ASSERT_TRUE(EndTurnUntilTurn(turn + 1));
     hurt = hurt || hero->stats->health < lastHealth;
     lastHealth = hero->stats->health;
   }

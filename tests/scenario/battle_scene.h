@@ -115,6 +115,14 @@ class BattleScene : public ::testing::Test {
     return engine.RunUntil([&] { return flow->battlePhase == Phase::playerTurn && flow->turnNumber == turn; }, 60);
   }
 
+  /// Ends the turn and plays on until the player's turn `next` begins or the battle is decided.
+  bool EndTurnUntilTurn(int next) {
+    ClickButton(*run->endTurnButton);
+    return engine.RunUntil([&] {
+      return harness->Won() || harness->Lost() || (flow->battlePhase == Phase::playerTurn && flow->turnNumber == next);
+    }, 60);
+  }
+
   engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
   engine::ScriptedInput input;
   BattleHarness* harness = nullptr;

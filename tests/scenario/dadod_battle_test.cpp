@@ -112,9 +112,7 @@ TEST_F(DadodBattle, ArrangesHisOwnBagUsesAndMovesItemsAndWins) {
   for (int turn = 2; turn < 12 && !harness->Won(); ++turn) {
     for (int use = 0; use < hero->APperTurn && Enemy::EnemiesAlive(); ++use) ThrowStone(*stone);
     if (engine.RunUntil([&] { return harness->Won(); }, 1)) break;
-    ClickButton(*run->endTurnButton);
-    ASSERT_TRUE(engine.RunUntil(
-        [&] { return harness->Won() || (flow->battlePhase == Phase::playerTurn && flow->turnNumber == turn + 1); }, 60));
+    ASSERT_TRUE(EndTurnUntilTurn(turn + 1));
   }
   EXPECT_TRUE(harness->Won());
   EXPECT_FALSE(harness->Lost());

@@ -185,9 +185,7 @@ TEST_F(ZuvizuvuPets, PetsAreSummonedStandBesideTheHeroActAndWin) {
     Pick(*toad);
     for (int bite = 0; bite < 1 + hero->APperTurn && Enemy::EnemiesAlive(); ++bite) PressPicked(*toad);
     if (engine.RunUntil([&] { return harness->Won(); }, 1)) break;
-    ClickButton(*run->endTurnButton);
-    ASSERT_TRUE(engine.RunUntil(
-        [&] { return harness->Won() || (flow->battlePhase == Phase::playerTurn && flow->turnNumber == turn + 1); }, 60));
+    ASSERT_TRUE(EndTurnUntilTurn(turn + 1));
   }
   ASSERT_TRUE(harness->Won());
   EXPECT_FALSE(harness->Lost());
