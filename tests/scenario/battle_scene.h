@@ -12,11 +12,16 @@
 #include "app/battle_harness.h"
 #include "app/game_scene.h"
 #include "backpack/item_movement.h"
+#include "cards/context_menu.h"
+#include "cards/context_menu_button.h"
+#include "cards/context_menu_button_and_cost.h"
+#include "cards/context_menu_manager.h"
 #include "combat/enemy.h"
 #include "combat/game_flow_manager.h"
 #include "combat/player.h"
 #include "combat/status.h"
 #include "core/single_ui.h"
+#include "frontend/replacement_text.h"
 #include "items/item2.h"
 #include "platform/core/scene_manager.h"
 #include "platform/input/scripted_input.h"
@@ -109,6 +114,42 @@ class BattleScene : public ::testing::Test {
     };
     engine.RunFrames(3);
     return engine.RunUntil([&] { return !dropping() && flow->battlePhase != Phase::playerAction && flow->IsComplete(); }, 10);
+  }
+
+  // ---- what the player sees ----
+  /// The item of that name (any copy's number ignored).
+  ItemMovement* Item(const std::string& name) const {
+    for (ItemMovement* item : ItemMovement::allItems) {
+      if (Item2::GetDisplayName(item->gameObject().name) == Item2::GetDisplayName(name)) return item;
+    }
+    ADD_FAILURE() << "no item " << name;
+    return nullptr;
+  }
+
+  /// The battle button labelled with the key.
+  engine::GameObject& BattleButton(const std::string& key) const {
+    for (ReplacementText* label : run->battleActionButtons->GetComponentsInChildren<ReplacementText>()) {
+      if (label->key == key) return label->transform().parent()->gameObject();
+    }
+    ADD_FAILURE() << "no battle button " << key;
+    return *run->battleActionButtons;
+  }
+
+  /// The open item menu's button for the command, or none.
+  static engine::GameObject* MenuButton(ContextMenuButton::Type command) {
+    const ContextMenuManager* menu = ContextMenuManager::main;
+    if (!menu || !menu->contextMenu) return nullptr;
+    for (ContextMenuButton* button : menu->contextMenu->gameObject().GetComponentsInChildren<ContextMenuButton>()) {
+      if (button->chosenContextMenuButton->type == command) return &button->gameObject();
+    }
+    return nullptr;
+  }
+
+  /// The health the living enemies have left, together.
+  int EnemyHealth() const {
+    int total = 0;
+    for (const auto& enemy : harness->enemies()) total += enemy && !enemy->dead ? enemy->stats->health : 0;
+    return total;
   }
 
   bool RunUntilPlayerTurn(int turn) {

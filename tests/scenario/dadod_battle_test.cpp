@@ -13,27 +13,6 @@ namespace {
 
 class DadodBattle : public BattleScene {
  protected:
-  ItemMovement* Item(const std::string& name) const {
-    for (ItemMovement* item : ItemMovement::allItems) {
-      if (Item2::GetDisplayName(item->gameObject().name) == Item2::GetDisplayName(name)) return item;
-    }
-    return nullptr;
-  }
-
-  /// The battle button labelled with the key.
-  engine::GameObject& BattleButton(const std::string& key) const {
-    for (ReplacementText* label : run->battleActionButtons->GetComponentsInChildren<ReplacementText>()) {
-      if (label->key == key) return label->transform().parent()->gameObject();
-    }
-    ADD_FAILURE() << "no battle button " << key;
-    return *run->battleActionButtons;
-  }
-
-  int EnemyHealth() const {
-    int total = 0;
-    for (const auto& enemy : harness->enemies()) total += enemy && !enemy->dead ? enemy->stats->health : 0;
-    return total;
-  }
 
   /// Throws the stone between its two squares of the middle row: the move uses it.
   void ThrowStone(ItemMovement& stone) {

@@ -27,15 +27,6 @@ class EnemyTarget : public BattleScene {
     engine.RunFrames(2);
   }
 
-  /// The battle button labelled with the key.
-  engine::GameObject& BattleButton(const std::string& key) const {
-    for (ReplacementText* label : run->battleActionButtons->GetComponentsInChildren<ReplacementText>()) {
-      if (label->key == key) return label->transform().parent()->gameObject();
-    }
-    ADD_FAILURE() << "no battle button " << key;
-    return *run->battleActionButtons;
-  }
-
   static SimpleHoverTextShowMobile& TipOf(const engine::GameObject& button) {
     return *button.GetComponentInChildren<SimpleHoverTextShowMobile>();
   }

@@ -26,10 +26,9 @@ class ItemMenuBattle : public BattleScene {
   }
 
   ItemMovement& Sword() const {
-    for (ItemMovement* item : ItemMovement::allItems) {
-      if (Item2::GetDisplayName(item->gameObject().name) == Item2::GetDisplayName("Practice Sword")) return *item;
-    }
-    throw std::runtime_error("no practice sword");
+    ItemMovement* sword = Item("Practice Sword");
+    if (!sword) throw std::runtime_error("no practice sword");
+    return *sword;
   }
 
   static ContextMenuManager& Menu() { return *ContextMenuManager::main; }
@@ -42,19 +41,6 @@ class ItemMenuBattle : public BattleScene {
       commands.push_back(button->chosenContextMenuButton->type);
     }
     return commands;
-  }
-
-  static engine::GameObject* MenuButton(Command command) {
-    for (ContextMenuButton* button : Menu().contextMenu->gameObject().GetComponentsInChildren<ContextMenuButton>()) {
-      if (button->chosenContextMenuButton->type == command) return &button->gameObject();
-    }
-    return nullptr;
-  }
-
-  int EnemyHealth() const {
-    int total = 0;
-    for (const auto& enemy : harness->enemies()) total += enemy && !enemy->dead ? enemy->stats->health : 0;
-    return total;
   }
 };
 

@@ -31,12 +31,6 @@ class PushBattle : public BattleScene {
     }
   }
 
-  ItemMovement* Item(const std::string& name) const {
-    for (ItemMovement* item : ItemMovement::allItems) {
-      if (Item2::GetDisplayName(item->gameObject().name) == Item2::GetDisplayName(name)) return item;
-    }
-    return nullptr;
-  }
 
   std::vector<std::string> journal;
 };

@@ -24,13 +24,6 @@ using Intention = Enemy::Attack::Type;
 
 class ZuvizuvuPets : public BattleScene {
  protected:
-  ItemMovement* Item(const std::string& name) const {
-    for (ItemMovement* item : ItemMovement::allItems) {
-      if (Item2::GetDisplayName(item->gameObject().name) == Item2::GetDisplayName(name)) return item;
-    }
-    ADD_FAILURE() << "no item " << name;
-    return nullptr;
-  }
 
   static PetItem2& Pet(const ItemMovement& item) { return *item.GetComponent<PetItem2>(); }
   static CombatPet* Figure(const ItemMovement& item) { return Pet(item).combatPet.get(); }
@@ -57,24 +50,6 @@ class ZuvizuvuPets : public BattleScene {
     PressPicked(item);
   }
   /// The button of the open item menu that gives the command, or null.
-  static engine::GameObject* MenuButton(ContextMenuButton::Type command) {
-    const ContextMenuManager* menu = ContextMenuManager::main;
-    if (!menu || !menu->contextMenu) return nullptr;
-    for (ContextMenuButton* button : menu->contextMenu->gameObject().GetComponentsInChildren<ContextMenuButton>()) {
-      if (button->chosenContextMenuButton->type == command) return &button->gameObject();
-    }
-    return nullptr;
-  }
-
-  /// The battle button labelled with the key.
-  engine::GameObject& BattleButton(const std::string& key) const {
-    for (ReplacementText* label : run->battleActionButtons->GetComponentsInChildren<ReplacementText>()) {
-      if (label->key == key) return label->transform().parent()->gameObject();
-    }
-    ADD_FAILURE() << "no battle button " << key;
-    return *run->battleActionButtons;
-  }
-
   /// What the rat has left to lose: health and armor.
   int RatToughness() const {
     const Enemy* rat = harness->enemies().front().get();
