@@ -12,18 +12,7 @@
 #include "platform/physics/collider_2d.h"
 #include "run/game_manager.h"
 #include "saves/meta_progress_save_manager.h"
-
-/// Answers one trigger kind by writing "<item>:<kind>" into the journal, one frame later.
-class TriggerRecorder : public engine::Cloneable<TriggerRecorder, SpecialItem> {
- public:
-  std::vector<std::string>* journal = nullptr;
-
-  engine::Coroutine ApplySpecialEffect(std::vector<Enemy*>&) override {
-    journal->push_back(gameObject().name + ":" + std::to_string(static_cast<int>(trigger->trigger)));
-    co_await engine::NextFrame();  // the queue waits for a routine that takes time
-    GameFlowManager::main->isWaitingForItemRoutine = false;
-  }
-};
+#include "support/trigger_journal.h"
 
 class BattleTest : public CombatTest {
  protected:
@@ -54,12 +43,7 @@ class BattleTest : public CombatTest {
     item->gridObject = object->AddComponent<GridObject>();
     item->gridObject->GetColliders();
     item->gridObject->UpdateGridPositions({0, 0});
-    for (Trigger kind : answers) {
-      auto* recorder = object->AddComponent<TriggerRecorder>();
-      recorder->trigger = std::make_shared<Item2::Trigger>();
-      recorder->trigger->trigger = kind;
-      recorder->journal = &journal;
-    }
+    RecordTriggers(*object, journal, answers, {.takesAFrame = true});
     return item;
   }
 

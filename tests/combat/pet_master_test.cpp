@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "combat/combat_calls.h"
-#include "heroes/special_item.h"
 #include "heroes/pet_item2.h"
 #include "pet_fixture.h"
+#include "support/trigger_journal.h"
 
 namespace {
 
@@ -231,22 +231,6 @@ TEST_F(PetTest, ItemsRideAlongWithTheInventoryAndAreHandedBackToTheItemParent) {
   EXPECT_EQ(fly->transform().parent(), &engine::GameObject::FindWithTag("ItemParent")->transform());
 }
 
-}  // namespace
-
-namespace {
-
-/// Writes "<item>:<kind>" for each trigger kind it answers.
-class PetTriggerRecorder : public engine::Cloneable<PetTriggerRecorder, SpecialItem> {
- public:
-  std::vector<std::string>* journal = nullptr;
-
-  engine::Coroutine ApplySpecialEffect(std::vector<Enemy*>&) override {
-    journal->push_back(gameObject().name + ":" + std::to_string(static_cast<int>(trigger->trigger)));
-    GameFlowManager::main->isWaitingForItemRoutine = false;
-    co_return;
-  }
-};
-
 TEST_F(PetTest, AnItemInThePetsInventoryMeetsTheBattleStartOnlyOnTheFirstSummon) {
   PetMaster* master = Master("Frog");
   std::vector<std::string> journal;
@@ -257,12 +241,7 @@ TEST_F(PetTest, AnItemInThePetsInventoryMeetsTheBattleStartOnlyOnTheFirstSummon)
   item->itemMovement = movement;
   movement->myItem = item;
   item->parentInventoryGrid = master->petInventory->GetChild(0);
-  for (Trigger kind : {Trigger::onCombatStart, Trigger::onTurnStart}) {
-    auto* recorder = object->AddComponent<PetTriggerRecorder>();
-    recorder->trigger = std::make_shared<Item2::Trigger>();
-    recorder->trigger->trigger = kind;
-    recorder->journal = &journal;
-  }
+  RecordTriggers(*object, journal, {Trigger::onCombatStart, Trigger::onTurnStart});
   PetMaster::AddToPetInventory(*item);
   engine.RunFrames(1);
   flow->battlePhase = Phase::playerTurn;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "effects_fixture.h"
-#include "heroes/special_item.h"
+#include "support/trigger_journal.h"
 
 namespace {
 
@@ -15,17 +15,6 @@ GridSquare* SquareAt(int x, int y) {
   return nullptr;
 }
 
-/// Writes "<item>:<kind>" into the journal when its item sets the trigger off.
-class MoveJournal : public engine::Cloneable<MoveJournal, SpecialItem> {
- public:
-  std::vector<std::string>* journal = nullptr;
-
-  engine::Coroutine ApplySpecialEffect(std::vector<Enemy*>&) override {
-    journal->push_back(gameObject().name + ":" + std::to_string(static_cast<int>(trigger->trigger)));
-    GameFlowManager::main->isWaitingForItemRoutine = false;
-    co_return;
-  }
-};
 
 class MovementEffectsTest : public EffectsTest {
  protected:
@@ -35,12 +24,9 @@ class MovementEffectsTest : public EffectsTest {
   Item2* Piece(const char* name, int x, int y) {
     Item2* item = Put(name, x, y);
     item->itemMovement->AddToGrid(false);
-    for (Kind kind : {Kind::onMoveCollide, Kind::onMoveFinish, Kind::onMovePast, Kind::onMoveSuccess, Kind::onUse,
-                      Kind::onRotate, Kind::onAdd, Kind::onRemove}) {
-      auto* journalEntry = item->gameObject().AddComponent<MoveJournal>();
-      journalEntry->trigger = MakeTrigger(kind);
-      journalEntry->journal = &journal;
-    }
+    RecordTriggers(item->gameObject(), journal,
+                   {Kind::onMoveCollide, Kind::onMoveFinish, Kind::onMovePast, Kind::onMoveSuccess, Kind::onUse,
+                    Kind::onRotate, Kind::onAdd, Kind::onRemove});
     return item;
   }
 

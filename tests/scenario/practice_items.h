@@ -10,40 +10,24 @@
 #include "backpack/grid_object.h"
 #include "backpack/item_movement.h"
 #include "combat/game_flow_manager.h"
-#include "heroes/special_item.h"
 #include "items/item2.h"
 #include "platform/animation/animator.h"
 #include "platform/core/templates.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "support/trigger_journal.h"
 
 namespace scenario {
 
 using Trigger = Item2::Trigger::ActionTrigger;
-
-class TriggerRecorder : public engine::Cloneable<TriggerRecorder, SpecialItem> {
- public:
-  std::vector<std::string>* journal = nullptr;
-
-  engine::Coroutine ApplySpecialEffect(std::vector<Enemy*>&) override {
-    journal->push_back(std::string(Item2::GetDisplayName(gameObject().name)) + ":" + std::to_string(static_cast<int>(trigger->trigger)));
-    GameFlowManager::main->isWaitingForItemRoutine = false;
-    co_return;
-  }
-};
 
 inline std::string Entry(const std::string& item, Trigger kind) {
   return Item2::GetDisplayName(item) + ":" + std::to_string(static_cast<int>(kind));
 }
 
 /// Makes `item` write the triggers of the listed kinds into the journal.
-inline void Record(engine::GameObject& item, std::vector<std::string>& journal, std::vector<Trigger> kinds) {
-  for (Trigger kind : kinds) {
-    auto* recorder = item.AddComponent<TriggerRecorder>();
-    recorder->trigger = std::make_shared<Item2::Trigger>();
-    recorder->trigger->trigger = kind;
-    recorder->journal = &journal;
-  }
+inline void Record(engine::GameObject& item, std::vector<std::string>& journal, const std::vector<Trigger>& kinds) {
+  RecordTriggers(item, journal, kinds, {.displayNames = true});
 }
 
 /// A one-cell item template: used for one action point, its effect reaches `target`.
