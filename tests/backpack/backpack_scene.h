@@ -30,6 +30,7 @@
 #include "presentation/sound_manager.h"
 #include "run/game_manager.h"
 #include "saves/save_manager.h"
+#include "support/pointer_world.h"
 
 namespace backpack_test {
 
@@ -45,12 +46,7 @@ class BackpackScene : public ::testing::Test {
   BackpackScene() {
     // The window stack lives across engines; this engine's clock starts again at 0.
     SingleUI::windows().lastTimeOpened = -1;
-    engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
-    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<engine::Camera>();
-    cam->AddComponent<engine::PixelPerfectCamera>();
-    cursor = engine::GameObject::Create("DigitalCursor")->AddComponent<DigitalCursor>();
+    cursor = CreatePointerWorld();
     engine::GameObject* managers = engine::GameObject::Create("Managers");
     run = managers->AddComponent<GameManager>();
     flow = managers->AddComponent<GameFlowManager>();

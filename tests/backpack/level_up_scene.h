@@ -32,6 +32,7 @@
 #include "run/game_manager.h"
 #include "run/run_type_manager.h"
 #include "saves/save_manager.h"
+#include "support/pointer_world.h"
 
 namespace level_up_test {
 
@@ -43,12 +44,7 @@ using RewardType = Character::LevelUp::Reward::RewardType;
 class LevelUpScene : public ::testing::Test {
  protected:
   LevelUpScene() {
-    engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
-    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<engine::Camera>();
-    cam->AddComponent<engine::PixelPerfectCamera>();
-    cursor = engine::GameObject::Create("DigitalCursor")->AddComponent<DigitalCursor>();
+    cursor = CreatePointerWorld();
     engine::GameObject* managers = engine::GameObject::Create("Managers");
     run = managers->AddComponent<GameManager>();
     managers->AddComponent<GameFlowManager>();

@@ -20,6 +20,7 @@
 #include "platform/core/object_registry.h"
 #include "platform/render/sprite_renderer.h"
 #include "presentation/sound_manager.h"
+#include "support/pointer_world.h"
 
 class PetTest : public EnemyTest {
  protected:
@@ -27,14 +28,9 @@ class PetTest : public EnemyTest {
   using Trigger = Item2::Trigger::ActionTrigger;
 
   PetTest() {
-    // The pointer's world: a 64-pixels-per-unit camera at the origin and the one cursor.
+    // The window stack lives across engines; this engine's clock starts again at 0.
     SingleUI::windows().lastTimeOpened = -1;
-    engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
-    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->AddComponent<engine::Camera>();
-    camera->AddComponent<engine::PixelPerfectCamera>();
-    cursor = engine::GameObject::Create("DigitalCursor")->AddComponent<DigitalCursor>();
+    cursor = CreatePointerWorld();
     Tagged("PetMasters");
     row = Tagged("PlayerSpacerParent");
     Tagged("ItemParent");

@@ -13,6 +13,7 @@
 #include "platform/input/scripted_input.h"
 #include "platform/render/camera.h"
 #include "platform/testing/headless_engine.h"
+#include "support/pointer_world.h"
 
 namespace input_test {
 
@@ -37,12 +38,7 @@ class ButtonProbe : public engine::Cloneable<ButtonProbe> {
 class InputTest : public ::testing::Test {
  protected:
   InputTest() {
-    engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
-    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<engine::Camera>();
-    cam->AddComponent<engine::PixelPerfectCamera>();
-    cursor = engine::GameObject::Create("DigitalCursor")->AddComponent<DigitalCursor>();
+    cursor = CreatePointerWorld();
   }
 
   ButtonProbe* Probe(const std::string& name) {
