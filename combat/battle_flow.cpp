@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backpack/item_movement.h"
+#include "backpack/item_pouch.h"
 #include "cards/context_menu_manager.h"
 #include "combat/action_button_manager.h"
 #include "combat/combat_calls.h"
@@ -102,6 +103,10 @@ engine::Coroutine GameFlowManager::StartCombatRoutine() {
   }
   combatStats.clear();
   turnNumber = 0;
+  if (gameManager) {
+    gameManager->battleSpawnItems = 0;
+    gameManager->rewardItems.clear();
+  }
   actionPerformed = true;
   actionFinished = true;
   if (gameManager) gameManager->inventoryPhase = GameManager::InventoryPhase::locked;
@@ -113,6 +118,7 @@ engine::Coroutine GameFlowManager::StartCombatRoutine() {
   if (HeroName() == Hero::VE8 && VE8Manager::instance) VE8Manager::instance->StartCombat();
   if (HeroName() == Hero::Zodo && Zodo::main) Zodo::main->StartCombat();
   PetMaster::StartCombat();
+  ItemPouch::CloseAllPouches();
   if (gameManager) {
     gameManager->RemoveItemsOutsideGrid();
     gameManager->ShowInventory();
@@ -233,6 +239,7 @@ engine::Coroutine GameFlowManager::PlayerTurnStart() {
   battlePhase = BattlePhase::playerTurn;
   actionPerformed = true;
   actionFinished = true;
+  if (ContextMenuManager::main) ContextMenuManager::main->ClearState();
 }
 
 // ---- the player ending the turn ----
@@ -248,6 +255,7 @@ void GameFlowManager::EndTurn() {
 }
 
 engine::Coroutine GameFlowManager::EnemyTurn() {
+  if (ContextMenuManager::main) ContextMenuManager::main->ClearState();
   if (gameManager && gameManager->endTurnButton && gameManager->endTurnButton->activeSelf()) {
     if (auto* animator = gameManager->endTurnButton->GetComponent<engine::Animator>()) animator->Play("Out");
   }

@@ -390,6 +390,7 @@ void GameFlowManager::FinishSequence() {
     Item2::CostList& costs = selectedItem->costs;
     const bool unaffordable =
         (Player::main && Item2::GetCurrentCost(CostType::energy, costs) > Player::main->AP) ||
+        (gameManager && Item2::GetCurrentCost(CostType::mana, costs) > gameManager->GetCurrentMana()) ||
         (gameManager && Item2::GetCurrentCost(CostType::gold, costs) > gameManager->goldAmount);
     if (unaffordable) DeselectItem();
   }

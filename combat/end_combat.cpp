@@ -4,10 +4,13 @@
 #include <algorithm>
 
 #include "backpack/item_movement.h"
+#include "backpack/item_pouch.h"
+#include "cards/context_menu_manager.h"
 #include "combat/cram_button.h"
 #include "combat/game_flow_manager.h"
 #include "combat/player.h"
 #include "combat/status.h"
+#include "frontend/sliding_rune.h"
 #include "frontend/tutorial_manager.h"
 #include "heroes/energy_ball.h"
 #include "heroes/mana_stone.h"
@@ -56,6 +59,7 @@ engine::Coroutine GameFlowManager::EndCombat() {
   endingCombat = true;
   co_await WhileQueueBusy();
 
+  ItemPouch::CloseAllPouches();
   EnergyBall::ResetAllHeat();
   EnergyBall::EndAllEnergyBalls();
 
@@ -72,6 +76,7 @@ engine::Coroutine GameFlowManager::EndCombat() {
   if (Player::main) Player::main->HideAP();
   PetItem2::ReviveAllDefeatedPets();
   DeselectItem();
+  if (ContextMenuManager::main) ContextMenuManager::main->ClearState();
 
   if (MetaProgressSaveManager::main) {
     for (Marker marker : markers) MetaProgressSaveManager::main->AddMetaProgressMarker(marker);
@@ -86,6 +91,7 @@ engine::Coroutine GameFlowManager::EndCombat() {
   }
   if (Player::main) Player::main->CombatEnd();
   if (Player::main && Player::main->characterName == Character::CharacterName::Vaduzur) CramButton::ResetAllCramButtonCosts();
+  for (SlidingRune* rune : engine::FindObjectsOfType<SlidingRune>()) rune->used = false;
 
   ConsiderAllEffectsPublic(Trigger::onTurnEnd, nullptr, {}, true, false);
   ConsiderAllEffectsPublic(Trigger::onCombatEnd, nullptr, {}, true, false);

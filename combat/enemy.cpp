@@ -181,10 +181,11 @@ void Enemy::NextTurnStarts() {
   }
 }
 
+// A property is held through its status (Defender, Cowardly) or authored in the list.
 bool Enemy::CheckForProperty(EnemyProperty::Type type) const {
   using Kind = StatusEffect::Type;
-  if (type == EnemyProperty::Type::blocking) return stats && stats->GetStatusEffectValue(Kind::Defender) != -999;
-  if (type == EnemyProperty::Type::cowardly) return stats && stats->GetStatusEffectValue(Kind::Cowardly) != -999;
+  const Kind status = type == EnemyProperty::Type::blocking ? Kind::Defender : Kind::Cowardly;
+  if (stats && stats->GetStatusEffectValue(status) != -999) return true;
   return std::any_of(enemyProperties.begin(), enemyProperties.end(),
                      [&](const EnemyProperty& p) { return p.type == type; });
 }

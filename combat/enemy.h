@@ -66,7 +66,7 @@ class Enemy : public engine::Cloneable<Enemy, CustomInputHandler> {
     [[nodiscard]] std::shared_ptr<Attack> Clone() const { return std::make_shared<Attack>(*this); }
   };
 
-  /// One intention candidate; copies share their attack records.
+  /// One intention candidate; its Clone shares the attack records.
   struct PossibleAttack {
     bool alwaysConsiderFirst = false;
     std::vector<engine::Ref<engine::GameObject>> skipIfEnemyExists;
@@ -78,6 +78,9 @@ class Enemy : public engine::Cloneable<Enemy, CustomInputHandler> {
     [[nodiscard]] std::shared_ptr<PossibleAttack> Clone() const { return std::make_shared<PossibleAttack>(*this); }
   };
   using Candidates = std::vector<std::shared_ptr<PossibleAttack>>;
+  /// Copies of the candidates with copies of their steps (a step shared by two of them stays
+  /// shared between the two copies).
+  [[nodiscard]] static Candidates CopyCandidates(const Candidates& list);
 
   struct OnDeathEffect {
     enum class Type : int { summonOnKill, changeBadger };
@@ -224,6 +227,8 @@ class Enemy : public engine::Cloneable<Enemy, CustomInputHandler> {
   void ApplyToCard(engine::GameObject& card);
   [[nodiscard]] std::vector<StatusEffect*> GetAllPowers() const;
   void OnPressStart(const std::string&, bool) override {}
+  /// A copy owns its intentions and reactive effects (enemy_copy.cpp).
+  [[nodiscard]] std::unique_ptr<engine::Component> Clone() const override;
 
   // ---- intentions ----
   engine::Coroutine SetIntention();
@@ -266,6 +271,7 @@ class Enemy : public engine::Cloneable<Enemy, CustomInputHandler> {
   void Update() override;
 
  private:
+  void OwnRecords();
   [[nodiscard]] bool IsCharmed() const;
   [[nodiscard]] int OwnStatusValue(int type) const;
   void FindManagers();

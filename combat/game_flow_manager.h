@@ -228,6 +228,8 @@ class GameFlowManager : public engine::Cloneable<GameFlowManager> {
   void OnDestroy() override;
 
  private:
+  /// The last step of an item use: the phase returns to the player's turn.
+  void EndItemUse();
   engine::Coroutine StartCombatRoutine();
   engine::Coroutine PlayerTurnStart();
   engine::Coroutine EnemyTurn();

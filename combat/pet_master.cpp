@@ -6,6 +6,7 @@
 #include "combat/game_flow_manager.h"
 #include "combat/player.h"
 #include "combat/status.h"
+#include "items/record_copy.h"
 #include "heroes/combat_pet.h"
 #include "heroes/pet_item.h"
 #include "platform/animation/animator.h"
@@ -333,4 +334,11 @@ void PetMaster::HealAllPets() {
 
 void PetMaster::RemoveAllCombatPets() {
   for (PetMaster* master : engine::FindObjectsOfType<PetMaster>()) master->RemoveCombatPet();
+}
+
+std::unique_ptr<engine::Component> PetMaster::Clone() const {
+  auto copy = Cloneable::Clone();
+  auto& master = static_cast<PetMaster&>(*copy);
+  master.petEffects = RecordCopy::CopyAll(master.petEffects);
+  return copy;
 }

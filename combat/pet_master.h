@@ -101,6 +101,9 @@ class PetMaster : public engine::Cloneable<PetMaster> {
   static void HealAllPets();
   static void RemoveAllCombatPets();
 
+  /// A copy owns its pet's effects.
+  [[nodiscard]] std::unique_ptr<engine::Component> Clone() const override;
+
  protected:
   void Awake() override;
   void Start() override;

@@ -276,8 +276,8 @@ engine::Coroutine GameFlowManager::UseItem(engine::Ref<Item2> activeItem, bool f
     }
     if (!petShown && activeItem) ConsiderPetAnimation(item);
   }
-  if (!activeItem) {
-    isUsingAnItem = false;
+  if (!activeItem) {  // the item vanished during its animation: the use ends, the turn goes on
+    EndItemUse();
     co_return;
   }
 
@@ -313,6 +313,10 @@ engine::Coroutine GameFlowManager::UseItem(engine::Ref<Item2> activeItem, bool f
       GameManager::main->EndChooseItem();
     }
   }
+  EndItemUse();
+}
+
+void GameFlowManager::EndItemUse() {
   if (VE8Manager::instance && VE8Manager::instance->isTesting) {
     battlePhase = Phase::outOfBattle;
   } else if (battlePhase != Phase::outOfBattle) {

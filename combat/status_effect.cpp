@@ -211,3 +211,16 @@ void StatusEffect::RepairSelfReferencingIntentions() {
     }
   }
 }
+
+std::unique_ptr<engine::Component> StatusEffect::Clone() const {
+  auto copy = Cloneable::Clone();
+  auto& effect = static_cast<StatusEffect&>(*copy);
+  // Copied together, so that the single intention keeps its place among the list if it is one.
+  Enemy::Candidates all = effect.possibleAttacks;
+  all.push_back(effect.possibleAttack);
+  all = Enemy::CopyCandidates(all);
+  effect.possibleAttack = all.back();
+  all.pop_back();
+  effect.possibleAttacks = std::move(all);
+  return copy;
+}

@@ -107,6 +107,8 @@ class StatusEffect : public engine::Cloneable<StatusEffect, CustomInputHandler> 
 
   void OnCursorHold() override {}
   void OnCursorEnd() override {}
+  /// A copy owns the intentions it gives the enemy, so a reaction changes no template.
+  [[nodiscard]] std::unique_ptr<engine::Component> Clone() const override;
 
  protected:
   void OnEnable() override;

@@ -8,6 +8,7 @@
 #include "combat/player.h"
 #include "combat/status.h"
 #include "heroes/combat_pet.h"
+#include "items/record_copy.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
 #include "platform/core/transform.h"
@@ -152,4 +153,13 @@ void PetItem2::ReviveAllDefeatedPets() {
 
 void PetItem2::ReviveDefeatedPet() {
   if (health < 1) health = 1;
+}
+
+std::unique_ptr<engine::Component> PetItem2::Clone() const {
+  auto copy = Cloneable::Clone();
+  auto& pet = static_cast<PetItem2&>(*copy);
+  pet.summoningCosts = RecordCopy::CopyAll(pet.summoningCosts);
+  pet.summoningEffects = RecordCopy::CopyAll(pet.summoningEffects);
+  pet.defaultCombatEffects = RecordCopy::CopyAll(pet.defaultCombatEffects);
+  return copy;
 }

@@ -60,6 +60,9 @@ class PetItem2 : public engine::Cloneable<PetItem2> {
   /// The same for this pet alone, after its pouch of treats changed.
   void SetupPetEffects() {}
 
+  /// A copy owns its costs and effects.
+  [[nodiscard]] std::unique_ptr<engine::Component> Clone() const override;
+
  protected:
   void Awake() override;
   void Start() override;

@@ -2,6 +2,10 @@
 
 #include "backpack/item_movement.h"
 #include "combat/game_flow_manager.h"
+#include "items/record_copy.h"
+
+SpecialItem::SpecialItem(const SpecialItem& other)
+    : Cloneable(other), trigger(RecordCopy::Copy(other.trigger)), item(other.item), itemMovement(other.itemMovement) {}
 
 void SpecialItem::Start() {
   if (!item) item = GetComponentInParent<Item2>();

@@ -12,6 +12,9 @@ class Enemy;
 
 class SpecialItem : public engine::Cloneable<SpecialItem> {
  public:
+  SpecialItem() = default;
+  /// A copy owns its trigger.
+  SpecialItem(const SpecialItem& other);
   /// When the script answers.
   std::shared_ptr<Item2::Trigger> trigger;
   engine::Ref<Item2> item;

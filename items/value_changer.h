@@ -46,6 +46,13 @@ class ValueChanger : public engine::Cloneable<ValueChanger> {
   engine::Ref<PocketManager> pm;
   engine::Ref<Item2> item;
 
+  /// A copy binds its own item's effect again, never the original's.
+  [[nodiscard]] std::unique_ptr<engine::Component> Clone() const override {
+    auto copy = Cloneable::Clone();
+    static_cast<ValueChanger&>(*copy).storedEffect = nullptr;
+    return copy;
+  }
+
   void FindReferences();
   /// Binds the effect holding the placeholder, or the one whose modifier remembers it.
   void FindEffect();

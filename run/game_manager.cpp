@@ -10,6 +10,7 @@
 #include "backpack/grid_block.h"
 #include "backpack/item_movement.h"
 #include "cards/context_menu_manager.h"
+#include "heroes/stackable_item.h"
 #include "heroes/ve8_manager.h"
 #include "core/single_ui.h"
 #include "items/item2.h"
@@ -64,6 +65,15 @@ void GameManager::AddParticles(engine::Vector3 position, const engine::SpriteRen
 }
 
 void GameManager::ChangeGold(int amount) { goldAmount = std::max(0, goldAmount + amount); }
+
+int GameManager::GetCurrentMana() const {
+  for (const Item2* item : Item2::allItems) {
+    if (std::find(item->itemType.begin(), item->itemType.end(), Item2::ItemType::Mana) == item->itemType.end()) continue;
+    const auto* stack = item->GetComponent<StackableItem>();
+    return stack ? stack->amount : 0;
+  }
+  return 0;
+}
 
 void GameManager::RotateAll(float direction) {
   if (SingleUI::IsViewingPopUp()) return;

@@ -71,6 +71,8 @@ class GameManager : public engine::Cloneable<GameManager> {
   engine::Ref<engine::GameObject> outOfBattleButtons;
   /// Item templates offered after the battle; enemies append theirs.
   std::vector<engine::Ref<Item2>> rewardItems;
+  /// Reorganise items given this battle.
+  int battleSpawnItems = 0;
   int floorsPerLevel = 4;
   /// Its x is where new enemies are placed.
   engine::Ref<engine::Transform> spawnPosition;
@@ -130,6 +132,8 @@ class GameManager : public engine::Cloneable<GameManager> {
                     const engine::GameObject* particles = nullptr);
   /// Changes the run's gold, never below 0.
   void ChangeGold(int amount);
+  /// The amount of the run's mana item (the first item of type Mana in the scene); 0 without one.
+  [[nodiscard]] int GetCurrentMana() const;
   void ChangeItemsAllowedToTake(int num);
   /// Lowers the items the player may take for the rest of the run.
   void ChangeItemsAllowedToTakePerm(int num) { ChangeItemsAllowedToTake(num); }

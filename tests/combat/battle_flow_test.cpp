@@ -2,7 +2,10 @@
 // enemies' turn, the end of combat, and the statistics journal.
 #include <map>
 
+#include "backpack/item_pouch.h"
 #include "battle_fixture.h"
+#include "cards/context_menu_manager.h"
+#include "frontend/sliding_rune.h"
 
 namespace {
 
@@ -174,3 +177,47 @@ TEST_F(BattleFlowTest, RecordedTypesRollOverByTurnAndCombat) {
 }
 
 }  // namespace
+
+// Pouches shut, the item menu lets go of its item, and the rewards and reorganise items of the
+// previous battle are gone, at each point of the battle where the flow tidies up.
+TEST_F(BattleFlowTest, TheBattleClosesPouchesAndTheItemMenuAndStartsItsRewardsAfresh) {
+  Enemy* enemy = AnEnemy(3);
+  Item2* item = GridItem("Satchel", {0, 0});
+  auto* pouch = item->gameObject().AddComponent<ItemPouch>();
+  pouch->pouchContents = engine::GameObject::Create("Contents", &item->transform());
+  auto* rune = item->gameObject().AddComponent<SlidingRune>();
+  auto* menu = engine::GameObject::Create("ContextMenuManager")->AddComponent<ContextMenuManager>();
+  const auto openMenu = [&] {
+    menu->selectedItem = item;
+    menu->parentObject = &item->gameObject();
+  };
+  engine.RunFrames(1);
+  pouch->open = true;
+  gameManager->rewardItems.emplace_back(item);
+  gameManager->battleSpawnItems = 2;
+  flow->StartCombat();
+  EXPECT_FALSE(pouch->open) << "closed at the start";
+  EXPECT_TRUE(gameManager->rewardItems.empty());
+  EXPECT_EQ(gameManager->battleSpawnItems, 0);
+
+  ASSERT_TRUE(engine.RunUntil([&] { return flow->turnNumber == 1; }));
+  openMenu();
+  ASSERT_TRUE(RunUntilPhase(Phase::playerTurn));
+  EXPECT_FALSE(menu->selectedItem) << "cleared as the player's turn begins";
+
+  openMenu();
+  flow->EndTurn();
+  engine.RunFrames(1);
+  EXPECT_FALSE(menu->selectedItem) << "cleared as the enemies' turn begins";
+
+  ASSERT_TRUE(RunUntilPhase(Phase::playerTurn));
+  openMenu();
+  pouch->open = true;
+  rune->used = true;
+  enemy->dead = true;
+  ASSERT_TRUE(engine.RunUntil([&] { return flow->battlePhase == Phase::outOfBattle; }));
+  EXPECT_FALSE(pouch->open) << "closed at the end";
+  EXPECT_FALSE(menu->selectedItem);
+  ASSERT_TRUE(engine.RunUntil([&] { return !flow->endingCombat; }));
+  EXPECT_FALSE(rune->used);
+}

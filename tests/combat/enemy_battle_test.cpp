@@ -152,3 +152,15 @@ TEST_F(EnemyTest, AReactiveDamageEffectHasTheHeroAsAttacker) {
   rat->StartCoroutine(rat->ApplyEffect(reaction));
   EXPECT_EQ(rat->stats->health, before - 5);  // 2 plus the hero's rage
 }
+
+TEST_F(EnemyTest, ACharmedEnemyWithTheAuthoredBlockingPropertyTakesTheBlowMeantForTheHero) {
+  Enemy* rat = Spawn("Rat", 6);
+  Enemy* warden = Spawn("Bone Warden", 3);  // authored "blocking"; holds no Defender
+  warden->stats->AddStatusEffect(Kind::charm, static_cast<float>(warden->stats->health), Math::summative);
+  ASSERT_TRUE(warden->stats->IsCharmed());
+  const int wardenHealth = warden->stats->health;
+  rat->myNextAttack = OneStep(Step::attack, 3);
+  RunTurn(*rat);
+  EXPECT_EQ(hero->health, 50);
+  EXPECT_EQ(warden->stats->health, wardenHealth - 3);
+}

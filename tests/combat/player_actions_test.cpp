@@ -8,6 +8,7 @@
 #include "frontend/replacement_text.h"
 #include "heroes/energy_emitter.h"
 #include "heroes/pet_item2.h"
+#include "heroes/stackable_item.h"
 #include "heroes/ve8_manager.h"
 #include "heroes/visual_effect_on_item_use.h"
 #include "heroes/zodo.h"
@@ -426,3 +427,33 @@ TEST_F(PlayerActionsTest, ASummonPaysOnceAndAPetOnTheLineIsNotSummonedAgain) {
 }
 
 }  // namespace
+
+TEST_F(PlayerActionsTest, AnItemThatVanishesDuringItsAnimationEndsItsUseAndTheTurnGoesOn) {
+  AnimationsOn();
+  Item2* item = UsableItem(1);
+  hero->AP = 3;
+  flow().ConsiderUse(item, false);
+  engine.RunFrames(2);
+  ASSERT_EQ(flow().battlePhase, Phase::playerAction);
+  engine::Destroy(&item->gameObject());
+  engine.RunSeconds(4);  // no animation event comes: the effect moment times out
+  EXPECT_EQ(flow().battlePhase, Phase::playerTurn);
+  EXPECT_FALSE(flow().isUsingAnItem);
+}
+
+TEST_F(PlayerActionsTest, AComboSelectionIsDroppedAtTheEndOfASequenceOnceItsManaRunsShort) {
+  Item2* combo = UsableItem(0, Item2::PlayType::Combo);
+  combo->costs.push_back(Cost(Item2::Cost::Type::mana, 2));
+  Item2* mana = ItemWith(ItemStatus::conductive);
+  mana->itemType = {Item2::ItemType::Mana};
+  auto* stack = mana->gameObject().AddComponent<StackableItem>();
+  stack->amount = 2;
+  flow().SelectItem(combo, std::nullopt);
+  Settle();
+  EXPECT_EQ(flow().selectedItem.get(), combo) << "2 mana pays for it";
+
+  stack->amount = 1;
+  flow().ConsiderAllEffectsPublic(Trigger::onTurnStart, nullptr, {}, true, false);
+  Settle();
+  EXPECT_EQ(flow().selectedItem.get(), nullptr);
+}
