@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <map>
 
+#include "core/singleton.h"
 #include "mods/mod_loader.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
+#include "platform/input/input_system.h"
 #include "platform/json/json.h"
 #include "platform/render/font.h"
 #include "platform/ui/font_glyph_metrics.h"
@@ -22,23 +24,6 @@ namespace {
 
 constexpr std::string_view kDefaultLanguage = "Chinese (Simplified)";
 constexpr int kFallbackLanguage = 2;
-
-// The shipped tables: the English ones are listed first, so English is language number 0.
-constexpr std::array<std::string_view, 2> kTableFolders = {"Language/translations_en", "Language/translations"};
-constexpr std::string_view kTableExtension = ".csv";
-
-std::filesystem::path TableFolder(std::string_view folder) { return engine::Application::contentPath() / folder; }
-
-/// The table text of a language; a table in a later folder replaces one in an earlier folder.
-std::string ReadTable(const std::string& language) {
-  std::string text;
-  for (std::string_view folder : kTableFolders) {
-    auto path = TableFolder(folder) / (language + std::string(kTableExtension));
-    if (!engine::File::Exists(path)) continue;
-    if (auto read = engine::File::ReadAllText(path)) text = std::move(*read);
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -75,7 +60,7 @@ void LangaugeManager::Awake() {
   main = this;
   engine::DontDestroyOnLoad(&gameObject());
   if (!unicodeFont) LoadShippedFonts();
-  LoadFileFromResources();
+  LoadFilesFromStreaming();
   SetLanguage(kDefaultLanguage);
 }
 
@@ -83,14 +68,12 @@ void LangaugeManager::OnDestroy() {
   if (main == this) main = nullptr;
 }
 
-void LangaugeManager::LoadFileFromResources() {
-  discoveredLanguages.clear();
-  for (std::string_view folder : kTableFolders) {
-    auto pattern = "*" + std::string(kTableExtension);
-    for (const auto& file : engine::Directory::GetFiles(TableFolder(folder), pattern)) {
-      discoveredLanguages.push_back(file.stem().string());
-    }
-  }
+void LangaugeManager::LoadFilesFromStreaming() { discoveredLanguages = ShippedLanguages(engine::Application::contentPath()); }
+
+void LangaugeManager::Update() {
+  // Developers edit a table beside the running game and hold ";" to see it.
+  const Singleton* state = Singleton::Instance;
+  if (state && state->developmentMode && engine::Input::GetKey(engine::KeyCode::Semicolon)) LoadLanguageFile();
 }
 
 void LangaugeManager::LoadShippedFonts() {
@@ -177,7 +160,7 @@ std::string LangaugeManager::GetLanguageName() const {
 void LangaugeManager::LoadLanguageFile() {
   const auto started = std::chrono::steady_clock::now();
   termsLoaded = false;
-  languageTerms = ParseLanguageTable(ReadTable(GetLanguageName()));
+  languageTerms = ParseLanguageTable(ReadLanguageTable(engine::Application::contentPath(), GetLanguageName()));
   ReplaceAllText();
   loadedLanguage = true;
   const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);

@@ -2,9 +2,9 @@
 // LangaugeManager: every text the player reads, looked up by a short key in the table of the
 // current language, with the font and style that suit the language.
 //
-// Languages are numbered by discovery order (English tables first, then the others): number 0
-// keeps the regular text style, number 1 uses the Chinese font sizes, number 2 is the fallback
-// when a saved language is not carried. A lookup falls back to the mods' texts of the language,
+// Languages are numbered by discovery order (the table in "Language/" first, then those in
+// "Language/translations/"): number 0 keeps the regular text style, number 1 uses the Chinese
+// font sizes, number 2 is the fallback when a saved language is not carried. A lookup falls back to the mods' texts of the language,
 // then to the mods' English texts, and finally shows the key itself.
 #include <functional>
 #include <memory>
@@ -80,14 +80,16 @@ class LangaugeManager : public engine::Cloneable<LangaugeManager> {
 
   void LoadLanguageFile();
   void ReplaceAllText();
-  /// Lists the languages whose tables ship with the game, English tables first.
-  void LoadFileFromResources();
+  /// Lists the languages whose tables ship with the game: a desktop has no bundled resources,
+  /// so the languages are the loose tables where the lookup finds them (English first).
+  void LoadFilesFromStreaming();
   /// Takes the fonts from "Language/fonts.json" of the content folder: the default font, the
   /// display font and the font of each language, as paths of font files.
   void LoadShippedFonts();
 
  protected:
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:

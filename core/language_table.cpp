@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/storage/files.h"
 #include "platform/text/text.h"
 
 namespace Text = engine::Text;
@@ -15,6 +16,15 @@ constexpr size_t kFieldsPerRecord = 5;
 constexpr size_t kKeyField = 1;
 constexpr size_t kFallbackField = 2;
 constexpr size_t kTextField = 3;
+constexpr std::string_view kTableExtension = ".csv";
+constexpr std::string_view kFixedMark = "-fixed";
+
+/// A file name up to its first dot.
+std::string UpToFirstDot(std::string name) { return name.substr(0, name.find('.')); }
+
+std::vector<std::filesystem::path> TablesIn(const std::filesystem::path& folder) {
+  return engine::Directory::GetFiles(folder, "*" + std::string(kTableExtension));
+}
 
 /// The flat field stream of the whole table; quote characters stay in the fields.
 std::vector<std::string> CutIntoFields(std::string_view text) {
@@ -68,14 +78,14 @@ LanguageTerms ParseLanguageTable(std::string_view text) {
     const std::string& chosen = own.find("WARNING:") != std::string::npos ? fields[first + kFallbackField] : own;
     std::string value = ReplaceAll(std::string(Text::Trim(chosen)), '^', ',');
     if (value.empty()) continue;
-    if (value.front() == '"' && value.back() == '"') {
-      if (value.size() < 2) {
-        Log("Error occured with key " + key);
-        Log("At row " + row);
-        continue;
-      }
-      value = value.substr(1, value.size() - 2);
+    if (value == "\"") {
+      Log("Error occured with key " + key);
+      Log("At row " + row);
+      continue;
     }
+    // The quotes that enclosed the field: one at each end, each on its own.
+    if (value.front() == '"') value.erase(0, 1);
+    if (!value.empty() && value.back() == '"') value.pop_back();
     if (terms.contains(key)) {
       Log("Already contains key" + key);
       Log("At row " + row);
@@ -86,3 +96,39 @@ LanguageTerms ParseLanguageTable(std::string_view text) {
   return terms;
 }
 
+
+std::vector<std::string> LanguagesInFolder(const std::filesystem::path& folder) {
+  std::vector<std::string> languages;
+  for (const auto& file : TablesIn(folder)) {
+    const std::string name = file.filename().string();
+    if (name.ends_with(std::string(kFixedMark) + std::string(kTableExtension))) continue;
+    languages.push_back(UpToFirstDot(name));
+  }
+  return languages;
+}
+
+std::filesystem::path FindLanguageTable(const std::filesystem::path& folder, std::string_view language) {
+  for (const auto& file : TablesIn(folder)) {
+    std::string name = file.filename().string();
+    if (auto fixed = name.find(kFixedMark); fixed != std::string::npos) name.erase(fixed, kFixedMark.size());
+    if (UpToFirstDot(name) == language) return file;
+  }
+  return {};
+}
+
+std::string ReadLanguageTable(const std::filesystem::path& content, std::string_view language) {
+  for (std::string_view folder : kLanguageTableFolders) {
+    const std::filesystem::path file = FindLanguageTable(content / folder, language);
+    if (file.empty()) continue;
+    if (std::string text = engine::File::ReadAllText(file).value_or(""); !text.empty()) return text;
+  }
+  return {};
+}
+
+std::vector<std::string> ShippedLanguages(const std::filesystem::path& content) {
+  std::vector<std::string> languages;
+  for (std::string_view folder : kLanguageTableFolders) {
+    for (std::string& language : LanguagesInFolder(content / folder)) languages.push_back(std::move(language));
+  }
+  return languages;
+}

@@ -12,10 +12,12 @@
 // - "*" anywhere reads as a double quote, "^" in a text reads as a comma.
 // - Field 3 replaces field 4 when field 4 contains "WARNING:" (an untranslated line).
 // - Keys are lower-cased and trimmed; the first text of a key wins.
+#include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-
+#include <vector>
 
 using LanguageTerms = std::unordered_map<std::string, std::string>;
 
@@ -25,3 +27,23 @@ using LanguageTerms = std::unordered_map<std::string, std::string>;
 /// Parses a whole table; malformed records are skipped with a debug log line.
 [[nodiscard]] LanguageTerms ParseLanguageTable(std::string_view text);
 
+
+// Where the tables lie on a desktop: loose files of the content folder, looked for in
+// "Language/" first and then in "Language/translations/".
+inline constexpr std::array<std::string_view, 2> kLanguageTableFolders = {"Language", "Language/translations"};
+
+/// The languages whose tables lie in a folder, in its listing order: every ".csv" file but the
+/// "-fixed.csv" ones, named by its file name up to the first dot.
+[[nodiscard]] std::vector<std::string> LanguagesInFolder(const std::filesystem::path& folder);
+
+/// The file of a folder that serves a language: the first ".csv" file of its listing whose name,
+/// "-fixed" taken out, reads as the language up to the first dot (so "English-fixed.csv" serves
+/// English before "English.csv" does). Empty when none does.
+[[nodiscard]] std::filesystem::path FindLanguageTable(const std::filesystem::path& folder, std::string_view language);
+
+/// The table text of a language: from the first table folder whose file serves it with some
+/// text. Empty when no folder has one.
+[[nodiscard]] std::string ReadLanguageTable(const std::filesystem::path& content, std::string_view language);
+
+/// The languages the content carries, in number order: those of each table folder in turn.
+[[nodiscard]] std::vector<std::string> ShippedLanguages(const std::filesystem::path& content);

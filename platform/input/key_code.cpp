@@ -31,6 +31,7 @@ const std::array<std::string, size_t(KeyCode::Count)>& Names() {
     set(KeyCode::RightControl, "rightCtrl");
     set(KeyCode::LeftAlt, "leftAlt");
     set(KeyCode::RightAlt, "rightAlt");
+    set(KeyCode::Semicolon, "semicolon");
     return n;
   }();
   return names;

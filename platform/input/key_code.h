@@ -11,6 +11,7 @@ enum class KeyCode {
   Space, Return, KeypadEnter, Escape, Backspace, Tab, Delete,
   UpArrow, DownArrow, LeftArrow, RightArrow,
   LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+  Semicolon,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Count
 };

@@ -20,6 +20,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/files.h"
 #include "platform/testing/headless_engine.h"
+#include "tests/support/language_tables.h"
 
 namespace {
 
@@ -55,15 +56,10 @@ TEST(EnemyContent, EveryEnemyLoadsWithItsSummonsFormsPictureAndTexts) {
   for (const auto& definition : definitions) {
     for (const auto& swap : definition.value("enemySwaps", engine::OrderedJson::array())) forms.insert(swap.at("newEnemy").get<std::string>());
   }
-  std::vector<LanguageTerms> tables;
-  for (const char* table : {"translations_en/English", "translations/Chinese (Simplified)",
-                            "translations/Chinese (Traditional)"}) {
-    tables.push_back(ParseLanguageTable(
-        engine::File::ReadAllText(kContent / "Language" / (std::string(table) + ".csv")).value_or("")));
-  }
+  const std::vector<support::ShippedTable> tables = support::ShippedTables();
   const auto inEveryTable = [&](const std::string& key) {
     return std::all_of(tables.begin(), tables.end(),
-                       [&](const LanguageTerms& terms) { return terms.contains(NormaliseLanguageKey(key)); });
+                       [&](const support::ShippedTable& table) { return table.terms.contains(NormaliseLanguageKey(key)); });
   };
 
   for (const auto& definition : definitions) {

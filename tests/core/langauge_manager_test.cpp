@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/langauge_manager.h"
+#include "core/singleton.h"
 #include "mods/mod_loader.h"
 #include "platform/core/game_object.h"
 #include "platform/render/font.h"
 #include "platform/ui/font_glyph_metrics.h"
+#include "platform/input/scripted_input.h"
 #include "platform/storage/files.h"
 #include "platform/testing/headless_engine.h"
 
@@ -72,7 +74,7 @@ TEST(LangaugeManager, ASecondManagerRemovesItself) {
 
 TEST(LangaugeManager, AnUnknownLanguageFallsBackToTheThirdOrTheFirst) {
   TableFolder content;
-  content.Add("translations_en", "English", "ui,a,,English,\n");
+  content.Add("", "English", "ui,a,,English,\n");
   content.Add("translations", "Klingon", "ui,a,,Klingon,\n");
   {
     engine::HeadlessEngine engine(content.root());
@@ -87,6 +89,27 @@ TEST(LangaugeManager, AnUnknownLanguageFallsBackToTheThirdOrTheFirst) {
   EXPECT_EQ(manager->chosenLanguageNum, 2);
   manager->SetLanguage("Klingon");
   EXPECT_EQ(manager->GetTextByKey("a"), "Klingon");
+}
+
+TEST(LangaugeManager, HoldingSemicolonReloadsTheTableInDevelopmentMode) {
+  TableFolder content;
+  content.Add("", "English", "ui,a,,First,\n");
+  engine::HeadlessEngine engine(content.root());
+  auto* state = engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
+  LangaugeManager* manager = MakeManager();
+  content.Add("", "English", "ui,a,,Edited,\n");
+  engine::ScriptedInput input;
+  auto holdSemicolon = [&] {
+    input.PressKey(engine::KeyCode::Semicolon);
+    engine.RunFrames(2);
+    input.ReleaseKey(engine::KeyCode::Semicolon);
+    engine.RunFrames(1);
+  };
+  holdSemicolon();
+  EXPECT_EQ(manager->GetTextByKey("a"), "First") << "a player's key press changes nothing";
+  state->developmentMode = true;
+  holdSemicolon();
+  EXPECT_EQ(manager->GetTextByKey("a"), "Edited");
 }
 
 TEST(LangaugeManager, LookupsFallBackToModTextsAndThenToTheKey) {

@@ -1,11 +1,14 @@
 // Reading localisation tables: the flat field stream, quoting, fallbacks and bad records.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 #include "core/language_table.h"
 #include "platform/core/log.h"
+#include "platform/storage/files.h"
 
 namespace {
 
@@ -49,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"EmptyTextIsSkipped", "ui,a,,  ,\n", "a", std::nullopt},
         TableCase{"FirstOfTwoDuplicatesStays", "ui,a,,First,\nui,A,,Second,\n", "a", "First"},
         TableCase{"ExtraFieldShiftsLaterRecords", "ui,a,,Hello,x,y\nui,b,,Bye,\n", "b", std::nullopt},
+        TableCase{"ALeadingQuoteGoesOnItsOwn", "ui,a,,\"Hello\" world,\n", "a", "Hello\" world"},
+        TableCase{"ATrailingQuoteGoesOnItsOwn", "ui,a,,say \"hi\",\n", "a", "say \"hi"},
         TableCase{"LoneQuoteCannotBeRead", "ui,a,,\"\",\nui,b,,Bye,\n", "a", std::nullopt}),
     [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
@@ -70,6 +75,29 @@ TEST(LanguageTable, BadRecordsAreLoggedWithTheirRow) {
 TEST(LanguageTable, LookupKeysNormaliseLikeTableKeys) {
   EXPECT_EQ(NormaliseLanguageKey(" GREETING "), "greeting");
   EXPECT_EQ(NormaliseLanguageKey("\tTut-Pets\r"), "tut-pets");
+}
+
+TEST(LanguageTable, TheDesktopFindsTablesInLanguageThenInTranslations) {
+  const auto content = std::filesystem::temp_directory_path() / ("tables-" + std::to_string(::getpid()));
+  auto write = [&](const std::string& file, const std::string& text) {
+    engine::File::WriteAllText(content / file, std::string(kHeader) + text);
+  };
+  write("Language/English.csv", "ui,a,,plain,\n");
+  write("Language/English-fixed.csv", "ui,a,,fixed,\n");
+  write("Language/Klingon.old.csv", "ui,a,,Klingon,\n");
+  write("Language/notes.txt", "");
+  write("Language/translations/Vulcan.csv", "ui,a,,Vulcan,\n");
+  engine::File::WriteAllText(content / "Language/Romulan.csv", "");  // an empty table: the next folder's serves
+  write("Language/translations/Romulan.csv", "ui,a,,Romulan,\n");
+
+  EXPECT_EQ(ShippedLanguages(content), (std::vector<std::string>{"English", "Klingon", "Romulan", "Romulan", "Vulcan"}));
+  auto text = [&](std::string_view language) { return ParseLanguageTable(ReadLanguageTable(content, language))["a"]; };
+  EXPECT_EQ(text("English"), "fixed");
+  EXPECT_EQ(text("Klingon"), "Klingon");
+  EXPECT_EQ(text("Vulcan"), "Vulcan");
+  EXPECT_EQ(text("Romulan"), "Romulan");
+  EXPECT_TRUE(ReadLanguageTable(content, "Andorian").empty());
+  std::filesystem::remove_all(content);
 }
 
 }  // namespace

@@ -18,24 +18,15 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/files.h"
 #include "tests/heroes/catalogue_fixture.h"
+#include "tests/support/language_tables.h"
 
 namespace {
 
 const std::filesystem::path kContent = SATCHEL_CONTENT_DIR;
 
-std::vector<LanguageTerms> Tables() {
-  std::vector<LanguageTerms> tables;
-  for (const char* language : {"translations_en/English", "translations/Chinese (Simplified)",
-                               "translations/Chinese (Traditional)"}) {
-    tables.push_back(ParseLanguageTable(
-        engine::File::ReadAllText(kContent / "Language" / (std::string(language) + ".csv")).value_or("")));
-  }
-  return tables;
-}
-
-void ExpectText(const std::vector<LanguageTerms>& tables, const std::string& key, const std::string& owner) {
-  for (size_t n = 0; n < tables.size(); ++n) {
-    EXPECT_TRUE(tables[n].contains(NormaliseLanguageKey(key))) << "table " << n << " lacks \"" << key << "\" of " << owner;
+void ExpectText(const std::vector<support::ShippedTable>& tables, const std::string& key, const std::string& owner) {
+  for (const support::ShippedTable& table : tables) {
+    EXPECT_TRUE(table.terms.contains(NormaliseLanguageKey(key))) << table.language << " lacks \"" << key << "\" of " << owner;
   }
 }
 
@@ -54,7 +45,7 @@ TEST_F(CatalogueTest, EveryItemFileReadsWithoutComplaint) {
 }
 
 TEST_F(CatalogueTest, EveryItemHasItsPictureItsTextsAndWholeCells) {
-  const auto tables = Tables();
+  const auto tables = support::ShippedTables();
   for (const auto& object : catalogue->items) {
     const std::string& name = object->name;
     ExpectText(tables, Item2::GetDisplayName(name), name);
@@ -78,7 +69,7 @@ TEST_F(CatalogueTest, ItemsCreatedByNameExist) {
 }
 
 TEST_F(CatalogueTest, EveryHeroReadsAndItsStartingItemsExist) {
-  const auto tables = Tables();
+  const auto tables = support::ShippedTables();
   const auto heroes = Character::LoadAll();
   ASSERT_EQ(heroes.size(), 5u);
   std::set<Character::CharacterName> names;

@@ -37,6 +37,7 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
     case SDLK_RCTRL: return KeyCode::RightControl;
     case SDLK_LALT: return KeyCode::LeftAlt;
     case SDLK_RALT: return KeyCode::RightAlt;
+    case SDLK_SEMICOLON: return KeyCode::Semicolon;
     default: return KeyCode::None;
   }
 }
