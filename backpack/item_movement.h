@@ -5,6 +5,8 @@
 // its card, border, highlights, preview and charge pips.
 //
 // Rotations are kept as Euler angles in degrees (the 2D engine turns about z only).
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/custom_input_handler.h"
@@ -153,6 +155,9 @@ class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler>,
   [[nodiscard]] bool CanBeTakenFromLimitedItemGet();
 
   // ---- adding to and removing from the grid (item_movement_grid.cpp) ----
+  /// The item's own set-up when it starts, also after a load: its references, animator, body,
+  /// preview, particles, whole-cell shapes and, in the grid, its border.
+  void SetupAfterSavingAndLoading();
   [[nodiscard]] bool IsWaitingToSettleForSave() const { return isDragging || isStoppingDrag; }
   void GetGridObject();
   void RemoveGridObjectPositions();
@@ -298,13 +303,17 @@ class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler>,
   void OnDestroy() override;
 
  private:
+  /// The text of a localisation key in the player's language.
+  [[nodiscard]] static std::string Text(std::string_view key);
   /// The refusal of a player action: the key's text in a pop-up, then the shake.
   void Refuse(const char* key, bool shake);
+  void RefuseSaying(const std::string& text, bool shake);
   /// Sends the item off the grid toward free floor space, from where the pointer left it.
   void SendBack();
   void PushCoveredItemsAside(std::vector<ItemMovement*>& covered, engine::Vector3 startPosition,
                              engine::Vector3 endPosition, int recursionNumber);
   void RefreshColliders();
+  void ReplaceKindParticles();
   void ShowDragVerdict();
   void RestOverPouch(float dt);
   void EndDragByInput();

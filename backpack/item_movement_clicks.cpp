@@ -6,19 +6,24 @@
 
 #include "backpack/item_movement.h"
 #include "backpack/item_movement_manager.h"
+#include "backpack/level_up_manager.h"
 #include "cards/card.h"
 #include "cards/context_menu_manager.h"
 #include "combat/game_flow_manager.h"
 #include "combat/player.h"
 #include "core/digital_cursor.h"
+#include "core/item_toggler_for_controller.h"
 #include "core/single_ui.h"
 #include "core/singleton.h"
 #include "dungeon/event_button.h"
+#include "dungeon/random_event_master.h"
 #include "dungeon/store.h"
 #include "heroes/carving.h"
+#include "heroes/combat_pet.h"
 #include "combat/pet_master.h"
 #include "heroes/pet_item.h"
 #include "heroes/pet_item2.h"
+#include "heroes/special_item_zuvizuvu.h"
 #include "heroes/zodo.h"
 #include "items/item2.h"
 #include "platform/animation/animator.h"
@@ -105,6 +110,8 @@ void ItemMovement::OnPressEnd(const std::string& keyName) {
 void ItemMovement::OnCursorStart() {
   if (SavingOrLoading() || PointerOverInterface() || isTransiting) return;
   if (animator) animator->SetEnabled(false);
+  if (const auto* pet = GetComponent<PetItem>(); pet && pet->petMaster) pet->petMaster->ShowOutline();
+  if (ItemTogglerForController::main) ItemTogglerForController::main->SetItem(myItem.get());
 }
 
 void ItemMovement::OnCursorHold() {
@@ -129,10 +136,13 @@ void ItemMovement::OnCursorHold() {
     if (!isDragging) RemoveCard();
   } else if (inGrid && !isDragging && !run->draggingItem && !isMovingItem && !isShowingHighlights) {
     AddHighlights();
+    if (ItemTogglerForController::main) ItemTogglerForController::main->SetItemIfUnset(myItem.get());
   }
 }
 
 void ItemMovement::OnCursorEnd() {
+  if (ItemTogglerForController::main) ItemTogglerForController::main->ResetItem();
+  if (const auto* pet = GetComponent<PetItem>(); pet && pet->petMaster) pet->petMaster->HideOutline();
   if (SavingOrLoading() || isMovingItem || isTransiting || isAnimating || isDragging) return;
   if (mousePreviewRenderer) mousePreviewRenderer->SetEnabled(false);
 }
@@ -233,6 +243,10 @@ void ItemMovement::ClickItem(bool dontShowNegative, bool isButton, bool isSureFo
     return;
   }
   if (!inGrid) return;
+  if (GetComponent<specialItemZuvizuvu>() && CombatPet::GetLivePets().empty()) {
+    Refuse("gm52a", false);
+    return;
+  }
   PetItem2* pet = GetComponent<PetItem2>();
   if (pet && !pet->combatPet) {
     if (GameFlowManager::main) GameFlowManager::main->ConsiderSummon(pet);
@@ -253,7 +267,10 @@ void ItemMovement::ChooseItemForEvent() {
   GameManager* run = GameManager::main;
   if (!run || !myItem || !run->eventButton) return;
   EventButton& button = *run->eventButton;
-  auto accept = [&] {
+  auto accept = [&](bool closeEventWindows) {
+    if (closeEventWindows) {
+      for (RandomEventMaster* window : engine::FindObjectsOfType<RandomEventMaster>()) engine::Destroy(&window->gameObject());
+    }
     button.sacrificedItem = myItem;
     button.sacrificeAccepted = true;
     run->FinishReorganizeButton();
@@ -264,7 +281,7 @@ void ItemMovement::ChooseItemForEvent() {
     // Variants of one item are accepted alike.
     if (button.requiredItem && Item2::GetDisplayName(gameObject().name) == Item2::GetDisplayName(button.requiredItem->name)) {
       if (run->destroySelectedItem) DelayDestroy();
-      accept();
+      accept(false);
     } else {
       StartCoroutine(Shake());
     }
@@ -301,7 +318,7 @@ void ItemMovement::ChooseItemForEvent() {
   }
   if (forging) myItem->ChangeStatusEffectValue(ItemStatus::canBeForged, Item2::ItemStatusEffect::Length::permanent, -1);
   if (run->destroySelectedItem) DelayDestroy();
-  accept();
+  accept(true);
 }
 
 // ---- the card ----
@@ -320,7 +337,8 @@ void ItemMovement::OpenCard(bool isforce) {
   HoveringAnimation();
   GameManager* run = GameManager::main;
   ContextMenuManager* menu = ContextMenuManager::main;
-  const bool mayOpen = !previewCard && MenuClosed() && !isDragging &&
+  const bool levelUpIdle = LevelUpManager::main && !LevelUpManager::main->levelingUp;
+  const bool mayOpen = !previewCard && levelUpIdle && MenuClosed() && !isDragging &&
                        (!GameFlowManager::main || !GameFlowManager::main->isCheckingEffects ||
                         (run && run->inSpecialReorg));
   if (isforce || mayOpen) {

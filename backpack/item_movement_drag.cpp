@@ -17,9 +17,12 @@
 #include "core/digital_cursor.h"
 #include "core/singleton.h"
 #include "dungeon/store.h"
+#include "frontend/tutorial_manager.h"
 #include "heroes/carving.h"
+#include "heroes/item2_enum_names.h"
 #include "heroes/special_item_cleansing_flame.h"
 #include "heroes/specific_condition_to_use.h"
+#include "heroes/ve8_manager.h"
 #include "items/item2.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
@@ -99,29 +102,16 @@ void ItemMovement::MakeReferences() {
 }
 
 void ItemMovement::Start() {
+  if (VE8Manager::instance && VE8Manager::instance->isTesting) return;
   gridObject = {};
   MakeReferences();
   bounceTime = engine::Random::value();
   if (!cardPrefab && Singleton::Instance) cardPrefab = Singleton::Instance->cardPrefabstandby;
-  itemsReplacedByThisCurse.clear();
-  gameFlowManager = GameFlowManager::main;
-  gameManager = GameManager::main;
-  itemMovementManager = ItemMovementManager::main;
-  if (!spriteRenderer) spriteRenderer = GetComponent<engine::SpriteRenderer>();
-  if (!animator) animator = GetComponent<engine::Animator>();
-  ConsiderChangingShader();
-  CreateMousePreview();
-  // Shapes are whole cells.
-  RefreshColliders();
-  for (const auto& box : boxCollider2Ds) {
-    const Vector2 s = box->size();
-    box->SetSize({std::max(engine::Numbers::RoundHalfEven(s.x), 1.0f), std::max(engine::Numbers::RoundHalfEven(s.y), 1.0f)});
-  }
-  SetSize();
-  SetupParticles();
-  // An item added before it started has its border already.
-  if (inGrid && !(itemBackgroundBordersParent && itemBackgroundBordersParent->childCount() > 0)) CreateBorder();
+  SetupAfterSavingAndLoading();
   SetupPositionAndParent();
+  if (myItem && HasType(*myItem, Item2::ItemType::Treat) && TutorialManager::main) {
+    TutorialManager::main->ConsiderTutorial("PetTreats");
+  }
 }
 
 void ItemMovement::SetPictureShown(bool shown) {
@@ -503,7 +493,8 @@ engine::Coroutine ItemMovement::StopDragInCombat() {
     }
     if (needed != Item2::ItemType::Any && needed != Item2::ItemType::Grid) {
       acceptable = std::any_of(under.begin(), under.end(), [&](Item2* i) { return HasType(*i, needed); });
-      if (!acceptable) Refuse("isCurseMBPO", false);
+      // "Must be placed on" and the type it needs.
+      if (!acceptable) RefuseSaying(Text("isCurseMBPO") + " " + Text(EnumNames<Item2::ItemType>::names[size_t(needed)]), false);
     } else if (needed == Item2::ItemType::Grid && !under.empty() &&
                !myItem->CheckForStatusEffect(ItemStatus::canBePlayedOverOtherItems)) {
       acceptable = SpecificConditionToUse::CanBePlayedOnSpaceWithTheseItems(
@@ -606,8 +597,9 @@ void ItemMovement::EndDrag() {
 }
 
 void ItemMovement::Rotate(float angle) {
+  // Each item keeps its own cooldown: RotateAll asks every item in turn, and the held one may
+  // come anywhere in the list.
   if (rotateCD < 0.2f) return;
-  for (ItemMovement* item : allItems) item->rotateCD = 0;
   rotateCD = 0;
   if (inGrid) {
     RemoveCard();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "backpack/connection_manager.h"
+#include "backpack/level_up_manager.h"
 #include "backpack/grid_object.h"
 #include "backpack/grid_square.h"
 #include "backpack/item_movement.h"
@@ -12,14 +13,24 @@
 #include "backpack/item_pouch.h"
 #include "combat/game_flow_manager.h"
 #include "combat/pet_master.h"
+#include "frontend/player_stat_tracking.h"
+#include "heroes/ve8_manager.h"
 #include "heroes/carving.h"
 #include "items/item2.h"
+#include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
+#include "platform/core/numbers.h"
+#include "platform/core/templates.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
 #include "platform/core/object_registry.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas_group.h"
+#include "presentation/animation_event.h"
 #include "presentation/sound_manager.h"
+#include "publisher/follow.h"
 #include "run/game_manager.h"
+#include "saves/save_manager.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -44,6 +55,71 @@ void RebuildAfterChange() {
 }
 
 }  // namespace
+
+void ItemMovement::SetupAfterSavingAndLoading() {
+  if (VE8Manager::instance && VE8Manager::instance->isTesting) return;
+  saveManager = SaveManager::main;
+  if (!seenBefore && PlayerStatTracking::instance) {
+    seenBefore = true;
+    PlayerStatTracking::instance->AddStat("Items seen", 1);
+  }
+  // The shake and modified animations need the item's animator and its controller.
+  animator = GetComponent<engine::Animator>();
+  if (!animator) {
+    animator = gameObject().AddComponent<engine::Animator>();
+    if (saveManager && saveManager->itemController) animator->SetController(saveManager->itemController);
+  }
+  if (!GetComponent<AnimationEvent>()) gameObject().AddComponent<AnimationEvent>();
+
+  itemsReplacedByThisCurse.clear();
+  gameFlowManager = GameFlowManager::main;
+  levelUpManager = LevelUpManager::main;
+  gameManager = GameManager::main;
+  itemMovementManager = ItemMovementManager::main;
+  myItem = GetComponent<Item2>();
+
+  ConsiderChangingShader();
+  if (!GetComponent<engine::Rigidbody2D>()) gameObject().AddComponent<engine::Rigidbody2D>()->bodyType = engine::RigidbodyType2D::Static;
+  CreateMousePreview();
+  ReplaceKindParticles();
+
+  mousePreviewRenderer = mousePreview ? mousePreview->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+  spriteRenderer = GetComponent<engine::SpriteRenderer>();
+  // Shapes are whole cells.
+  RefreshColliders();
+  for (const auto& box : boxCollider2Ds) {
+    const Vector2 s = box->size();
+    box->SetSize({std::max(engine::Numbers::RoundHalfEven(s.x), 1.0f), std::max(engine::Numbers::RoundHalfEven(s.y), 1.0f)});
+  }
+  SetSize();
+  SetupParticles();
+  // An item added before it started has its border already.
+  if (inGrid && !(itemBackgroundBordersParent && itemBackgroundBordersParent->childCount() > 0)) CreateBorder();
+  if (mousePreview) mousePreview->SetLocalScale({0.1f, 0.1f, 0.1f});
+}
+
+// A curse, a blessing and a relic (or fragment) wear the save manager's particles of their kind.
+void ItemMovement::ReplaceKindParticles() {
+  if (!myParticles || !myItem || !saveManager) return;
+  engine::Ref<engine::GameObject> kind;
+  if (HasType(*myItem, Item2::ItemType::Curse)) {
+    kind = saveManager->curseParticles;
+  } else if (HasType(*myItem, Item2::ItemType::Blessing)) {
+    kind = saveManager->blessingParticles;
+  } else if (HasType(*myItem, Item2::ItemType::Relic) || HasType(*myItem, Item2::ItemType::Fragment)) {
+    kind = saveManager->relicParticles;
+  } else {
+    return;
+  }
+  engine::Destroy(myParticles.get());
+  myParticles = {};
+  if (!kind) return;
+  engine::GameObject* particles = engine::Instantiate(*kind, transform().position(), transform().eulerAngles().z, &transform());
+  if (auto* follower = particles->GetComponent<Follow>()) follower->follow = mousePreview;
+  // Local simulation under the item keeps the particles with the backpack view as it moves.
+  particles->SetActive(true);
+  myParticles = particles;
+}
 
 void ItemMovement::GetGridObject() {
   if (gridObject) return;
@@ -168,6 +244,8 @@ void ItemMovement::RemoveFromGrid() {
   inGrid = false;
   inPouch = false;
   if (GameManager::main) GameManager::main->SetItemsAllowToTake();
+  // What held while the item was active ends as it leaves.
+  if (myItem) myItem->RemoveModifiers({Item2::Modifier::Length::whileActive}, -1);
 
   Objects grids, items;
   TestAtPosition(transform().position(), grids, items, 1, false, wasInPouch);

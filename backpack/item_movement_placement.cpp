@@ -10,6 +10,7 @@
 #include "backpack/item_pouch.h"
 #include "core/langauge_manager.h"
 #include "core/pop_up_manager.h"
+#include "heroes/special_item.h"
 #include "items/item2.h"
 #include "platform/core/game_object.h"
 #include "platform/core/numbers.h"
@@ -17,6 +18,7 @@
 #include "platform/physics/physics_2d.h"
 #include "presentation/sound_manager.h"
 #include "run/game_manager.h"
+#include "run/run_type_manager.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -120,6 +122,8 @@ void ItemMovement::TestAtPosition(Vector2 position, Objects& grids, Objects& ite
   if (considerPouches) {
     bool inPouchHere = false;
     grids = GridSquare::ConsiderIfHoveringInPouch(grids, inPouchHere);
+    // Over an open pouch only its members count: the backpack items under its window do not.
+    if (inPouchHere) items = ItemPouch::FindItemsInPouches(items);
   }
 }
 
@@ -193,11 +197,15 @@ bool ItemMovement::CanBeTakenFromLimitedItemGet() {
   return false;
 }
 
-void ItemMovement::Refuse(const char* key, bool shake) {
+std::string ItemMovement::Text(std::string_view key) {
+  return LangaugeManager::main ? LangaugeManager::main->GetTextByKey(key) : std::string(key);
+}
+
+void ItemMovement::Refuse(const char* key, bool shake) { RefuseSaying(Text(key), shake); }
+
+void ItemMovement::RefuseSaying(const std::string& text, bool shake) {
   if (SoundManager::main) SoundManager::main->PlaySFX("negative");
-  if (GameManager::main) {
-    GameManager::main->CreatePopUp(LangaugeManager::main ? LangaugeManager::main->GetTextByKey(key) : std::string(key));
-  }
+  if (GameManager::main) GameManager::main->CreatePopUp(text);
   if (shake) StartCoroutine(Shake());
 }
 
@@ -246,7 +254,11 @@ void ItemMovement::IsAcceptablePlacement(ItemMovement& it, Vector3 startPosition
     it.SendBack();
   };
 
-  if (int(squares.size()) != need) return refuse(nullptr);
+  // A special item may veto the place, as a count mismatch does: silently.
+  const auto scripts = it.gameObject().GetComponents<SpecialItem>();
+  const bool vetoed = std::any_of(scripts.begin(), scripts.end(),
+                                  [&](SpecialItem* script) { return !script->ConsiderPlacement(endPosition); });
+  if (int(squares.size()) != need || vetoed) return refuse(nullptr);
   if (const auto locked = std::find_if(coveredItems.begin(), coveredItems.end(), [](Item2* c) { return c->IsLocked(); });
       locked != coveredItems.end()) {
     if (displayReasonWhyNot) {
@@ -279,8 +291,17 @@ void ItemMovement::IsAcceptablePlacement(ItemMovement& it, Vector3 startPosition
   for (GridSquare* square : squares) squareObjects.push_back(&square->gameObject());
   ItemPouch* pouch = nullptr;
   const int pouchSquares = GridSquare::IsPouchSquareInList(squareObjects, pouch);
+  // A pet's pouch holds treats only; a pouch holds no pouch, nothing it does not accept, nothing
+  // played over other items and nothing the run must keep.
+  if (pouch && pouch->petItem && !HasType(item, Item2::ItemType::Treat)) return refuse("gmPetBags");
   if (pouchSquares >= 1 && it.GetComponent<ItemPouch>()) return refuse("gm34");
+  if (pouch && !pouch->allowedTypes.empty() && !Item2::ShareItemTypes(item.itemType, pouch->allowedTypes)) {
+    return refuse("gm34");
+  }
   if (pouch && item.CheckForStatusEffect(ItemStatus::canBePlayedOverOtherItems)) return refuse("gm34");
+  if (pouch && RunTypeManager::CheckIfAssignedItemIsInProperty(RunType::RunProperty::Type::mustKeep, &it.gameObject())) {
+    return refuse("gm34");
+  }
 
   const engine::Transform* firstParent = squares.front()->transform().parent();
   if (firstParent && firstParent->gameObject().tag == "PetGridParent" &&

@@ -14,9 +14,13 @@ struct EnumNames;
 /// The member `value` names; throws std::invalid_argument on anything else.
 template <class Enum, size_t N>
 Enum ReadEnum(const engine::OrderedJson& value, const std::array<std::string_view, N>& names) {
-  if (value.is_number_integer()) {
-    const int number = value.get<int>();
-    if (number >= 0 && number < static_cast<int>(N)) return static_cast<Enum>(number);
+  // A number is a member's place: read wide, so that a huge one is not wrapped onto a member.
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<unsigned long long>();
+    if (number < N) return static_cast<Enum>(number);
+  } else if (value.is_number_integer()) {
+    const auto number = value.get<long long>();
+    if (number >= 0 && number < static_cast<long long>(N)) return static_cast<Enum>(number);
   } else if (value.is_string()) {
     const auto text = value.get<std::string>();
     const auto it = std::find(names.begin(), names.end(), text);

@@ -8,6 +8,7 @@
 
 #include "core/pixel_art_sprites.h"
 #include "heroes/authored_enum.h"
+#include "heroes/authored_number.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/json/json.h"
@@ -23,14 +24,14 @@ constexpr std::array<std::string_view, 8> kButtonTypes{"Reorganize", "Scratch", 
 
 template <class T>
 void ReadField(const OrderedJson& json, const char* key, T& field) {
-  if (json.contains(key)) json.at(key).get_to(field);
+  if (json.contains(key)) ReadAuthored(json.at(key), field);
 }
 
 /// A 2D vector written as [x, y].
 void ReadVector2(const OrderedJson& json, const char* key, engine::Vector2& field) {
   if (!json.contains(key)) return;
   const auto& pair = json.at(key);
-  field = {pair.at(0).get<float>(), pair.at(1).get<float>()};
+  field = {ReadAuthored<float>(pair.at(0)), ReadAuthored<float>(pair.at(1))};
 }
 
 /// A picture named in the file, looked up now.
@@ -70,14 +71,17 @@ Character Read(const OrderedJson& json) {
     ReadSprite(pieces, "bottomDecalSprite", read.bottomDecalSprite);
   }
   for (const auto& position : json.value("decalPositions", OrderedJson::array())) {
-    hero.decalPositions.push_back({position.at(0).get<float>(), position.at(1).get<float>(), position.at(2).get<float>()});
+    hero.decalPositions.push_back(
+        {ReadAuthored<float>(position.at(0)), ReadAuthored<float>(position.at(1)), ReadAuthored<float>(position.at(2))});
   }
   for (const auto& entry : json.value("levelUps", OrderedJson::array())) {
     Character::LevelUp level;
-    level.xpRequired = entry.at("xpRequired").get<int>();
+    level.xpRequired = ReadAuthored<int>(entry.at("xpRequired"));
     for (const auto& reward : entry.value("rewards", OrderedJson::array())) {
-      level.rewards.push_back({ReadEnum<Character::LevelUp::Reward::RewardType>(reward.at("rewardType"), kRewardTypes),
-                               reward.value("rewardValue", 0)});
+      int rewardValue = 0;
+      ReadField(reward, "rewardValue", rewardValue);
+      level.rewards.push_back(
+          {ReadEnum<Character::LevelUp::Reward::RewardType>(reward.at("rewardType"), kRewardTypes), rewardValue});
     }
     hero.levelUps.push_back(std::move(level));
   }

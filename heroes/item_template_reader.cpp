@@ -14,6 +14,7 @@
 #include "backpack/item_pouch.h"
 #include "core/pixel_art_sprites.h"
 #include "heroes/authored_enum.h"
+#include "heroes/authored_number.h"
 #include "heroes/carving.h"
 #include "heroes/energy_emitter.h"
 #include "heroes/item2_enum_names.h"
@@ -83,7 +84,7 @@ class Fields {
       if constexpr (std::is_enum_v<T>) {
         field = ReadEnum<T>(value);
       } else {
-        value.get_to(field);
+        ReadAuthored(value, field);
       }
     });
   }
@@ -136,7 +137,7 @@ class Fields {
 
   static Vector2 ToVector(const OrderedJson& value) {
     if (!value.is_array() || value.size() != 2) throw std::invalid_argument("expected [x, y], found " + value.dump());
-    return {value[0].get<float>(), value[1].get<float>()};
+    return {ReadAuthored<float>(value[0]), ReadAuthored<float>(value[1])};
   }
 
  private:

@@ -439,5 +439,9 @@ class Item2 : public engine::Cloneable<Item2>, public Item2Records {
                                                    AreaDistance areaDistance = AreaDistance::all,
                                                    const ItemTypes* validTypes = nullptr);
 
+  /// A copy or a drawn item made by a modifier: placed where `item` stands, then placed by the
+  /// player as every created item is.
+  engine::Coroutine PlaceNear(const Item2& item, engine::GameObject* made);
+
   std::string displayNameSource_;  // the object name `displayName` was computed from
 };

@@ -11,6 +11,7 @@
 #include "combat/player.h"
 #include "combat/status.h"
 #include "heroes/combat_pet.h"
+#include "heroes/mana_stone.h"
 #include "heroes/pet_item2.h"
 #include "heroes/zodo.h"
 #include "items/item2.h"
@@ -128,7 +129,9 @@ void ApplyToOne(const Effect& effect, Status& target, Status* user, Item2* item,
     case EffectType::NextTurnAP:
       if (Player::main) Player::main->APToAddNextTurn += up;
       break;
-    // Mana stones come with the heroes' special items; until then ManaToSelfOnly finds none.
+    case EffectType::ManaToSelfOnly:
+      if (ManaStone* stone = item ? item->GetComponent<ManaStone>() : nullptr) stone->ChangeMana(rounded);
+      break;
     default: break;  // applied by the modifier sequence, or passive
   }
 }

@@ -11,7 +11,8 @@ void Item2Records::Cost::GetCurrentValue() {
   }
   int sum = std::max(baseValue, 0);
   bool madeFree = false;
-  for (const CostModifier& modifier : costModifiers) {
+  for (const auto& change : costModifiers) {
+    const CostModifier& modifier = *change;
     const bool free = modifier.value < kCostFree;
     madeFree = madeFree || free;
     const int next = sum + (free ? 0 : modifier.value);
@@ -62,7 +63,7 @@ std::string Item2::GetCurrentCostText(Cost::Type costType, CostList& costs) {
 }
 
 void Item2::AddCost(Cost::Type costType, int value, Modifier::Length length, CostList& costs) {
-  const Cost::CostModifier modifier{length, value};
+  const auto modifier = std::make_shared<Cost::CostModifier>(Cost::CostModifier{length, value});
   GetCosts(costs);
   if (Cost* cost = FirstOfType(costType, costs)) {
     cost->costModifiers.push_back(modifier);

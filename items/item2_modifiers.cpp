@@ -8,14 +8,18 @@
 #include "core/pop_up_manager.h"
 #include "frontend/player_stat_tracking.h"
 #include "heroes/carving.h"
+#include "heroes/debug_item_manager.h"
 #include "heroes/energy_ball.h"
 #include "heroes/energy_emitter.h"
+#include "heroes/mana_stone.h"
 #include "heroes/pet_item2.h"
+#include "heroes/stackable_item.h"
 #include "items/item2.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/util/random.h"
 #include "presentation/sound_manager.h"
+#include "run/item_spawner.h"
 
 namespace {
 
@@ -74,30 +78,62 @@ void Consider(Item2& owner, Kind trigger, Item2* activeItem) {
 /// Drops the cost modifiers of the listed lengths; a cost added by them alone goes with them.
 void EndCostModifiers(Item2::CostList& costs, const std::vector<Length>& lengths) {
   std::erase_if(costs, [&](const std::shared_ptr<Item2::Cost>& cost) {
-    std::erase_if(cost->costModifiers, [&](const Item2::Cost::CostModifier& change) { return Has(lengths, change.length); });
+    std::erase_if(cost->costModifiers, [&](const auto& change) { return Has(lengths, change->length); });
     return cost->costModifiers.empty() && cost->baseValue == Item2::kUnset;
   });
 }
 
+/// The catalogue's template of the item, found by its display name; none is logged.
+const engine::GameObject* TemplateOf(const Item2& item) {
+  const engine::GameObject* found =
+      DebugItemManager::main ? DebugItemManager::main->GetItemByName(Item2::GetDisplayName(item.gameObject().name)) : nullptr;
+  if (!found) engine::Debug::Log("Duplicate: no template of " + item.gameObject().name);
+  return found;
+}
+
+/// One template of the item's rarity and types, non-standard ones only for a non-standard item.
+const engine::GameObject* DrawOfSameType(const Item2& item) {
+  const auto drawn = ItemSpawner::GetItems(1, {item.rarity}, item.itemType, false, !item.isStandard);
+  return drawn.empty() ? nullptr : &drawn.front()->gameObject();
+}
+
 }  // namespace
+
+engine::Coroutine Item2::PlaceNear(const Item2& item, engine::GameObject* made) {
+  if (!made) co_return;
+  // The new item forgets the record its template pointed at; its own is found when it starts.
+  if (auto* movement = made->GetComponent<ItemMovement>()) movement->myItem = {};
+  made->transform().SetPosition(item.transform().position());
+  co_await ConsiderReorganizeEventAfterSpawn(engine::Ref<engine::GameObject>(made));
+}
 
 engine::Coroutine Item2::ApplyModifier(std::shared_ptr<Modifier> modifier, AlreadyActivated& alreadyActivatedItems,
                                        std::vector<Enemy*>& /*enemiesEffected*/) {
-  std::vector<Item2*> found;
-  std::vector<GridSquare*> squares;
-  FindItemsAndGridsinArea(found, squares, modifier->areasToModify, modifier->areaDistance, nullptr, &modifier->typesToModify,
-                          &modifier->excludedTypes, true, false, true);
+  // A copy or a drawn item waits for its place, so the items are held as handles across frames.
+  const engine::Ref<Item2> owner(this);
+  std::vector<engine::Ref<Item2>> found;
+  {
+    std::vector<Item2*> inArea;
+    std::vector<GridSquare*> squares;
+    FindItemsAndGridsinArea(inArea, squares, modifier->areasToModify, modifier->areaDistance, nullptr,
+                            &modifier->typesToModify, &modifier->excludedTypes, true, false, true);
+    found.assign(inArea.begin(), inArea.end());
+  }
   bool activateEffect = false;
   const bool alreadyActivated = std::any_of(alreadyActivatedItems.begin(), alreadyActivatedItems.end(), [&](const auto& pair) {
     return pair.modifier == modifier && pair.item.get() == this;
   });
 
-  for (Item2* item : found) {
+  for (const engine::Ref<Item2>& handle : found) {
+    if (!owner) break;
+    Item2* item = handle.get();
+    if (!item) continue;
     if (modifier->trigger && modifier->trigger->trigger == Kind::onComboUse && !item->isChosenAsComboRecepient) continue;
     if (!ShareItemTypes(item->itemType, modifier->typesToModify, modifier->excludedTypes)) continue;
 
     bool acted = false;
     for (const auto& effect : modifier->effects) {
+      if (!owner || !handle) break;
       const int rounded = engine::Numbers::RoundToInt(effect->value);
       switch (effect->type) {
         case EffectType::resetUses:
@@ -184,7 +220,11 @@ engine::Coroutine Item2::ApplyModifier(std::shared_ptr<Modifier> modifier, Alrea
           acted = true;
           break;
         case EffectType::storeVE8Charge:
-          if (EnergyBall* ball = EnergyBall::GetCurrentEnergyBall()) currentCharges = ball->energyValue;
+          // The owner takes the ball's energy in, and the ball ends.
+          if (EnergyBall* ball = EnergyBall::GetCurrentEnergyBall()) {
+            currentCharges = ball->energyValue;
+            ball->DestroyEnergy();
+          }
           acted = true;
           break;
         case EffectType::resetComponentHeat:
@@ -199,13 +239,25 @@ engine::Coroutine Item2::ApplyModifier(std::shared_ptr<Modifier> modifier, Alrea
           PlaySound("miniGameGood");
           acted = true;
           break;
-        // Stacks, mana stones, item switchers, copies and same-type draws come with the heroes
-        // and the loot rules; they count as acting all the same, so the modifier stays off.
         case EffectType::AddToStack:
+          if (auto* stack = item->GetComponent<StackableItem>()) stack->ChangeAmount(rounded);
+          acted = true;
+          break;
         case EffectType::AddToMaxMana:
-        case EffectType::TransformItemSwitch:
+          if (auto* stone = GetComponent<ManaStone>()) stone->maxPower += rounded;
+          acted = true;
+          break;
         case EffectType::Duplicate:
+          co_await PlaceNear(*item, ItemSpawner::InstantiateItemFree(TemplateOf(*item)));
+          acted = true;
+          break;
         case EffectType::getItemOfSameType:
+          co_await PlaceNear(*item, ItemSpawner::InstantiateItemFree(DrawOfSameType(*item)));
+          acted = true;
+          break;
+        // Item switchers come with the loot rules; the effect counts as acting all the same, so
+        // the modifier stays off the item.
+        case EffectType::TransformItemSwitch:
           acted = true;
           break;
         default: break;  // value effects reach the item through its applied modifiers
@@ -214,7 +266,7 @@ engine::Coroutine Item2::ApplyModifier(std::shared_ptr<Modifier> modifier, Alrea
     if (!acted && (modifier->stackable || !Has(item->appliedModifiers, modifier))) item->appliedModifiers.push_back(modifier);
   }
 
-  if (activateEffect) alreadyActivatedItems.push_back({modifier, this});
+  if (activateEffect && owner) alreadyActivatedItems.push_back({modifier, this});
   if (GameFlowManager::main) GameFlowManager::main->isWaitingForItemRoutine = false;
   co_return;
 }

@@ -247,7 +247,9 @@ struct Item2Records {
     /// The amount after the cost modifiers, recomputed on every read; unset means no cost.
     int currentValue = 0;
     std::string source;
-    std::vector<CostModifier> costModifiers;
+    /// Each change is a record of its own, so that a value changer bound to one keeps it when
+    /// an earlier change ends.
+    std::vector<std::shared_ptr<CostModifier>> costModifiers;
 
     /// Recomputes `currentValue` from `baseValue` and the cost modifiers.
     void GetCurrentValue();

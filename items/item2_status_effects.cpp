@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backpack/connection_manager.h"
 #include "backpack/item_movement.h"
 #include "backpack/item_pouch.h"
 #include "combat/game_flow_manager.h"
@@ -84,7 +85,8 @@ void Item2::ApplyItemStatusEffect(Item2& item, const Effect& effect, const std::
         auto copy = entry.Clone();
         copy->showOnCard = true;
         item.AddStatusEffect(std::move(copy));
-        // Conductive items join mana networks; the networks are rebuilt with the mana rules.
+        // A conductive item joins the mana networks it touches.
+        if (entry.type == Type::conductive && ConnectionManager::main) ConnectionManager::main->FindManaNetworks();
       }
       break;
     }

@@ -46,6 +46,12 @@ std::shared_ptr<R::ModifierTotal> Copy(const std::shared_ptr<R::ModifierTotal>& 
   copy->modifier = Copy(t->modifier);
   return copy;
 }
+std::shared_ptr<R::Cost> Copy(const std::shared_ptr<R::Cost>& c) {
+  if (!c) return nullptr;
+  auto copy = std::make_shared<R::Cost>(*c);
+  copy->costModifiers = CopyAll(c->costModifiers);
+  return copy;
+}
 std::shared_ptr<ContextMenuButton::ContextMenuButtonAndCost> Copy(
     const std::shared_ptr<ContextMenuButton::ContextMenuButtonAndCost>& option) {
   if (!option) return nullptr;

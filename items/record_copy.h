@@ -22,6 +22,8 @@ using R = Item2Records;
 [[nodiscard]] std::shared_ptr<R::MovementEffect> Copy(const std::shared_ptr<R::MovementEffect>& movement);
 [[nodiscard]] std::shared_ptr<R::CreateEffect> Copy(const std::shared_ptr<R::CreateEffect>& create);
 [[nodiscard]] std::shared_ptr<R::EnergyEffect> Copy(const std::shared_ptr<R::EnergyEffect>& energy);
+/// A cost with its own cost changes.
+[[nodiscard]] std::shared_ptr<R::Cost> Copy(const std::shared_ptr<R::Cost>& cost);
 [[nodiscard]] std::shared_ptr<ContextMenuButton::ContextMenuButtonAndCost> Copy(
     const std::shared_ptr<ContextMenuButton::ContextMenuButtonAndCost>& option);
 

@@ -142,8 +142,8 @@ bool ValueChangerEx::FindIn(ValueChangerEx& other) {
 bool ValueChangerEx::FindIn(const std::shared_ptr<Item2::Cost>& cost) {
   if (!cost) return false;
   if (float(cost->baseValue) == valueToReplace) return Bind(cost, ValueType::Cost);
-  for (size_t i = 0; i < cost->costModifiers.size(); ++i) {
-    if (float(cost->costModifiers[i].value) == valueToReplace) return Bind(CostModifierSlot{cost, i}, ValueType::CostMod);
+  for (const auto& change : cost->costModifiers) {
+    if (change && float(change->value) == valueToReplace) return Bind(change, ValueType::CostMod);
   }
   return false;
 }
@@ -181,9 +181,7 @@ void ValueChangerEx::SetValue(const Reference& record, ValueType type, float val
       if (auto* cost = Get<Item2::Cost>(record)) cost->baseValue = cost->currentValue = truncated;
       break;
     case ValueType::CostMod:
-      if (auto* slot = std::get_if<CostModifierSlot>(&record); slot && slot->index < slot->cost->costModifiers.size()) {
-        slot->cost->costModifiers[slot->index].value = truncated;
-      }
+      if (auto* change = Get<Item2::Cost::CostModifier>(record)) change->value = truncated;
       break;
     case ValueType::UseLimit:
       if (auto* limit = Get<Item2::LimitedUses>(record)) {

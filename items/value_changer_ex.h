@@ -40,13 +40,8 @@ class ValueChangerEx : public engine::Cloneable<ValueChangerEx> {
     numOfPocketsInArea, numOfItemsInThisPouch, numOfCursesOnThisItem
   };
 
-  /// A cost modifier lives by value in its cost's list: it is named by the cost and its place.
-  struct CostModifierSlot {
-    std::shared_ptr<Item2::Cost> cost;
-    size_t index = 0;
-  };
   /// The bound record; which alternative it holds follows the ValueType.
-  using Reference = std::variant<std::monostate, std::shared_ptr<Item2::Cost>, CostModifierSlot,
+  using Reference = std::variant<std::monostate, std::shared_ptr<Item2::Cost>, std::shared_ptr<Item2::Cost::CostModifier>,
                                  std::shared_ptr<Item2::LimitedUses>, std::shared_ptr<Item2::Effect>,
                                  std::shared_ptr<Item2::ItemStatusEffect>, std::shared_ptr<Item2::CreateEffect>,
                                  std::shared_ptr<Item2::MovementEffect>, engine::Ref<ManaStone>,

@@ -68,6 +68,20 @@ TEST_F(ItemDragTest, ATurnedItemTakesTheHalfOffsetOnItsOtherAxisAndASecondTurnWi
   EXPECT_TRUE(squares[4][3]->containsItem);
 }
 
+TEST_F(ItemDragTest, TurningAllItemsTurnsTheHeldOneWhereverItStandsInTheList) {
+  ItemMovement* first = MakeItem("Sword", {0, 0});
+  ItemMovement* held = MakeItem("Spear", {2.5f, 0}, 2, 1);
+  ASSERT_LT(std::find(ItemMovement::allItems.begin(), ItemMovement::allItems.end(), first),
+            std::find(ItemMovement::allItems.begin(), ItemMovement::allItems.end(), held));
+  engine.RunSeconds(0.3f);
+  Press({2.5f, 0});
+  ASSERT_TRUE(held->isDragging);
+  GameManager::RotateAll(90);
+  EXPECT_NEAR(held->transform().eulerAngles().z, 90, 0.01f) << "the items before it in the list keep their own cooldowns";
+  EXPECT_NEAR(first->transform().eulerAngles().z, 0, 0.01f);
+  Release();
+}
+
 TEST_F(ItemDragTest, DroppingOntoALockedItemSaysSoShakesItAndSendsTheDroppedItemAway) {
   ItemMovement* dropped = MakeItem("Sword", {0, 0});
   ItemMovement* locked = MakeItem("Anvil", {3, 1});

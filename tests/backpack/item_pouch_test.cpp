@@ -1,6 +1,9 @@
 // Pouches: opening and closing, the battle phases that refuse them, hover timing through the
 // cursor, a held item resting over a pouch, members and the save and load hooks.
 #include "backpack/item_pouch.h"
+#include "heroes/pet_item2.h"
+#include "heroes/special_item.h"
+#include "run/run_type_manager.h"
 #include "backpack_scene.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
@@ -212,6 +215,85 @@ TEST_F(ItemPouchTest, DroppingAnItemOnAnOpenPouchsSquaresMakesItAMemberThatHides
   OpenAndSettle(pouch);
   EXPECT_TRUE(gem->gameObject().activeSelf());
   EXPECT_EQ(At(gem), (Vector2{5, -2})) << "members keep their place on the pouch grid";
+}
+
+TEST_F(ItemPouchTest, APouchRefusesWhatItCannotHoldWithItsReason) {
+  struct Case {
+    const char* what;
+    Item2::ItemType type;
+    bool petPouch;
+    Item2::ItemTypes allowedTypes;
+    bool mustKeep;
+    const char* refusal;  // none: accepted
+  };
+  const Case cases[] = {
+      {"a potion into a potion pouch", Item2::ItemType::Potion, false, {Item2::ItemType::Potion}, false, nullptr},
+      {"a weapon into a potion pouch", Item2::ItemType::Weapon, false, {Item2::ItemType::Potion}, false, "gm34"},
+      {"an item the run must keep", Item2::ItemType::Potion, false, {}, true, "gm34"},
+      {"a treat into a pet's pouch", Item2::ItemType::Treat, true, {}, false, nullptr},
+      {"a weapon into a pet's pouch", Item2::ItemType::Weapon, true, {}, false, "gmPetBags"},
+  };
+  auto* runTypes = engine::GameObject::Create("RunTypeManager")->AddComponent<RunTypeManager>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ItemPouch* pouch = MakePouch("Pouch", {1, 1});
+    pouch->allowedTypes = c.allowedTypes;
+    if (c.petPouch) pouch->petItem = pouch->gameObject().AddComponent<PetItem2>();
+    ItemMovement* item = MakeItem("Thing", {3, 3});
+    item->myItem->itemType = {c.type};
+    runTypes->runProperties.clear();
+    if (c.mustKeep) {
+      auto keep = std::make_shared<RunType::RunProperty>();
+      keep->type = RunType::RunProperty::Type::mustKeep;
+      keep->assignedPrefabs.emplace_back(&item->gameObject());
+      runTypes->runProperties.push_back(keep);
+    }
+    OpenAndSettle(pouch);
+    run->popUps.clear();
+    DragAndDrop({3, 3}, {5, -2});
+    if (c.refusal) {
+      EXPECT_EQ(run->popUps, std::vector<std::string>{c.refusal});
+      EXPECT_TRUE(pouch->itemsInside.empty());
+      EXPECT_FALSE(item->inGrid);
+    } else {
+      EXPECT_TRUE(run->popUps.empty());
+      EXPECT_TRUE(item->inPouch);
+    }
+    engine::DestroyImmediate(&pouch->gameObject());
+    engine::DestroyImmediate(&item->gameObject());
+    engine.RunFrames(1);
+  }
+}
+
+TEST_F(ItemPouchTest, OverAnOpenPouchTheBackpackItemsUnderItsWindowDoNotTurnTheHeldItemRed) {
+  ItemPouch* pouch = MakePouch("Pouch", {0, 0});
+  OpenAndSettle(pouch);
+  // A backpack item whose cell the window covers: in the grid, but no member of the pouch.
+  ItemMovement* under = MakeItem("Under the window", {5, -2}, 1, 1, false);
+  under->GetGridObject();
+  under->gridObject->SnapToGrid();
+  under->inGrid = true;
+  ItemMovement* held = MakeItem("Gem", {3, 3});
+  Press({3, 3});
+  Carry({5, -2});
+  ASSERT_TRUE(held->isDragging);
+  EXPECT_EQ(At(held), (Vector2{5, -2}));
+  const engine::Color verdict = held->spriteRenderer->color;
+  EXPECT_EQ(engine::Color(verdict.r, verdict.g, verdict.b, 1), engine::Color::white()) << "not red: it fits";
+  Release();
+  EXPECT_TRUE(held->inPouch);
+}
+
+TEST_F(ItemPouchTest, ASpecialItemThatRefusesThePlaceIsSentBackWithoutAWord) {
+  struct Refusing : engine::Cloneable<Refusing, SpecialItem> {
+    bool ConsiderPlacement(Vector2) override { return false; }
+  };
+  ItemMovement* item = MakeItem("Fussy", {3, 3});
+  item->gameObject().AddComponent<Refusing>();
+  run->popUps.clear();
+  DragAndDrop({3, 3}, {1, 1});
+  EXPECT_FALSE(item->inGrid);
+  EXPECT_TRUE(run->popUps.empty());
 }
 
 TEST_F(ItemPouchTest, DeletingTheUnownedItemsOfPouchesCountsEveryOneEvenSideBySide) {

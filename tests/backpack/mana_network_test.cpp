@@ -93,6 +93,22 @@ TEST_F(ManaNetworkTest, AnItemBetweenTwoNetworksSumsBoth) {
   EXPECT_EQ(connections->SumAvailableMana(*wand, false), 5);
 }
 
+TEST_F(ManaNetworkTest, AnItemMadeConductiveJoinsTheStonesAtOnce) {
+  Stone("west", 0, 0, 2, 2);
+  Item2* wand = Put("wand", 1, 0);
+  Stone("east", 2, 0, 3, 3);
+  Rebuild();
+  ASSERT_EQ(connections->manaNetworks.size(), 2u);
+  Item2::Effect effect;
+  auto conductive = std::make_shared<Item2::ItemStatusEffect>();
+  conductive->type = Item2::ItemStatusEffect::Type::conductive;
+  conductive->length = Item2::ItemStatusEffect::Length::permanent;
+  effect.itemStatusEffect.push_back(conductive);
+  Item2::ApplyItemStatusEffect(*wand, effect, "Copper wire");
+  engine.RunSeconds(0.1f);
+  EXPECT_EQ(connections->manaNetworks.size(), 1u) << "the wand links the two stones";
+}
+
 TEST_F(ManaNetworkTest, SeveralRequestsInAFrameRebuildOnce) {
   Stone("stone", 0, 0, 1, 1);
   connections->FindManaNetworks();

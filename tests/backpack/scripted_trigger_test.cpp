@@ -122,7 +122,8 @@ TEST_F(ScriptedTriggerTest, AFreedEnergyCostStillTakesOneUnitOnce) {
     auto cost = std::make_shared<Item2::Cost>();
     cost->baseValue = 1;
     cost->lowestAllowedValue = Item2::Cost::LowestAllowedValue::zero;
-    cost->costModifiers.push_back({Item2::Modifier::Length::forCombat, -1});
+    cost->costModifiers.push_back(
+        std::make_shared<Item2::Cost::CostModifier>(Item2::Cost::CostModifier{Item2::Modifier::Length::forCombat, -1}));
     item->costs = {cost};
     player->AP = 3;
     auto* circuit = engine::GameObject::Create("Circuit");

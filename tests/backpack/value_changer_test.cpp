@@ -167,6 +167,28 @@ TEST_F(ValueChangerTest, TwoModChangersBindTheirOwnPlaceholders) {
   EXPECT_EQ(cost->baseValue, 2);
 }
 
+TEST_F(ValueChangerTest, ACostChangeBindingFollowsItsChangeWhenAnEarlierOneEnds) {
+  using Change = Item2::Cost::CostModifier;
+  using Length = Item2::Modifier::Length;
+  Item2* gauge = Put("gauge", 4, 2);
+  auto cost = std::make_shared<Item2::Cost>();
+  cost->baseValue = 1;
+  auto earlier = std::make_shared<Change>(Change{Length::forTurn, -1});
+  auto bound = std::make_shared<Change>(Change{Length::forCombat, int(kMod)});
+  cost->costModifiers = {earlier, bound};
+  gauge->costs.push_back(cost);
+  gameManager->goldAmount = 2;
+  auto* changer = Add<ValueChangerEx>(gauge, kMod);
+  changer->replaceWithValue = ExSource::Gold;
+  ASSERT_EQ(changer->valueType, ValueType::CostMod);
+
+  gauge->RemoveModifiers({Length::forTurn}, -1);  // the earlier change ends
+  ASSERT_EQ(cost->costModifiers, std::vector<std::shared_ptr<Change>>{bound});
+  gameManager->goldAmount = 5;
+  changer->ChangeValue();
+  EXPECT_EQ(bound->value, 5) << "it still writes into its own change, now first in the list";
+}
+
 TEST_F(ValueChangerTest, ARaisedUseLimitAddsTheDifferenceToTheUsesLeft) {
   struct Case {
     int newLimit;

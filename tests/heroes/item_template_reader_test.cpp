@@ -99,6 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{R"({"name": "Bad", "shape": [[0]]})", "shape: expected [x, y]"},
                     BadFile{R"({"name": "Bad", "manaStone": {"maxPower": 3, "power": 1}})", "manaStone: unknown field \"power\""},
                     BadFile{R"({"rarity": "Rare"})", "needs a \"name\""},
+                    // Numbers the field cannot hold are refused, not cut or wrapped.
+                    BadFile{R"({"name": "Bad", "originalCost": 1e20})", "originalCost: the number 1e+20 is out of range"},
+                    BadFile{R"({"name": "Bad", "charges": 4294967297})", "charges: the number 4294967297 is out of range"},
+                    BadFile{R"({"name": "Bad", "rarity": 4294967297})", "rarity: unknown value 4294967297"},
+                    BadFile{R"({"name": "Bad", "costs": [{"baseValue": -3000000000}]})",
+                            "costs[0].baseValue: the number -3000000000 is out of range"},
                     BadFile{R"({"name": "Good"})", "already defines \"Good\""},
                     BadFile{R"({"name": "Bad",)", "parse"}));
 

@@ -1,5 +1,6 @@
 // Applying an effect: the statuses a target reaches, rounding by effect type, and the sequence.
 #include "effects_fixture.h"
+#include "heroes/mana_stone.h"
 
 namespace {
 
@@ -70,6 +71,17 @@ TEST_F(ApplyEffectTest, RoundsUpForCombatAndHalfToEvenForGold) {
     Apply(*MakeEffect(c.type, c.value, c.target));
     EXPECT_EQ(*c.read - before, c.change) << int(c.type) << " " << c.value;
   }
+}
+
+TEST_F(ApplyEffectTest, ManaToSelfOnlyFillsTheItemsOwnStoneRoundedHalfToEven) {
+  Item2* shard = MakeItem({});
+  auto* stone = shard->gameObject().AddComponent<ManaStone>();
+  stone->maxPower = 5;
+  stone->currentPower = 1;
+  Apply(*MakeEffect(Type::ManaToSelfOnly, 2.5f, Target::player), shard);
+  EXPECT_EQ(stone->currentPower, 3);
+  Apply(*MakeEffect(Type::ManaToSelfOnly, 9, Target::player), shard);
+  EXPECT_EQ(stone->currentPower, 5) << "a stone holds no more than its maximum";
 }
 
 TEST_F(ApplyEffectTest, GoldForEveryEnemyReached) {

@@ -35,7 +35,7 @@ TEST(CostValue, SumsModifiersInOrderAndNeverComesOutNegative) {
     Cost cost;
     cost.baseValue = c.baseValue;
     cost.lowestAllowedValue = c.floor;
-    cost.costModifiers = c.modifiers;
+    for (const Cost::CostModifier& change : c.modifiers) cost.costModifiers.push_back(std::make_shared<Cost::CostModifier>(change));
     cost.GetCurrentValue();
     EXPECT_EQ(cost.currentValue, c.expected) << c.name;
   }

@@ -1,6 +1,11 @@
 // Applying modifiers, ending them by length, and the item status effects they and others give.
 #include "effects_fixture.h"
+#include "heroes/debug_item_manager.h"
+#include "heroes/energy_ball.h"
+#include "heroes/mana_stone.h"
+#include "heroes/stackable_item.h"
 #include "platform/core/log.h"
+#include "platform/core/object_registry.h"
 
 namespace {
 
@@ -90,6 +95,61 @@ TEST_F(ModifiersTest, ChargesFillRoundedHalfToEvenAndRollOverOnce) {
   }
 }
 
+TEST_F(ModifiersTest, StacksAndTheOwnersStoneGrowRoundedHalfToEven) {
+  Item2* owner = Put("Geode", 1, 1);
+  auto* stone = owner->gameObject().AddComponent<ManaStone>();
+  stone->maxPower = 3;
+  Item2* left = Put("Coins", 0, 1);
+  Item2* right = Put("More coins", 2, 1);
+  auto* leftStack = left->gameObject().AddComponent<StackableItem>();
+  right->gameObject().AddComponent<StackableItem>();
+  ApplyFrom(*owner, MakeModifier("Hoard", {MakeEffect(Type::AddToStack, 2.5f), MakeEffect(Type::AddToMaxMana, 1.5f)}));
+  EXPECT_EQ(leftStack->amount, 1 + 2);
+  EXPECT_EQ(stone->maxPower, 3 + 2 + 2) << "once for each item the modifier reaches";
+  EXPECT_TRUE(left->appliedModifiers.empty());
+}
+
+TEST_F(ModifiersTest, ADuplicateOrADrawOfTheSameKindIsMadeFromTheCatalogueWhereTheItemStands) {
+  auto* catalogue = run->AddComponent<DebugItemManager>();
+  for (const char* name : {"Pot", "Urn"}) {
+    engine::GameObject* stored = engine::Templates::Create(name);
+    stored->tag = "Item";
+    auto* item = stored->AddComponent<Item2>();
+    item->itemType = {ItemType::Potion};
+    item->rarity = Item2::Rarity::Rare;
+    stored->AddComponent<ItemMovement>()->myItem = item;
+    catalogue->items.emplace_back(stored);
+  }
+  catalogue->GetItem2s();
+  Item2* owner = Put("Mirror", 1, 1);
+  Item2* pot = Put("Pot", 2, 1, 1, 1, {ItemType::Potion});
+  pot->rarity = Item2::Rarity::Rare;
+  const auto copiesOf = [](const std::string& name) {
+    const auto items = engine::FindObjectsOfType<Item2>();
+    return std::count_if(items.begin(), items.end(), [&](Item2* i) {
+      return Item2::GetDisplayName(i->gameObject().name) == Item2::GetDisplayName(name);
+    });
+  };
+  ApplyFrom(*owner, MakeModifier("Copy", {MakeEffect(Type::Duplicate, 1)}));
+  engine.RunSeconds(1);
+  EXPECT_EQ(copiesOf("Pot"), 2) << "the copy is the same item";
+  ApplyFrom(*owner, MakeModifier("Kin", {MakeEffect(Type::getItemOfSameType, 1)}));
+  engine.RunSeconds(1);
+  EXPECT_EQ(copiesOf("Pot") + copiesOf("Urn"), 3) << "one more rare potion";
+  EXPECT_TRUE(pot->appliedModifiers.empty());
+}
+
+TEST_F(ModifiersTest, StoringTheCurrentEnergyEndsItsBall) {
+  Item2* owner = Put("Capacitor", 1, 1);
+  Put("Wire", 2, 1);
+  auto* ball = engine::GameObject::Create("Energy")->AddComponent<EnergyBall>();
+  ball->energyValue = 4;
+  engine.RunFrames(1);
+  ApplyFrom(*owner, MakeModifier("Store", {MakeEffect(Type::storeVE8Charge, 1)}));
+  EXPECT_EQ(owner->currentCharges, 4);
+  EXPECT_TRUE(ball->isDestroying);
+}
+
 TEST_F(ModifiersTest, ActivationRecordsThePairOnce) {
   Item2* owner = Put("Bell", 1, 1);
   Put("Drum", 2, 1);
@@ -139,9 +199,9 @@ TEST_F(ModifiersTest, LengthsEnd) {
   auto added = std::make_shared<Item2::Cost>();
   added->type = Item2::Cost::Type::mana;
   added->baseValue = Item2::kUnset;
-  added->costModifiers = {{Length::forTurn, 1}};
+  added->costModifiers = {std::make_shared<Item2::Cost::CostModifier>(Item2::Cost::CostModifier{Length::forTurn, 1})};
   auto own = std::make_shared<Item2::Cost>();
-  own->costModifiers = {{Length::forTurn, 1}};
+  own->costModifiers = {std::make_shared<Item2::Cost::CostModifier>(Item2::Cost::CostModifier{Length::forTurn, 1})};
   item->costs = {added, own};
 
   item->RemoveModifiers({Length::forTurn}, -1);

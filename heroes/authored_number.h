@@ -1,0 +1,55 @@
+#pragma once
+// Numbers in authored JSON, read into a field of a given type: a value the field cannot hold (a
+// fraction too large for an int, a whole number or a huge unsigned beyond the type's range, a
+// number where text is due) is refused, never wrapped or cut to something else.
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+
+#include "platform/json/json.h"
+
+template <class T>
+void ReadAuthored(const engine::OrderedJson& value, T& field) {
+  if constexpr (std::is_same_v<T, bool> || !std::is_arithmetic_v<T>) {
+    value.get_to(field);
+  } else {
+    if (!value.is_number()) throw std::invalid_argument("expected a number, found " + value.dump());
+    using Limits = std::numeric_limits<T>;
+    const auto refuse = [&] { throw std::invalid_argument("the number " + value.dump() + " is out of range"); };
+    if (value.is_number_float()) {
+      const double number = value.get<double>();
+      if (!std::isfinite(number)) refuse();
+      if constexpr (std::is_integral_v<T>) {
+        // The largest value of a 64-bit type does not convert exactly to a double: compare below
+        // the next power of two.
+        if (number < double(Limits::min()) || number >= double(Limits::max()) + 1.0) refuse();
+      } else if (std::abs(number) > double(Limits::max())) {
+        refuse();
+      }
+      field = static_cast<T>(number);
+    } else if (value.is_number_unsigned()) {
+      const auto number = value.get<unsigned long long>();
+      if constexpr (std::is_integral_v<T>) {
+        if (number > static_cast<unsigned long long>(Limits::max())) refuse();
+      }
+      field = static_cast<T>(number);
+    } else {
+      const auto number = value.get<long long>();
+      if constexpr (std::is_integral_v<T>) {
+        if (number < static_cast<long long>(Limits::min()) ||
+            (number > 0 && static_cast<unsigned long long>(number) > static_cast<unsigned long long>(Limits::max()))) {
+          refuse();
+        }
+      }
+      field = static_cast<T>(number);
+    }
+  }
+}
+
+template <class T>
+[[nodiscard]] T ReadAuthored(const engine::OrderedJson& value) {
+  T field{};
+  ReadAuthored(value, field);
+  return field;
+}
