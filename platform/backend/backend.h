@@ -6,7 +6,7 @@
 namespace engine {
 
 class AudioMixer;
-class Texture2D;
+class RenderDevice;
 
 class Backend {
  public:
@@ -26,9 +26,9 @@ class Backend {
   // The window's size and mode are engine state (platform/system/display.h); a window backend
   // applies them through its hook and reports the size it got.
 
-  /// The picture each frame is drawn into, when the backend shows frames; null when frames
-  /// are drawn only on request.
-  virtual Texture2D* frameTarget() { return nullptr; }
+  /// What each frame is drawn into, when the backend shows frames; null when frames are drawn
+  /// only on request (headless) or not at all (a minimised window).
+  virtual RenderDevice* frameDevice() { return nullptr; }
   /// Hands the mixer to an audio device that pulls samples from it. False when nothing plays:
   /// the audio system then advances the mixer's clock by frame time itself.
   virtual bool OpenAudio(AudioMixer& /*mixer*/) { return false; }

@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/system/display.h"
 #include "platform/render/render_system.h"
+#include "platform/render/software_rasterizer.h"
 
 namespace engine {
 
@@ -104,10 +105,10 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return ScreenToViewp
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const { return ScreenToWorldPoint(ViewportToScreenPoint(viewport)); }
 
 void Camera::Render() {
-  if (targetTexture) {
-    RenderSystem::current().RenderCamera(*this, *targetTexture);
-    targetTexture->Apply();
-  }
+  if (!targetTexture) return;
+  SoftwareRasterizer rasterizer(*targetTexture);
+  RenderSystem::current().RenderCamera(*this, rasterizer);
+  rasterizer.EndFrame();
 }
 
 }  // namespace engine

@@ -1,8 +1,23 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+PixelBox PixelCentresInside(const Rect& rect) noexcept {
+  // Pixel centre c = i + 0.5 lies inside when min <= c < max, so i runs from ceil(min - 0.5).
+  auto first = [](float edge) { return int(std::clamp(std::ceil(edge - 0.5f), -1e9f, 1e9f)); };
+  return {first(rect.xMin()), first(rect.yMin()), first(rect.xMax()), first(rect.yMax())};
+}
+
+std::optional<Rect> ClipWithin(const std::optional<Rect>& clip, const std::optional<Rect>& viewport) noexcept {
+  if (!clip) return viewport;
+  if (!viewport) return clip;
+  const float x0 = std::max(clip->xMin(), viewport->xMin()), y0 = std::max(clip->yMin(), viewport->yMin());
+  const float x1 = std::min(clip->xMax(), viewport->xMax()), y1 = std::min(clip->yMax(), viewport->yMax());
+  return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 
 void DrawList::AddRect(const Rect& pixels, const Texture2D* texture, Rect uv, Color color, SortKey key,
                        std::optional<Rect> clip) {

@@ -48,6 +48,20 @@ struct MaskShape {
   float alphaCutoff = 0.2f;
 };
 
+/// A block of whole pixels: columns x0 to x1 and rows y0 to y1, the ends excluded.
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  [[nodiscard]] bool empty() const noexcept { return x1 <= x0 || y1 <= y0; }
+  bool operator==(const PixelBox&) const = default;
+};
+
+/// The pixels whose centres lie inside `rect` (its low edges in, its high edges out): what a
+/// clip rectangle lets through, in both drawing paths.
+[[nodiscard]] PixelBox PixelCentresInside(const Rect& rect) noexcept;
+
+/// Where a quad may draw: its own clip within the viewport (either may be absent).
+[[nodiscard]] std::optional<Rect> ClipWithin(const std::optional<Rect>& clip, const std::optional<Rect>& viewport) noexcept;
+
 class DrawList {
  public:
   void Add(DrawQuad quad) {

@@ -7,12 +7,13 @@
 #include "platform/system/display.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/render/software_rasterizer.h"
 
 namespace engine {
 
 RenderSystem::RenderSystem() {
   hook_ = Engine::current().AddFrameHook(FramePhase::Render, [this] {
-    if (Texture2D* target = Engine::current().backend().frameTarget()) RenderFrame(*target);
+    if (RenderDevice* device = Engine::current().backend().frameDevice()) RenderFrame(*device);
   });
 }
 
@@ -65,8 +66,8 @@ void RenderSystem::BuildDrawList(const Camera& camera, Vector2Int targetSize, Dr
   list.Sort();
 }
 
-void RenderSystem::RenderCamera(const Camera& camera, Texture2D& target) {
-  const Vector2Int size{target.width(), target.height()};
+void RenderSystem::RenderCamera(const Camera& camera, RenderDevice& device) {
+  const Vector2Int size = device.frameSize();
   const Rect viewport = camera.ViewFor(size).pixelRect();
   scratch_.Clear();
   if (camera.clearFlags == CameraClearFlags::SolidColor) {
@@ -76,26 +77,31 @@ void RenderSystem::RenderCamera(const Camera& camera, Texture2D& target) {
     scratch_.AddRect(viewport, nullptr, {0, 0, 1, 1}, background, first);
   }
   BuildDrawList(camera, size, scratch_);
-  rasterizer_.Render(scratch_, target, viewport);
+  device.Draw(scratch_, viewport);
+}
+
+void RenderSystem::RenderFrame(RenderDevice& device) {
+  device.BeginFrame();
+  if (holes_ > 0) Compact();
+  drawOrder_.clear();
+  for (Camera* camera : cameras_) {
+    if (!camera->targetTexture) drawOrder_.push_back(camera);
+  }
+  std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  for (Camera* camera : drawOrder_) RenderCamera(*camera, device);
+  if (!overlays_.empty()) {
+    scratch_.Clear();
+    const Vector2Int size = device.frameSize();
+    for (size_t i = 0; i < overlays_.size(); ++i) overlays_[i].second(scratch_, size);
+    scratch_.Sort();
+    device.Draw(scratch_, std::nullopt);
+  }
+  device.EndFrame();
 }
 
 void RenderSystem::RenderFrame(Texture2D& target) {
-  target.Fill({0, 0, 0, 255});
-  if (holes_ > 0) Compact();
-  std::vector<Camera*> order;
-  for (Camera* camera : cameras_) {
-    if (!camera->targetTexture) order.push_back(camera);
-  }
-  std::stable_sort(order.begin(), order.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-  for (Camera* camera : order) RenderCamera(*camera, target);
-  if (!overlays_.empty()) {
-    scratch_.Clear();
-    Vector2Int size{target.width(), target.height()};
-    for (size_t i = 0; i < overlays_.size(); ++i) overlays_[i].second(scratch_, size);
-    scratch_.Sort();
-    rasterizer_.Render(scratch_, target);
-  }
-  target.Apply();
+  SoftwareRasterizer rasterizer(target);
+  RenderFrame(rasterizer);
 }
 
 TexturePtr RenderSystem::CaptureFrame() {

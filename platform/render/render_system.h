@@ -1,18 +1,19 @@
 #pragma once
 // The engine's drawing service. It lists the enabled renderers, sprite masks' owners and
-// cameras, and draws a frame: each camera (by depth) clears its viewport, gathers the quads of
-// every renderer into a draw list, sorts it and rasterises it; then the screen overlays (the
-// UI canvas) add their own sorted list on top.
+// cameras, and draws a frame into a render device: each camera (by depth) clears its viewport,
+// gathers the quads of every renderer into a draw list, sorts it and draws it; then the screen
+// overlays (the UI canvas) add their own sorted list on top.
 //
-// Frames are drawn only when something looks at them: every frame when the backend shows a
-// window, and on request (CaptureFrame, Camera::Render) otherwise.
+// Frames are drawn only when something looks at them: every frame into the device the window
+// offers (the GPU, or the software rasteriser), and on request (CaptureFrame, Camera::Render)
+// into pictures by the software rasteriser.
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/render/draw_list.h"
-#include "platform/render/software_rasterizer.h"
+#include "platform/render/render_device.h"
 #include "platform/render/texture.h"
 
 namespace engine {
@@ -37,9 +38,11 @@ class RenderSystem {
 
   /// The quads of every listed renderer for a camera drawing into a target of this size, sorted.
   void BuildDrawList(const Camera& camera, Vector2Int targetSize, DrawList& list) const;
-  /// One camera into a target: clears its viewport (unless told not to) and draws.
-  void RenderCamera(const Camera& camera, Texture2D& target);
-  /// A whole frame into a target: cameras without a target texture, then the overlays.
+  /// One camera into a device's frame: clears its viewport (unless told not to) and draws.
+  void RenderCamera(const Camera& camera, RenderDevice& device);
+  /// A whole frame: cameras without a target texture, then the overlays.
+  void RenderFrame(RenderDevice& device);
+  /// A whole frame drawn by the software rasteriser into a picture.
   void RenderFrame(Texture2D& target);
   /// The frame as the screen would show it, as a new texture (screenshots).
   [[nodiscard]] TexturePtr CaptureFrame();
@@ -63,11 +66,11 @@ class RenderSystem {
   std::vector<Renderer*> renderers_;
   size_t holes_ = 0;
   std::vector<Camera*> cameras_;
+  std::vector<Camera*> drawOrder_;  // kept between frames, so drawing allocates nothing
   std::vector<std::pair<int, Overlay>> overlays_;
   int nextOverlay_ = 1;
   Engine::HookId hook_ = 0;
   DrawList scratch_;
-  SoftwareRasterizer rasterizer_;
 };
 
 }  // namespace engine

@@ -120,30 +120,13 @@ bool PixelBounds(Vector2 o, Vector2 ax, Vector2 ay, const std::optional<Rect>& c
   return x0 < x1 && y0 < y1;
 }
 
-/// Pixel centres of a clip rectangle: columns whose centre lies inside.
-void ClipSpan(const std::optional<Rect>& clip, int& x0, int& x1) {
-  if (!clip) return;
-  x0 = std::max(x0, int(std::clamp(std::ceil(clip->xMin() - 0.5f), -1e9f, 1e9f)));
-  x1 = std::min(x1, int(std::clamp(std::ceil(clip->xMax() - 0.5f), -1e9f, 1e9f)));
-}
-std::optional<Rect> Intersect(const std::optional<Rect>& a, const std::optional<Rect>& b) {
-  if (!a) return b;
-  if (!b) return a;
-  float x0 = std::max(a->xMin(), b->xMin()), y0 = std::max(a->yMin(), b->yMin());
-  float x1 = std::min(a->xMax(), b->xMax()), y1 = std::min(a->yMax(), b->yMax());
-  return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-bool RowInClip(const std::optional<Rect>& clip, int y) {
-  return !clip || (float(y) + 0.5f >= clip->yMin() && float(y) + 0.5f < clip->yMax());
-}
-
 }  // namespace
 
-void SoftwareRasterizer::Render(const DrawList& list, Texture2D& target, std::optional<Rect> viewport) {
+void SoftwareRasterizer::Draw(const DrawList& list, std::optional<Rect> viewport) {
   stencilBuilt_ = false;
   for (const DrawQuad& quad : list.quads()) {
-    if (quad.mask != SpriteMaskInteraction::None && !stencilBuilt_) BuildStencil(list, target.width(), target.height());
-    DrawQuadPixels(quad, viewport, target);
+    if (quad.mask != SpriteMaskInteraction::None && !stencilBuilt_) BuildStencil(list, target_.width(), target_.height());
+    DrawQuadPixels(quad, viewport, target_);
   }
 }
 
@@ -176,11 +159,17 @@ void SoftwareRasterizer::DrawQuadPixels(const DrawQuad& quad, const std::optiona
   QuadMapping map(quad.origin, quad.axisX, quad.axisY);
   int x0, y0, x1, y1;
   int width = target.width(), height = target.height();
-  std::optional<Rect> clip = Intersect(quad.clip, viewport);
+  const std::optional<Rect> clip = ClipWithin(quad.clip, viewport);
   if (!map.valid || quad.color.a <= 0 ||
       !PixelBounds(quad.origin, quad.axisX, quad.axisY, clip, width, height, x0, y0, x1, y1))
     return;
-  ClipSpan(clip, x0, x1);
+  if (clip) {
+    const PixelBox inside = PixelCentresInside(*clip);
+    x0 = std::max(x0, inside.x0);
+    x1 = std::min(x1, inside.x1);
+    y0 = std::max(y0, inside.y0);
+    y1 = std::min(y1, inside.y1);
+  }
   const Color32 tint = Color32::From(quad.color);
   const bool plainTint = tint == Color32{255, 255, 255, 255};
   const bool textured = quad.texture && quad.texture->width() > 0 && quad.texture->height() > 0;
@@ -201,7 +190,6 @@ void SoftwareRasterizer::DrawQuadPixels(const DrawQuad& quad, const std::optiona
   const bool point = textured && !sampler.bilinear;
 
   for (int y = y0; y < y1; ++y) {
-    if (!RowInClip(clip, y)) continue;
     int sx0 = x0, sx1 = x1;
     map.Span(float(y), sx0, sx1);
     if (sx0 >= sx1) continue;

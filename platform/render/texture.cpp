@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -14,11 +15,16 @@ namespace engine {
 
 Texture2D::Texture2D(int width, int height) { Reinitialize(width, height); }
 
+uint64_t Texture2D::NextVersion() noexcept {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
 void Texture2D::Reinitialize(int width, int height) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
   pixels_.assign(size_t(width_) * size_t(height_), Color32{0, 0, 0, 0});
-  ++version_;
+  Apply();
 }
 
 std::shared_ptr<Texture2D> Texture2D::Decode(std::span<const uint8_t> bytes, std::string name) {

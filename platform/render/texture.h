@@ -43,9 +43,11 @@ class Texture2D {
   [[nodiscard]] std::vector<Color32> GetPixels32() const { return GetPixels32(0, 0, width_, height_); }
   void SetPixels32(int x, int y, int blockWidth, int blockHeight, std::span<const Color32> block);
   void Fill(Color32 colour);
-  /// Marks the pixels as changed, so backends holding a copy refresh it.
-  void Apply() { ++version_; }
-  uint64_t version() const { return version_; }
+  /// Marks the pixels as changed, so backends holding a copy (the GPU's) refresh it.
+  void Apply() noexcept { version_ = NextVersion(); }
+  /// Changes whenever the pixels do; unique across textures, so a copy kept under a texture's
+  /// address is never mistaken for a later texture's at the same address.
+  uint64_t version() const noexcept { return version_; }
   /// Resizes; the pixels become clear.
   void Reinitialize(int width, int height);
 
@@ -59,6 +61,8 @@ class Texture2D {
  private:
   int width_;
   int height_;
+  static uint64_t NextVersion() noexcept;
+
   std::vector<Color32> pixels_;
   uint64_t version_ = 0;
 };

@@ -6,7 +6,7 @@
 
 namespace engine {
 namespace {
-EngineOptions TemporaryOptions(std::filesystem::path contentPath) {
+EngineOptions TemporaryOptions(std::filesystem::path contentPath, std::unique_ptr<Backend> backend) {
   static std::atomic<int> counter{0};
   std::random_device seed;
   auto folder = std::filesystem::temp_directory_path() /
@@ -15,11 +15,13 @@ EngineOptions TemporaryOptions(std::filesystem::path contentPath) {
   EngineOptions options;
   options.persistentDataPath = folder;
   options.contentPath = std::move(contentPath);
+  options.backend = std::move(backend);
   return options;
 }
 }  // namespace
 
-HeadlessEngine::HeadlessEngine(std::filesystem::path contentPath) : Engine(TemporaryOptions(std::move(contentPath))) {}
+HeadlessEngine::HeadlessEngine(std::filesystem::path contentPath, std::unique_ptr<Backend> backend)
+    : Engine(TemporaryOptions(std::move(contentPath), std::move(backend))) {}
 
 HeadlessEngine::~HeadlessEngine() {
   registry().DestroyEverything();  // components and services may still write files as they end

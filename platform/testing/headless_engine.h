@@ -1,11 +1,13 @@
 #pragma once
-// A fresh headless engine with its own temporary data folder, for tests and tools:
+// A fresh engine with its own temporary data folder, for tests, tools and benchmarks; headless
+// unless it is given a backend (the window tests and benchmarks give it the SDL window):
 //
 //   engine::HeadlessEngine engine;
 //   auto* go = engine::GameObject::Create("door");
 //   go->AddComponent<Door>();
 //   engine.RunSeconds(3);          // costs no real time
 #include <filesystem>
+#include <memory>
 
 #include "platform/core/engine.h"
 
@@ -14,7 +16,7 @@ namespace engine {
 class HeadlessEngine : public Engine {
  public:
   /// `contentPath` defaults to the shipped content folder when the build names one.
-  explicit HeadlessEngine(std::filesystem::path contentPath = {});
+  explicit HeadlessEngine(std::filesystem::path contentPath = {}, std::unique_ptr<Backend> backend = nullptr);
   ~HeadlessEngine();
 };
 

@@ -1,13 +1,17 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
-#include "platform/backend/sdl/sdl_input.h"
-
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "platform/audio/audio_mixer.h"
+#include "platform/backend/sdl/gl_presenter.h"
+#include "platform/backend/sdl/sdl_input.h"
+#include "platform/backend/sdl/software_presenter.h"
+#include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/render/render_system.h"
 #include "platform/system/clipboard.h"
 #include "platform/system/display.h"
 
@@ -22,30 +26,29 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
     Debug::LogWarning(std::string("No sound system; playing silently: ") + SDL_GetError());
     options_.audio = false;
   }
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                             options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // The window's pixel format is fixed when it opens: a stencil for sprite masks, double buffered.
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  auto open = [&](Uint32 extra) {
+    return SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                            options_.height, flags | extra);
+  };
+  window_ = open(SDL_WINDOW_OPENGL);
+  if (!window_) {
+    Debug::LogWarning(std::string("No OpenGL window (") + SDL_GetError() + "); drawing in software");
+    window_ = open(0);
+  }
   if (!window_) {
     Debug::LogError(std::string("The window did not open: ") + SDL_GetError());
     return;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    Debug::LogError(std::string("No renderer for the window: ") + SDL_GetError());
-    SDL_DestroyWindow(window_);
-    window_ = nullptr;
-    return;
-  }
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  ResizeFrame(w, h);
   startCounter_ = SDL_GetPerformanceCounter();
 }
 
 SdlBackend::~SdlBackend() {
   CloseAudio();
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  presenter_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -60,11 +63,11 @@ double SdlBackend::Now() const {
 
 void SdlBackend::AttachToEngine() {
   // The engine exists once frames run: from then on the display settings and the clipboard
-  // go through the window.
+  // go through the window, and the stored settings can choose the drawing path.
   attached_ = true;
   AttachSdlInput(*this);
+  UseDrawing(options_.drawing.value_or(ChooseWindowDrawing()));
   auto& display = Engine::current().Service<DisplaySettings>();
-  display.ReportWindowSize({frame_ ? frame_->width() : options_.width, frame_ ? frame_->height() : options_.height});
   display.apply = [this](const DisplaySettings& settings) {
     ApplyDisplay(settings.resolution.width, settings.resolution.height, settings.mode == FullScreenMode::ExclusiveFullScreen ||
                                                                             settings.mode == FullScreenMode::FullScreenWindow);
@@ -78,10 +81,43 @@ void SdlBackend::AttachToEngine() {
                       [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
 }
 
+WindowDrawing SdlBackend::UseDrawing(WindowDrawing drawing) {
+  if (!window_) return drawing;
+  if (presenter_ && presenter_->drawing() == drawing) return drawing;
+  presenter_.reset();  // one owner of the window's drawing at a time
+  if (drawing == WindowDrawing::Gpu) {
+    presenter_ = GlPresenter::Create(window_);
+    if (!presenter_) Debug::LogWarning("The GPU path did not start; drawing in software");
+  }
+  if (!presenter_) presenter_ = SoftwarePresenter::Create(window_);
+  if (!presenter_) Debug::LogError("The window cannot draw");
+  if (attached_) ReportSize();
+  return this->drawing();
+}
+
+WindowDrawing SdlBackend::drawing() const {
+  if (presenter_) return presenter_->drawing();
+  return options_.drawing.value_or(WindowDrawing::Gpu);
+}
+
+Vector2Int SdlBackend::outputSize() const {
+  if (presenter_) return presenter_->outputSize();
+  return {options_.width, options_.height};
+}
+
+void SdlBackend::ReportSize() {
+  const Vector2Int size = outputSize();
+  Engine::current().Service<DisplaySettings>().ReportWindowSize({size.x, size.y});
+}
+
 void SdlBackend::ApplyDisplay(int width, int height, bool fullScreen) {
   if (!window_) return;
   SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   if (!fullScreen) SDL_SetWindowSize(window_, width, height);
+}
+
+bool SdlBackend::minimised() const {
+  return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 double SdlBackend::BeginFrame() {
@@ -89,11 +125,21 @@ double SdlBackend::BeginFrame() {
   int fps = Application::targetFrameRate();
   if (fps <= 0) fps = options_.defaultFrameRate;
   const double period = 1.0 / double(std::max(1, fps));
+  // With vertical sync at no more than the wanted rate, the buffer swap waits for the display;
+  // otherwise the loop sleeps to the frame's time (a minimised window swaps nothing).
+  SDL_DisplayMode mode{};
+  const bool swapPaces = presenter_ && presenter_->vsync() && !minimised() &&
+                         SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 && fps >= mode.refresh_rate;
   double now = Now();
-  double wait = lastFrame_ + period - now;
-  if (wait > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(wait - 0.001));
-  while ((now = Now()) < lastFrame_ + period) std::this_thread::yield();
-  double length = lastFrame_ == 0 ? period : now - lastFrame_;
+  if (options_.pacing && !swapPaces) {
+    if (now < nextFrame_) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame_ - now));
+      now = Now();
+    }
+    // A frame late by more than a period starts the schedule again instead of rushing to catch up.
+    nextFrame_ = now - nextFrame_ > period ? now + period : nextFrame_ + period;
+  }
+  const double length = lastFrame_ == 0 ? period : now - lastFrame_;
   lastFrame_ = now;
   return length;
 }
@@ -102,51 +148,25 @@ void SdlBackend::PollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) quit_ = true;
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
-      int w = 0, h = 0;
-      SDL_GetRendererOutputSize(renderer_, &w, &h);
-      ResizeFrame(w, h);
-      Engine::current().Service<DisplaySettings>().ReportWindowSize({w, h});
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && presenter_) {
+      presenter_->Resize();
+      ReportSize();
     }
     for (size_t i = 0; i < listeners_.size(); ++i) listeners_[i].second(event);
   }
 }
 
-void SdlBackend::ResizeFrame(int width, int height) {
-  width = std::max(1, width);
-  height = std::max(1, height);
-  if (frame_ && frame_->width() == width && frame_->height() == height) return;
-  frame_ = std::make_unique<Texture2D>(width, height);
-  frame_->name = "frame";
-  if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
-  if (!texture_) Debug::LogError(std::string("No frame texture: ") + SDL_GetError());
-}
-
-void SdlBackend::DrawFrameTexture() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-}
+RenderDevice* SdlBackend::frameDevice() { return presenter_ && !minimised() ? &presenter_->device() : nullptr; }
 
 void SdlBackend::Present() {
-  if (!renderer_ || !frame_) return;
-  if (texture_) SDL_UpdateTexture(texture_, nullptr, frame_->rows().data(), frame_->width() * 4);
-  DrawFrameTexture();
-  SDL_RenderPresent(renderer_);
+  if (presenter_ && !minimised()) presenter_->Present();
 }
 
 TexturePtr SdlBackend::ReadWindowPixels() {
-  if (!renderer_) return nullptr;
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  DrawFrameTexture();
-  auto picture = std::make_shared<Texture2D>(w, h);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, picture->rows().data(), w * 4) != 0) {
-    Debug::LogError(std::string("Reading the window failed: ") + SDL_GetError());
-    return nullptr;
-  }
-  SDL_RenderPresent(renderer_);
+  if (!presenter_) return nullptr;
+  if (Engine::running()) RenderSystem::current().RenderFrame(presenter_->device());
+  TexturePtr picture = presenter_->ReadPixels();
+  presenter_->Present();
   return picture;
 }
 

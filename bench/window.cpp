@@ -1,0 +1,114 @@
+// Frames in the real SDL window, through the GPU path and the software path side by side:
+// the battle scene at 1280x720 and 2560x1440, and the 5,000-sprite scene at 1280x720. Needs a
+// display large enough for the window, e.g.
+//   xvfb-run -a -s "-screen 0 2600x1500x24" build/bench/bench/bench_window
+// Frame pacing is off, so each iteration is one frame as fast as it goes.
+//
+// Time is the main thread's wall time per frame (work plus waiting on the driver), CPU its
+// own processor time; process_cpu is the processor time of every thread of the process per
+// frame (with no GPU, Mesa's rasteriser threads do the GPU's work on the processor and are
+// counted there). The "draw" benchmarks draw and show the frame without the game's update;
+// present is the share of it spent showing the frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+
+#include "app/battle_harness.h"
+#include "app/game_scene.h"
+#include "bench/sprite_scene.h"
+#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/core/scene_manager.h"
+#include "platform/render/render_system.h"
+#include "platform/testing/headless_engine.h"
+
+namespace {
+using engine::WindowDrawing;
+
+double ProcessSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+enum class Scene { Battle, Sprites };
+
+struct WindowScene {
+  WindowScene(WindowDrawing drawing, int width, int height, Scene scene) {
+    engine::SdlBackendOptions settings;
+    settings.audio = false;
+    settings.drawing = drawing;
+    settings.pacing = false;
+    settings.width = width;
+    settings.height = height;
+    auto made = std::make_unique<engine::SdlBackend>(settings);
+    backend = made.get();
+    game = std::make_unique<engine::HeadlessEngine>(SATCHEL_CONTENT_DIR, std::move(made));
+    if (scene == Scene::Battle) {
+      BattleHarness::lineup = {};
+      app::RegisterGameScene();
+      engine::SceneManager::LoadScene(app::kGameScene);
+      game->RunUntil([] { return BattleHarness::main && BattleHarness::main->ready; });
+      game->RunSeconds(1.0f);  // the starting objects settle
+    } else {
+      bench::BuildSpriteScene();
+      game->RunFrames(10);
+    }
+  }
+  /// False (and the benchmark skipped) when the window did not open at the size and path asked.
+  bool Ready(benchmark::State& state, WindowDrawing drawing, int width, int height) const {
+    if (!backend->ok() || backend->drawing() != drawing) {
+      state.SkipWithError("the window did not open with this drawing path");
+      return false;
+    }
+    if (backend->outputSize().x != width || backend->outputSize().y != height) {
+      state.SkipWithError("the window is not the size asked: is the display large enough?");
+      return false;
+    }
+    return true;
+  }
+  engine::SdlBackend* backend = nullptr;
+  std::unique_ptr<engine::HeadlessEngine> game;
+};
+
+void Frames(benchmark::State& state, WindowDrawing drawing, int width, int height, Scene scene) {
+  WindowScene window(drawing, width, height, scene);
+  if (!window.Ready(state, drawing, width, height)) return;
+  const double processStart = ProcessSeconds();
+  for (auto _ : state) window.game->Step();
+  state.counters["process_cpu_ms"] =
+      benchmark::Counter((ProcessSeconds() - processStart) * 1e3 / double(state.iterations()));
+}
+
+void Draws(benchmark::State& state, WindowDrawing drawing, int width, int height, Scene scene) {
+  WindowScene window(drawing, width, height, scene);
+  if (!window.Ready(state, drawing, width, height)) return;
+  engine::RenderDevice& device = window.backend->presenter()->device();
+  auto& render = engine::RenderSystem::current();
+  double present = 0;
+  const double processStart = ProcessSeconds();
+  for (auto _ : state) {
+    render.RenderFrame(device);
+    const auto before = std::chrono::steady_clock::now();
+    window.backend->Present();
+    present += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+  }
+  const double frames = double(state.iterations());
+  state.counters["process_cpu_ms"] = benchmark::Counter((ProcessSeconds() - processStart) * 1e3 / frames);
+  state.counters["present_ms"] = benchmark::Counter(present * 1e3 / frames);
+}
+
+constexpr int kFrames = 300;
+
+BENCHMARK_CAPTURE(Frames, battle_gpu_1280x720, WindowDrawing::Gpu, 1280, 720, Scene::Battle)->Iterations(kFrames);
+BENCHMARK_CAPTURE(Frames, battle_software_1280x720, WindowDrawing::Software, 1280, 720, Scene::Battle)->Iterations(kFrames);
+BENCHMARK_CAPTURE(Frames, battle_gpu_2560x1440, WindowDrawing::Gpu, 2560, 1440, Scene::Battle)->Iterations(kFrames);
+BENCHMARK_CAPTURE(Frames, battle_software_2560x1440, WindowDrawing::Software, 2560, 1440, Scene::Battle)->Iterations(kFrames);
+BENCHMARK_CAPTURE(Draws, battle_gpu_1280x720, WindowDrawing::Gpu, 1280, 720, Scene::Battle)->Iterations(kFrames);
+BENCHMARK_CAPTURE(Draws, battle_software_1280x720, WindowDrawing::Software, 1280, 720, Scene::Battle)->Iterations(kFrames);
+BENCHMARK_CAPTURE(Draws, battle_gpu_2560x1440, WindowDrawing::Gpu, 2560, 1440, Scene::Battle)->Iterations(kFrames);
+BENCHMARK_CAPTURE(Draws, battle_software_2560x1440, WindowDrawing::Software, 2560, 1440, Scene::Battle)->Iterations(kFrames);
+BENCHMARK_CAPTURE(Frames, sprites5000_gpu_1280x720, WindowDrawing::Gpu, 1280, 720, Scene::Sprites)->Iterations(100);
+BENCHMARK_CAPTURE(Frames, sprites5000_software_1280x720, WindowDrawing::Software, 1280, 720, Scene::Sprites)->Iterations(100);
+
+}  // namespace
