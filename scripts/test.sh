@@ -13,4 +13,5 @@ for preset in debug asan; do
   # Under a virtual display, so that the window test can open the real game window.
   xvfb-run -a ctest --preset "$preset" -j "$jobs"
 done
-echo "== battle screenshot: $(pwd)/artifacts/battle.png"
+echo "== battle pictures: $(pwd)/artifacts/battle.png (software, headless)," \
+  "$(pwd)/artifacts/battle-window-gpu.png and $(pwd)/artifacts/battle-window-software.png (the window's two paths)"

@@ -83,11 +83,15 @@ void RenderSystem::RenderCamera(const Camera& camera, RenderDevice& device) {
 void RenderSystem::RenderFrame(RenderDevice& device) {
   device.BeginFrame();
   if (holes_ > 0) Compact();
+  // By depth, cameras of equal depth in order of enabling (an insertion, which unlike a stable
+  // sort needs no buffer of its own).
   drawOrder_.clear();
   for (Camera* camera : cameras_) {
-    if (!camera->targetTexture) drawOrder_.push_back(camera);
+    if (camera->targetTexture) continue;
+    auto at = std::upper_bound(drawOrder_.begin(), drawOrder_.end(), camera->depth,
+                               [](float depth, const Camera* other) { return depth < other->depth; });
+    drawOrder_.insert(at, camera);
   }
-  std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   for (Camera* camera : drawOrder_) RenderCamera(*camera, device);
   if (!overlays_.empty()) {
     scratch_.Clear();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/font.h"
@@ -172,9 +173,15 @@ struct Painter {
   }
 };
 
-void DrawCanvases(DrawList& list) {
-  auto canvases = UiSystem::current().canvases();
-  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+void DrawCanvases(DrawList& list, std::vector<Canvas*>& canvases) {
+  // By sorting order, equal orders in order of enabling; the list keeps its capacity, so a
+  // steady frame allocates nothing.
+  canvases.clear();
+  for (Canvas* canvas : UiSystem::current().canvases()) {
+    auto at = std::upper_bound(canvases.begin(), canvases.end(), canvas->sortingOrder(),
+                               [](int order, const Canvas* other) { return order < other->sortingOrder(); });
+    canvases.insert(at, canvas);
+  }
   for (Canvas* canvas : canvases) {
     if (canvas->rootCanvas()->renderMode == RenderMode::WorldSpace || !canvas->isActiveAndEnabled()) continue;
     Painter painter{list, {0, canvas->sortingOrder(), 0}, *canvas};
@@ -184,8 +191,9 @@ void DrawCanvases(DrawList& list) {
 
 struct Installed {
   int overlay = 0;
+  std::vector<Canvas*> drawOrder;
   Installed() {
-    overlay = RenderSystem::current().AddOverlay([](DrawList& list, Vector2Int) { DrawCanvases(list); });
+    overlay = RenderSystem::current().AddOverlay([this](DrawList& list, Vector2Int) { DrawCanvases(list, drawOrder); });
   }
 };
 

@@ -1,6 +1,9 @@
 // The game in the real SDL window: the first scene shows a picture, the screen settings reach
 // the window, and the battle looks the same drawn through the GPU as in software. Needs a
 // display; scripts/test.sh provides one with xvfb-run (OpenGL comes from Mesa there).
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <set>
 
 #include "app/battle_harness.h"
@@ -8,6 +11,7 @@
 #include "app/game_scene.h"
 #include "platform/backend/sdl/gl_presenter.h"
 #include "platform/core/scene_manager.h"
+#include "platform/render/render_system.h"
 #include "platform/system/display.h"
 #include "window_fixture.h"
 
@@ -16,6 +20,18 @@
 // ours to free.
 extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 #endif
+
+// Counts the program's allocations, so that a test can tell a steady frame allocates nothing.
+namespace {
+std::atomic<uint64_t> allocations{0};
+}  // namespace
+void* operator new(size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace window_testing {
 namespace {
@@ -62,6 +78,19 @@ TEST_F(GameWindow, ScreenSettingsReachTheWindow) {
   EXPECT_NE(SDL_GetWindowFlags(window.backend->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
 }
 
+TEST_F(GameWindow, AHiddenWindowDrawsNothing) {
+  Window window(WindowDrawing::Gpu);
+  ASSERT_TRUE(window.backend->ok());
+  window.game->RunFrames(1);
+  EXPECT_TRUE(window.backend->frameDevice());
+  SDL_HideWindow(window.backend->window());
+  window.game->RunFrames(1);
+  EXPECT_FALSE(window.backend->frameDevice());
+  SDL_ShowWindow(window.backend->window());
+  window.game->RunFrames(1);
+  EXPECT_TRUE(window.backend->frameDevice());
+}
+
 // The same battle frame drawn by both paths matches, and both pictures are kept for CI.
 TEST_F(GameWindow, TheBattleLooksTheSameThroughTheGpuAndInSoftware) {
   Window window(WindowDrawing::Gpu);
@@ -73,7 +102,7 @@ TEST_F(GameWindow, TheBattleLooksTheSameThroughTheGpuAndInSoftware) {
   window.game->RunSeconds(0.5f);
   ASSERT_EQ(window.backend->drawing(), WindowDrawing::Gpu);
 
-  // A steady frame uploads no texture again.
+  // A steady frame uploads no texture again, and drawing and showing it allocates nothing.
   auto* gpu = dynamic_cast<engine::GlPresenter*>(window.backend->presenter());
   ASSERT_TRUE(gpu);
   window.game->RunFrames(3);
@@ -81,6 +110,12 @@ TEST_F(GameWindow, TheBattleLooksTheSameThroughTheGpuAndInSoftware) {
   EXPECT_GT(uploads, 0u);
   window.game->RunFrames(10);
   EXPECT_EQ(gpu->glDevice().textures().uploads(), uploads);
+  const uint64_t allocatedBefore = allocations;
+  for (int frame = 0; frame < 5; ++frame) {
+    engine::RenderSystem::current().RenderFrame(gpu->device());
+    window.backend->Present();
+  }
+  EXPECT_EQ(allocations - allocatedBefore, 0u);
 
   ExpectBothPathsAlike(window, "battle-window");
 }

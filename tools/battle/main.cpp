@@ -1,13 +1,15 @@
 // The battle tool: opens the battle scene in a window with the hero and enemies named on the
 // command line, so a battle can be played before the title screen and the run exist.
 //
-//   battle [hero] [enemy ...]       e.g.  battle Zuvizuvu Rat "Rat King"
+//   battle [--software-drawing] [hero] [enemy ...]       e.g.  battle Zuvizuvu Rat "Rat King"
 //
 // Without arguments: Dadod against a rat and a pickpocket. Enemy names are those of the files
-// under content/enemies/.
+// under content/enemies/. Arguments starting with "--" are the engine's (the drawing path).
 #include <array>
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/battle_harness.h"
 #include "app/game_scene.h"
@@ -26,30 +28,31 @@ constexpr std::array<std::pair<std::string_view, Character::CharacterName>, 5> k
     {"Zuvizuvu", Character::CharacterName::Zuvizuvu},
 }};
 
-bool ReadLineup(int argc, char** argv, BattleLineup& lineup) {
-  if (argc < 2) return true;
-  const std::string_view hero = argv[1];
+bool ReadLineup(const std::vector<std::string>& names, BattleLineup& lineup) {
+  if (names.empty()) return true;
   bool known = false;
   for (const auto& [name, value] : kHeroes) {
-    if (name == hero) {
+    if (name == names.front()) {
       lineup.hero = value;
       known = true;
     }
   }
   if (!known) {
-    std::fprintf(stderr, "Unknown hero \"%s\". Heroes: Dadod, Vaduzur, Zodo, VE8, Zuvizuvu.\n", argv[1]);
+    std::fprintf(stderr, "Unknown hero \"%s\". Heroes: Dadod, Vaduzur, Zodo, VE8, Zuvizuvu.\n", names.front().c_str());
     return false;
   }
-  if (argc > 2) lineup.enemies.assign(argv + 2, argv + argc);
+  if (names.size() > 1) lineup.enemies.assign(names.begin() + 1, names.end());
   return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::vector<std::string> names, engineOptions;
+  for (int i = 1; i < argc; ++i) (std::string_view(argv[i]).starts_with("--") ? engineOptions : names).emplace_back(argv[i]);
   BattleLineup lineup;
-  if (!ReadLineup(argc, argv, lineup)) {
-    std::fprintf(stderr, "Usage: battle [hero] [enemy ...]\n");
+  if (!ReadLineup(names, lineup)) {
+    std::fprintf(stderr, "Usage: battle [--software-drawing] [hero] [enemy ...]\n");
     return 2;
   }
   auto backend = std::make_unique<engine::SdlBackend>();
@@ -58,6 +61,7 @@ int main(int argc, char** argv) {
   options.backend = std::move(backend);
   options.contentPath = SATCHEL_CONTENT_DIR;
   options.persistentDataPath = engine::UserDataFolder("SatchelDeep");
+  options.commandLineArgs = std::move(engineOptions);
   engine::Engine game(std::move(options));
   BattleHarness::lineup = lineup;
   app::RegisterGameScene();
