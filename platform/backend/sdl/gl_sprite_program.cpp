@@ -41,20 +41,26 @@ void main() {
 }
 )";
 
+/// Whether a shader compiled or a program linked (`status`); when not, the driver's reason is
+/// logged after `failure`.
+bool Passed(GLuint object, GLenum status, void (*getStatus)(GLuint, GLenum, GLint*),
+            void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*), const char* failure) {
+  GLint done = 0;
+  getStatus(object, status, &done);
+  if (done) return true;
+  char log[1024] = {};
+  getLog(object, sizeof log, nullptr, log);
+  Debug::LogError(std::string(failure) + log);
+  return false;
+}
+
 GLuint Compile(GLenum kind, const char* source) {
   GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
-  GLint done = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &done);
-  if (!done) {
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    Debug::LogError(std::string("A drawing shader did not compile: ") + log);
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
+  if (Passed(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "A drawing shader did not compile: ")) return shader;
+  glDeleteShader(shader);
+  return 0;
 }
 
 }  // namespace
@@ -67,12 +73,7 @@ GlSpriteProgram::GlSpriteProgram() {
     glAttachShader(program_, vertex);
     glAttachShader(program_, fragment);
     glLinkProgram(program_);
-    GLint linked = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-      char log[1024] = {};
-      glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-      Debug::LogError(std::string("The drawing shaders did not link: ") + log);
+    if (!Passed(program_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "The drawing shaders did not link: ")) {
       glDeleteProgram(program_);
       program_ = 0;
     }
