@@ -8,7 +8,8 @@
 // own processor time; process_cpu is the processor time of every thread of the process per
 // frame (with no GPU, Mesa's rasteriser threads do the GPU's work on the processor and are
 // counted there). The "draw" benchmarks draw and show the frame without the game's update;
-// present is the share of it spent showing the frame.
+// draw_cpu is the main thread's processor time building and sending the draw lists, present the
+// wall time spent showing the frame (waiting for the rasteriser, copying to the display).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,11 +26,13 @@
 namespace {
 using engine::WindowDrawing;
 
-double ProcessSeconds() {
+double CpuSeconds(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
+double ProcessSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
+double ThreadSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
 
 enum class Scene { Battle, Sprites };
 
@@ -85,10 +88,12 @@ void Draws(benchmark::State& state, WindowDrawing drawing, int width, int height
   if (!window.Ready(state, drawing, width, height)) return;
   engine::RenderDevice& device = window.backend->presenter()->device();
   auto& render = engine::RenderSystem::current();
-  double present = 0;
+  double present = 0, drawCpu = 0;
   const double processStart = ProcessSeconds();
   for (auto _ : state) {
+    const double drawStart = ThreadSeconds();
     render.RenderFrame(device);
+    drawCpu += ThreadSeconds() - drawStart;
     const auto before = std::chrono::steady_clock::now();
     window.backend->Present();
     present += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
@@ -96,6 +101,7 @@ void Draws(benchmark::State& state, WindowDrawing drawing, int width, int height
   const double frames = double(state.iterations());
   state.counters["process_cpu_ms"] = benchmark::Counter((ProcessSeconds() - processStart) * 1e3 / frames);
   state.counters["present_ms"] = benchmark::Counter(present * 1e3 / frames);
+  state.counters["draw_cpu_ms"] = benchmark::Counter(drawCpu * 1e3 / frames);
 }
 
 constexpr int kFrames = 300;
@@ -110,5 +116,7 @@ BENCHMARK_CAPTURE(Draws, battle_gpu_2560x1440, WindowDrawing::Gpu, 2560, 1440, S
 BENCHMARK_CAPTURE(Draws, battle_software_2560x1440, WindowDrawing::Software, 2560, 1440, Scene::Battle)->Iterations(kFrames);
 BENCHMARK_CAPTURE(Frames, sprites5000_gpu_1280x720, WindowDrawing::Gpu, 1280, 720, Scene::Sprites)->Iterations(100);
 BENCHMARK_CAPTURE(Frames, sprites5000_software_1280x720, WindowDrawing::Software, 1280, 720, Scene::Sprites)->Iterations(100);
+BENCHMARK_CAPTURE(Draws, sprites5000_gpu_1280x720, WindowDrawing::Gpu, 1280, 720, Scene::Sprites)->Iterations(100);
+BENCHMARK_CAPTURE(Draws, sprites5000_software_1280x720, WindowDrawing::Software, 1280, 720, Scene::Sprites)->Iterations(100);
 
 }  // namespace

@@ -125,6 +125,8 @@ void GlRenderDevice::Draw(const DrawList& list, std::optional<Rect> viewport) {
   vertices_.clear();
   batches_.clear();
   const PixelBox whole{0, 0, size_.x, size_.y};
+  const Texture2D* lastTexture = nullptr;
+  GLuint texture = 0;
   for (const DrawQuad& quad : list.quads()) {
     if (quad.color.a <= 0 || Degenerate(quad.axisX, quad.axisY)) continue;
     const std::optional<Rect> clip = ClipWithin(quad.clip, viewport);
@@ -134,7 +136,10 @@ void GlRenderDevice::Draw(const DrawList& list, std::optional<Rect> viewport) {
       scissor = {std::max(0, inside.x0), std::max(0, inside.y0), std::min(size_.x, inside.x1), std::min(size_.y, inside.y1)};
       if (scissor.empty()) continue;
     }
-    const GLuint texture = textures_.Get(quad.texture);
+    if (texture == 0 || quad.texture != lastTexture) {  // runs of one texture look it up once
+      texture = textures_.Get(quad.texture);
+      lastTexture = quad.texture;
+    }
     if (batches_.empty() || batches_.back().texture != texture || !(batches_.back().scissor == scissor) ||
         batches_.back().mask != quad.mask) {
       batches_.push_back({texture, scissor, quad.mask, uint32_t(vertices_.size() / 4), 0});
