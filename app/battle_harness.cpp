@@ -15,8 +15,6 @@
 
 namespace {
 
-using Phase = GameManager::InventoryPhase;
-
 /// Squares top row first, then left to right.
 std::vector<GridSquare*> SquaresInReadingOrder() {
   std::vector<GridSquare*> squares(GridSquare::allGrids.begin(), GridSquare::allGrids.end());
@@ -46,7 +44,11 @@ bool PlaceInFirstFreeSpot(ItemMovement& item, const std::vector<GridSquare*>& sq
 
 }  // namespace
 
-void BattleHarness::Awake() { main = this; }
+void BattleHarness::Awake() {
+  main = this;
+  // Chosen before the run director starts: it applies the chosen hero.
+  if (Singleton::Instance) Singleton::Instance->character = lineup.hero;
+}
 
 void BattleHarness::OnDestroy() {
   if (main == this) main = nullptr;
@@ -59,19 +61,17 @@ engine::Coroutine BattleHarness::SetUp() {
   co_await engine::NextFrame();  // the new squares and items take their places first
   PlaceLooseItemsInBag();
   PlaceEnemies();
-  if (GameManager::main) GameManager::main->inventoryPhase = Phase::open;
+  if (GameManager::main) GameManager::main->inventoryPhase = GameManager::InventoryPhase::open;
   if (startBattleButton) startBattleButton->SetActive(true);
   ready = true;
 }
 
 void BattleHarness::ApplyHero() {
-  if (Singleton::Instance) Singleton::Instance->character = lineup.hero;
   Player* hero = Player::main;
   if (!hero) {
     engine::Debug::LogError("The battle scene has no hero");
     return;
   }
-  hero->ChoseCharacter();
   if (cramButton) cramButton->SetActive(lineup.hero == Character::CharacterName::Vaduzur);
   hero->NewRun();
   hero->SetBagSize();
@@ -120,18 +120,4 @@ bool BattleHarness::Won() const {
   const GameFlowManager* flow = GameFlowManager::main;
   return battleStarted_ && !Lost() && flow && flow->battlePhase == GameFlowManager::BattlePhase::outOfBattle &&
          !flow->endingCombat && !flow->AnyEnemiesAlive();
-}
-
-// The run director's watch over the battle: the target moves on from a fallen enemy, and the
-// hero falls when health drops below 1.
-void BattleHarness::Update() {
-  GameManager* run = GameManager::main;
-  const Player* hero = Player::main;
-  if (!run || run->dead) return;
-  if (battleStarted_ && (!run->targetedEnemy || run->targetedEnemy->dead) && Enemy::EnemiesAlive()) {
-    run->TargetNextEnemy(true);
-  }
-  if (!hero || !hero->stats || hero->stats->health >= 1) return;
-  run->dead = true;
-  run->inventoryPhase = Phase::dead;
 }

@@ -1,9 +1,11 @@
 #pragma once
-// BattleHarness: stands in for the run director until the run exists. When the scene "Game"
-// starts it sets up what a new run and a fight event would: the chosen hero with its health,
+// BattleHarness: stands in for the run's start and its first fight event until floors and rooms
+// exist. It chooses the line-up's hero before the run director starts (which applies it); when
+// the scene "Game" starts it sets up what a new run and a fight event would: the hero's health,
 // starting bag and starting objects placed in the bag, the enemy line-up, and the inventory
 // phase `open` while the player arranges the backpack. Then it starts the battle, when the
-// player presses its button or a caller asks; the battle runs its own phases from there.
+// player presses its button or a caller asks; the battle runs its own phases from there, and
+// the run director watches for the hero's death.
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,7 +50,6 @@ class BattleHarness : public engine::Cloneable<BattleHarness> {
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
 
  private:

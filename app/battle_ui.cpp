@@ -2,14 +2,11 @@
 
 #include "app/touch_panels.h"
 #include "combat/floating_text.h"
-#include "core/digital_input_select_on_button.h"
 #include "combat/status.h"
 #include "combat/status_effect.h"
-#include "frontend/replacement_text.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphic_raycaster.h"
@@ -19,21 +16,8 @@
 
 namespace app::ui {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
-
-namespace {
-
-GameObject* Rect(engine::Transform* parent, const std::string& name, Vector2 at, Vector2 size) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* rect = go->AddComponent<engine::RectTransform>();
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(at);
-  return go;
-}
-
-}  // namespace
 
 engine::Canvas* CameraCanvas(const std::string& name, const std::string& tag, int sortingOrder) {
   GameObject* go = GameObject::Create(name);
@@ -46,47 +30,6 @@ engine::Canvas* CameraCanvas(const std::string& name, const std::string& tag, in
   go->AddComponent<engine::GraphicRaycaster>();
   canvas->FitToScreen();
   return canvas;
-}
-
-engine::TextLabel* Label(engine::Transform& parent, const std::string& name, Vector2 at, Vector2 size, float fontSize,
-                         engine::TextAlignment alignment, Color color) {
-  auto* label = Rect(&parent, name, at, size)->AddComponent<engine::TextLabel>();
-  label->fontSize = fontSize;
-  label->alignment = alignment;
-  label->color = color;
-  label->raycastTarget = false;
-  return label;
-}
-
-engine::Image* Panel(engine::Transform& parent, const std::string& name, Vector2 at, Vector2 size, Color color) {
-  auto* image = Rect(&parent, name, at, size)->AddComponent<engine::Image>();
-  image->color = color;
-  image->raycastTarget = false;
-  return image;
-}
-
-void DressButton(GameObject& go, const std::string& key, Vector2 size, std::function<void()> onClick,
-                 const std::string& padButton) {
-  if (auto* rect = go.GetComponent<engine::RectTransform>()) rect->SetSizeDelta(size);
-  else go.AddComponent<engine::RectTransform>()->SetSizeDelta(size);
-  auto* image = go.AddComponent<engine::Image>();
-  image->color = {0.36f, 0.25f, 0.2f, 1};
-  auto* button = go.AddComponent<engine::Button>();
-  button->targetGraphic = image;
-  // Wired as the scene's own layout, so a pad's confirm on the selected button presses it too.
-  if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
-  if (!padButton.empty()) go.AddComponent<DigitalInputSelectOnButton>()->keyNames = {padButton};
-  engine::TextLabel* label = Label(go.transform(), "Label", {}, size, 24);
-  auto* text = label->gameObject().AddComponent<ReplacementText>();
-  text->key = key;
-  text->ReplaceText();
-}
-
-GameObject* KeyButton(engine::Transform& parent, const std::string& name, const std::string& key, Vector2 at, Vector2 size,
-                      std::function<void()> onClick, const std::string& padButton) {
-  GameObject* go = Rect(&parent, name, at, size);
-  DressButton(*go, key, size, std::move(onClick), padButton);
-  return go;
 }
 
 GameObject* FloatingTextTemplate(const std::string& name, float fontSize, float gravity, float lifetime) {
@@ -135,7 +78,7 @@ void BuildStatusDisplay(Status& status, GameObject& statusEffectTemplate, GameOb
     status.statusEffects->SetParent(nullptr);
     engine::Destroy(&status.statusEffects->gameObject());
   }
-  GameObject* row = Rect(&display, "StatusEffects", healthAt + Vector2{0, 44}, {300, 48});
+  GameObject* row = Rect(display, "StatusEffects", healthAt + Vector2{0, 44}, {300, 48});
   auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
   layout->spacing = 4;
   layout->childAlignment = engine::TextAnchor::MiddleCenter;

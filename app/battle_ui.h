@@ -2,9 +2,9 @@
 // The battle screen's interface pieces: the camera canvases, labels and buttons, the floating
 // text and status-effect templates, and the health, armor and status-effect display a
 // combatant's Status draws into. Positions are in canvas pixels unless a name says world.
-#include <functional>
 #include <string>
 
+#include "core/ui_kit.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/ui/text_label.h"
@@ -20,25 +20,12 @@ namespace app::ui {
 /// A canvas fitted to the main camera, so its children's world positions are the world's.
 engine::Canvas* CameraCanvas(const std::string& name, const std::string& tag, int sortingOrder);
 
-/// A label of `size` pixels centred on `at` (pixels from the parent's centre).
-engine::TextLabel* Label(engine::Transform& parent, const std::string& name, engine::Vector2 at,
-                         engine::Vector2 size, float fontSize,
-                         engine::TextAlignment alignment = engine::TextAlignment::Center,
-                         engine::Color color = engine::Color::white());
-
-/// A plain rectangle of colour.
-engine::Image* Panel(engine::Transform& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
-                     engine::Color color);
-
-/// Makes `go` a button of `size` pixels showing the text of a localisation key, calling
-/// `onClick` when pressed (button templates leave both to their owner); the pad presses it with
-/// the logical button `padButton` when one is named.
-void DressButton(engine::GameObject& go, const std::string& key, engine::Vector2 size, std::function<void()> onClick = {},
-                 const std::string& padButton = {});
-/// A new button centred on `at` (pixels from the parent's centre).
-engine::GameObject* KeyButton(engine::Transform& parent, const std::string& name, const std::string& key,
-                              engine::Vector2 at, engine::Vector2 size, std::function<void()> onClick,
-                              const std::string& padButton = {});
+// The kit's pieces, under the names the battle screen has always used.
+using ui_kit::DressButton;
+using ui_kit::KeyButton;
+using ui_kit::Label;
+using ui_kit::Panel;
+using ui_kit::Rect;
 
 /// The template of a flying text (damage, healing, pick-ups, pop-ups): a label with a 2D body
 /// that removes itself after `lifetime` seconds; `gravity` 0 leaves it hanging where it is.

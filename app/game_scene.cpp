@@ -4,7 +4,6 @@
 #include "app/battle_ui.h"
 #include "app/hero_figure.h"
 #include "app/item_menu_templates.h"
-#include "app/announcement_banner.h"
 #include "app/pet_templates.h"
 #include "app/scene_sprites.h"
 #include "app/touch_panels.h"
@@ -26,6 +25,7 @@
 #include "core/pop_up_manager.h"
 #include "core/singleton.h"
 #include "frontend/player_stat_tracking.h"
+#include "frontend/tutorial_manager.h"
 #include "heroes/debug_item_manager.h"
 #include "heroes/ui_carving_spacer.h"
 #include "heroes/vaduzur.h"
@@ -46,9 +46,11 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_input_module.h"
+#include "presentation/analytics_manager.h"
 #include "presentation/animation_event.h"
 #include "presentation/sound_manager.h"
 #include "run/game_manager.h"
+#include "run/run_screen.h"
 #include "run/run_type_manager.h"
 #include "saves/achievement_abstractor.h"
 #include "saves/meta_progress_save_manager.h"
@@ -104,6 +106,7 @@ struct Canvases {
 Canvases BuildCanvases() {
   Canvases canvases{ui::CameraCanvas("PrimaryCanvas", "PrimaryCanvas", 1), ui::CameraCanvas("UI Canvas", "UI Canvas", 5)};
   ui::CameraCanvas("SecondaryCanvas", "SecondaryCanvas", 8);
+  ui::CameraCanvas("FrontCanvas", "FrontCanvas", 10);
   // Enemy intentions hang above the enemies, on the primary canvas.
   GameObject* intents = GameObject::Create("EnemyIntentParent", &canvases.primary->transform());
   intents->tag = "EnemyIntentParent";
@@ -136,6 +139,8 @@ GameObject* BuildManagers() {
   go->AddComponent<PlayerStatTracking>();
   go->AddComponent<AchievementAbstractor>();
   go->AddComponent<RunTypeManager>();
+  go->AddComponent<TutorialManager>();
+  go->AddComponent<AnalyticsManager>();
   // The catalogue's lists: every item and enemy template, read once per engine.
   go->AddComponent<DebugItemManager>()->GetItems();
   // Whatever the hero, the scene holds one carving deck and one energy circuit.
@@ -176,8 +181,8 @@ GameObject* SpacerTemplate() {
 
 /// The hero on the line: its figure (which walks to the hero's slot and may be dragged along the
 /// line), its status display, action points and experience line.
-void BuildHero(GameObject& cellTemplate, GameObject& spacerTemplate, const Canvases& canvases, GameObject& effectTemplate,
-               GameObject& damageTemplate) {
+void BuildHero(GameManager& run, GameObject& cellTemplate, GameObject& spacerTemplate, const Canvases& canvases,
+               GameObject& effectTemplate, GameObject& damageTemplate) {
   const engine::SpritePtr cellSprite = FramedSprite(16, 16, {92, 64, 51, 255}, {58, 38, 30, 255}, kTexelsPerCell);
   const engine::SpritePtr figureSprite = FramedSprite(24, 32, {214, 160, 92, 255}, {60, 40, 30, 255}, kTexelsPerCell);
   const Vector2 size = figureSprite->size();
@@ -191,6 +196,7 @@ void BuildHero(GameObject& cellTemplate, GameObject& spacerTemplate, const Canva
   figure->AddComponent<engine::Animator>();
   figure->AddComponent<AnimationEvent>();  // the action animations time the hero's actions
   figure->AddComponent<DraggableCombat>();
+  run.playerTransform = &figure->transform();
   auto* hero = go->AddComponent<Player>();
   hero->gridPrefab = &cellTemplate;
   hero->spacerPrefab = &spacerTemplate;
@@ -234,47 +240,15 @@ GameObject* BuildCramButton(const Canvases& canvases) {
   return go;
 }
 
-/// The battle buttons and the out-of-battle buttons built from the hero, and the end-turn button.
-void BuildButtons(GameManager& run, const Canvases& canvases) {
-  engine::Transform& ui = canvases.ui->transform();
-  auto group = [&](const char* name, Vector2 at) {
-    GameObject* go = GameObject::Create(name, &ui);
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta({460, 56});
-    rect->SetAnchoredPosition(at);
-    go->AddComponent<engine::Animator>();
-    auto* layout = go->AddComponent<engine::HorizontalLayoutGroup>();
-    layout->spacing = 8;
-    // However many buttons the hero has (three at most), they end left of the end-turn button
-    // and clear of the items offered beside the bag.
-    layout->childAlignment = engine::TextAnchor::MiddleRight;
-    // The first child decorates the group while it holds a button.
-    GameObject* decoration = GameObject::Create("Decoration", &go->transform());
-    decoration->tag = "Scenery";
-    decoration->AddComponent<engine::RectTransform>()->SetSizeDelta({0, 0});
-    return go;
-  };
-  GameObject* battle = group("BattleActionButtons", {226, -300});
-  GameObject* outside = group("OutOfBattleButtons", {226, -300});
-  run.battleActionButtons = battle;
-  run.outOfBattleButtons = outside;
-  battle->SetActive(false);
-
+/// The hero's battle buttons, built into the run screen's two groups.
+void BuildButtons(const GameManager& run) {
   GameObject* buttonTemplate = engine::Templates::Create("ActionButton");
   // The first battle button answers the pad's action-button press.
   ui::DressButton(*buttonTemplate, "", {132, 48}, {}, "ActionButtons");
   auto* buttons = GameObject::Create("ActionButtonManager")->AddComponent<ActionButtonManager>();
   buttons->actionButtonPrefab = buttonTemplate;
-  buttons->combatButtonsParent = &battle->transform();
-  buttons->outOfCombatButtonsParent = &outside->transform();
-
-  engine::Ref<GameManager> director(&run);
-  GameObject* endTurn = ui::KeyButton(ui, "EndTurnButton", "bt1", {540, -300}, {160, 56}, [director] {
-    if (director) director->NextTurnButton();
-  }, kPadBattleButton);
-  endTurn->AddComponent<engine::Animator>();
-  endTurn->SetActive(false);
-  run.endTurnButton = endTurn;
+  buttons->combatButtonsParent = &run.battleActionButtons->transform();
+  buttons->outOfCombatButtonsParent = &run.outOfBattleButtons->transform();
 }
 
 /// Gives a new enemy its slot in the line, a figure when its template has none and a status
@@ -340,13 +314,12 @@ void BuildGameScene() {
   GameObject* damageTemplate = ui::FloatingTextTemplate("DamageIndicator", 36, 1, 1.5f);
   GameObject* cellTemplate = BuildBackpack(run);
   GameObject* spacerTemplate = SpacerTemplate();
-  BuildHero(*cellTemplate, *spacerTemplate, canvases, *effectTemplate, *damageTemplate);
+  BuildHero(run, *cellTemplate, *spacerTemplate, canvases, *effectTemplate, *damageTemplate);
   BuildPetTemplates({*spacerTemplate, *effectTemplate, *damageTemplate, kGround});
-  BuildButtons(run, canvases);
-  // Pets keep their masters and their own backpacks beside the hero's.
+  run_screen::Install(run);
+  BuildButtons(run);
+  // Pets keep their masters here and their own backpacks in the backpack half, beside the hero's.
   GameObject::Create("PetMasters")->tag = "PetMasters";
-  run.inventoryTransform = &GameObject::Create("Inventories")->transform();
-  run.mainGridParent = &GameObject::FindWithTag("GridParent")->transform();
 
   // The card a short press opens, and pop-ups that hang a moment where they appear.
   GameObject* card = engine::Templates::Create("Card");
@@ -356,9 +329,7 @@ void BuildGameScene() {
   ui::DressTouchTips(canvases.ui->transform(), *card, *effectTemplate);
   BuildItemMenuTemplates(*managers->GetComponent<ContextMenuManager>());
   auto* popUps = managers->AddComponent<PopUpManager>();
-  popUps->popUpPrefab = ui::FloatingTextTemplate("PopUp", 30, 0, 1.5f);
-  canvases.ui->gameObject().AddComponent<AnnouncementBanner>()->label =
-      ui::Label(canvases.ui->transform(), "Banner", {0, 300}, {800, 64}, 48);
+  popUps->popUpPrefab = run.popUpPrefab;
 
   auto* harness = managers->AddComponent<BattleHarness>();
   engine::Ref<engine::Transform> primary(&canvases.primary->transform());

@@ -27,14 +27,6 @@ constexpr float kEffectRowTop = 68;
 /// Battle buttons are built from this template (its size is the button's).
 constexpr const char* kActionButtonTemplate = "ActionButton";
 
-GameObject* Rect(engine::Transform& parent, const char* name, Vector2 at, Vector2 size) {
-  GameObject* go = GameObject::Create(name, &parent);
-  auto* rect = go->AddComponent<engine::RectTransform>();
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(at);
-  return go;
-}
-
 GameObject* TipCardTemplate() {
   GameObject* card = engine::Templates::Create("TipCard");
   card->AddComponent<engine::RectTransform>()->SetSizeDelta({420, 120});

@@ -22,6 +22,7 @@
 #include "platform/core/time.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/text_label.h"
 #include "presentation/sound_manager.h"
 #include "run/game_manager.h"
 #include "run/run_type_manager.h"
@@ -203,7 +204,7 @@ void LevelUpManager::ShowPlacementPrompt(float height, bool onRight) {
   Show(fadeOutUnnecessary, true);
   Play(fadeOutUnnecessary, "fadeInPartial");
   SetPromptText();
-  if (gameManager) gameManager->StartCoroutine(gameManager->ShowPromptText(nullptr, height, onRight));
+  if (gameManager) gameManager->StartCoroutine(gameManager->ShowPromptText({}, height, onRight));
 }
 
 void LevelUpManager::ChangeSpaces(int num) {
@@ -215,7 +216,7 @@ void LevelUpManager::SetPromptText() const {
   if (!gameManager) return;
   std::string text = LangaugeManager::main ? LangaugeManager::main->GetTextByKey("gm42") : std::string("gm42");
   ReplaceAll(text, "/x", std::to_string(numberToUnlock));
-  gameManager->promptText = std::move(text);
+  if (gameManager->promptText) gameManager->promptText->SetText(text);
 }
 
 void LevelUpManager::Select() {
@@ -299,7 +300,7 @@ void LevelUpManager::EndLevelUp() {
   if (engine::Animator* title = AnimatorOf(levelUpText)) title->SetBool("ToggleOff", true);
   levelingUp = false;
   Play(button, "Out");
-  if (gameManager) gameManager->StartCoroutine(gameManager->HidePromptText(nullptr, -105));
+  if (gameManager) gameManager->StartCoroutine(gameManager->HidePromptText({}, -105));
 
   // Selected candidates become squares of the bag.
   for (GridExtension* extension : std::vector<GridExtension*>(GridExtension::gridExtensions)) {

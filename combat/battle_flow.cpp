@@ -234,7 +234,7 @@ engine::Coroutine GameFlowManager::PlayerTurnStart() {
   co_await engine::WaitWhile([] { return SingleUI::IsViewingPopUp(); });
 
   Enemy::SetAllEnemyIntentionsBackup();
-  if (gameManager) gameManager->ShowBasicButtons(gameManager->endTurnButton.get());
+  if (gameManager) gameManager->ShowBasicButtons(GameManager::ButtonsToEnable::endTurnButton);
   endingTurn = false;
   battlePhase = BattlePhase::playerTurn;
   actionPerformed = true;

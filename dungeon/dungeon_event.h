@@ -18,6 +18,8 @@ class DungeonEvent : public engine::Cloneable<DungeonEvent> {
   };
 
   std::vector<EventProperty> eventProperties;
+  /// The objects the event hands out (the merchant's stock, a chest's items).
+  std::vector<engine::Ref<engine::GameObject>> itemsToSpawn;
 
   /// The value of the first property of that type; -1 when absent.
   [[nodiscard]] int GetEventPropertyValue(EventProperty::Type type) const;

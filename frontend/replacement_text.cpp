@@ -6,6 +6,7 @@
 
 void ReplacementText::ReplaceText() {
   if (key.empty()) return;
-  const std::string text = LangaugeManager::main ? LangaugeManager::main->GetTextByKey(key) : key;
+  std::string text = LangaugeManager::main ? LangaugeManager::main->GetTextByKey(key) : key;
+  if (textPreprocessor) text = textPreprocessor(std::move(text));
   if (auto* label = gameObject().GetComponent<engine::TextLabel>()) label->SetText(prefix + text + suffix);
 }

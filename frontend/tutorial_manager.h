@@ -9,10 +9,15 @@
 
 class TutorialManager : public engine::Cloneable<TutorialManager> {
  public:
-  /// The tutorial's steps, in stored order (the full list comes with the tutorial).
+  /// The tutorial's steps. Stored and compared by number, ranges included: never reorder.
   enum class TutorialSequence : int {
-    organizeChest = 3, openMap = 4, moveToCombat = 5, firstCombat = 6, done = 7, trulyDone = 8
+    start = 0, openingMessage, moveToChest, organizeChest, openMap, moveToCombat, firstCombat, done, trulyDone,
+    ve8start, ve8battle1, ve8battle2, ve8battle3, ve8battle4, ve8battle5, ve8battle6, ve8battle7, ve8battle8,
+    vuziStart, vuziBattle1, vuziBattle2, vuziBattle3, vuziBattle4, vuziChest, vuziChestOpen, dadodAfterOpenMap,
+    ve8battle9
   };
+  /// How the run is played; `testing` opens the development keys.
+  enum class PlayType : int { tutorial = 0, testing = 1, release = 2, loadGame = 3, ve8Tutorial = 4, vuzitorial = 5 };
 
   static TutorialManager* main;
 
@@ -23,9 +28,11 @@ class TutorialManager : public engine::Cloneable<TutorialManager> {
   /// Shows the tutorial of that (trimmed) name unless it has been shown before.
   void ConsiderTutorial(std::string_view name);
 
+  PlayType playType = PlayType::release;
+  /// The tutorial's hint to open the map.
+  engine::Ref<engine::GameObject> OnClickMap;
+
   // ---- the battle's calls; the tutorial's steps come with the front end ----
-  enum class PlayType : int { normal = 0, tutorial = 1 };
-  PlayType playType = PlayType::normal;
   void TutorialTurnStart() {}
   void TutorialTurnEnd() {}
   void CombatStart() {}

@@ -3,6 +3,7 @@
 
 #include "backpack/item_movement.h"
 #include "combat/game_flow_manager.h"
+#include "heroes/energy_ball.h"
 #include "items/item2.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
@@ -49,4 +50,9 @@ std::vector<engine::GameObject*> VE8Manager::SpawnComponenets(int num) {
     spawned.push_back(&item->gameObject());
   }
   return spawned;
+}
+
+void VE8Manager::RemoveAllEnergies() {
+  isRunning = false;
+  EnergyBall::EndAllEnergyBalls();
 }

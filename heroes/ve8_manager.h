@@ -40,6 +40,8 @@ class VE8Manager : public engine::Cloneable<VE8Manager> {
   engine::Coroutine StartTurn(bool test, engine::Ref<engine::GameObject> selectedItem);
   /// A dry run from the core, only out of battle while nothing runs.
   void Test(engine::GameObject* selectedItem);
+  /// Stops the circuit and ends every travelling energy ball.
+  void RemoveAllEnergies();
 
   /// Whether travelling energy came in by one of the trigger's entry sides; true when no
   /// energy travels or the trigger names none.

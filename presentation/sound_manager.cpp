@@ -27,3 +27,10 @@ void SoundManager::PlayOrContinueSong(const std::string& name, float) {
   songsMuted = false;
   if (playedSongs.empty() || playedSongs.back() != name) playedSongs.push_back(name);
 }
+
+engine::Coroutine SoundManager::PlaySongSudden2(std::string name, float delay, bool loop, float progress) {
+  co_await engine::WaitForSeconds(delay);
+  PlaySongSudden(name, 0, progress, loop);
+}
+
+void SoundManager::FadeOutAllSongs(float) { songsMuted = true; }

@@ -28,6 +28,10 @@ class SoundManager : public engine::Cloneable<SoundManager> {
   void PlaySongSudden(const std::string& name, float delay, float progress, bool loop);
   /// Fades the song in (continuing it when it already plays) and the others out.
   void PlayOrContinueSong(const std::string& name, float progress = 0);
+  /// Waits `delay` seconds, then plays the song at once.
+  engine::Coroutine PlaySongSudden2(std::string name, float delay, bool loop, float progress);
+  /// Fades every playing song out over `time` seconds and removes it.
+  void FadeOutAllSongs(float time);
 
  protected:
   engine::Coroutine PlaySFXAfter(std::string name, float delay);

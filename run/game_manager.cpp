@@ -1,34 +1,388 @@
+// GameManager: the record's life, the per-frame step, the hero's death, the viewed-event stack,
+// the small queries, and the battle's own calls on the run.
 #include "run/game_manager.h"
 
 #include <algorithm>
 
-#include "combat/enemy.h"
-#include "combat/game_flow_manager.h"
-#include "combat/player.h"
-#include "core/langauge_manager.h"
-#include "core/pop_up_manager.h"
 #include "backpack/grid_block.h"
 #include "backpack/item_movement.h"
 #include "cards/context_menu_manager.h"
+#include "combat/combat_calls.h"
+#include "combat/enemy.h"
+#include "combat/game_flow_manager.h"
+#include "combat/player.h"
+#include "combat/status.h"
+#include "core/langauge_manager.h"
+#include "core/single_ui.h"
+#include "core/singleton.h"
+#include "dungeon/dungeon_event.h"
+#include "dungeon/dungeon_player.h"
+#include "frontend/tutorial_manager.h"
 #include "heroes/stackable_item.h"
 #include "heroes/ve8_manager.h"
-#include "core/single_ui.h"
-#include "items/item2.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
+#include "platform/core/time.h"
+#include "platform/input/input_system.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/core/time.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/text_label.h"
+#include "presentation/analytics_manager.h"
+#include "presentation/pulse_image.h"
+#include "presentation/sound_manager.h"
+#include "publisher/sdk_runtime_data.h"
+#include "run/item_spawner.h"
+#include "run/run_type_manager.h"
+#include "saves/meta_progress_save_manager.h"
 #include "saves/save_manager.h"
 
 GameManager* GameManager::main = nullptr;
 
+namespace {
+
+using engine::KeyCode;
+using Sequence = TutorialManager::TutorialSequence;
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+void Show(const engine::Ref<engine::Transform>& object, bool shown) {
+  if (object) Show(engine::Ref<engine::GameObject>(&object->gameObject()), shown);
+}
+
+bool InTutorialStep(const TutorialManager* tutorial, Sequence step) {
+  return tutorial && tutorial->tutorialSequence == step;
+}
+
+}  // namespace
+
+// ---- life ----
+
 void GameManager::Awake() { main = this; }
 
-void GameManager::Announcement(const std::string&, const std::string& key) { announcements.push_back(key); }
+void GameManager::OnDestroy() {
+  if (main == this) main = nullptr;
+}
+
+void GameManager::Start() {
+  Singleton* state = Singleton::Instance;
+  if (state && state->storyMode) {
+    const std::string key = SDKRuntimeData::id + "GoAdventuringCount";
+    const int count = engine::PlayerPrefs::GetInt(key, 0) + 1;
+    engine::PlayerPrefs::SetInt(key, count);
+    engine::Debug::Log("计数" + std::to_string(count));
+  } else {
+    Show(quitToMenuButton, true);
+    Show(retryRunButton, true);
+    Show(quitToRodaruzButton, false);
+  }
+
+  if (engine::GameObject* grid = engine::GameObject::FindWithTag("GridParent")) mainGridParent = &grid->transform();
+  runTypeManager = engine::FindObjectOfType<RunTypeManager>();
+  if (engine::GameObject* title = engine::GameObject::FindWithTag("RunTypeText")) {
+    runTypeText = title->GetComponentInChildren<engine::TextLabel>(true);
+  }
+  ChangeGold(0);
+  Show(carvingSpacerForVuzi, state && state->character == Character::CharacterName::Zodo);
+
+  rewardItems.clear();
+  vE8Manager = GetComponent<VE8Manager>();
+  analyticsManager = GetComponent<AnalyticsManager>();
+  saveManager = engine::FindObjectOfType<SaveManager>();
+  tutorialManager = engine::FindObjectOfType<TutorialManager>();
+  player = Player::main;
+  if (playerTransform) playerAnimator = playerTransform->gameObject().GetComponent<engine::Animator>();
+  if (promptTrans) promptText = promptTrans->gameObject().GetComponentInChildren<engine::TextLabel>(true);
+  gameFlowManager = GameFlowManager::main;
+  if (inventoryTransform) inventoryStartPosition = inventoryTransform->position();
+
+  inventoryPhase = InventoryPhase::open;
+  BuildItemLists();
+  if (player) player->ChoseCharacter();
+  // The first level of the zone play list is set here too once the levels exist; the run's
+  // start sets the real first level a frame later.
+  ChangeCurse(0);
+}
+
+// ---- the per-frame step ----
+
+void GameManager::Update() {
+  const Singleton* state = Singleton::Instance;
+  const bool development = state && state->developmentMode;
+  if (engine::Input::GetKeyDown(KeyCode::S)) SaveGame();
+  // A battle won while cursed offers this choice in play; the key is a developer's shortcut to it.
+  if (development && engine::Input::GetKeyDown(KeyCode::V)) OfferCurseChoice();
+  FollowViewedEvents();
+  EnterTestingMode(development);
+  if (development && state->isTestingMode && tutorialManager && engine::Input::GetKeyDown(KeyCode::L) &&
+      !SingleUI::IsViewingPopUp()) {
+    tutorialManager->playType = TutorialManager::PlayType::testing;
+  }
+  if (development) {
+    const bool debugging = tutorialManager && tutorialManager->playType == TutorialManager::PlayType::testing &&
+                           !viewingEvent && !SingleUI::IsViewingPopUp();
+    ShowModeTitle(debugging ? " DEBUGGING MODE" : " Dev MODE");
+    if (debugging) DebugKeys();
+  }
+  KeyBoardControls();
+  OrganizeChestTutorial();
+  ShowFloor();
+  HoldReorganizeItem();
+  ConsiderDeath();
+  ShowViewButtons();
+  MarkTarget();
+}
+
+void GameManager::OfferCurseChoice() {
+  OpenSelectItemDialogue(combat::GetTextByKey("ce49"), ItemSpawner::GetItems(3, {Item2::ItemType::Curse}, false, true));
+  if (Player::main && Player::main->stats) {
+    Player::main->stats->AddStatusEffect(StatusEffect::Type::curse, -999, Item2::Effect::MathematicalType::summative);
+  }
+}
+
+void GameManager::FollowViewedEvents() {
+  const auto gone = [](const engine::Ref<engine::GameObject>& top) { return !top || !top->activeInHierarchy(); };
+  while (!viewingEventObject.empty() && gone(viewingEventObject.front())) {
+    viewingEventObject.erase(viewingEventObject.begin());
+    if (viewingEventObject.empty() || !viewingEventObject.front()) continue;
+    // The next window governs which windows are usable: viewed again, then its duplicate dropped.
+    ViewEvent(*viewingEventObject.front());
+    viewingEventObject.erase(viewingEventObject.begin() + 1);
+  }
+  if (!viewingEventObject.empty() && viewingEventObject.front()) {
+    viewingEvent = true;
+  } else if (viewingEventObject.empty() && viewingEventThroughObject) {
+    ClearEvent();
+  }
+}
+
+void GameManager::EnterTestingMode(bool development) {
+  const bool held = development && (engine::Input::GetKey(KeyCode::BackQuote) || engine::Input::GetKey(KeyCode::F1));
+  if (!held) {
+    debugTimer = 0;
+    return;
+  }
+  debugTimer += engine::Time::deltaTime();
+  if (debugTimer <= 0.5f || !tutorialManager || tutorialManager->playType == TutorialManager::PlayType::testing) return;
+  tutorialManager->playType = TutorialManager::PlayType::testing;
+  tutorialManager->tutorialSequence = Sequence::trulyDone;
+  engine::Debug::Log("Entered testing mode!");
+}
+
+void GameManager::ShowModeTitle(const std::string& suffix) {
+  if (!runTypeText || runTypeText->text().ends_with(suffix)) return;
+  if (runTypeManager) runTypeManager->SetRunText();
+  std::string title = runTypeText->text();
+  if (title.ends_with(modeSuffix_)) title.resize(title.size() - modeSuffix_.size());
+  modeSuffix_ = suffix;
+  runTypeText->SetText(title + modeSuffix_);
+}
+
+void GameManager::OrganizeChestTutorial() {
+  if (!InTutorialStep(tutorialManager.get(), Sequence::organizeChest)) return;
+  if (finishReorganizingButton && finishReorganizingButton->activeSelf()) return;
+  const auto inGrid = std::ranges::count_if(Item2::allItems, [](const Item2* item) {
+    return item && item->itemMovement && item->itemMovement->inGrid;
+  });
+  if (inGrid < 3) return;
+  ShowBasicButtons(ButtonsToEnable::finishReorganizingButton, combat::GetTextByKey("gm1"), "gm1");
+  StartCoroutine(HidePromptText(tutorialText, -240));
+}
+
+void GameManager::ShowFloor() {
+  if (!floorText) return;
+  const int language = LangaugeManager::main ? LangaugeManager::main->chosenLanguageNum : -1;
+  if (floor == shownFloor_ && language == shownFloorLanguage_) return;
+  shownFloor_ = floor;
+  shownFloorLanguage_ = language;
+  floorText->SetText(combat::GetTextByKey("h1") + ":" + std::to_string(floor));
+}
+
+void GameManager::HoldReorganizeItem() {
+  if (!reorgnizeItem) return;
+  if (reorganizePrompt && reorganizePrompt->activeInHierarchy()) {
+    const engine::Vector3 at = reorgnizeItem->transform().position();
+    reorgnizeItem->transform().SetPosition({reorganizePrompt->transform().position().x, reorgGlobal.y, at.z});
+  } else if (!gameFlowManager || gameFlowManager->battlePhase != GameFlowManager::BattlePhase::playerTurn) {
+    engine::Destroy(reorgnizeItem.get());
+  }
+}
+
+void GameManager::ShowViewButtons() {
+  const bool backpackOnTop = viewingTop == ViewingTop::inventory;
+  Show(mapButton, backpackOnTop);
+  Show(inventoryButton, !backpackOnTop);
+  if (!backpackOnTop && mapButton) {
+    if (auto* pulse = mapButton->GetComponent<PulseImage>()) engine::Destroy(pulse);
+  }
+}
+
+void GameManager::MarkTarget() {
+  const GameFlowManager::BattlePhase phase =
+      gameFlowManager ? gameFlowManager->battlePhase : GameFlowManager::BattlePhase::outOfBattle;
+  if (targetedEnemy && targetTransform) {
+    Show(targetTransform, true);
+    targetTransform->SetPosition(targetedEnemy->transform().position() + engine::Vector3{0, 0, -1});
+  }
+  if (phase == GameFlowManager::BattlePhase::playerTurn && !targetedEnemy) {
+    Show(targetTransform, false);
+    TargetNextEnemy(true);
+  }
+  if (targetedEnemy && targetedEnemy->dead) Show(targetTransform, false);
+  isInBattle = phase != GameFlowManager::BattlePhase::outOfBattle;
+  if (!isInBattle) Show(targetTransform, false);
+}
+
+// ---- the hero's death ----
+
+void GameManager::ConsiderDeath() {
+  if (dead) return;
+  const Player* hero = Player::main;
+  if (!hero || !hero->stats || hero->stats->health >= 1) return;
+  // An effect chain still being resolved may heal the hero again.
+  if (GameFlowManager::main && GameFlowManager::main->isCheckingEffects) return;
+  Die();
+}
+
+void GameManager::Die() {
+  Singleton* state = Singleton::Instance;
+  if (MetaProgressSaveManager::main) MetaProgressSaveManager::main->SaveLastRun(MetaProgressSaveManager::LastRun::Result::died);
+  dead = true;
+  // Enemies, doors and buttons stop answering; the items keep their colliders.
+  for (engine::BoxCollider2D* collider : engine::FindObjectsOfType<engine::BoxCollider2D>()) {
+    if (!collider->gameObject().GetComponentInParent<Item2>()) collider->SetEnabled(false);
+  }
+  Item2::SetAllItemColors();
+  if (state && state->ironMan) SaveManager::DeleteSave(state->saveNumber);
+
+  Item2::DestroyAllItemsOutsideGrid();
+  for (Item2* item : std::vector<Item2*>(Item2::allItems)) {
+    const engine::Ref<Item2> alive(item);
+    if (!alive || !item->itemMovement) continue;
+    if (std::ranges::find(item->itemType, Item2::ItemType::Fragment) != item->itemType.end()) item->itemMovement->DelayDestroy();
+  }
+  if (state && state->storyMode && selectItemOnDeadPrefab) {
+    if (engine::GameObject* front = engine::GameObject::FindWithTag("FrontCanvas")) {
+      engine::Instantiate(*selectItemOnDeadPrefab, &front->transform());
+    }
+  }
+  FinishLimitedItemSelection();
+
+  if (fadeOut) {
+    fadeOut->SetActive(true);
+    if (auto* animator = fadeOut->GetComponent<engine::Animator>()) animator->Play("fadeIn");
+    fadeOut->transform().SetAsLastSibling();
+  }
+  if (playerAnimator) playerAnimator->Play("Player_Die");
+  if (retryButton) {
+    retryButton->SetActive(true);
+    retryButton->transform().SetAsLastSibling();
+  }
+  if (SoundManager* sound = SoundManager::main) {
+    sound->FadeOutAllSongs(0);
+    sound->PlaySFX("player_die");
+    StartCoroutine(sound->PlaySongSudden2("game_over", 2, false, 0));
+  }
+  if (inventoryTransform) {
+    // The backpack is drawn above the fade.
+    for (auto* renderer : inventoryTransform->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+      renderer->sortingOrder = 2;
+    }
+    const engine::Vector3 at = inventoryTransform->position();
+    StartCoroutine(MoveOverTime(inventoryTransform, {0, 0, at.z}, 0.3f));
+  }
+  inventoryPhase = InventoryPhase::locked;
+}
+
+// ---- the viewed-event stack ----
+
+void GameManager::ViewEvent(engine::GameObject& item) {
+  viewingEventObject.emplace(viewingEventObject.begin(), &item);
+  viewingEventThroughObject = true;
+  SetInterfaceButtons(false);
+}
+
+void GameManager::ClearEvent() {
+  viewingEventObject.clear();
+  viewingEvent = false;
+  viewingEventThroughObject = false;
+  SetInterfaceButtons(true);
+}
+
+void GameManager::SetInterfaceButtons(bool myChange) {
+  std::vector<engine::CanvasGroup*> aroundTop;
+  if (!viewingEventObject.empty() && viewingEventObject.front()) {
+    for (engine::Transform* t = &viewingEventObject.front()->transform(); t; t = t->parent()) {
+      if (auto* group = t->gameObject().GetComponent<engine::CanvasGroup>()) aroundTop.push_back(group);
+    }
+  }
+  for (engine::CanvasGroup* group : engine::FindObjectsOfType<engine::CanvasGroup>(true)) {
+    group->interactable = myChange || std::ranges::find(aroundTop, group) != aroundTop.end();
+  }
+}
+
+// ---- queries and small operations ----
+
+bool GameManager::InEmptyRoom(bool ignoreText) const {
+  if (saveManager && saveManager->isSavingOrLoading) return false;
+  if (combatVisualTransform && combatVisualTransform->childCount() > 1) return false;
+  if (viewingEvent && !ignoreText) return false;
+  if (gameFlowManager && gameFlowManager->battlePhase != GameFlowManager::BattlePhase::outOfBattle) return false;
+  if (inventoryPhase != InventoryPhase::open || limitedItemReorganize) return false;
+  if (tutorialManager && tutorialManager->tutorialSequence != Sequence::trulyDone) return false;
+  const DungeonPlayer* figure = dungeonPlayer ? dungeonPlayer.get() : DungeonPlayer::main;
+  return !figure || !figure->isMoving;
+}
+
+void GameManager::AnalyzeEnemies() {
+  if (!analyticsManager) return;
+  currentEnemyEncounter.clear();
+  currentHealthAmount = Player::main && Player::main->stats ? Player::main->stats->health : 0;
+  for (const Enemy* enemy : engine::FindObjectsOfType<Enemy>()) {
+    currentEnemyEncounter += ", " + Item2::GetDisplayName(enemy->gameObject().name);
+  }
+}
+
+void GameManager::TryStartCurrentDungeonEvent() {
+  if (travelling || isInBattle || viewingEvent || inventoryPhase != InventoryPhase::open) return;
+  DungeonPlayer* figure = DungeonPlayer::main;
+  if (!figure) return;
+  const engine::Vector3 at = figure->transform().position();
+  DungeonEvent* event = DungeonPlayer::GetRelevantEvent(at.x, at.y);
+  if (!event) return;
+  const bool itemGone = std::ranges::any_of(event->itemsToSpawn, [](const auto& item) { return !item; });
+  if (itemGone) {
+    figure->FindReachableEvents();
+  } else {
+    figure->StartEvent();
+  }
+}
+
+void GameManager::ExecuteScript() {
+  combat::PlaySound("menuBlip");
+  const ContextMenuManager* menu = ContextMenuManager::main;
+  if (!menu || !menu->selectedItem || !menu->selectedItemMovement || !menu->selectedItemMovement->inGrid) return;
+  menu->selectedItemMovement->ClickItem(false, false, true);
+}
+
+void GameManager::SetAllSpritesToLayer0() {
+  if (!inventoryTransform) return;
+  for (auto* renderer : inventoryTransform->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    renderer->sortingOrder = 0;
+  }
+}
+
+void GameManager::CheatButton() {
+  if (Singleton::Instance && Singleton::Instance->developmentMode && Player::main) Player::main->ChangeAP(99);
+}
+
+// ---- the battle's calls ----
 
 engine::Coroutine GameManager::SetEnemyIntentions() {
   for (const engine::Ref<Enemy>& enemy : std::vector<engine::Ref<Enemy>>(Enemy::allEnemies.begin(), Enemy::allEnemies.end())) {
@@ -36,20 +390,10 @@ engine::Coroutine GameManager::SetEnemyIntentions() {
   }
 }
 
-void GameManager::OnDestroy() {
-  if (main == this) main = nullptr;
-}
-
-void GameManager::CreatePopUp(const std::string& text) {
-  engine::Debug::Log("Pop-up: " + text);
-  popUps.push_back(text);
-  if (PopUpManager::main) PopUpManager::main->CreatePopUp(text);
-}
-
 void GameManager::AddParticles(engine::Vector3 position, const engine::SpriteRenderer* spriteRenderer,
                                const engine::GameObject* particles) {
   if (!spriteRenderer || !spriteRenderer->sprite || !spriteRenderer->sprite->texture()) return;
-  if (!particles) particles = itemDestructionParticles.get();
+  if (!particles) particles = itemDestroyParticlePrefab.get();
   if (!particles) return;
   engine::GameObject* burst = engine::Instantiate(*particles, position, 0, itemsParent.get());
   burst->transform().SetPosition(position);
@@ -64,7 +408,10 @@ void GameManager::AddParticles(engine::Vector3 position, const engine::SpriteRen
   }
 }
 
-void GameManager::ChangeGold(int amount) { goldAmount = std::max(0, goldAmount + amount); }
+void GameManager::ChangeGold(int amount) {
+  goldAmount = std::max(0, goldAmount + amount);
+  if (goldText) goldText->SetText(std::to_string(goldAmount));
+}
 
 int GameManager::GetCurrentMana() const {
   for (const Item2* item : Item2::allItems) {
@@ -101,6 +448,11 @@ void GameManager::EndChooseItem() {
   if (inventoryPhase == InventoryPhase::choose) inventoryPhase = InventoryPhase::open;
 }
 
+void GameManager::DeselectItem() {
+  selectedItem = nullptr;
+  StartCoroutine(HidePromptText(promptTrans, -105));
+}
+
 namespace {
 // The hero may act on the target: the player's turn, a living target and an action point.
 bool CanActOnTarget(const GameManager& run) {
@@ -112,7 +464,7 @@ bool CanActOnTarget(const GameManager& run) {
 
 bool HasActionPoint(GameManager& run) {
   if (Player::main && Player::main->AP >= 1) return true;
-  run.CreatePopUp(LangaugeManager::main ? LangaugeManager::main->GetTextByKey("gm15") : "gm15");
+  run.CreatePopUp(combat::GetTextByKey("gm15"));
   return false;
 }
 }  // namespace
@@ -120,26 +472,6 @@ bool HasActionPoint(GameManager& run) {
 void GameManager::ScratchButton() {
   if (!CanActOnTarget(*this) || !GameFlowManager::main->IsComplete() || !HasActionPoint(*this)) return;
   GameFlowManager::main->StartCoroutine(GameFlowManager::main->Scratch(3, 1, false));
-}
-
-void GameManager::NextTurnButton() {
-  if (ContextMenuManager::main) ContextMenuManager::main->ClearState();
-  GameFlowManager* flow = GameFlowManager::main;
-  if (!flow || SingleUI::IsViewingPopUp() || inSpecialReorg) return;
-  if (inventoryPhase != InventoryPhase::locked && inventoryPhase != InventoryPhase::inCombatMove) return;
-  if (flow->battlePhase != GameFlowManager::BattlePhase::playerTurn || flow->isCheckingEffects || flow->isRunningAutoEnd) return;
-  flow->DeselectItem();
-  if (endTurnButton) {
-    if (auto* animator = endTurnButton->GetComponent<engine::Animator>()) animator->Play("Out");
-  }
-  if (battleActionButtons) {
-    if (auto* animator = battleActionButtons->GetComponent<engine::Animator>()) animator->Play("BattleActionButtonsOut");
-  }
-  flow->EndTurn();
-}
-
-void GameManager::ShowBasicButtons(engine::GameObject* button) {
-  if (button) button->SetActive(true);
 }
 
 void GameManager::WhistleButton() {
@@ -153,41 +485,4 @@ bool GameManager::ItemValidToSpawn(const Item2& itemScript, bool store, bool isb
   (void)store;
   (void)isbox;
   return itemScript.canBeSpawnedStandardEver;
-}
-
-void GameManager::StopRepeatActionButton() {
-  if (VE8Manager::instance) VE8Manager::instance->exit = true;
-  if (ContextMenuManager::main) ContextMenuManager::main->exit = true;
-}
-
-void GameManager::ClearEvent() {
-  viewingEvent = false;
-  viewingEventThroughObject = false;
-  for (engine::CanvasGroup* group : engine::FindObjectsOfType<engine::CanvasGroup>()) group->interactable = true;
-}
-
-engine::Coroutine GameManager::ShowPromptText(engine::Transform*, float, bool) { co_return; }
-
-engine::Coroutine GameManager::HidePromptText(engine::Transform*, float) { co_return; }
-
-engine::Coroutine GameManager::MoveOverTime(engine::Ref<engine::Transform> trans, engine::Vector3 dest, float time) {
-  if (!trans) co_return;
-  const engine::Vector3 from = trans->position();
-  for (float t = 0; t < time && trans; t += engine::Time::deltaTime()) {
-    trans->SetPosition(engine::Vector3::Lerp(from, dest, t / time));
-    co_await engine::NextFrame();
-  }
-  if (trans) trans->SetPosition(dest);
-}
-
-bool GameManager::InEmptyRoom(bool ignoreText) const {
-  if (SaveManager::main && SaveManager::main->isSavingOrLoading) return false;
-  if (viewingEvent && !ignoreText) return false;
-  if (GameFlowManager::main && GameFlowManager::main->battlePhase != GameFlowManager::BattlePhase::outOfBattle) return false;
-  return inventoryPhase == InventoryPhase::open && !limitedItemReorganize && !isInBattle;
-}
-
-void GameManager::ClearLevelUp() {
-  if (GameFlowManager::main) GameFlowManager::main->battlePhase = GameFlowManager::BattlePhase::outOfBattle;
-  inventoryPhase = InventoryPhase::open;
 }

@@ -1,136 +1,438 @@
 #pragma once
-// GameManager: the run in progress: its gold, inventory phase, loot list and pop-ups.
+// GameManager: the run director. One per scene "Game": the run in progress (floor, gold, inventory
+// phase, which half of the run screen is on top, the target, loot lists, reward picks) and the run
+// screen's objects. Its own files: game_manager.cpp (the record's life, the per-frame step, the
+// death, the viewed-event stack and small queries), game_manager_debug.cpp (development keys and
+// the item export), game_manager_views.cpp (the two halves, windows, the bottom bar and battle
+// bindings), game_manager_prompts.cpp (pop-ups, prompts and banners), game_manager_loot.cpp,
+// game_manager_pets.cpp and game_manager_targets.cpp.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dungeon/dungeon_level.h"
+#include "items/item2.h"
 #include "platform/core/component.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/math.h"
 #include "platform/render/material.h"
+#include "platform/render/sprite.h"
 
+class AnalyticsManager;
+class DungeonPlayer;
 class Enemy;
 class EventButton;
-class Item2;
+class GameFlowManager;
+class InputHandler;
 class ItemMovement;
 class Player;
+class RunTypeManager;
+class SaveManager;
+class TutorialManager;
+class VE8Manager;
 namespace engine {
+class Animator;
+class LineRenderer;
 class SpriteRenderer;
-}
+class TextLabel;
+}  // namespace engine
 
 class GameManager : public engine::Cloneable<GameManager> {
  public:
+  /// What the backpack accepts. Stored and compared by number: never reorder.
   enum class InventoryPhase : int {
     locked = 0, open = 1, choose = 2, specialReorganization = 3, dead = 4, inCombatMove = 5,
     clickItem = 6, placePet = 7, notInteractable = 8
   };
 
-  /// Which half of the screen the player looks at.
+  /// Which half of the run screen is on top.
   enum class ViewingTop : int { inventory = 0, map = 1 };
 
+  /// The bottom bar's buttons, by number.
+  enum class ButtonsToEnable : int {
+    finishReorganizingButton = 0, skipReorganizingButton = 1, endTurnButton = 2, stopActionButton = 3
+  };
+
+  /// The one live run director: set when it wakes, cleared when it is destroyed.
   static GameManager* main;
 
-  InventoryPhase inventoryPhase = InventoryPhase::open;
-  bool dead = false;
-  bool isShowCardButton = false;
-  bool isInBattle = false;
-  /// The backpack is being reorganised.
-  bool isReorganizing = false;
-  engine::Ref<engine::GameObject> endTurnButton;
-  int goldAmount = 0;
-  /// The run's current floor.
+  // ---- where the run stands ----
+  /// Floors entered in this run: 0 on the first, one more at each level transition.
   int floor = 0;
-  /// The enemy the player targets, or none.
-  engine::Ref<Enemy> targetedEnemy;
-  /// The run's loot list (item templates).
+  /// Floors to a level, for the rarity roll.
+  int floorsPerLevel = 3;
+  /// The step of the zone play list the run is on.
+  int zoneNumber = 0;
+  /// The zone played after the last step of a final run.
+  DungeonLevel::Zone chaoticDarkness = DungeonLevel::Zone::Chaos;
+  /// The level the hero is on, or none.
+  std::shared_ptr<DungeonLevel> dungeonLevel;
+  /// The hero's gold, never below 0.
+  int goldAmount = 0;
+  /// Curses left outside the backpack so far.
+  int cursesSkipped = 0;
+  /// Battles since the last mana stone.
+  int turnsSinceStone = 2;
+  /// Reorganise items created in the current battle.
+  int battleSpawnItems = 0;
+  /// Kept by item placement.
+  int objsInGrid = 0;
+  /// Where the player chose to place a pet in the line; -999 when cancelled.
+  int petPlacementNumber = 0;
+  /// The run is ending: no second ending and no level transition.
+  bool ending = false;
+  /// The hero has died (set once, by the per-frame step).
+  bool dead = false;
+
+  // ---- loot lists ----
+  /// The run's loot pool (item templates).
   std::vector<engine::Ref<Item2>> itemsToSpawn;
-  /// The item object being reorganised, or none.
-  engine::Ref<engine::GameObject> reorgnizeItem;
-  /// The event choice asking for an item, or none.
-  engine::Ref<EventButton> eventButton;
-  bool inSpecialReorg = false;
-  /// A dungeon event or dialog is shown; viewed through a scene object for the second.
-  bool viewingEvent = false;
-  bool viewingEventThroughObject = false;
-  /// The item object the player is dragging, or none.
-  engine::Ref<engine::GameObject> draggingItem;
-  /// The hero of the run.
-  engine::Ref<Player> player;
-  std::vector<engine::Ref<engine::GameObject>> itemsForSpecialReorganization;
+  std::vector<engine::Ref<Item2>> defaultItems;
+  std::vector<engine::Ref<Item2>> curses;
+  std::vector<engine::Ref<Item2>> blessings;
+  std::vector<engine::Ref<Item2>> relics;
+  std::vector<engine::Ref<Item2>> nonStandardItems;
+
+  // ---- reward picks ----
+  int totalNumOfItemsAllowedToTake = 0;
   /// Items still allowed to be taken in a limited item-get.
   int numOfItemsAllowedToTake = 0;
-  /// The texts of the pop-ups shown, in order (the canvas shows them).
-  std::vector<std::string> popUps;
-  /// A tutorial window is showing; the item menu stays closed meanwhile.
-  bool isTutorial = false;
-  /// The combo item the player is choosing a target for, or none.
-  engine::Ref<Item2> selectedItem;
-  /// The battle buttons and the out-of-battle buttons, each a group that slides in and out.
-  engine::Ref<engine::GameObject> battleActionButtons;
-  engine::Ref<engine::GameObject> outOfBattleButtons;
-  /// Item templates offered after the battle; enemies append theirs.
+  /// A reward pick runs.
+  bool limitedItemReorganize = false;
+  /// Item templates offered after the battle; dying enemies append theirs.
   std::vector<engine::Ref<Item2>> rewardItems;
-  /// Reorganise items given this battle.
-  int battleSpawnItems = 0;
-  int floorsPerLevel = 4;
-  /// Its x is where new enemies are placed.
-  engine::Ref<engine::Transform> spawnPosition;
+  /// The offered item objects the hide-reward button hides and shows.
+  std::vector<engine::Ref<engine::GameObject>> rewardHideList;
+  bool isShowOrHide = false;
+  /// Gathered by the exit chest for storing when the run is won.
+  std::vector<engine::Ref<Item2>> victoryItems;
+  /// Objects set aside in battle (an item crammed off the bag); reactivated after the battle.
+  std::vector<engine::Ref<engine::GameObject>> objectsToRecover;
+  bool standardSpawnAfter = false;
+  /// Templates of the chest and the merchant.
+  engine::Ref<engine::GameObject> chest;
+  engine::Ref<engine::GameObject> store;
+
+  // ---- phase and view ----
+  InventoryPhase inventoryPhase = InventoryPhase::locked;
+  ViewingTop viewingTop = ViewingTop::inventory;
+  /// The battle phase is not out of battle (recomputed every frame).
+  bool isInBattle = false;
+  /// The hero walks between rooms or through a door.
+  bool travelling = false;
+  /// The after-battle button has been pressed (false from a battle's end until then).
+  bool buttonPressed = true;
+  /// The next opening of the map starts the roaming song.
+  bool startMusicOnMap = false;
+  /// The view slide under way; the first slide of a switch to end clears it.
+  engine::CoroutineHandle moving;
+  /// An event, window or dialog covers the run screen; most actions refuse meanwhile.
+  bool viewingEvent = false;
+  /// The viewed event objects, top first.
+  std::vector<engine::Ref<engine::GameObject>> viewingEventObject;
+  /// The viewing was entered through ViewEvent.
+  bool viewingEventThroughObject = false;
   bool isItemAtlasOpen = false;
   /// The item statistics view is open; the secondary button opens no item menu meanwhile.
   bool isItemStats = false;
+  /// A tutorial window is showing; the item menu stays closed meanwhile.
+  bool isTutorial = false;
   /// An event took the cursor away; the item under the raw pointer is the one meant.
   bool isEventCantPoint = false;
-  bool limitedItemReorganize = false;
-  /// The event consumes the item chosen for it.
-  bool destroySelectedItem = false;
-  /// The play area's upper-left corner.
-  engine::Ref<engine::Transform> upperLeft;
-  ViewingTop viewingTop = ViewingTop::inventory;
-  /// Where the backpack view rests (world).
-  engine::Vector3 inventoryStartPosition;
-  /// Under it live the run's item objects.
-  engine::Ref<engine::Transform> itemsParent;
-  /// The parent of the backpacks (the hero's and the pets').
-  engine::Ref<engine::Transform> inventoryTransform;
-  /// The hero's grid.
-  engine::Ref<engine::Transform> mainGridParent;
-  /// Where the player chose to place a pet in the line.
-  int petPlacementNumber = 0;
-  engine::Ref<engine::GameObject> rotateButton;
-  engine::Ref<engine::GameObject> rightRotateButton;
+  /// The backpack is being reorganised.
+  bool isReorganizing = false;
+  bool isShowCardButton = false;
+  /// Zodo's drawn carvings outside the grid are hidden.
+  bool isShowOrHideCarving = false;
+  /// Seconds the testing-mode key has been held.
+  float debugTimer = 0;
+
+  // ---- selection and targeting ----
+  /// The combo item the player is choosing a target for, or none.
+  engine::Ref<Item2> selectedItem;
+  Item2::CostList selectedCosts;
+  /// The enemy the player targets, or none.
+  engine::Ref<Enemy> targetedEnemy;
+  /// The item object the player is dragging, or none.
+  engine::Ref<engine::GameObject> draggingItem;
   /// A card object being dragged, or none.
   engine::Ref<engine::GameObject> draggingCard;
-  /// Objects set aside in battle (an item crammed off the bag); reactivated after the battle.
-  std::vector<engine::Ref<engine::GameObject>> objectsToRecover;
-  /// The burst shown where an item is destroyed, shaped like its picture.
-  engine::Ref<engine::GameObject> itemDestructionParticles;
-  /// The items' ordinary look and the outlined look of the puzzle run.
-  engine::MaterialPtr standardItemMaterial;
-  engine::MaterialPtr outlineItemMaterial;
-  /// Template of one tile marking a square the held item may move to.
-  engine::Ref<engine::GameObject> highlightAreaForValidMovement;
+  /// The event choice asking for an item, or none.
+  engine::Ref<EventButton> eventButton;
+  /// The event consumes the item chosen for it.
+  bool destroySelectedItem = false;
+
+  // ---- curses and reorganisation ----
+  engine::CoroutineHandle spawnCurses;
+  engine::CoroutineHandle startReorganizationCoroutine;
+  engine::CoroutineHandle moveAllItemsCoroutine;
+  engine::CoroutineHandle reselectEnemyForDefendersRoutine;
+  std::vector<engine::Ref<engine::GameObject>> itemsForSpecialReorganization;
+  /// The special reorganisation under way may be skipped.
+  bool skippableReorganization = true;
+  bool inSpecialReorg = false;
+  bool anchorItemsAfterSpecialReorganization = false;
+  /// The items displaced by the reorganised item; emptied by a placement.
+  std::vector<engine::Ref<ItemMovement>> itemsReplacedBySpecialReorgItem;
   /// Local grid positions allowed in a special reorganisation, per grid.
   struct AreasForSpecialReorganization {
     std::vector<engine::Vector2> localPositions;
     engine::Ref<engine::Transform> gridParent;
   };
   std::vector<AreasForSpecialReorganization> areasForSpecialReorganizations;
-  /// The items displaced by the reorganised item; emptied by a placement.
-  std::vector<engine::Ref<ItemMovement>> itemsReplacedBySpecialReorgItem;
+  /// Its height is where the reorganise item is held.
+  engine::Vector3 reorgGlobal;
+  /// The reorganise item while it exists.
+  engine::Ref<engine::GameObject> reorgnizeItem;
 
-  /// Stops viewing an event: the viewing flags clear and every canvas group takes input again.
+  // ---- collaborators, found at start ----
+  engine::Ref<RunTypeManager> runTypeManager;
+  engine::Ref<SaveManager> saveManager;
+  engine::Ref<TutorialManager> tutorialManager;
+  /// The hero of the run.
+  engine::Ref<Player> player;
+  engine::Ref<GameFlowManager> gameFlowManager;
+  engine::Ref<VE8Manager> vE8Manager;
+  engine::Ref<AnalyticsManager> analyticsManager;
+  /// The hero's figure on the map, looked up on first need.
+  engine::Ref<DungeonPlayer> dungeonPlayer;
+  /// The hero's grid (the object tagged "GridParent").
+  engine::Ref<engine::Transform> mainGridParent;
+  /// The run-type title (under the object tagged "RunTypeText").
+  engine::Ref<engine::TextLabel> runTypeText;
+  engine::Ref<engine::Animator> playerAnimator;
+  /// The prompt bar's text.
+  engine::Ref<engine::TextLabel> promptText;
+  /// Where the backpack half rests.
+  engine::Vector3 inventoryStartPosition;
+  /// ", " and the display name of each enemy of the battle under way, and the hero's health at its start.
+  std::string currentEnemyEncounter;
+  int currentHealthAmount = 0;
+
+  // ---- the run screen (the scene's objects) ----
+  engine::Ref<engine::TextLabel> endReorganizeText;
+  engine::Ref<engine::TextLabel> skipDamageText;
+  engine::Ref<engine::TextLabel> txtHideReward;
+  engine::Ref<engine::TextLabel> goldText;
+  engine::Ref<engine::TextLabel> curseText;
+  engine::Ref<engine::TextLabel> floorText;
+  /// The level transition's title.
+  engine::Ref<engine::TextLabel> levelName;
+  engine::Ref<engine::TextLabel> levelPart;
+  /// The panel of the map and backpack buttons, and the two.
+  engine::Ref<engine::GameObject> mapandInventoryButtons;
+  engine::Ref<engine::GameObject> mapButton;
+  engine::Ref<engine::GameObject> inventoryButton;
+  engine::Ref<engine::GameObject> endTurnButton;
+  engine::Ref<engine::GameObject> stopActionButton;
+  engine::Ref<engine::GameObject> finishReorganizingButton;
+  engine::Ref<engine::GameObject> skipReorganizingButton;
+  engine::Ref<engine::GameObject> HideReward;
+  engine::Ref<engine::GameObject> btnShowOrHideCarvingn;
+  engine::Ref<engine::GameObject> afterBattleButton;
+  /// The battle buttons and the out-of-battle buttons, each a group that slides in and out.
+  engine::Ref<engine::GameObject> battleActionButtons;
+  engine::Ref<engine::GameObject> outOfBattleButtons;
+  engine::Ref<engine::GameObject> reorganizePrompt;
+  engine::Ref<engine::GameObject> rotateButton;
+  engine::Ref<engine::GameObject> rightRotateButton;
+  /// The death screen, and the end-of-run buttons.
+  engine::Ref<engine::GameObject> retryButton;
+  engine::Ref<engine::GameObject> retryRunButton;
+  engine::Ref<engine::GameObject> quitToMenuButton;
+  engine::Ref<engine::GameObject> quitToRodaruzButton;
+  /// The full-screen fade, with its animator.
+  engine::Ref<engine::GameObject> fadeOut;
+  engine::Ref<engine::GameObject> levelTransition;
+  /// Room for Zodo's hand.
+  engine::Ref<engine::GameObject> carvingSpacerForVuzi;
+  /// Under it live the run's item objects.
+  engine::Ref<engine::Transform> itemsParent;
+  /// The parent of the combat visuals.
+  engine::Ref<engine::Transform> combatVisualTransform;
+  /// The hero's figure on the run screen.
+  engine::Ref<engine::Transform> playerTransform;
+  /// The backpack half (the hero's and the pets' backpacks) and the map half.
+  engine::Ref<engine::Transform> inventoryTransform;
+  engine::Ref<engine::Transform> mapTransform;
+  /// The prompt bar and the tutorial panel, which slide in from below.
+  engine::Ref<engine::Transform> promptTrans;
+  engine::Ref<engine::Transform> tutorialText;
+  /// The play area's upper-left corner.
+  engine::Ref<engine::Transform> upperLeft;
+  /// Its x is where new enemies are placed.
+  engine::Ref<engine::Transform> spawnPosition;
+  engine::Ref<engine::Transform> eventsParent;
+  /// The target marker, with two corner children.
+  engine::Ref<engine::Transform> targetTransform;
+  /// The map and backpack buttons' pad bindings.
+  engine::Ref<InputHandler> mapInputHandler;
+  engine::Ref<InputHandler> inventoryInputHandler;
+  /// The aiming line and its end marker (the line's first child when unset).
+  engine::Ref<engine::LineRenderer> pointLineRenderer;
+  engine::Ref<engine::Transform> LineRendererTarget;
+  /// The banner.
+  engine::Ref<engine::Animator> announcementAnimator;
+  engine::Ref<engine::SpriteRenderer> backgroundColorSquareRenderer;
+  /// The items' ordinary look and the outlined look of the puzzle run.
+  engine::MaterialPtr standardItemMaterial;
+  engine::MaterialPtr outlineItemMaterial;
+  /// What sprite-changing items fall back to.
+  std::vector<engine::SpritePtr> spritesBackup;
+
+  // ---- templates ----
+  /// Floating +n / -n of gold and curses.
+  engine::Ref<engine::GameObject> goldIndicatorPrefab;
+  engine::Ref<engine::GameObject> curseIndicatorPrefab;
+  /// The encyclopedia and the options windows.
+  engine::Ref<engine::GameObject> itemAtlasPrefab;
+  engine::Ref<engine::GameObject> options;
+  /// A pop-up: a rect with a text and an animator that rises, fades and removes it.
+  engine::Ref<engine::GameObject> popUpPrefab;
+  engine::Ref<engine::GameObject> statsBoxPrefab;
+  /// The keep-one-item screen of a story run lost.
+  engine::Ref<engine::GameObject> selectItemOnDeadPrefab;
+  engine::Ref<engine::GameObject> selectItemDialoguePrefab;
+  engine::Ref<engine::GameObject> luckyMessagePrefab;
+  /// The burst shown where an item is destroyed, shaped like its picture.
+  engine::Ref<engine::GameObject> itemDestroyParticlePrefab;
+  engine::Ref<engine::GameObject> carvingSummonParticles;
+  engine::Ref<engine::GameObject> textAmountPrefab;
+  engine::Ref<engine::GameObject> petPlacementIcon;
+  engine::Ref<engine::GameObject> enemySpacer;
+  engine::Ref<engine::GameObject> fadeOutPrefab;
+  engine::Ref<engine::GameObject> sharePanel;
+  engine::Ref<engine::GameObject> highlightAreaForValidPlacement;
+  /// Template of one tile marking a square the held item may move to.
+  engine::Ref<engine::GameObject> highlightAreaForValidMovement;
+  engine::Ref<engine::GameObject> caveInParticles;
+  engine::Ref<engine::GameObject> caveInCollapseParticles;
+  engine::Ref<engine::GameObject> emitterHeatInformationGameObject;
+
+  /// The journals of what the run screen showed: pop-up texts and banner keys, in order.
+  std::vector<std::string> popUps;
+  std::vector<std::string> announcements;
+
+  // ---- the record's queries and small operations (game_manager.cpp) ----
+  /// The hero stands idle on the map and may act freely: no save or load, battle, event text
+  /// (unless `ignoreText`), reorganisation, reward pick or unfinished tutorial, and no walk.
+  [[nodiscard]] bool InEmptyRoom(bool ignoreText) const;
+  /// Some unfinished fight remains on the floor; the floor's events come with the dungeon.
+  [[nodiscard]] bool EnemiesInDungeon() const { return false; }
+  /// At a battle's start: the enemies met (", " before each name) and the hero's health.
+  void AnalyzeEnemies();
+  /// Puts a window on top of the viewed-event stack; only the windows around it stay usable.
+  void ViewEvent(engine::GameObject& item);
+  /// Stops viewing events: the stack empties and every canvas group takes input again.
   void ClearEvent();
+  void SetInterfaceButtons(bool myChange);
+  /// Restarts the event of the hero's room after a reward pick or a reorganisation.
+  void TryStartCurrentDungeonEvent();
+  /// The touch interface's use button: clicks the item menu's item when it lies in the grid.
+  void ExecuteScript();
+  /// Sorting order 0 for every sprite of the backpack half.
+  void SetAllSpritesToLayer0();
+  /// Development button: 99 action points (development mode only).
+  void CheatButton();
+
+  // ---- the two halves, windows, the bottom bar, battle bindings (game_manager_views.cpp) ----
+  /// Brings the backpack half over the map.
+  void ShowInventory();
+  /// Brings the map over the backpack half; `override1` skips most refusals, never the battle.
+  void ShowMap(bool override1);
+  /// The backpack half in place at once, the map away.
+  void ShowInventoryInstant();
+  /// Parks the backpack above the screen and hides the view buttons.
+  void MoveInventoryUpTop();
+  /// Brings the parked backpack down and shows the view buttons.
+  void MoveInventoryDown();
+  engine::Coroutine MoveInventoryDownCoroutine();
+  void HideBackpackAndMapButtons();
+  void ShowBackpackAndMapButtons();
+  void ShowOptions();
+  void ShowItemAtlas();
+  /// Enables or disables the colliders of the backpack's live items and of every square.
+  void SetAllItemColliders(bool enable);
+  /// Shows the bottom bar and the named buttons; the i-th shown button gets texts[i] and keys[i].
+  void ShowBasicButtons(const std::vector<ButtonsToEnable>& buttons, const std::vector<std::string>& texts = {},
+                        const std::vector<std::string>& keys = {});
+  void ShowBasicButtons(ButtonsToEnable button) { ShowBasicButtons(std::vector{button}); }
+  void ShowBasicButtons(ButtonsToEnable button, const std::string& text, const std::string& key) {
+    ShowBasicButtons(std::vector{button}, {text}, {key});
+  }
+  void HideBasicButtons();
+  /// Shows the button that stops a repeated action.
+  void ShowStopButton() { ShowBasicButtons(ButtonsToEnable::stopActionButton); }
+  /// Stops a repeated action: the energy circuit's and the item menu's repeated use end at their
+  /// next check, and the stop button leaves.
+  void StopRepeatActionButton();
+  /// Zodo's button that shows or hides his drawn carvings lying outside the grid.
+  void OnClickShowOrHideCarving();
+  /// The end-turn button (and the space key): ends the player's turn when the battle lets it.
+  void NextTurnButton();
+  /// Closes the after-battle state: out of battle, inventory open.
+  void ClearLevelUp();
+  /// A battle starts: the view buttons answer the pad's Select; ends: Y again, and the battle's
+  /// screen furniture leaves.
+  void StartCombatUI();
+  void EndCombatUI();
+  /// Moves `trans` straight to the world point `dest` in `time` seconds; clears `moving` at the end.
+  engine::Coroutine MoveOverTime(engine::Ref<engine::Transform> trans, engine::Vector3 dest, float time);
+  /// Fades the sprites under `trans` from one alpha to another in `time` seconds.
+  engine::Coroutine SetAlphaOverTime(engine::Ref<engine::Transform> trans, float alphaStart, float alphaDest, float time);
+  engine::Coroutine DisableGameObjectAfterTime(engine::Ref<engine::GameObject> obj, bool onOrOff, float time);
+
+  // ---- pop-ups, prompts and banners (game_manager_prompts.cpp) ----
+  /// A pop-up at the cursor, at normal speed or at `speed`.
+  void CreatePopUp(const std::string& text, float speed = 1);
+  /// A pop-up at a point local to the UI canvas.
+  void CreatePopUp(const std::string& text, engine::Vector2 localPoint, float speed = 1);
+  /// A pop-up at a world point.
+  void CreatePopUpWorld(const std::string& text, engine::Vector2 worldPoint);
+  /// Slides a panel (the prompt bar when none) in to height `destY`, or to 430 when `posRight`.
+  /// The caller sets its text first.
+  engine::Coroutine ShowPromptText(engine::Ref<engine::Transform> t, float destY, bool posRight);
+  engine::Coroutine HidePromptText(engine::Ref<engine::Transform> t, float destY);
+  /// Shows the text on the prompt bar, re-translated by `key` on a language change.
+  void ShowPromptTextWithKey(const std::string& text, const std::string& key);
+  /// Shows the banner with the text; `key` re-translates it on a language change.
+  void Announcement(const std::string& text, const std::string& key);
+
+  // ---- made by the run's later parts (loot, levels, keys, curses, rewards, the run's end) ----
+  void BuildItemLists() {}
+  /// `numOfItems` items from the run's pool, rolled with the rarity bonus, created at the point.
+  std::vector<engine::GameObject*> GetItems(engine::Vector2, int, float, int, bool, const Item2::ItemTypes&) { return {}; }
+  /// Moves the run to the next floor through the door.
+  engine::Coroutine NextLevel(int) { co_return; }
+  void KeyBoardControls() {}
+  void SaveGame() {}
+  void ChangeCurse(int) {}
+  /// The choice dialog over the items, titled `name`; the player must pick one.
+  void OpenSelectItemDialogue(const std::string&, const std::vector<Item2*>&) {}
+  void StartLimitedItemGetPeriod() {}
+  void SpawnRelics() {}
+  void FinishLimitedItemSelection() {}
+  /// The after-battle button: level-ups, the curse choice, gold and the offered items, a step a press.
+  void AfterBattleButtonPressed() {}
+  /// The player must place the items; anchored, they stay where placed.
+  engine::Coroutine StartOverwriteOnlyReorg(std::vector<engine::GameObject*>, bool) { co_return; }
+  void RemoveReorganizeItem() {}
+  /// Clears the combo choice and slides the prompt bar out.
+  void DeselectItem();
+  /// The death screen's buttons.
+  void Retry() {}
+  void QuitOnLoss() {}
+  void ReturnToRodaruz() {}
+
+  // ---- the battle's calls (the rewards, loot and reorganisation come with their parts) ----
   /// The player chose a pet's place: the markers and the spacers they stand on go, the place
   /// is kept (counted without them) and the backpack locks.
   void SetPetPlacement(int num);
-  /// Shows a transient pop-up text at the cursor.
-  void CreatePopUp(const std::string& text);
   /// Bursts `particles` (the item-destruction particles when none) at `position`, shaped and
   /// coloured like the renderer's sprite; nothing without a sprite texture.
   void AddParticles(engine::Vector3 position, const engine::SpriteRenderer* spriteRenderer,
                     const engine::GameObject* particles = nullptr);
-  /// Changes the run's gold, never below 0.
+  /// Changes the run's gold, never below 0, and shows it.
   void ChangeGold(int amount);
   /// The amount of the run's mana item (the first item of type Mana in the scene); 0 without one.
   [[nodiscard]] int GetCurrentMana() const;
@@ -139,52 +441,19 @@ class GameManager : public engine::Cloneable<GameManager> {
   void ChangeItemsAllowedToTakePerm(int num) { ChangeItemsAllowedToTake(num); }
   /// Closes a pending combo choice.
   void EndChooseItem();
-  /// Shows the button that stops a repeated action; the button comes with the run's screens.
-  void ShowStopButton() {}
-  /// Stops a repeated action: the energy circuit's and the item menu's repeated use end at their
-  /// next check.
-  void StopRepeatActionButton();
   /// The hero's own actions from the battle buttons; each checks the turn, target and points.
   void ScratchButton();
   void WhistleButton();
-  /// The end-turn button: ends the player's turn when the battle lets it.
-  void NextTurnButton();
-  /// Shows the end-turn button.
-  void ShowBasicButtons(engine::GameObject* button);
   /// Reorganising the backpack in battle comes with the backpack moves.
   void ReorganizeButton() {}
   /// Places loose items into the backpack; item placing comes with the backpack moves.
   void MoveAllItems() {}
   /// The player may take `numToGet` of the offered items.
   void StartSimpleLimitedItemGetPeriod(int numToGet) { numOfItemsAllowedToTake = numToGet; }
-  // ---- the battle's calls; the run director's screens come with the run ----
-  /// The banners shown, in order, as their localisation keys.
-  std::vector<std::string> announcements;
-  /// The level the hero is on, or none.
-  std::shared_ptr<DungeonLevel> dungeonLevel;
-  /// Shows a banner with the text (its key handed along).
-  void Announcement(const std::string& text, const std::string& key);
   /// Every living enemy of the scene chooses its next intention, one after the other.
   engine::Coroutine SetEnemyIntentions();
   /// Rewards and the after-battle button.
   void EndBattle() {}
-  void AnalyzeEnemies() {}
-  void StartCombatUI() {}
-  void EndCombatUI() {}
-  /// Brings the backpack back over the map (its slide comes with the run director's screens).
-  void ShowInventory() { viewingTop = ViewingTop::inventory; }
-  // ---- the level-up's calls; the screens behind them come with the run ----
-  /// Slides the prompt in to height `destY` (on the right when `posRight`); `t` none: the default prompt.
-  engine::Coroutine ShowPromptText(engine::Transform* t, float destY, bool posRight);
-  engine::Coroutine HidePromptText(engine::Transform* t, float destY);
-  /// Moves `trans` to the world point `dest` over `time` seconds.
-  engine::Coroutine MoveOverTime(engine::Ref<engine::Transform> trans, engine::Vector3 dest, float time);
-  /// No save, battle, event text (unless `ignoreText`), reorganisation or locked inventory.
-  [[nodiscard]] bool InEmptyRoom(bool ignoreText) const;
-  /// Some unfinished fight remains on the floor; the floor's events come with the dungeon.
-  [[nodiscard]] bool EnemiesInDungeon() const { return false; }
-  /// Closes the after-battle state: out of battle, inventory open.
-  void ClearLevelUp();
   /// The after-battle gold and mana stone come with the run's rewards.
   void SpawnGoldAndMana() {}
   void RemoveItemsOutsideGrid() {}
@@ -214,11 +483,6 @@ class GameManager : public engine::Cloneable<GameManager> {
   [[nodiscard]] bool ItemValidToSpawn(const Item2& itemScript, bool store, bool isbox) const;
 
   // ---- new items and the player's placing of them (game_manager_loot.cpp) ----
-  /// The prompt shown to the player, and its key for a change of language.
-  std::string promptText;
-  std::string promptTextKey;
-  /// The special reorganisation under way may be skipped.
-  bool skippableReorganization = true;
   /// The template objects of the list that may spawn now; the whole loot list when none may.
   [[nodiscard]] std::vector<engine::GameObject*> ItemsValidToSpawn(const std::vector<engine::GameObject*>& originalItemList,
                                                                    bool store, bool isbox) const;
@@ -231,9 +495,33 @@ class GameManager : public engine::Cloneable<GameManager> {
                                 engine::Transform* gridParent);
   /// The player picks an item for the button; the pick lands in its `sacrificedItem`.
   void ChooseMatchingItem(EventButton* mySearch, bool willDestroy);
-  void ShowPromptTextWithKey(const std::string& text, const std::string& key);
 
  protected:
   void Awake() override;
+  void Start() override;
+  void Update() override;
   void OnDestroy() override;
+
+ private:
+  // The per-frame step's parts.
+  void OfferCurseChoice();
+  void FollowViewedEvents();
+  void EnterTestingMode(bool development);
+  /// The run-type title with the mode's suffix, rebuilt only when the suffix is not shown.
+  void ShowModeTitle(const std::string& suffix);
+  void OrganizeChestTutorial();
+  void ShowFloor();
+  void HoldReorganizeItem();
+  void ConsiderDeath();
+  void Die();
+  void ShowViewButtons();
+  void MarkTarget();
+  // Development mode's keys and the item export (game_manager_debug.cpp).
+  void DebugKeys();
+  void ExportItems() const;
+
+  /// The floor and language the floor label shows, so it is rebuilt only when one changes.
+  int shownFloor_ = -1;
+  int shownFloorLanguage_ = -1;
+  std::string modeSuffix_;
 };

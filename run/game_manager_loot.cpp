@@ -85,8 +85,3 @@ void GameManager::ChooseMatchingItem(EventButton* mySearch, bool willDestroy) {
   destroySelectedItem = willDestroy;
   inventoryPhase = InventoryPhase::choose;
 }
-
-void GameManager::ShowPromptTextWithKey(const std::string& text, const std::string& key) {
-  promptText = text;
-  promptTextKey = key;
-}

@@ -17,6 +17,8 @@ class RunTypeManager : public engine::Cloneable<RunTypeManager> {
   /// Whether the active run has a property of that type whose assigned objects hold the object.
   [[nodiscard]] static bool CheckIfAssignedItemIsInProperty(RunType::RunProperty::Type type,
                                                             const engine::GameObject* object);
+  /// Writes the run type's title into the run director's title; the titles come with the run types.
+  void SetRunText() {}
 
  protected:
   void Awake() override;

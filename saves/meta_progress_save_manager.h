@@ -22,7 +22,18 @@ class MetaProgressSaveManager : public engine::Cloneable<MetaProgressSaveManager
   /// One condition on meta progress.
   struct MetaProgressCondition;
 
+  /// How the last story-mode run ended.
+  struct LastRun {
+    enum class Result : int { none = 0, success = 1, died = 2, quit = 3 };
+    Result result = Result::none;
+  };
+
   static MetaProgressSaveManager* main;
+
+  LastRun lastRun;
+  /// In story mode with a mission, records how the run ended; its items come with the
+  /// meta-progress file.
+  void SaveLastRun(LastRun::Result result);
 
   /// Records the object's display name among the discovered items (or enemies), once.
   void FindNewItem(const engine::GameObject& object, bool isEnemy);

@@ -32,6 +32,9 @@ const std::array<std::string, size_t(KeyCode::Count)>& Names() {
     set(KeyCode::LeftAlt, "leftAlt");
     set(KeyCode::RightAlt, "rightAlt");
     set(KeyCode::Semicolon, "semicolon");
+    set(KeyCode::BackQuote, "backquote");
+    set(KeyCode::LeftBracket, "leftBracket");
+    set(KeyCode::Quote, "quote");
     return n;
   }();
   return names;

@@ -69,9 +69,9 @@ TEST_F(GridExtensionTest, ThePromptCountsTheSpacesLeft) {
   engine::GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>()->ChooseLanague(0);
   OfferSpaces(2);
   Click({2, 0});
-  EXPECT_EQ(run->promptText, "Choose where to add your new spaces: 1 left.");
+  EXPECT_EQ(run->promptText->text(), "Choose where to add your new spaces: 1 left.");
   Click({2, 0});
-  EXPECT_EQ(run->promptText, "Choose where to add your new spaces: 2 left.");
+  EXPECT_EQ(run->promptText->text(), "Choose where to add your new spaces: 2 left.");
 }
 
 TEST_F(GridExtensionTest, ASelectedCandidatePulsesWithTheLevelUpsBeat) {

@@ -258,6 +258,7 @@ TEST_F(CombatDropTest, AtLowFrameRatesTheCombatDropStillUsesTheItemOnce) {
 class EventOfferTest : public ItemPlacementTest {
  protected:
   EventOfferTest() {
+    engine.RunFrames(1);  // the run director starts, opening the backpack, before the choice begins
     button = engine::GameObject::Create("Forge")->AddComponent<EventButton>();
     button->requiredItemType = {Item2::ItemType::Any};
     run->eventButton = button;

@@ -28,6 +28,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/testing/headless_engine.h"
+#include "platform/ui/text_label.h"
 #include "presentation/sound_manager.h"
 #include "run/game_manager.h"
 #include "run/run_type_manager.h"
@@ -54,6 +55,7 @@ class LevelUpScene : public ::testing::Test {
     engine::GameObject* corner = engine::GameObject::Create("UpperLeft");
     corner->transform().SetPosition({-9.75f, 5.7f, 0});
     run->upperLeft = &corner->transform();
+    run->promptText = engine::GameObject::Create("PromptText")->AddComponent<engine::TextLabel>();
 
     hero = std::make_shared<Character>();
     hero->characterName = Hero::Dadod;

@@ -40,6 +40,7 @@ class ContextMenuScene : public backpack_test::BackpackScene {
     canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
     canvasObject->AddComponent<engine::GraphicRaycaster>();
     canvas->FitToScreen();
+    engine.RunFrames(1);  // the run director starts, opening the backpack, before the phase is set
     run->inventoryPhase = GameManager::InventoryPhase::locked;
   }
 

@@ -5,8 +5,10 @@
 #include "dungeon/event_button.h"
 #include "effects_fixture.h"
 #include "frontend/player_stat_tracking.h"
+#include "frontend/replacement_text.h"
 #include "heroes/debug_item_manager.h"
 #include "heroes/stackable_item.h"
+#include "platform/ui/text_label.h"
 
 namespace {
 
@@ -238,10 +240,12 @@ TEST_F(CreateEffectsTest, ChoosingAnItemPromptsWithTheDescriptorAndMakesThePickT
   create->skippable = true;
   Item2* chooser = Maker(0, 0, create);
   Item2* pick = Put("Pick", 2, 0);
+  gameManager->promptText = engine::GameObject::Create("Prompt")->AddComponent<engine::TextLabel>();
+  auto* promptKey = gameManager->promptText->gameObject().AddComponent<ReplacementText>();
   engine.RunFrames(3);
   flow->ConsiderAllEffectsPublic(Kind::onUse, chooser, {}, true, false);
   ASSERT_TRUE(engine.RunUntil([&] { return gameManager->inventoryPhase == Phase::choose; }));
-  EXPECT_EQ(gameManager->promptTextKey, "ck12");
+  EXPECT_EQ(promptKey->key, "ck12");
   EventButton* button = chooser->GetComponent<EventButton>();
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->skippable);

@@ -21,7 +21,7 @@ TEST_F(BattleScene, TheHeroFallsWhenHealthDropsBelowOne) {
   ASSERT_TRUE(harness->Lost());
   EXPECT_LT(hero->stats->health, 1);
   EXPECT_TRUE(run->dead);
-  EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::dead);
+  EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::locked);
   EXPECT_FALSE(harness->Won());
 
   // The fallen hero's turn never comes again.

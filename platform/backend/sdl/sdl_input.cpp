@@ -38,6 +38,9 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
     case SDLK_LALT: return KeyCode::LeftAlt;
     case SDLK_RALT: return KeyCode::RightAlt;
     case SDLK_SEMICOLON: return KeyCode::Semicolon;
+    case SDLK_BACKQUOTE: return KeyCode::BackQuote;
+    case SDLK_LEFTBRACKET: return KeyCode::LeftBracket;
+    case SDLK_QUOTE: return KeyCode::Quote;
     default: return KeyCode::None;
   }
 }
