@@ -16,6 +16,7 @@ inline engine::Camera* BuildSpriteScene() {
   using namespace engine;
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
+  cameraObject->transform().SetPosition({0, 0, -10});
   Camera* camera = cameraObject->AddComponent<Camera>();
   cameraObject->AddComponent<PixelPerfectCamera>();
   std::mt19937 random(7);

@@ -17,6 +17,8 @@ Camera::Camera(const Camera& other)
       rect(other.rect),
       depth(other.depth),
       orthographicSize(other.orthographicSize),
+      nearClipPlane(other.nearClipPlane),
+      farClipPlane(other.farClipPlane),
       targetTexture(other.targetTexture) {}
 
 Camera::~Camera() {
@@ -77,7 +79,7 @@ CameraView Camera::ViewFor(Vector2Int target) const {
   Vector3 position = transform().position();
   // Pixel-perfect: the camera moves in whole target pixels, so art never shimmers.
   Vector2 snapped{std::round(position.x * scale) / scale, std::round(position.y * scale) / scale};
-  return CameraView(snapped, scale, pixels);
+  return CameraView(snapped, scale, pixels, position.z + nearClipPlane, position.z + farClipPlane);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

@@ -6,6 +6,7 @@
 //
 // Screen points are pixels from the bottom-left of the screen (or of the target texture);
 // viewport points run 0..1 across the camera's rectangle; z is carried through unchanged.
+#include <cmath>
 #include <memory>
 
 #include "platform/core/component.h"
@@ -17,8 +18,8 @@ namespace engine {
 /// How world units map to target pixels for one camera and one target size.
 class CameraView {
  public:
-  CameraView(Vector2 cameraPosition, float pixelsPerUnit, Rect pixelRect)
-      : position_(cameraPosition), scale_(pixelsPerUnit), pixelRect_(pixelRect) {}
+  CameraView(Vector2 cameraPosition, float pixelsPerUnit, Rect pixelRect, float nearZ = -INFINITY, float farZ = INFINITY)
+      : position_(cameraPosition), scale_(pixelsPerUnit), pixelRect_(pixelRect), nearZ_(nearZ), farZ_(farZ) {}
   Vector2 ToPixel(Vector3 world) const {
     return {(world.x - position_.x) * scale_ + pixelRect_.center().x,
             (world.y - position_.y) * scale_ + pixelRect_.center().y};
@@ -30,11 +31,14 @@ class CameraView {
   float pixelsPerUnit() const { return scale_; }
   const Rect& pixelRect() const { return pixelRect_; }
   Vector2 position() const { return position_; }
+  /// Whether something at world depth z lies between the camera's near and far planes.
+  [[nodiscard]] bool Shows(float z) const noexcept { return z >= nearZ_ && z <= farZ_; }
 
  private:
   Vector2 position_;
   float scale_;
   Rect pixelRect_;
+  float nearZ_, farZ_;  // world depths of the near and far planes
 };
 
 enum class CameraClearFlags { SolidColor, Nothing };
@@ -53,6 +57,9 @@ class Camera : public Cloneable<Camera> {
   float depth = 0;
   /// Half the visible height in world units; used when no PixelPerfectCamera sits beside.
   float orthographicSize = 5;
+  /// How far in front of the camera (along z) things start and stop being drawn.
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
   /// When set, the camera draws into this texture instead of the screen.
   TexturePtr targetTexture;
 

@@ -43,9 +43,25 @@ void DrawList::Sort() {
   });
 }
 
+Color Lighting::At(Vector2 pixel) const noexcept {
+  Color light = ambient;
+  for (const PointLight& point : points) {
+    const float d = (pixel - point.centre).magnitude();
+    const float t = std::clamp((point.outerRadius - d) / std::max(point.outerRadius - point.innerRadius, 1e-4f), 0.0f, 1.0f);
+    const float fall = t * t * (3 - 2 * t);
+    light.r += point.color.r * fall;
+    light.g += point.color.g * fall;
+    light.b += point.color.b * fall;
+  }
+  return {std::min(light.r, 1.0f), std::min(light.g, 1.0f), std::min(light.b, 1.0f), 1};
+}
+
 void DrawList::Clear() {
   quads_.clear();
   masks_.clear();
+  lighting_.on = false;
+  lighting_.ambient = Color::black();
+  lighting_.points.clear();
   nextSequence_ = 0;
 }
 

@@ -27,6 +27,13 @@ struct SortKey {
   float depth = 0;
 };
 
+/// A quad's outline (the outline material): texels of `thickness` around the texture's opaque
+/// pixels, within the quad's region, show `color`; the quad reaches that far past its edges.
+struct QuadOutline {
+  Color color = Color::white();
+  float thickness = 0;  // texels; 0 draws no outline
+};
+
 struct DrawQuad {
   const Texture2D* texture = nullptr;  // null: a solid quad of `color`
   Rect uv{0, 0, 1, 1};                 // normalised region of the texture, v up
@@ -36,8 +43,28 @@ struct DrawQuad {
   Color color = Color::white();        // multiplies the texture
   std::optional<Rect> clip;            // target pixels outside are not drawn
   SpriteMaskInteraction mask = SpriteMaskInteraction::None;
+  QuadOutline outline;
+  bool lit = false;                    // shaded by the list's lights
   SortKey key;
   uint32_t sequence = 0;               // set by Add
+};
+
+/// A point light in target pixels: full inside the inner radius, fading smoothly to nothing at
+/// the outer one; `color` already carries the intensity.
+struct PointLight {
+  Vector2 centre;
+  float innerRadius = 0, outerRadius = 1;
+  Color color = Color::white();
+};
+
+/// The light that lit quads of a list receive.
+struct Lighting {
+  static constexpr size_t kMaxPointLights = 16;
+  bool on = false;  // off: lit quads draw as they are
+  Color ambient = Color::black();  // the global lights, summed
+  std::vector<PointLight> points;  // at most kMaxPointLights
+  /// The light at a target pixel point, each channel at most 1.
+  [[nodiscard]] Color At(Vector2 pixel) const noexcept;
 };
 
 /// A stencil shape: pixels where the texture's alpha exceeds the cut-off are inside the mask.
@@ -72,6 +99,12 @@ class DrawList {
   void AddRect(const Rect& pixels, const Texture2D* texture, Rect uv, Color color, SortKey key,
                std::optional<Rect> clip = std::nullopt);
   void AddMask(const MaskShape& mask) { masks_.push_back(mask); }
+  /// Marks the quads added from index `first` on as lit.
+  void MarkLit(size_t first) noexcept {
+    for (size_t i = first; i < quads_.size(); ++i) quads_[i].lit = true;
+  }
+  Lighting& lighting() noexcept { return lighting_; }
+  const Lighting& lighting() const noexcept { return lighting_; }
   /// Stable order by SortKey; call once all quads are in.
   void Sort();
   void Clear();
@@ -83,6 +116,7 @@ class DrawList {
  private:
   std::vector<DrawQuad> quads_;
   std::vector<MaskShape> masks_;
+  Lighting lighting_;
   uint32_t nextSequence_ = 0;
 };
 

@@ -79,6 +79,7 @@ void ParticleSystem::EmitOne() {
       break;
     }
   }
+  if (shape.enabled) local = {local.x * shape.scale.x, local.y * shape.scale.y, local.z * shape.scale.z};
   p.color = (shape.texture && shape.shapeType == ParticleSystemShapeType::Sprite ? p.color : Color::white()) * main.startColor;
   p.size = main.startSize;
   p.lifetime = std::max(1e-3f, main.startLifetime);

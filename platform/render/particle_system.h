@@ -47,6 +47,7 @@ class ParticleSystem : public Cloneable<ParticleSystem, Renderer> {
     float radius = 1;   // cone base and circle
     SpritePtr sprite;   // Sprite: particles start on its opaque pixels
     TexturePtr texture; // when set, particles take its colour where they start
+    Vector3 scale{1, 1, 1};  // stretches the shape along each local axis
   };
   struct Particle {
     Vector3 position;

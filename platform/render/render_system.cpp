@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/system/display.h"
 #include "platform/render/camera.h"
+#include "platform/render/light_2d.h"
 #include "platform/render/renderer.h"
 #include "platform/render/software_rasterizer.h"
 
@@ -25,12 +26,21 @@ RenderSystem::~RenderSystem() {
 }
 
 int RenderSystem::AddOverlay(Overlay overlay) {
-  overlays_.emplace_back(nextOverlay_, std::move(overlay));
-  return nextOverlay_++;
+  overlays_.emplace_back(nextId_, std::move(overlay));
+  return nextId_++;
 }
 
 void RenderSystem::RemoveOverlay(int id) {
   std::erase_if(overlays_, [id](const auto& entry) { return entry.first == id; });
+}
+
+int RenderSystem::AddCameraPass(CameraPass pass) {
+  cameraPasses_.emplace_back(nextId_, std::move(pass));
+  return nextId_++;
+}
+
+void RenderSystem::RemoveCameraPass(int id) {
+  std::erase_if(cameraPasses_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void RenderSystem::Add(Renderer* renderer) {
@@ -58,11 +68,38 @@ void RenderSystem::Add(Camera* camera) {
 
 void RenderSystem::Remove(Camera* camera) { std::erase(cameras_, camera); }
 
-void RenderSystem::BuildDrawList(const Camera& camera, Vector2Int targetSize, DrawList& list) const {
-  CameraView view = camera.ViewFor(targetSize);
-  for (Renderer* renderer : renderers_) {
-    if (renderer) renderer->Submit(list, view);
+void RenderSystem::Add(Light2D* light) {
+  if (std::find(lights_.begin(), lights_.end(), light) == lights_.end()) lights_.push_back(light);
+}
+
+void RenderSystem::Remove(Light2D* light) { std::erase(lights_, light); }
+
+void RenderSystem::GatherLights(const CameraView& view, Lighting& lighting) const {
+  lighting.on = !lights_.empty();
+  for (const Light2D* light : lights_) {
+    const Color colour{light->color.r * light->intensity, light->color.g * light->intensity,
+                       light->color.b * light->intensity, 1};
+    if (light->lightType == Light2DType::Global) {
+      lighting.ambient = {lighting.ambient.r + colour.r, lighting.ambient.g + colour.g, lighting.ambient.b + colour.b, 1};
+      continue;
+    }
+    if (lighting.points.size() == Lighting::kMaxPointLights) continue;  // the rest go unseen
+    const float scale = view.pixelsPerUnit();
+    lighting.points.push_back({view.ToPixel(light->transform().position()), light->pointLightInnerRadius * scale,
+                               light->pointLightOuterRadius * scale, colour});
   }
+}
+
+void RenderSystem::BuildDrawList(const Camera& camera, Vector2Int targetSize, DrawList& list) const {
+  const CameraView view = camera.ViewFor(targetSize);
+  GatherLights(view, list.lighting());
+  for (Renderer* renderer : renderers_) {
+    if (!renderer || !view.Shows(renderer->transform().position().z)) continue;
+    const size_t first = list.size();
+    renderer->Submit(list, view);
+    if (renderer->lit()) list.MarkLit(first);
+  }
+  for (const auto& pass : cameraPasses_) pass.second(list, camera, view);
   list.Sort();
 }
 

@@ -19,6 +19,8 @@
 namespace engine {
 
 class Camera;
+class CameraView;
+class Light2D;
 class Renderer;
 
 class RenderSystem {
@@ -35,6 +37,12 @@ class RenderSystem {
   using Overlay = std::function<void(DrawList& list, Vector2Int screenSize)>;
   int AddOverlay(Overlay overlay);
   void RemoveOverlay(int id);
+  /// Drawing among a camera's renderers (camera and world canvases): quads in the camera's
+  /// target pixels, sorted with the renderers' quads by their SortKey. Returns an id for
+  /// RemoveCameraPass.
+  using CameraPass = std::function<void(DrawList& list, const Camera& camera, const CameraView& view)>;
+  int AddCameraPass(CameraPass pass);
+  void RemoveCameraPass(int id);
 
   /// The quads of every listed renderer for a camera drawing into a target of this size, sorted.
   void BuildDrawList(const Camera& camera, Vector2Int targetSize, DrawList& list) const;
@@ -54,10 +62,15 @@ class RenderSystem {
  private:
   friend class Renderer;
   friend class Camera;
+  friend class Light2D;
   void Add(Renderer* renderer);
   void Remove(Renderer* renderer);
   void Add(Camera* camera);
   void Remove(Camera* camera);
+  void Add(Light2D* light);
+  void Remove(Light2D* light);
+  /// The enabled lights as the camera's view sees them.
+  void GatherLights(const CameraView& view, Lighting& lighting) const;
 
   void Compact();
 
@@ -67,8 +80,10 @@ class RenderSystem {
   size_t holes_ = 0;
   std::vector<Camera*> cameras_;
   std::vector<Camera*> drawOrder_;  // kept between frames, so drawing allocates nothing
+  std::vector<Light2D*> lights_;
   std::vector<std::pair<int, Overlay>> overlays_;
-  int nextOverlay_ = 1;
+  std::vector<std::pair<int, CameraPass>> cameraPasses_;
+  int nextId_ = 1;
   Engine::HookId hook_ = 0;
   DrawList scratch_;
 };

@@ -31,6 +31,12 @@ class Renderer : public Component {
   /// Adds this renderer's quads (and masks) for the camera.
   virtual void Submit(DrawList& list, const CameraView& view) const = 0;
 
+  /// Whether an enabled camera shows any of it now: it is drawn, between the camera's near and
+  /// far planes, and some of its quads overlap the camera's viewport.
+  [[nodiscard]] bool isVisible() const;
+  /// Whether the scene's 2D lights shade its quads.
+  [[nodiscard]] virtual bool lit() const noexcept { return true; }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

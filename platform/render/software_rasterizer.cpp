@@ -98,6 +98,16 @@ inline void BlendOver(Color32& dst, Color32 src) {
   dst.a = uint8_t(src.a + Mul255(dst.a, inv));
 }
 
+inline Color32 Tinted(Color32 src, Color32 tint) {
+  return {Mul255(src.r, tint.r), Mul255(src.g, tint.g), Mul255(src.b, tint.b), Mul255(src.a, tint.a)};
+}
+
+/// A lit pixel: its colour times the light at its centre.
+inline Color32 Shaded(Color32 src, const Lighting& lighting, int x, int y) {
+  const Color32 light = Color32::From(lighting.At({float(x) + 0.5f, float(y) + 0.5f}));
+  return {Mul255(src.r, light.r), Mul255(src.g, light.g), Mul255(src.b, light.b), src.a};
+}
+
 /// The rows and columns a quad may touch: its bounding box within the target and its clip.
 bool PixelBounds(Vector2 o, Vector2 ax, Vector2 ay, const std::optional<Rect>& clip, int width, int height,
                  int& x0, int& y0, int& x1, int& y1) {
@@ -126,7 +136,11 @@ void SoftwareRasterizer::Draw(const DrawList& list, std::optional<Rect> viewport
   stencilBuilt_ = false;
   for (const DrawQuad& quad : list.quads()) {
     if (quad.mask != SpriteMaskInteraction::None && !stencilBuilt_) BuildStencil(list, target_.width(), target_.height());
-    DrawQuadPixels(quad, viewport, target_);
+    if (quad.outline.thickness > 0 && quad.texture && quad.texture->width() > 0 && quad.texture->height() > 0) {
+      DrawOutlinedQuad(quad, viewport, list.lighting());
+    } else {
+      DrawQuadPixels(quad, viewport, list.lighting());
+    }
   }
 }
 
@@ -155,7 +169,9 @@ void SoftwareRasterizer::BuildStencil(const DrawList& list, int width, int heigh
 }
 
 void SoftwareRasterizer::DrawQuadPixels(const DrawQuad& quad, const std::optional<Rect>& viewport,
-                                        Texture2D& target) {
+                                        const Lighting& lighting) {
+  Texture2D& target = target_;
+  const bool shade = quad.lit && lighting.on;
   QuadMapping map(quad.origin, quad.axisX, quad.axisY);
   int x0, y0, x1, y1;
   int width = target.width(), height = target.height();
@@ -208,7 +224,8 @@ void SoftwareRasterizer::DrawQuadPixels(const DrawQuad& quad, const std::optiona
         if (stencilRow && stencilRow[x] != wantStencil) continue;
         const int ix = std::clamp(tx >> 16, minTexX, maxTexX), iy = std::clamp(ty >> 16, minTexY, maxTexY);
         Color32 src = texels[size_t(texH - 1 - iy) * size_t(texW) + size_t(ix)];
-        if (!plainTint) src = {Mul255(src.r, tint.r), Mul255(src.g, tint.g), Mul255(src.b, tint.b), Mul255(src.a, tint.a)};
+        if (!plainTint) src = Tinted(src, tint);
+        if (shade) src = Shaded(src, lighting, x, y);
         BlendOver(out[x], src);
       }
       continue;
@@ -216,7 +233,79 @@ void SoftwareRasterizer::DrawQuadPixels(const DrawQuad& quad, const std::optiona
     for (int x = sx0; x < sx1; ++x, u += map.uX, v += map.vX) {
       if (stencilRow && stencilRow[x] != wantStencil) continue;
       Color32 src = textured ? sampler.At(u, v) : Color32{255, 255, 255, 255};
-      if (!plainTint) src = {Mul255(src.r, tint.r), Mul255(src.g, tint.g), Mul255(src.b, tint.b), Mul255(src.a, tint.a)};
+      if (!plainTint) src = Tinted(src, tint);
+      if (shade) src = Shaded(src, lighting, x, y);
+      BlendOver(out[x], src);
+    }
+  }
+}
+
+void SoftwareRasterizer::DrawOutlinedQuad(const DrawQuad& quad, const std::optional<Rect>& viewport,
+                                          const Lighting& lighting) {
+  // The quad grows by the outline's thickness on every side; texels outside the sprite's region
+  // count as clear, so atlas neighbours never show.
+  const Texture2D& texture = *quad.texture;
+  const int texW = texture.width(), texH = texture.height();
+  const float thick = quad.outline.thickness;
+  const float regionX = quad.uv.x * float(texW), regionY = quad.uv.y * float(texH);
+  const float regionW = quad.uv.width * float(texW), regionH = quad.uv.height * float(texH);
+  if (regionW <= 0 || regionH <= 0) return;
+  const float growX = thick / regionW, growY = thick / regionH;
+  const Vector2 origin = quad.origin - quad.axisX * growX - quad.axisY * growY;
+  const Vector2 axisX = quad.axisX * (1 + 2 * growX), axisY = quad.axisY * (1 + 2 * growY);
+  QuadMapping map(origin, axisX, axisY);
+  int x0, y0, x1, y1;
+  const std::optional<Rect> clip = ClipWithin(quad.clip, viewport);
+  if (!map.valid || quad.color.a <= 0 ||
+      !PixelBounds(origin, axisX, axisY, clip, target_.width(), target_.height(), x0, y0, x1, y1))
+    return;
+  if (clip) {
+    const PixelBox inside = PixelCentresInside(*clip);
+    x0 = std::max(x0, inside.x0), x1 = std::min(x1, inside.x1), y0 = std::max(y0, inside.y0), y1 = std::min(y1, inside.y1);
+  }
+  const int minX = int(std::floor(regionX)), maxX = int(std::ceil(regionX + regionW));
+  const int minY = int(std::floor(regionY)), maxY = int(std::ceil(regionY + regionH));
+  auto texel = [&](int ix, int iy) {
+    if (ix < minX || ix >= maxX || iy < minY || iy >= maxY) return Color32{0, 0, 0, 0};
+    return texture.AtRow(std::clamp(ix, 0, texW - 1), texH - 1 - std::clamp(iy, 0, texH - 1));
+  };
+  const Color32 tint = Color32::From(quad.color);
+  Color outlineColour = quad.outline.color;
+  outlineColour.a *= quad.color.a;
+  const Color32 outline = Color32::From(outlineColour);
+  const bool masked = quad.mask != SpriteMaskInteraction::None;
+  const uint8_t wantStencil = quad.mask == SpriteMaskInteraction::VisibleInsideMask ? 1 : 0;
+  const bool shade = quad.lit && lighting.on;
+  const int reach = int(std::ceil(thick));
+  for (int y = y0; y < y1; ++y) {
+    int sx0 = x0, sx1 = x1;
+    map.Span(float(y), sx0, sx1);
+    const int row = target_.height() - 1 - y;
+    Color32* out = &target_.AtRow(0, row);
+    const uint8_t* stencilRow = masked ? &stencil_[size_t(row) * size_t(target_.width())] : nullptr;
+    const float dy = float(y) + 0.5f - map.origin.y;
+    for (int x = sx0; x < sx1; ++x) {
+      if (stencilRow && stencilRow[x] != wantStencil) continue;
+      const float dx = float(x) + 0.5f - map.origin.x;
+      const float u = map.uX * dx + map.uY * dy, v = map.vX * dx + map.vY * dy;
+      const float tx = regionX - thick + u * (regionW + 2 * thick), ty = regionY - thick + v * (regionH + 2 * thick);
+      const int ix = int(std::floor(tx)), iy = int(std::floor(ty));
+      Color32 src = texel(ix, iy);
+      if (src.a > 0) {
+        src = Tinted(src, tint);
+      } else {
+        // Any opaque texel whose centre lies within the thickness makes this an outline pixel.
+        bool near = false;
+        for (int jy = iy - reach; jy <= iy + reach && !near; ++jy) {
+          for (int jx = ix - reach; jx <= ix + reach && !near; ++jx) {
+            const float ox = float(jx) + 0.5f - tx, oy = float(jy) + 0.5f - ty;
+            near = ox * ox + oy * oy <= thick * thick && texel(jx, jy).a > 0;
+          }
+        }
+        if (!near) continue;
+        src = outline;
+      }
+      if (shade) src = Shaded(src, lighting, x, y);
       BlendOver(out[x], src);
     }
   }

@@ -24,7 +24,8 @@ class SoftwareRasterizer final : public RenderDevice {
 
  private:
   void BuildStencil(const DrawList& list, int width, int height);
-  void DrawQuadPixels(const DrawQuad& quad, const std::optional<Rect>& viewport, Texture2D& target);
+  void DrawQuadPixels(const DrawQuad& quad, const std::optional<Rect>& viewport, const Lighting& lighting);
+  void DrawOutlinedQuad(const DrawQuad& quad, const std::optional<Rect>& viewport, const Lighting& lighting);
 
   Texture2D& target_;
 

@@ -29,6 +29,7 @@ void SpriteRenderer::Submit(DrawList& list, const CameraView& view) const {
   style.color = color;
   style.mask = maskInteraction;
   style.key = MakeSortKey();
+  if (sharedMaterial()) sharedMaterial()->Shade(style);
   AddSpriteQuads(list, *sprite, drawn, drawMode == SpriteDrawMode::Sliced, frame, style);
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -13,7 +14,7 @@
 
 namespace engine {
 
-Texture2D::Texture2D(int width, int height) { Reinitialize(width, height); }
+Texture2D::Texture2D(int width, int height, TextureFormat format) : format_(format) { Reinitialize(width, height); }
 
 uint64_t Texture2D::NextVersion() noexcept {
   static std::atomic<uint64_t> last{0};
@@ -23,7 +24,7 @@ uint64_t Texture2D::NextVersion() noexcept {
 void Texture2D::Reinitialize(int width, int height) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  pixels_.assign(size_t(width_) * size_t(height_), Color32{0, 0, 0, 0});
+  pixels_.assign(size_t(width_) * size_t(height_), Color32{0, 0, 0, uint8_t(format_ == TextureFormat::RGB24 ? 255 : 0)});
   Apply();
 }
 
@@ -56,6 +57,9 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
   Reinitialize(w, h);
   std::memcpy(pixels_.data(), data, pixels_.size() * sizeof(Color32));
   stbi_image_free(data);
+  if (format_ == TextureFormat::RGB24) {
+    for (Color32& pixel : pixels_) pixel.a = 255;
+  }
   return true;
 }
 
@@ -66,7 +70,14 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     auto* bytes = static_cast<std::vector<uint8_t>*>(context);
     bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
   };
-  stbi_write_png_to_func(append, &out, width_, height_, 4, pixels_.data(), width_ * 4);
+  if (format_ == TextureFormat::RGBA32) {
+    stbi_write_png_to_func(append, &out, width_, height_, 4, pixels_.data(), width_ * 4);
+    return out;
+  }
+  std::vector<uint8_t> rgb;
+  rgb.reserve(pixels_.size() * 3);
+  for (const Color32& pixel : pixels_) rgb.insert(rgb.end(), {pixel.r, pixel.g, pixel.b});
+  stbi_write_png_to_func(append, &out, width_, height_, 3, rgb.data(), width_ * 3);
   return out;
 }
 
@@ -79,6 +90,7 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
 
 void Texture2D::SetPixel(int x, int y, Color32 colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (format_ == TextureFormat::RGB24) colour.a = 255;
   AtRow(x, height_ - 1 - y) = colour;
 }
 
@@ -105,6 +117,23 @@ void Texture2D::SetPixels32(int x, int y, int blockWidth, int blockHeight, std::
   }
 }
 
-void Texture2D::Fill(Color32 colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+void Texture2D::Fill(Color32 colour) {
+  if (format_ == TextureFormat::RGB24) colour.a = 255;
+  std::fill(pixels_.begin(), pixels_.end(), colour);
+}
+
+void Texture2D::ReadPixels(const Texture2D& source, const Rect& area, int x, int y) {
+  const int fromX = int(std::floor(area.x)), fromY = int(std::floor(area.y));
+  const int w = int(std::floor(area.width)), h = int(std::floor(area.height));
+  for (int row = 0; row < h; ++row) {
+    const int sy = fromY + row, ty = y + row;
+    if (sy < 0 || sy >= source.height() || ty < 0 || ty >= height_) continue;
+    for (int column = 0; column < w; ++column) {
+      const int sx = fromX + column, tx = x + column;
+      if (sx < 0 || sx >= source.width() || tx < 0 || tx >= width_) continue;
+      SetPixel(tx, ty, source.AtRow(sx, source.height() - 1 - sy));
+    }
+  }
+}
 
 }  // namespace engine

@@ -14,10 +14,14 @@ namespace engine {
 
 enum class FilterMode { Point, Bilinear };
 
+/// RGBA32 keeps an alpha per pixel; RGB24 has none (every pixel opaque) and encodes to PNG as
+/// 24-bit colour.
+enum class TextureFormat { RGBA32, RGB24 };
+
 class Texture2D {
  public:
-  /// A texture of the given size, every pixel clear.
-  Texture2D(int width, int height);
+  /// A texture of the given size, every pixel clear (black for RGB24).
+  Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
 
   /// Decodes PNG, JPEG or any other format the image decoder knows (BMP, TGA, GIF, PSD...).
   /// Null, with a log line, when the bytes are not an image.
@@ -26,11 +30,12 @@ class Texture2D {
   /// Replaces size and pixels with a decoded image; false (texture unchanged) on bad bytes.
   bool LoadImage(std::span<const uint8_t> bytes);
 
-  /// PNG file bytes of the whole texture.
+  /// PNG file bytes of the whole texture: 32-bit colour with alpha, or 24-bit for RGB24.
   [[nodiscard]] std::vector<uint8_t> EncodeToPNG() const;
 
   int width() const { return width_; }
   int height() const { return height_; }
+  TextureFormat format() const { return format_; }
   std::string name;
   FilterMode filterMode = FilterMode::Point;
 
@@ -43,6 +48,9 @@ class Texture2D {
   [[nodiscard]] std::vector<Color32> GetPixels32() const { return GetPixels32(0, 0, width_, height_); }
   void SetPixels32(int x, int y, int blockWidth, int blockHeight, std::span<const Color32> block);
   void Fill(Color32 colour);
+  /// Copies the pixels of `area` of a drawn picture (a camera's target) to (x, y) of this one;
+  /// parts outside either picture are left out. An RGB24 texture drops the alpha.
+  void ReadPixels(const Texture2D& source, const Rect& area, int x, int y);
   /// Marks the pixels as changed, so backends holding a copy (the GPU's) refresh it.
   void Apply() noexcept { version_ = NextVersion(); }
   /// Changes whenever the pixels do; unique across textures, so a copy kept under a texture's
@@ -61,6 +69,7 @@ class Texture2D {
  private:
   int width_;
   int height_;
+  TextureFormat format_;
   static uint64_t NextVersion() noexcept;
 
   std::vector<Color32> pixels_;

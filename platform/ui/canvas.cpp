@@ -17,6 +17,7 @@ Canvas::Canvas(const Canvas& other)
       worldCamera(other.worldCamera),
       planeDistance(other.planeDistance),
       sortingOrder_(other.sortingOrder_),
+      sortingLayer_(other.sortingLayer_),
       scaleFactor_(other.scaleFactor_) {}
 
 bool Canvas::isRootCanvas() const {
@@ -35,6 +36,11 @@ Canvas* Canvas::rootCanvas() {
 int Canvas::sortingOrder() const {
   if (overrideSorting || isRootCanvas()) return sortingOrder_;
   return transform().parent()->gameObject().GetComponentInParent<Canvas>()->sortingOrder();
+}
+
+const std::string& Canvas::sortingLayer() const {
+  if (overrideSorting || isRootCanvas()) return sortingLayer_;
+  return transform().parent()->gameObject().GetComponentInParent<Canvas>()->sortingLayer();
 }
 
 RectTransform& Canvas::rectTransform() const {

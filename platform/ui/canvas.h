@@ -5,8 +5,11 @@
 // camera canvas is placed in front of its camera in world units, so its controls' world
 // corners compare directly with world positions (a cursor, a collider).
 //
-// Canvases draw and take pointer rays in order of sorting order (higher on top); a nested
-// canvas shares its parent's order unless it overrides the sorting.
+// Canvases take pointer rays in order of sorting order (higher on top). An overlay canvas draws
+// over every camera; a camera canvas draws among its camera's renderers, and a world canvas among
+// every camera's, sorted with them by sorting layer and order (then depth). A nested canvas shares
+// its parent's layer and order unless it overrides the sorting.
+#include <string>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -35,6 +38,9 @@ class Canvas : public Cloneable<Canvas> {
 
   int sortingOrder() const;
   void SetSortingOrder(int order) { sortingOrder_ = order; }
+  /// The sorting layer it draws in ("Default" unless set).
+  const std::string& sortingLayer() const;
+  void SetSortingLayer(std::string layer) { sortingLayer_ = std::move(layer); }
   float scaleFactor() const { return scaleFactor_; }
   void SetScaleFactor(float factor);
 
@@ -63,6 +69,7 @@ class Canvas : public Cloneable<Canvas> {
  private:
   friend class Graphic;
   int sortingOrder_ = 0;
+  std::string sortingLayer_ = "Default";
   float scaleFactor_ = 1;
   std::vector<Graphic*> graphics_;
 };

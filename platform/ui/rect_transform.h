@@ -47,7 +47,10 @@ class RectTransform : public Cloneable<RectTransform> {
   RectTransform* parentRect() const;
 
  protected:
-  void Awake() override { Apply(); }
+  void Awake() override {
+    if (!parentRect()) SyncFromTransform();  // outside any parent rectangle it stays where its object stands
+    Apply();
+  }
   void OnEnable() override;
   void OnDisable() override;
   void OnTransformParentChanged() override;

@@ -5,61 +5,63 @@
 #include <optional>
 #include <vector>
 
+#include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
-#include "platform/render/font.h"
 #include "platform/render/render_system.h"
+#include "platform/render/sorting_layers.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_quads.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/font_glyph_metrics.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label_quads.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_system.h"
+#include "platform/ui/world_text.h"
 
 namespace engine {
 namespace {
-
-/// The screen rectangle RectMask2Ds above the object leave visible, if any.
-std::optional<Rect> ClipOf(const GameObject& object, const Canvas& canvas) {
-  std::optional<Rect> clip;
-  for (const Transform* t = &object.transform(); t; t = t->parent()) {
-    auto* mask = t->gameObject().GetComponent<RectMask2D>();
-    auto* rect = t->gameObject().GetComponent<RectTransform>();
-    if (!mask || !mask->enabled() || !rect) continue;
-    auto c = rect->GetWorldCorners();
-    Vector2 lo = canvas.WorldToScreen(c[0]), hi = canvas.WorldToScreen(c[2]);
-    Rect r{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-    if (clip) {
-      float x0 = std::max(clip->xMin(), r.xMin()), y0 = std::max(clip->yMin(), r.yMin());
-      float x1 = std::min(clip->xMax(), r.xMax()), y1 = std::min(clip->yMax(), r.yMax());
-      r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
-    clip = r;
-  }
-  return clip;
-}
 
 struct Painter {
   DrawList& list;
   SortKey key;
   const Canvas& canvas;
+  const CameraView* view;  // null for an overlay canvas, whose world units are screen pixels
 
-  Vector2 Screen(const Transform& transform, Vector2 local) const {
-    return canvas.WorldToScreen(transform.TransformPoint({local.x, local.y, 0}));
+  Vector2 ToPixel(Vector3 world) const { return view ? view->ToPixel(world) : Vector2{world.x, world.y}; }
+
+  /// The affine map from the transform's local units to target pixels.
+  QuadFrame FrameOf(const Transform& transform) const {
+    QuadFrame frame;
+    frame.origin = ToPixel(transform.TransformPoint({0, 0, 0}));
+    frame.unitX = ToPixel(transform.TransformPoint({1, 0, 0})) - frame.origin;
+    frame.unitY = ToPixel(transform.TransformPoint({0, 1, 0})) - frame.origin;
+    return frame;
   }
 
-  /// A quad over the local rectangle [lo, hi] of `transform`, showing `uv` of the texture.
-  void Quad(const Transform& transform, Vector2 lo, Vector2 hi, const Texture2D* texture, Rect uv, Color color,
+  /// The target rectangle RectMask2Ds above the object leave visible, if any.
+  std::optional<Rect> ClipOf(const GameObject& object) const {
+    std::optional<Rect> clip;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+      auto* mask = t->gameObject().GetComponent<RectMask2D>();
+      auto* rect = t->gameObject().GetComponent<RectTransform>();
+      if (!mask || !mask->enabled() || !rect) continue;
+      auto c = rect->GetWorldCorners();
+      Vector2 lo = ToPixel(c[0]), hi = ToPixel(c[2]);
+      clip = ClipWithin(Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, clip);
+    }
+    return clip;
+  }
+
+  /// A quad over the local rectangle [lo, hi] of the frame, showing `uv` of the texture.
+  void Quad(const QuadFrame& frame, Vector2 lo, Vector2 hi, const Texture2D* texture, Rect uv, Color color,
             const std::optional<Rect>& clip) {
-    Vector2 o = Screen(transform, lo);
-    Vector2 x = Screen(transform, {hi.x, lo.y}) - o;
-    Vector2 y = Screen(transform, {lo.x, hi.y}) - o;
     DrawQuad q;
     q.texture = texture;
     q.uv = uv;
-    q.origin = o;
-    q.axisX = x;
-    q.axisY = y;
+    q.origin = frame(lo.x, lo.y);
+    q.axisX = frame.unitX * (hi.x - lo.x);
+    q.axisY = frame.unitY * (hi.y - lo.y);
     q.color = color;
     q.clip = clip;
     q.key = key;
@@ -70,15 +72,12 @@ struct Painter {
     Rect r = image.rectTransform().rect();
     Color color = image.drawColor();
     if (color.a <= 0) return;
-    auto clip = ClipOf(image.gameObject(), canvas);
+    const auto clip = ClipOf(image.gameObject());
     const Sprite* sprite = image.sprite.get();
     const Texture2D* texture = sprite ? sprite->texture().get() : nullptr;
     Rect uv{0, 0, 1, 1};
-    if (sprite && texture) {
-      const Rect& s = sprite->rect();
-      uv = {s.x / texture->width(), s.y / texture->height(), s.width / texture->width(), s.height / texture->height()};
-    }
-    const Transform& t = image.transform();
+    if (sprite && texture) uv = sprite->uvRect();
+    const QuadFrame frame = FrameOf(image.transform());
     Vector2 lo{r.xMin(), r.yMin()}, hi{r.xMax(), r.yMax()};
     if (image.type == Image::Type::Filled && image.fillAmount() < 1) {
       float f = image.fillAmount();
@@ -108,57 +107,19 @@ struct Painter {
           if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
           Rect part{us[i] / texture->width(), vs[j] / texture->height(), (us[i + 1] - us[i]) / texture->width(),
                     (vs[j + 1] - vs[j]) / texture->height()};
-          Quad(t, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, texture, part, color, clip);
+          Quad(frame, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, texture, part, color, clip);
         }
       }
       return;
     }
-    Quad(t, lo, hi, texture, uv, color, clip);
+    Quad(frame, lo, hi, texture, uv, color, clip);
   }
 
   void DrawLabel(TextLabel& label) {
-    const TextInfo& info = label.textInfo();
-    auto clip = ClipOf(label.gameObject(), canvas);
-    Color tint = label.drawColor();
-    tint.r = tint.g = tint.b = 1;  // the characters carry their own colours
-    Color multiply = label.tint;
-    auto* metrics = dynamic_cast<const FontGlyphMetrics*>(label.font.get());
-    FontPtr font = metrics ? metrics->font() : FontLibrary::current().Default();
-    const Transform& t = label.transform();
-    for (int i = 0; i < info.characterCount && i < label.maxVisibleCharacters; ++i) {
-      const TextCharacterInfo& c = info.characterInfo[size_t(i)];
-      if (!c.isVisible) continue;
-      const TextMeshInfo& mesh = info.meshInfo[size_t(c.materialReferenceIndex)];
-      Vector2 shift = Vector2(mesh.vertices[size_t(c.vertexIndex)]) - c.bottomLeft;  // effects move whole letters
-      Color color = c.color * multiply;
-      color.a *= tint.a;
-      if (!c.spriteName.empty()) {
-        const Sprite* sprite = label.spriteAsset ? label.spriteAsset->Find(c.spriteName) : nullptr;
-        const Texture2D* texture = sprite ? sprite->texture().get() : nullptr;
-        if (!texture) continue;
-        const Rect& s = sprite->rect();
-        Quad(t, c.bottomLeft + shift, c.topRight + shift, texture,
-             {s.x / texture->width(), s.y / texture->height(), s.width / texture->width(), s.height / texture->height()},
-             Color{1, 1, 1, color.a}, clip);
-        continue;
-      }
-      if (!font) continue;
-      const Glyph& g = font->GetGlyph(c.character, FontGlyphMetrics::Pixels(c.pointSize));
-      if (!g.atlas) continue;
-      Vector2 pen = c.origin + shift;
-      Vector2 lo{pen.x + g.box.x, pen.y + g.box.y};
-      Vector2 hi{lo.x + g.box.width, lo.y + g.box.height};
-      int passes = HasStyle(c.style, FontStyles::Bold) ? 2 : 1;
-      for (int p = 0; p < passes; ++p) {
-        Vector2 nudge{p * std::max(1.0f, c.pointSize / 24.0f), 0};
-        Quad(t, lo + nudge, hi + nudge, g.atlas, g.uv, color, clip);
-      }
-      if (HasStyle(c.style, FontStyles::Underline) || HasStyle(c.style, FontStyles::Strikethrough)) {
-        float thickness = std::max(1.0f, c.pointSize / 16.0f);
-        float y = HasStyle(c.style, FontStyles::Underline) ? pen.y - thickness * 2 : pen.y + c.pointSize * 0.3f;
-        Quad(t, {pen.x, y}, {pen.x + c.xAdvance, y + thickness}, nullptr, {0, 0, 1, 1}, color, clip);
-      }
-    }
+    DrawQuad style;
+    style.key = key;
+    style.clip = ClipOf(label.gameObject());
+    AddLabelQuads(list, label, FrameOf(label.transform()), style);
   }
 
   void DrawTree(GameObject& object) {
@@ -166,34 +127,65 @@ struct Painter {
     if (auto* nested = object.GetComponent<Canvas>(); nested && nested != &canvas && nested->isActiveAndEnabled()) return;
     for (const auto& c : object.components()) {
       if (!c->isActiveAndEnabled()) continue;
-      if (auto* image = dynamic_cast<Image*>(c.get())) DrawImage(*image);
-      else if (auto* label = dynamic_cast<TextLabel*>(c.get())) DrawLabel(*label);
+      if (auto* image = dynamic_cast<Image*>(c.get())) {
+        DrawImage(*image);
+      } else if (auto* label = dynamic_cast<TextLabel*>(c.get()); label && !object.GetComponent<WorldText>()) {
+        DrawLabel(*label);  // a world text draws its own label among the sprites
+      }
     }
     for (Transform* child : object.transform().children()) DrawTree(child->gameObject());
   }
 };
 
-void DrawCanvases(DrawList& list, std::vector<Canvas*>& canvases) {
-  // By sorting order, equal orders in order of enabling; the list keeps its capacity, so a
-  // steady frame allocates nothing.
-  canvases.clear();
-  for (Canvas* canvas : UiSystem::current().canvases()) {
-    auto at = std::upper_bound(canvases.begin(), canvases.end(), canvas->sortingOrder(),
-                               [](int order, const Canvas* other) { return order < other->sortingOrder(); });
-    canvases.insert(at, canvas);
-  }
-  for (Canvas* canvas : canvases) {
-    if (canvas->rootCanvas()->renderMode == RenderMode::WorldSpace || !canvas->isActiveAndEnabled()) continue;
-    Painter painter{list, {0, canvas->sortingOrder(), 0}, *canvas};
-    painter.DrawTree(canvas->gameObject());
-  }
+/// Where a canvas is drawn: over every camera (an overlay, or a camera canvas without a
+/// camera), or among a camera's renderers.
+bool DrawnAsOverlay(Canvas& canvas) {
+  Canvas& root = *canvas.rootCanvas();
+  return root.renderMode == RenderMode::ScreenSpaceOverlay || (root.renderMode == RenderMode::ScreenSpaceCamera && !root.camera());
+}
+
+bool DrawnBy(Canvas& canvas, const Camera& camera) {
+  Canvas& root = *canvas.rootCanvas();
+  return root.renderMode == RenderMode::WorldSpace || (root.renderMode == RenderMode::ScreenSpaceCamera && root.camera() == &camera);
+}
+
+SortKey KeyOf(Canvas& canvas, bool amongRenderers) {
+  // Among renderers a canvas stands at its plane's depth, as a sprite stands at its z.
+  return {SortingLayers::current().ValueOf(canvas.sortingLayer()), canvas.sortingOrder(),
+          amongRenderers ? canvas.rootCanvas()->transform().position().z : 0};
 }
 
 struct Installed {
   int overlay = 0;
-  std::vector<Canvas*> drawOrder;
+  int cameraPass = 0;
+  std::vector<Canvas*> drawOrder;  // kept between frames, so a steady frame allocates nothing
+
+  /// The enabled canvases drawn this way, by sorting order (equal orders in order of enabling).
+  template <class Drawn>
+  const std::vector<Canvas*>& Ordered(Drawn drawn) {
+    drawOrder.clear();
+    for (Canvas* canvas : UiSystem::current().canvases()) {
+      if (!canvas->isActiveAndEnabled() || !drawn(*canvas)) continue;
+      auto at = std::upper_bound(drawOrder.begin(), drawOrder.end(), canvas->sortingOrder(),
+                                 [](int order, const Canvas* other) { return order < other->sortingOrder(); });
+      drawOrder.insert(at, canvas);
+    }
+    return drawOrder;
+  }
+
   Installed() {
-    overlay = RenderSystem::current().AddOverlay([this](DrawList& list, Vector2Int) { DrawCanvases(list, drawOrder); });
+    RenderSystem& render = RenderSystem::current();
+    overlay = render.AddOverlay([this](DrawList& list, Vector2Int) {
+      for (Canvas* canvas : Ordered(DrawnAsOverlay)) {
+        Painter{list, KeyOf(*canvas, false), *canvas, nullptr}.DrawTree(canvas->gameObject());
+      }
+    });
+    cameraPass = render.AddCameraPass([this](DrawList& list, const Camera& camera, const CameraView& view) {
+      for (Canvas* canvas : Ordered([&](Canvas& c) { return DrawnBy(c, camera); })) {
+        if (!view.Shows(canvas->rootCanvas()->transform().position().z)) continue;
+        Painter{list, KeyOf(*canvas, true), *canvas, &view}.DrawTree(canvas->gameObject());
+      }
+    });
   }
 };
 

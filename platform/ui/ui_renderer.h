@@ -1,7 +1,8 @@
 #pragma once
-// Draws the overlay and camera canvases over the cameras' picture: canvases by sorting order, each
-// in hierarchy order, images (simple, sliced, horizontally or vertically filled) and labels
-// glyph by glyph with their vertex offsets, clipped by RectMask2D.
+// Draws the canvases: overlay canvases over the cameras' picture, camera and world canvases among
+// their cameras' renderers. Canvases by sorting layer and order, each in hierarchy order: images
+// (simple, sliced, horizontally or vertically filled) and labels glyph by glyph with their vertex
+// offsets, clipped by RectMask2D.
 namespace engine {
 
 class DrawList;

@@ -73,5 +73,43 @@ TEST_F(RenderTest, ThePlainCameraUsesItsOrthographicSize) {
   EXPECT_FLOAT_EQ(camera->pixelsPerUnit(), 100);
 }
 
+TEST_F(RenderTest, WhatStandsBeyondTheNearOrFarPlaneIsNotDrawn) {
+  // The camera stands at z -10: its far plane (1000) lies at z 990, its near plane (0.3) at -9.7.
+  SpriteRenderer* room = AddSprite("room", kRed, {-2, 0, 0});
+  SpriteRenderer* hidden = AddSprite("hidden room", kGreen, {0, 0, 1000});
+  SpriteRenderer* deep = AddSprite("deep", kBlue, {2, 0, 500});
+  SpriteRenderer* behind = AddSprite("behind the camera", kGreen, {0, 2, -20});
+  TexturePtr frame = RenderSystem::current().CaptureFrame();
+  EXPECT_EQ(At(*frame, 640 - 128, 360), kRed);
+  EXPECT_EQ(At(*frame, 640, 360), kBlack) << "local z 1000 is beyond the far plane";
+  EXPECT_EQ(At(*frame, 640 + 128, 360), kBlue);
+  EXPECT_EQ(At(*frame, 640, 360 + 128), kBlack) << "behind the near plane";
+
+  EXPECT_TRUE(room->isVisible());
+  EXPECT_FALSE(hidden->isVisible());
+  EXPECT_TRUE(deep->isVisible());
+  EXPECT_FALSE(behind->isVisible());
+  camera->farClipPlane = 1100;
+  EXPECT_TRUE(hidden->isVisible());
+}
+
+TEST_F(RenderTest, ARendererIsVisibleWhileSomeCameraShowsIt) {
+  SpriteRenderer* item = AddSprite("item", kRed, {0, 0, 0});
+  EXPECT_TRUE(item->isVisible());
+  item->transform().SetPosition({10.6f, 0, 0});  // its left edge just past the screen's right (10 units)
+  EXPECT_FALSE(item->isVisible());
+  item->transform().SetPosition({10.4f, 0, 0});
+  EXPECT_TRUE(item->isVisible()) << "a sliver on screen counts";
+  item->SetEnabled(false);
+  EXPECT_FALSE(item->isVisible());
+  item->SetEnabled(true);
+  camera->SetEnabled(false);
+  EXPECT_FALSE(item->isVisible()) << "no camera looks";
+  GameObject* other = GameObject::Create("Card Camera");
+  other->transform().SetPosition({10, 0, -10});
+  other->AddComponent<Camera>();
+  EXPECT_TRUE(item->isVisible()) << "any camera will do";
+}
+
 }  // namespace
 }  // namespace engine::testing

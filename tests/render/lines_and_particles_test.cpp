@@ -73,5 +73,17 @@ TEST_F(RenderTest, SpriteShapedParticlesStartOnTheSpritesPixels) {
   }
 }
 
+TEST_F(RenderTest, TheShapeScaleStretchesWhereParticlesStart) {
+  auto* heat = GameObject::Create("heat")->AddComponent<ParticleSystem>();
+  heat->shape.shapeType = ParticleSystemShapeType::Circle;
+  heat->shape.radius = 1;
+  heat->shape.scale = {0.6f, 0.6f, 1};
+  heat->Emit(200);
+  float farthest = 0;
+  for (const auto& p : heat->particles()) farthest = std::max(farthest, p.position.magnitude());
+  EXPECT_LE(farthest, 0.6f + 1e-4f);
+  EXPECT_GT(farthest, 0.5f) << "the whole scaled circle is used";
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -1,14 +1,22 @@
 // Every kind of drawing the engine has, in one frame of the real window, drawn through the GPU
 // and in software: the pictures match. The frame holds sprite masks cut at a textured mask's
 // alpha (inside and outside), a turned translucent sprite, a stretched smooth-filtered sprite, a
-// sliced panel, a line, text, quads clipped at fractional edges and a second camera's viewport.
+// sliced panel, a line, text, quads clipped at fractional edges, a second camera's viewport,
+// and, lit by a global and a point light, an outlined sprite, world text and a camera canvas.
 #include "platform/backend/sdl/gl_presenter.h"
 #include "platform/render/camera.h"
 #include "platform/render/font.h"
+#include "platform/render/light_2d.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/material.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/world_text.h"
 #include "window_fixture.h"
 
 namespace window_testing {
@@ -63,6 +71,15 @@ Camera* AddCamera(const char* name, engine::Vector3 position, engine::Rect viewp
   return camera;
 }
 
+engine::Light2D* AddLight(engine::Light2DType type, float intensity, engine::Vector3 position) {
+  GameObject* go = GameObject::Create("light");
+  go->transform().SetPosition(position);
+  auto* light = go->AddComponent<engine::Light2D>();
+  light->lightType = type;
+  light->intensity = intensity;
+  return light;
+}
+
 TEST_F(GameWindow, EveryKindOfDrawingLooksTheSameThroughTheGpuAndInSoftware) {
   Window window(WindowDrawing::Gpu);
   ASSERT_TRUE(window.backend->ok());
@@ -114,7 +131,41 @@ TEST_F(GameWindow, EveryKindOfDrawingLooksTheSameThroughTheGpuAndInSoftware) {
   window.game->RunFrames(2);
   ExpectBothPathsAlike(window, "drawing-paths");
 
-  // The GPU's masks cut where the software's do.
+  // Lights, an outline, world text and a camera canvas between sprites.
+  AddLight(engine::Light2DType::Global, 0.7f, {0, 0, 0});
+  engine::Light2D* door = AddLight(engine::Light2DType::Point, 1, {6, -3, 0});
+  door->color = {1, 0.7f, 0.3f, 1};
+  door->pointLightInnerRadius = 0.5f;
+  door->pointLightOuterRadius = 2.5f;
+  SpriteRenderer* carving = AddSprite("carving", Gradient(48, 255), {6, -3, 0}, 6);
+  auto outline = std::make_shared<engine::Material>("defaultCarving");
+  outline->shader = engine::MaterialShader::Outline;
+  outline->color = {1, 1, 0.2f, 1};
+  outline->SetFloat("_Thick", 3);
+  carving->SetSharedMaterial(outline);
+  carving->transform().SetRotationZ(20);
+  GameObject* labelObject = GameObject::Create("gold amount");
+  labelObject->transform().SetPosition({6, -1.5f, 0});
+  labelObject->transform().SetLocalScale({1 / 64.0f, 1 / 64.0f, 1});
+  auto* label = labelObject->AddComponent<engine::TextLabel>();
+  label->rectTransform().SetSizeDelta({200, 50});
+  label->fontSize = 30;
+  label->alignment = engine::TextAlignment::Center;
+  label->SetText("+25 金");
+  labelObject->AddComponent<engine::WorldText>()->sortingOrder = 7;
+  GameObject* canvasObject = GameObject::Create("PrimaryCanvas");
+  canvasObject->AddComponent<engine::RectTransform>();
+  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+  canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+  canvas->SetSortingOrder(2);
+  GameObject* fade = GameObject::Create("fade", &canvasObject->transform());
+  fade->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 200});
+  fade->AddComponent<engine::Image>()->color = {0, 0, 0, 0.6f};
+  canvas->FitToScreen();
+  window.game->RunFrames(2);
+  ExpectBothPathsAlike(window, "drawing-paths-lit");
+
+  // The GPU's masks cut where the software's do (the global light dims the background's sprites only).
   window.backend->UseDrawing(WindowDrawing::Gpu);
   TexturePtr shot = window.backend->ReadWindowPixels();
   ASSERT_TRUE(shot);

@@ -95,7 +95,7 @@ void GlRenderDevice::DrawMasks(const DrawList& list) {
     // A mask without a texture covers its whole quad: the white pixel passes any cut-off below 1.
     const GLuint texture = textures_.Get(mask.texture);
     if (batches_.empty() || batches_.back().texture != texture) {
-      batches_.push_back({texture, whole, SpriteMaskInteraction::None, uint32_t(vertices_.size() / 4), 0});
+      batches_.push_back({texture, whole, SpriteMaskInteraction::None, false, nullptr, uint32_t(vertices_.size() / 4), 0});
     }
     AddQuad(mask.origin, mask.axisX, mask.axisY, mask.uv, {0, 0, 0, mask.texture ? cutoff : uint8_t(0)});
     ++batches_.back().quadCount;
@@ -140,17 +140,38 @@ void GlRenderDevice::Draw(const DrawList& list, std::optional<Rect> viewport) {
       texture = textures_.Get(quad.texture);
       lastTexture = quad.texture;
     }
-    if (batches_.empty() || batches_.back().texture != texture || !(batches_.back().scissor == scissor) ||
-        batches_.back().mask != quad.mask) {
-      batches_.push_back({texture, scissor, quad.mask, uint32_t(vertices_.size() / 4), 0});
+    const bool lit = quad.lit && list.lighting().on;
+    const bool outlined = quad.outline.thickness > 0 && quad.texture && quad.texture->width() > 0 &&
+                          quad.texture->height() > 0 && quad.uv.width > 0 && quad.uv.height > 0;
+    const Batch& last = batches_.empty() ? Batch{} : batches_.back();
+    if (batches_.empty() || outlined || last.outlined || last.texture != texture || !(last.scissor == scissor) ||
+        last.mask != quad.mask || last.lit != lit) {
+      batches_.push_back({texture, scissor, quad.mask, lit, outlined ? &quad : nullptr, uint32_t(vertices_.size() / 4), 0});
     }
-    AddQuad(quad.origin, quad.axisX, quad.axisY, quad.uv, Color32::From(quad.color));
+    if (outlined) {
+      // The quad grows by the outline's thickness on every side, its region with it.
+      const float w = float(quad.texture->width()), h = float(quad.texture->height());
+      const float thick = quad.outline.thickness;
+      const float growX = thick / (quad.uv.width * w), growY = thick / (quad.uv.height * h);
+      const Rect uv{quad.uv.x - thick / w, quad.uv.y - thick / h, quad.uv.width + 2 * thick / w, quad.uv.height + 2 * thick / h};
+      AddQuad(quad.origin - quad.axisX * growX - quad.axisY * growY, quad.axisX * (1 + 2 * growX),
+              quad.axisY * (1 + 2 * growY), uv, Color32::From(quad.color));
+    } else {
+      AddQuad(quad.origin, quad.axisX, quad.axisY, quad.uv, Color32::From(quad.color));
+    }
     ++batches_.back().quadCount;
   }
   if (batches_.empty()) return;
   UploadVertices();
+  if (list.lighting().on) program_.SetLighting(list.lighting());
   SpriteMaskInteraction stencil = SpriteMaskInteraction::None;
+  bool lit = false, outlined = false;
   for (const Batch& batch : batches_) {
+    if (batch.lit != lit) program_.SetLit(lit = batch.lit);
+    if (batch.outlined || outlined) {
+      program_.SetOutline(batch.outlined);
+      outlined = batch.outlined != nullptr;
+    }
     if (batch.mask != stencil) {
       stencil = batch.mask;
       if (stencil == SpriteMaskInteraction::None) {
@@ -162,6 +183,8 @@ void GlRenderDevice::Draw(const DrawList& list, std::optional<Rect> viewport) {
     }
     DrawBatch(batch);
   }
+  if (lit) program_.SetLit(false);
+  if (outlined) program_.SetOutline(nullptr);
   glDisable(GL_STENCIL_TEST);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The window's GPU path: draws the render system's sorted draw lists through OpenGL 3.3 core.
 // Quads become indexed triangles in one vertex buffer per list, drawn in list order and
-// batched while texture, clip and mask interaction stay the same; clips are scissor boxes,
+// batched while texture, clip, mask interaction and lighting stay the same; clips are scissor boxes,
 // sprite masks are cut into the stencil buffer, and textures are the cache's GPU copies.
 // Vectors keep their capacity, so a steady frame allocates nothing.
 #include <epoxy/gl.h>
@@ -39,6 +39,8 @@ class GlRenderDevice final : public RenderDevice {
     GLuint texture = 0;
     PixelBox scissor;
     SpriteMaskInteraction mask = SpriteMaskInteraction::None;
+    bool lit = false;
+    const DrawQuad* outlined = nullptr;  // an outlined quad is a batch of its own
     uint32_t firstQuad = 0;
     uint32_t quadCount = 0;
   };
