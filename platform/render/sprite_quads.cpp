@@ -25,9 +25,7 @@ void AddSpriteQuads(DrawList& list, const Sprite& sprite, Vector2 size, bool sli
   // Local x0..x1, y0..y1 shows sprite pixels px0..px1, py0..py1 (from the rect's corner).
   auto addPiece = [&](float x0, float y0, float x1, float y1, float px0, float py0, float px1, float py1) {
     if (x1 <= x0 || y1 <= y0) return;
-    quad.origin = frame(x0, y0);
-    quad.axisX = frame.unitX * (x1 - x0);
-    quad.axisY = frame.unitY * (y1 - y0);
+    frame.Place(quad, {x0, y0}, {x1, y1});
     quad.uv = {(rect.x + px0) / texW, (rect.y + py0) / texH, (px1 - px0) / texW, (py1 - py0) / texH};
     list.Add(quad);
   };

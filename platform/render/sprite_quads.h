@@ -13,6 +13,12 @@ struct QuadFrame {
   Vector2 unitX{1, 0};
   Vector2 unitY{0, 1};
   Vector2 operator()(float x, float y) const { return origin + unitX * x + unitY * y; }
+  /// Sets the quad's corners to cover the local rectangle [lo, hi].
+  void Place(DrawQuad& quad, Vector2 lo, Vector2 hi) const {
+    quad.origin = (*this)(lo.x, lo.y);
+    quad.axisX = unitX * (hi.x - lo.x);
+    quad.axisY = unitY * (hi.y - lo.y);
+  }
 };
 
 /// Adds `sprite` covering local (0, 0)..size. Sliced, its border (pixels over the sprite's

@@ -14,10 +14,8 @@ void AddLabelQuads(DrawList& list, TextLabel& label, const QuadFrame& frame, con
   auto add = [&](Vector2 lo, Vector2 hi, const Texture2D* texture, Rect uv, Color color) {
     quad.texture = texture;
     quad.uv = uv;
-    quad.origin = frame(lo.x, lo.y);
-    quad.axisX = frame.unitX * (hi.x - lo.x);
-    quad.axisY = frame.unitY * (hi.y - lo.y);
     quad.color = color;
+    frame.Place(quad, lo, hi);
     list.Add(quad);
   };
   const TextInfo& info = label.textInfo();

@@ -59,12 +59,10 @@ struct Painter {
     DrawQuad q;
     q.texture = texture;
     q.uv = uv;
-    q.origin = frame(lo.x, lo.y);
-    q.axisX = frame.unitX * (hi.x - lo.x);
-    q.axisY = frame.unitY * (hi.y - lo.y);
     q.color = color;
     q.clip = clip;
     q.key = key;
+    frame.Place(q, lo, hi);
     list.Add(q);
   }
 

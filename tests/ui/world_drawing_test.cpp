@@ -12,6 +12,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/world_text.h"
+#include "tests/render/render_fixture.h"
 #include "tests/ui/ui_fixture.h"
 
 using namespace engine;
@@ -19,28 +20,10 @@ using namespace engine::testing;
 
 namespace {
 
-constexpr Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
-
-class WorldDrawing : public ::testing::Test {
+class WorldDrawing : public RenderTest {
  protected:
-  WorldDrawing() {
-    GameObject* eye = GameObject::Create("Main Camera");
-    eye->tag = "MainCamera";
-    eye->transform().SetPosition({0, 0, -10});
-    camera = eye->AddComponent<Camera>();
-    camera->backgroundColor = Color::black();
-    eye->AddComponent<PixelPerfectCamera>();
-  }
-
   SpriteRenderer* AddSprite(const char* name, Color32 colour, Vector3 position, int order) {
-    auto texture = std::make_shared<Texture2D>(128, 128);
-    texture->Fill(colour);
-    GameObject* go = GameObject::Create(name);
-    go->transform().SetPosition(position);
-    auto* renderer = go->AddComponent<SpriteRenderer>();
-    renderer->sprite = Sprite::Create(texture);
-    renderer->sortingOrder = order;
-    return renderer;
+    return RenderTest::AddSprite(name, colour, position, order, 128);
   }
 
   /// A camera canvas of the main camera with a green square of 200 canvas pixels at its centre.
@@ -81,8 +64,6 @@ class WorldDrawing : public ::testing::Test {
     return box;
   }
 
-  HeadlessEngine engine;
-  Camera* camera = nullptr;
 };
 
 TEST_F(WorldDrawing, ACameraCanvasAndWorldTextSortAmongTheSprites) {
