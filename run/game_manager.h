@@ -7,6 +7,7 @@
 // bindings), game_manager_prompts.cpp (pop-ups, prompts and banners), game_manager_loot.cpp,
 // game_manager_pets.cpp and game_manager_targets.cpp.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/core/math.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
+#include "platform/savestore/save_settings.h"
 
 class AnalyticsManager;
 class DungeonPlayer;
@@ -309,6 +311,12 @@ class GameManager : public engine::Cloneable<GameManager> {
   engine::Ref<engine::GameObject> caveInCollapseParticles;
   engine::Ref<engine::GameObject> emitterHeatInformationGameObject;
 
+  /// The save store's default settings, made on first use.
+  [[nodiscard]] const engine::SaveSettings& settings() {
+    if (!_settings) _settings.emplace();
+    return *_settings;
+  }
+
   /// The journals of what the run screen showed: pop-up texts and banner keys, in order.
   std::vector<std::string> popUps;
   std::vector<std::string> announcements;
@@ -524,4 +532,5 @@ class GameManager : public engine::Cloneable<GameManager> {
   int shownFloor_ = -1;
   int shownFloorLanguage_ = -1;
   std::string modeSuffix_;
+  std::optional<engine::SaveSettings> _settings;
 };

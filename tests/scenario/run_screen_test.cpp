@@ -1,0 +1,305 @@
+// The run screen around a battle: the backpack and the map slide past each other at the press of
+// their buttons, the floor label and the prompts stand where they should, the bottom bar labels
+// what it shows, the tutorial chest's finish button waits for three items, viewed windows give
+// way to the one beneath, the banner comes and goes, and the hero's death is staged once.
+#include <filesystem>
+
+#include "battle_scene.h"
+#include "core/langauge_manager.h"
+#include "core/singleton.h"
+#include "frontend/item_atlas.h"
+#include "frontend/options.h"
+#include "frontend/tutorial_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/core/time.h"
+#include "platform/savestore/save_store.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text_label.h"
+#include "presentation/sound_manager.h"
+
+namespace scenario {
+namespace {
+
+using engine::Vector3;
+using Buttons = GameManager::ButtonsToEnable;
+
+class RunScreen : public BattleScene {
+ protected:
+  void OpenDadod() { Open({Character::CharacterName::Dadod, {"Rat"}}); }
+
+  static Vector3 Where(const engine::Ref<engine::Transform>& half) { return half->position(); }
+  static Vector2 Anchored(const engine::Ref<engine::Transform>& panel) {
+    return panel->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition();
+  }
+  static std::string TextOf(const engine::GameObject& object) {
+    return object.GetComponentInChildren<engine::TextLabel>(true)->text();
+  }
+  static bool Showing(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+  static std::string State(const engine::Animator& animator) { return animator.GetCurrentAnimatorStateInfo(0).name; }
+};
+
+TEST_F(RunScreen, TheMapAndTheBackpackSlidePastEachOther) {
+  OpenDadod();
+  EXPECT_EQ(Where(run->inventoryTransform), (Vector3{0, 2.65f, 0}));
+  EXPECT_EQ(Where(run->mapTransform), (Vector3{25, 2.65f, 0}));
+  EXPECT_TRUE(Showing(run->mapButton));
+  EXPECT_FALSE(Showing(run->inventoryButton));
+
+  // The map comes in from the right; a switch pressed while the backpack still moves is refused.
+  ClickButton(*run->mapButton);
+  EXPECT_EQ(run->viewingTop, GameManager::ViewingTop::map);
+  ASSERT_TRUE(Showing(run->inventoryButton)) << "the backpack button takes the map button's place";
+  ClickButton(*run->inventoryButton);
+  EXPECT_EQ(run->viewingTop, GameManager::ViewingTop::map) << "refused during the slide";
+  engine.RunSeconds(0.5f);
+  EXPECT_EQ(Where(run->mapTransform), (Vector3{0, 2.65f, 0}));
+  EXPECT_EQ(Where(run->inventoryTransform), (Vector3{-25, 2.65f, 0}));
+  EXPECT_FALSE(run->moving);
+  EXPECT_EQ(State(*run->playerAnimator), "Player_ReadMap");
+
+  // The backpack's slide is the shorter: once it has ended the next switch is accepted, though
+  // the map still travels.
+  ClickButton(*run->inventoryButton);
+  EXPECT_EQ(run->viewingTop, GameManager::ViewingTop::inventory);
+  ASSERT_TRUE(engine.RunUntil([&] { return !run->moving; }, 1));
+  EXPECT_LT(Where(run->mapTransform).x, 25) << "the map is still on its way out";
+  ClickButton(*run->mapButton);
+  EXPECT_EQ(run->viewingTop, GameManager::ViewingTop::map);
+  engine.RunSeconds(0.5f);
+  ClickButton(*run->inventoryButton);
+  engine.RunSeconds(0.5f);
+  EXPECT_EQ(Where(run->inventoryTransform), (Vector3{0, 2.65f, 0}));
+  EXPECT_EQ(Where(run->mapTransform), (Vector3{25, 2.65f, 0}));
+
+  // In battle the map stays away, pressed or asked for with the override.
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  ClickButton(*run->mapButton);
+  run->ShowMap(true);
+  engine.RunSeconds(0.5f);
+  EXPECT_EQ(run->viewingTop, GameManager::ViewingTop::inventory);
+  EXPECT_EQ(Where(run->mapTransform), (Vector3{25, 2.65f, 0}));
+}
+
+TEST_F(RunScreen, TheFloorLabelAndThePromptsStandWhereTheySay) {
+  Open({Character::CharacterName::Zodo, {"Rat"}});
+  LangaugeManager& language = *LangaugeManager::main;
+  const int shown = language.chosenLanguageNum;
+  EXPECT_EQ(run->floorText->text(), language.GetTextByKey("h1") + ":0");
+  run->floor = 3;
+  engine.RunFrames(1);
+  EXPECT_EQ(run->floorText->text(), language.GetTextByKey("h1") + ":3");
+  language.ChooseLanague(0);
+  engine.RunFrames(1);
+  EXPECT_EQ(run->floorText->text(), "Floor:3") << "no spaces, in the language chosen";
+  language.ChooseLanague(shown);
+
+  struct Case {
+    const char* name;
+    bool tutorialPanel;
+    float destY;
+    bool posRight;
+    Vector2 end;
+  };
+  // The hero is Zodo: his hand fills the bottom, so panels other than the prompt bar stand aside.
+  const Case cases[] = {
+      {"the prompt bar to its height", false, 430, false, {0, 430}},
+      {"the level-up's prompt beside the bag ends at 430", false, 95, true, {0, 430}},
+      {"Zodo's tutorial panel stands aside", true, 335, false, {800, 950}},
+  };
+  for (const Case& c : cases) {
+    const engine::Ref<engine::Transform> panel = c.tutorialPanel ? run->tutorialText : run->promptTrans;
+    run->StartCoroutine(run->ShowPromptText(panel, c.destY, c.posRight));
+    engine.RunSeconds(0.6f);
+    EXPECT_EQ(Anchored(panel), c.end) << c.name;
+    run->StartCoroutine(run->HidePromptText(panel, -105));
+    engine.RunSeconds(0.6f);
+    EXPECT_EQ(Anchored(panel), (Vector2{0, -105})) << c.name << ": hidden again";
+  }
+
+  // A keyed prompt keeps its key for a change of language and drops a count put in for "/x".
+  auto* replacement = run->promptText->GetComponent<ReplacementText>();
+  replacement->textPreprocessor = [](std::string text) { return text + " 3"; };
+  run->ShowPromptTextWithKey(language.GetTextByKey("h1"), "h1");
+  engine.RunSeconds(0.6f);
+  EXPECT_EQ(Anchored(run->promptTrans), (Vector2{0, 430}));
+  EXPECT_EQ(replacement->key, "h1");
+  language.ChooseLanague(0);
+  replacement->ReplaceText();
+  EXPECT_EQ(run->promptText->text(), "Floor");
+  language.ChooseLanague(shown);
+}
+
+TEST_F(RunScreen, TheBottomBarLabelsTheButtonsItShowsAndEndsTheTurnOnlyInBattle) {
+  OpenDadod();
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  EXPECT_EQ(run->currentEnemyEncounter, ", RAT") << "the enemies met, each after a comma";
+  EXPECT_EQ(run->currentHealthAmount, hero->stats->maxHealth);
+  const std::string finishLabel = TextOf(*run->finishReorganizingButton);
+  run->ShowBasicButtons({Buttons::endTurnButton, Buttons::finishReorganizingButton}, {"Onward"}, {"bt1"});
+  EXPECT_TRUE(Showing(run->endTurnButton) && Showing(run->finishReorganizingButton));
+  EXPECT_EQ(TextOf(*run->endTurnButton), "Onward");
+  EXPECT_EQ(TextOf(*run->finishReorganizingButton), finishLabel) << "one text labels only the first button";
+  run->HideBasicButtons();
+  EXPECT_FALSE(Showing(run->endTurnButton) || Showing(run->finishReorganizingButton));
+
+  // While an event waits for an item the end-turn button does nothing; while an item is moved
+  // in battle it ends the turn.
+  run->inventoryPhase = GameManager::InventoryPhase::choose;
+  run->NextTurnButton();
+  engine.RunFrames(2);
+  EXPECT_EQ(flow->battlePhase, Phase::playerTurn);
+  run->inventoryPhase = GameManager::InventoryPhase::inCombatMove;
+  run->NextTurnButton();
+  EXPECT_TRUE(engine.RunUntil([&] { return flow->battlePhase == Phase::enemyTurn; }));
+}
+
+TEST_F(RunScreen, TheTutorialChestShowsTheFinishButtonOnceThreeItemsLieInTheBag) {
+  OpenDadod();
+  // Three of the five starting objects leave the bag first.
+  float y = 3;
+  for (const char* name : {"Red Tonic", "Oak Buckler", "Whetstone"}) DragAndDrop(At(*Item(name)), {-6, y -= 1.5f});
+  TutorialManager::main->tutorialSequence = TutorialManager::TutorialSequence::organizeChest;
+  engine.RunFrames(2);
+  EXPECT_FALSE(Showing(run->finishReorganizingButton)) << "two items in the bag";
+  DragAndDrop(At(*Item("Red Tonic")), {1, 3});
+  ASSERT_TRUE(Item("Red Tonic")->inGrid);
+  engine.RunFrames(2);
+  ASSERT_TRUE(Showing(run->finishReorganizingButton)) << "three items in the bag";
+  EXPECT_EQ(TextOf(*run->finishReorganizingButton), LangaugeManager::main->GetTextByKey("gm1"));
+  EXPECT_EQ(run->finishReorganizingButton->GetComponentInChildren<ReplacementText>()->key, "gm1");
+}
+
+TEST_F(RunScreen, ViewedWindowsGiveWayToTheOneBeneath) {
+  OpenDadod();
+  engine::Transform& ui = engine::GameObject::FindWithTag("UI Canvas")->transform();
+  const auto window = [&](const char* name) {
+    engine::GameObject* go = engine::GameObject::Create(name, &ui);
+    go->AddComponent<engine::RectTransform>();
+    return go->AddComponent<engine::CanvasGroup>();
+  };
+  engine::CanvasGroup* lower = window("LowerWindow");
+  engine::CanvasGroup* upper = window("UpperWindow");
+  engine::CanvasGroup* bystander = window("Bystander");
+  run->ViewEvent(lower->gameObject());
+  run->ViewEvent(upper->gameObject());
+  EXPECT_TRUE(upper->interactable);
+  EXPECT_FALSE(lower->interactable || bystander->interactable);
+
+  engine::Destroy(&upper->gameObject());
+  engine.RunFrames(2);
+  EXPECT_TRUE(lower->interactable);
+  EXPECT_FALSE(bystander->interactable);
+  EXPECT_EQ(run->viewingEventObject.size(), 1u);
+
+  engine::Destroy(&lower->gameObject());
+  engine.RunFrames(2);
+  EXPECT_TRUE(bystander->interactable);
+  EXPECT_FALSE(run->viewingEvent);
+  EXPECT_TRUE(run->viewingEventObject.empty());
+}
+
+TEST_F(RunScreen, TheBannerShowsItselfAndLeaves) {
+  OpenDadod();
+  engine::GameObject& banner = run->announcementAnimator->gameObject();
+  EXPECT_FALSE(banner.activeSelf());
+  ClickButton(*harness->startBattleButton);
+  EXPECT_TRUE(banner.activeSelf());
+  EXPECT_EQ(TextOf(banner), LangaugeManager::main->GetTextByKey("gmb"));
+  EXPECT_EQ(banner.GetComponentInChildren<ReplacementText>()->key, "gmb");
+  EXPECT_TRUE(engine.RunUntil([&] { return !banner.activeSelf(); }, 2));
+  EXPECT_EQ(banner.transform().localScale(), Vector3::one()) << "ready to show again";
+}
+
+TEST_F(RunScreen, TheOptionsAndTheEncyclopediaOpenAndCloseFromTheirButtons) {
+  OpenDadod();
+  engine::GameObject* options = engine::GameObject::Find("UI Canvas/OptionsButton");
+  engine::GameObject* atlas = engine::GameObject::Find("UI Canvas/AtlasButton");
+  ASSERT_TRUE(options && atlas);
+  ClickButton(*options);
+  EXPECT_TRUE(engine::FindObjectOfType<Options>());
+  EXPECT_TRUE(Singleton::Instance->showingOptions);
+  ClickButton(*options);
+  engine.RunFrames(1);
+  EXPECT_FALSE(engine::FindObjectOfType<Options>());
+  EXPECT_FALSE(Singleton::Instance->showingOptions);
+
+  ClickButton(*atlas);
+  EXPECT_TRUE(engine::FindObjectOfType<ItemAtlas>());
+  EXPECT_TRUE(run->isItemAtlasOpen);
+  // The window's own close button ends it.
+  ClickButton(engine::FindObjectOfType<ItemAtlas>()->transform().Find("CloseButton")->gameObject());
+  engine.RunFrames(1);
+  EXPECT_FALSE(engine::FindObjectOfType<ItemAtlas>());
+  EXPECT_FALSE(run->isItemAtlasOpen);
+}
+
+// ---- the hero's death ----
+
+class HeroDeath : public RunScreen {
+ protected:
+  static constexpr int kSaveNumber = 7;
+
+  static engine::SaveSettings RunSave() { return engine::SaveSettings(Singleton::QuickRunSaveFileName(kSaveNumber)); }
+
+  int Count(const std::vector<std::string>& played, const std::string& name) const {
+    return static_cast<int>(std::ranges::count(played, name));
+  }
+};
+
+TEST_F(HeroDeath, WaitsForTheChainStagesItOnceAndTakesTheIronManSave) {
+  for (const bool ironMan : {true, false}) {
+    SCOPED_TRACE(ironMan ? "iron man" : "not iron man");
+    OpenDadod();
+    Singleton::Instance->ironMan = ironMan;
+    Singleton::Instance->saveNumber = kSaveNumber;
+    engine::SaveStore::Save("gold", 12, RunSave());
+    SoundManager* sound = SoundManager::main;
+
+    // The tonic leaves the bag; the buckler is a fragment.
+    const engine::Ref<ItemMovement> tonic(Item("Red Tonic"));
+    DragAndDrop(At(*tonic), {-6, 1});
+    ASSERT_FALSE(tonic->inGrid);
+    const engine::Ref<ItemMovement> buckler(Item("Oak Buckler"));
+    buckler->myItem->itemType.push_back(Item2::ItemType::Fragment);
+    const engine::Ref<ItemMovement> cleaver(Item("Rusty Cleaver"));
+
+    ClickButton(*harness->startBattleButton);
+    ASSERT_TRUE(RunUntilPlayerTurn(1));
+    // Below 1 while an effect chain is being resolved: the chain may still save the hero.
+    flow->isCheckingEffects = true;
+    hero->stats->SetHealth(0);
+    engine.RunSeconds(0.5f);
+    EXPECT_FALSE(run->dead);
+    flow->isCheckingEffects = false;
+    engine.RunFrames(1);
+    ASSERT_TRUE(run->dead);
+    const float diedAt = engine::Time::time();
+
+    EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::locked);
+    EXPECT_EQ(engine::SaveStore::FileExists(RunSave()), !ironMan);
+    EXPECT_TRUE(Showing(run->retryButton));
+    EXPECT_TRUE(Showing(run->fadeOut));
+    EXPECT_EQ(State(*run->fadeOut->GetComponent<engine::Animator>()), "fadeIn");
+    EXPECT_EQ(State(*run->playerAnimator), "Player_Die");
+    EXPECT_EQ(Count(sound->playedSounds, "player_die"), 1);
+    EXPECT_EQ(Count(sound->playedSongs, "game_over"), 0);
+    ASSERT_TRUE(engine.RunUntil([&] { return Count(sound->playedSongs, "game_over") == 1; }, 3));
+    EXPECT_NEAR(engine::Time::time() - diedAt, 2, 0.05f);
+
+    engine.RunSeconds(1);
+    const auto gone = [](const engine::Ref<ItemMovement>& item) { return !item || item->myItem->destroyed; };
+    EXPECT_TRUE(gone(tonic)) << "items outside the bag go";
+    EXPECT_TRUE(gone(buckler)) << "and every fragment";
+    EXPECT_FALSE(gone(cleaver)) << "the rest of the bag stays";
+    EXPECT_EQ(Where(run->inventoryTransform), (Vector3{0, 0, 0})) << "the backpack comes to the middle";
+    EXPECT_EQ(Count(sound->playedSounds, "player_die"), 1) << "the death is staged once";
+    EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::locked);
+    if (engine::SaveStore::FileExists(RunSave())) engine::SaveStore::DeleteFile(RunSave());
+  }
+}
+
+}  // namespace
+}  // namespace scenario
