@@ -95,7 +95,9 @@ class Ref : public RefBase {
   operator T*() const { return get(); }  // NOLINT: reads as a pointer that turns null
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
-  friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+  // T* rather than const T*: with the conversion to T* above, a const T* here leaves a comparison
+  // with a T* ambiguous against the built-in pointer comparison.
+  friend bool operator==(const Ref& a, T* b) { return a.get() == b; }
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 };
 

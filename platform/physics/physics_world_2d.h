@@ -21,7 +21,7 @@ namespace engine {
 class Collider2D;
 class Rigidbody2D;
 
-class PhysicsWorld2D : public Transform::ChangeObserver {
+class PhysicsWorld2D final : public Transform::ChangeObserver {
  public:
   PhysicsWorld2D();
   ~PhysicsWorld2D();

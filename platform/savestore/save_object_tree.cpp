@@ -61,7 +61,8 @@ OrderedJson WriteTree(const GameObject& object, SaveIdentities& identities) {
 
   OrderedJson components = OrderedJson::array();
   for (const auto& component : object.components()) {
-    const SaveComponents::Serializer* serializer = SaveComponents::Find(typeid(*component));
+    const Component& kind = *component;
+    const SaveComponents::Serializer* serializer = SaveComponents::Find(typeid(kind));
     if (!serializer) continue;  // only registered types are part of a save
     components.push_back(
         {{"type", serializer->name}, {"id", identities.IdOf(*component)}, {"fields", serializer->write(*component)}});
@@ -131,8 +132,10 @@ class TreeLoad {
   };
 
   static Component* NthOfType(const GameObject& object, std::type_index type, size_t n) {
-    for (const auto& component : object.components())
-      if (std::type_index(typeid(*component)) == type && n-- == 0) return component.get();
+    for (const auto& component : object.components()) {
+      const Component& kind = *component;
+      if (std::type_index(typeid(kind)) == type && n-- == 0) return component.get();
+    }
     return nullptr;
   }
 

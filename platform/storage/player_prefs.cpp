@@ -45,12 +45,13 @@ void PlayerPrefsStore::Save() {
   if (!dirty_ || file_.empty()) return;
   OrderedJson document = OrderedJson::object();
   for (const auto& [key, value] : values_) {
+    OrderedJson& entry = document[key];
     std::visit(
-        [&](const auto& v) {
+        [&entry](const auto& v) {
           if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
-            document[key] = JsonFloat(v);
+            entry = JsonFloat(v);
           else
-            document[key] = v;
+            entry = v;
         },
         value);
   }
