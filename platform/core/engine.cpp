@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/templates.h"
+#include "platform/thread/main_thread_dispatcher.h"
 
 namespace engine {
 
@@ -15,7 +16,8 @@ Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
       backend_(options_.backend ? std::move(options_.backend) : std::make_unique<HeadlessBackend>()),
       scenes_(std::make_unique<SceneManagerState>()),
-      templates_(std::make_unique<TemplateStore>()) {
+      templates_(std::make_unique<TemplateStore>()),
+      dispatcher_(std::make_shared<MainThreadDispatcher>()) {
   assert(!current_ && "one engine at a time");
   current_ = this;
   if (!options_.persistentDataPath.empty()) Debug::SetLogFile(options_.persistentDataPath / "Player.log");
@@ -23,7 +25,8 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
   registry_.DestroyEverything();
-  DestroyServices();
+  DestroyServices();  // services that run threads join them here; nothing posts after this
+  dispatcher_->Close();
   if (!options_.persistentDataPath.empty()) Debug::SetLogFile({});
   current_ = nullptr;
 }
@@ -86,6 +89,7 @@ void Engine::Step() {
   time_.time += time_.deltaTime;
   scheduler_.BeginFrame(time_.frameCount, time_.time, time_.unscaledTime);
 
+  dispatcher_->RunPosted();
   backend_->PollEvents();
   RunHooks(FramePhase::Input);
   RunFixedSteps();

@@ -3,6 +3,7 @@
 // lookups, the object functions, services) speaks of the running one.
 //
 // One frame, in order:
+//   hand-off       work other threads posted to the main thread (main_thread_dispatcher.h)
 //   input          the backend reads the devices, then the Input hooks run
 //   fixed steps    as many 0.02 s steps as the frame's time needs: FixedUpdate, the FixedStep
 //                  hooks (physics), then sequences waiting for the fixed step
@@ -29,6 +30,7 @@
 
 namespace engine {
 
+class MainThreadDispatcher;
 class SceneManagerState;
 class TemplateStore;
 
@@ -71,6 +73,8 @@ class Engine {
   SceneManagerState& scenes() { return *scenes_; }
   TemplateStore& templates() { return *templates_; }
   const EngineOptions& options() const { return options_; }
+  /// Shared with the threads that post to it, which may outlive the frame that made them.
+  const std::shared_ptr<MainThreadDispatcher>& dispatcher() const { return dispatcher_; }
 
   using HookId = int;
   HookId AddFrameHook(FramePhase phase, std::function<void()> hook);
@@ -109,6 +113,7 @@ class Engine {
   ObjectRegistry registry_;
   std::unique_ptr<SceneManagerState> scenes_;
   std::unique_ptr<TemplateStore> templates_;
+  std::shared_ptr<MainThreadDispatcher> dispatcher_;
   struct Hook {
     HookId id;
     FramePhase phase;

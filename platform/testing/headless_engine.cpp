@@ -1,8 +1,12 @@
 #include "platform/testing/headless_engine.h"
 
 #include <atomic>
+#include <chrono>
 #include <random>
 #include <string>
+
+#include "platform/core/log.h"
+#include "platform/thread/main_thread_dispatcher.h"
 
 namespace engine {
 namespace {
@@ -29,6 +33,21 @@ HeadlessEngine::~HeadlessEngine() {
   auto folder = options().persistentDataPath;
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
+}
+
+bool HeadlessEngine::RunUntilRealtime(const std::function<bool()>& condition, double maxRealSeconds) {
+  // A short slice, so that conditions a frame or two after the hand-off are seen promptly.
+  constexpr double kSlice = 0.005;
+  const auto deadline = std::chrono::steady_clock::now() + RealSeconds(maxRealSeconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      Debug::LogError("RunUntilRealtime: the condition did not hold within " + std::to_string(maxRealSeconds) + " s");
+      return false;
+    }
+    (void)dispatcher()->WaitForPosted(kSlice);
+    Step();
+  }
+  return true;
 }
 
 }  // namespace engine

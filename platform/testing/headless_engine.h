@@ -7,6 +7,7 @@
 //   go->AddComponent<Door>();
 //   engine.RunSeconds(3);          // costs no real time
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/core/engine.h"
@@ -18,6 +19,11 @@ class HeadlessEngine : public Engine {
   /// `contentPath` defaults to the shipped content folder when the build names one.
   explicit HeadlessEngine(std::filesystem::path contentPath = {}, std::unique_ptr<Backend> backend = nullptr);
   ~HeadlessEngine();
+
+  /// Runs frames until the condition holds, for work that other threads finish in real time
+  /// (web transfers): between frames it waits for their hand-off instead of racing the virtual
+  /// clock ahead. False, with a log line, after `maxRealSeconds` of real time.
+  bool RunUntilRealtime(const std::function<bool()>& condition, double maxRealSeconds = 10.0);
 };
 
 }  // namespace engine
