@@ -12,7 +12,7 @@
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/json/json.h"
+#include "platform/json/content_settings.h"
 #include "platform/storage/files.h"
 #include "platform/thread/main_thread_dispatcher.h"
 
@@ -280,41 +280,26 @@ void WebTransfers::Stop(std::uint64_t id) {
 
 // ---- Settings ----
 
-namespace {
-constexpr const char* kSettingsFile = "config/web_requests.json";
-
-void ReadSettings(WebRequestSettings& settings) {
-  const std::filesystem::path file = Application::contentPath() / kSettingsFile;
-  std::optional<std::string> text = File::ReadAllText(file);
-  if (!text) return;  // the defaults
-  std::string error;
-  std::optional<OrderedJson> document = JsonText::Parse(*text, &error);
-  if (!document || !document->is_object()) {
-    Debug::LogError(file.string() + " is not a JSON object" + (error.empty() ? "" : ": " + error) + "; the defaults stand");
-    return;
-  }
-  for (const auto& [key, value] : document->items()) {
-    auto refuse = [&, &key = key](const char* why) { Debug::LogError(file.string() + ": \"" + key + "\" " + why); };
-    if (key == "defaultTimeoutSeconds") {
-      if (value.is_number() && value.get<double>() > 0) settings.defaultTimeoutSeconds = value.get<double>();
-      else refuse("must be a number of seconds above 0");
-    } else if (key == "maxBodyBytes") {
-      if (value.is_number_unsigned() && value.get<std::size_t>() > 0) settings.maxBodyBytes = value.get<std::size_t>();
-      else refuse("must be a whole number of bytes above 0");
-    } else if (key == "extraCaFile") {
-      if (value.is_string()) settings.extraCaFile = value.get<std::string>();
-      else refuse("must be a file name");
-    } else {
-      refuse("is not a setting of web requests");
-    }
-  }
-}
-}  // namespace
-
 void WebTransfers::LoadSettings() {
   if (settings_) return;
   WebRequestSettings settings;
-  ReadSettings(settings);
+  ReadContentSettings("config/web_requests.json",
+                      {{"defaultTimeoutSeconds", "a number of seconds above 0",
+                        [&](const OrderedJson& value) {
+                          if (!value.is_number() || value.get<double>() <= 0) return false;
+                          settings.defaultTimeoutSeconds = value.get<double>();
+                          return true;
+                        }},
+                       {"maxBodyBytes", "a whole number of bytes above 0",
+                        [&](const OrderedJson& value) {
+                          if (!value.is_number_unsigned() || value.get<std::size_t>() == 0) return false;
+                          settings.maxBodyBytes = value.get<std::size_t>();
+                          return true;
+                        }},
+                       {"extraCaFile", "a file name", [&](const OrderedJson& value) {
+                          if (value.is_string()) settings.extraCaFile = value.get<std::string>();
+                          return value.is_string();
+                        }}});
   SetSettings(std::move(settings));
 }
 

@@ -28,7 +28,7 @@ TEST(WebRequestSettings, AreReadFromTheContentAndRefuseWhatTheyDoNotKnow) {
     EXPECT_EQ(settings.maxBodyBytes, WebRequestSettings{}.maxBodyBytes) << "a bad value keeps the default";
     EXPECT_TRUE(settings.extraCaFile.empty());
     EXPECT_TRUE(log.Contains("web_requests.json: \"maxBodyBytes\" must be a whole number of bytes above 0"));
-    EXPECT_TRUE(log.Contains("web_requests.json: \"proxy\" is not a setting of web requests"));
+    EXPECT_TRUE(log.Contains("web_requests.json: \"proxy\" is not a known setting"));
   }
   std::filesystem::remove_all(content);
 }
