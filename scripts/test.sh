@@ -1,17 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: the debug build (warnings on),
-# then the address and undefined-behaviour sanitizer build.
+# Installs what is missing, builds and runs every test: the debug build (warnings on), the
+# address and undefined-behaviour sanitizer build, the thread-sanitizer build of the tests that
+# run threads (clang), and a bounded run of every fuzz target (clang with libFuzzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
-for preset in debug asan; do
+fuzz_seconds=${SATCHEL_FUZZ_SECONDS:-45}
+for preset in debug asan tsan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset tests"
   # Under a virtual display, so that the window test can open the real game window.
   xvfb-run -a ctest --preset "$preset" -j "$jobs"
+done
+
+echo "== fuzz build"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+fuzz=build/fuzz/fuzz
+seeds=build/fuzz/seeds
+rm -rf "$seeds" build/fuzz/corpus
+mkdir -p "$seeds/language_table" build/fuzz/corpus/{save_store,language_table}
+"$fuzz/save_store_seeds" "$seeds/save_store"
+cp content/Language/translations*/*.csv "$seeds/language_table/"
+for target in save_store language_table; do
+  echo "== fuzz $target (${fuzz_seconds} s)"
+  "$fuzz/${target}_fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix=build/fuzz/ "build/fuzz/corpus/$target" "$seeds/$target"
 done
 echo "== battle pictures: $(pwd)/artifacts/battle.png (software, headless)," \
   "$(pwd)/artifacts/battle-window-gpu.png and $(pwd)/artifacts/battle-window-software.png (the window's two paths)"
