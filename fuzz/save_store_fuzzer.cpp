@@ -1,13 +1,14 @@
-// Feeds the save store a file of any bytes, read as plain and as encrypted: every failure must
-// be a SaveError, never a crash, a hang or another exception.
+// Feeds the save store a file of any bytes, read as plain and as sealed text: every failure
+// must be a SaveError, never a crash, a hang or another exception.
 #include <cstdint>
+#include <fstream>
 #include <span>
 #include <vector>
 
 #include "fuzz/save_store_fuzzing.h"
+#include "platform/core/application.h"
 #include "platform/core/math.h"
 #include "platform/core/object_registry.h"
-#include "platform/storage/files.h"
 #include "platform/util/random.h"
 
 using namespace engine;
@@ -64,16 +65,29 @@ void ReadEverything(const SaveSettings& settings) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzing::SaveStoreEngine();
   const std::span<const std::uint8_t> bytes(data, size);
-  (void)File::WriteAllBytes(Application::persistentDataPath() / fuzzing::kSaveFile, bytes);
+  // The disk file, opened as plain and as sealed text. Written plainly: the store's own writes
+  // wait for the disk, which would slow every run down to the disk's pace.
+  std::ofstream(Application::persistentDataPath() / fuzzing::kSaveFile, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), std::streamsize(size));
   for (SaveEncryption encryption : {SaveEncryption::None, SaveEncryption::Default}) {
     try {
-      ReadEverything(SaveSettings(fuzzing::kSaveFile, SaveLocation::File, encryption));
+      (void)SaveStore::KeyExists("gold", SaveSettings(fuzzing::kSaveFile, SaveLocation::File, encryption));
     } catch (const SaveError&) {  // not a save file under this encryption
     }
   }
-  try {  // the same bytes as document text handed over whole
-    SaveStore::SaveRaw(bytes, SaveSettings("raw.sav", SaveLocation::Cache, SaveEncryption::None));
+  // Every value of the document, read from memory (the bytes as they are, and opened as sealed).
+  std::vector<std::vector<std::uint8_t>> documents{{bytes.begin(), bytes.end()}};
+  try {
+    documents.push_back(SaveStore::DecryptBytes(bytes));
   } catch (const SaveError&) {
+  }
+  const SaveSettings inMemory("memory.sav", SaveLocation::Cache, SaveEncryption::None);
+  for (const auto& document : documents) {
+    try {
+      SaveStore::SaveRaw(document, inMemory);
+      ReadEverything(inMemory);
+    } catch (const SaveError&) {
+    }
   }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fuzz/save_store_fuzzing.h"
+#include "platform/core/application.h"
 #include "platform/core/math.h"
 #include "platform/storage/files.h"
 #include "platform/util/random.h"
