@@ -20,8 +20,8 @@ struct WebResponse {
   bool done = false;
   WebRequestResult result = WebRequestResult::InProgress;
   long responseCode = 0;  // the answer's status; 0 when no answer arrived
-  std::string error;      // empty on success
-  std::string body;       // the answer's bytes as received
+  std::string error{};    // empty on success
+  std::string body{};     // the answer's bytes as received
 };
 
 }  // namespace engine

@@ -27,8 +27,8 @@ struct ReceivedRequest {
 struct TestReply {
   int status = 200;
   std::string reason = "OK";
-  std::vector<std::pair<std::string, std::string>> headers;
-  std::string body;
+  std::vector<std::pair<std::string, std::string>> headers{};
+  std::string body{};
   bool withLength = true;  // false: the body ends where the connection closes
 };
 

@@ -158,8 +158,12 @@ TEST_F(WebRequestTest, AnswersAndRedirectsGiveTheirKind) {
     SCOPED_TRACE(expected.path);
     Sender& sender = SendAndWait(WebRequest::Get(server.Url(expected.path)));
     EXPECT_EQ(sender.result, expected.result) << ToString(sender.result) << ": " << sender.error;
-    if (expected.status >= 0) EXPECT_EQ(sender.status, expected.status);
-    if (expected.body) EXPECT_EQ(sender.body, expected.body);
+    if (expected.status >= 0) {
+      EXPECT_EQ(sender.status, expected.status);
+    }
+    if (expected.body) {
+      EXPECT_EQ(sender.body, expected.body);
+    }
     EXPECT_NE(sender.error.find(expected.error), std::string::npos) << sender.error;
   }
 }
