@@ -24,7 +24,7 @@ seeds=build/fuzz/seeds
 rm -rf "$seeds" build/fuzz/corpus
 mkdir -p "$seeds/language_table" build/fuzz/corpus/{save_store,language_table}
 "$fuzz/save_store_seeds" "$seeds/save_store"
-cp content/Language/translations*/*.csv "$seeds/language_table/"
+find content/Language -name "*.csv" -exec cp {} "$seeds/language_table/" \;
 for target in save_store language_table; do
   echo "== fuzz $target (${fuzz_seconds} s)"
   "$fuzz/${target}_fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -print_final_stats=1 \
