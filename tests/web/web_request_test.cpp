@@ -80,7 +80,8 @@ std::vector<std::pair<std::string, std::string>> Only(const std::vector<std::pai
 }
 
 TEST_F(WebRequestTest, BodiesAndHeadersArriveAsSent) {
-  const std::string binary("\x00\xff\r\n{\"name\":\"\xe9\xad\x94\xe7\x9f\xb3\"}\x7f", 24);
+  using namespace std::string_literals;
+  const std::string binary = "\x00\xff\r\n{\"name\":\"\xe9\xad\x94\xe7\x9f\xb3\"}\x7f"s;
   struct Case {
     const char* name;
     WebRequestMethod method;
