@@ -1,6 +1,7 @@
 #include "platform/thread/named_thread.h"
 
 #include <pthread.h>
+#include <signal.h>
 
 #include "platform/core/log.h"
 
@@ -9,6 +10,11 @@ namespace engine {
 NamedThread::NamedThread(std::string name, Body body) : name_(std::move(name)), outcome_(std::make_shared<Outcome>()) {
   thread_ = std::jthread([systemName = name_.substr(0, 15), outcome = outcome_, body = std::move(body)](std::stop_token stop) {
     pthread_setname_np(pthread_self(), systemName.c_str());
+    // A write to a connection the peer closed fails with EPIPE here instead of ending the program.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     try {
       body(stop);
     } catch (...) {

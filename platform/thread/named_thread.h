@@ -8,7 +8,8 @@
 //   ...                        // ~NamedThread asks it to stop and waits for it
 //
 // An exception that escapes the body ends the thread; it is logged by the owner's thread when
-// it joins (the engine log belongs to the main thread).
+// it joins (the engine log belongs to the main thread). SIGPIPE is blocked on the thread, so a
+// write to a connection the peer closed fails instead of ending the program.
 #include <atomic>
 #include <exception>
 #include <functional>
