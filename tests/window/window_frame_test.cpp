@@ -22,9 +22,16 @@ extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 #endif
 
 // Counts the program's allocations, so that a test can tell a steady frame allocates nothing.
+// The sanitizer build keeps its own allocator (it checks every pairing), so it counts nothing.
 namespace {
 std::atomic<uint64_t> allocations{0};
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCountsAllocations = false;
+#else
+constexpr bool kCountsAllocations = true;
+#endif
 }  // namespace
+#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(size_t size) {
   ++allocations;
   if (void* memory = std::malloc(size ? size : 1)) return memory;
@@ -32,6 +39,7 @@ void* operator new(size_t size) {
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+#endif
 
 namespace window_testing {
 namespace {
@@ -115,7 +123,9 @@ TEST_F(GameWindow, TheBattleLooksTheSameThroughTheGpuAndInSoftware) {
     engine::RenderSystem::current().RenderFrame(gpu->device());
     window.backend->Present();
   }
-  EXPECT_EQ(allocations - allocatedBefore, 0u);
+  if (kCountsAllocations) {
+    EXPECT_EQ(allocations - allocatedBefore, 0u);
+  }
 
   ExpectBothPathsAlike(window, "battle-window");
 }
