@@ -141,6 +141,8 @@ OrderedJson* ReadDisk(const SaveSettings& settings) {
 std::vector<std::uint8_t> WriteDisk(const SaveSettings& settings, const OrderedJson& keys) {
   std::string path = PathKey(settings);
   State().disk.erase(path);
+  // The store writes on one thread, so no temporary file of this one is in use now.
+  File::RemoveStaleTemporaries(path);
   std::vector<std::uint8_t> bytes = Encode(keys, settings.encryption);
   if (!File::WriteAllBytes(path, bytes)) throw SaveError("Cannot write save file " + path);
   return bytes;
@@ -288,6 +290,7 @@ std::string LoadRawString(const SaveSettings& settings) {
 
 void SaveRaw(std::string_view text, const SaveSettings& settings) { WriteKeys(settings, ParseDocument(text, PathKey(settings))); }
 void SaveRaw(std::span<const std::uint8_t> bytes, const SaveSettings& settings) { SaveRaw(AsText(bytes), settings); }
+void ValidateRaw(std::string_view text, std::string_view source) { (void)ParseDocument(text, std::string(source)); }
 
 void StoreCachedFile(const SaveSettings& settings) {
   StoreState::Document* cached = FindCached(settings);

@@ -12,7 +12,8 @@
 // another kind than the stored one raises SaveTypeMismatch; nothing is silently converted.
 //
 // With SaveLocation::File every save rewrites the whole file on disk at once (a temporary file,
-// flushed to the disk, renamed over the old one): a crash leaves the old file or the new one.
+// flushed to the disk, renamed over the old one): a crash leaves the old file or the new one,
+// and the temporary file of a write cut short is removed when the store next writes that file.
 // With SaveLocation::Cache the file lives in the store's memory until StoreCachedFile puts it on
 // disk the same way.
 //
@@ -107,6 +108,9 @@ void CopyFile(const SaveSettings& from, const SaveSettings& to);
 /// as the settings say). Raises SaveFileInvalid when the text is not a save document.
 void SaveRaw(std::span<const std::uint8_t> bytes, const SaveSettings& settings = {});
 void SaveRaw(std::string_view text, const SaveSettings& settings = {});
+/// Reads document text whole as a load would, keeping nothing; raises SaveFileInvalid, naming
+/// `source`, when it is not a save document.
+void ValidateRaw(std::string_view text, std::string_view source);
 
 /// Writes a cached file to disk as a whole (encrypted as the settings say); it stays cached.
 void StoreCachedFile(const SaveSettings& settings);

@@ -1,5 +1,6 @@
 #include "platform/savestore/save_value.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 
@@ -44,8 +45,15 @@ SaveDateTime ParseDateTime(const OrderedJson& json) {
     throw SaveTypeMismatch("expected dateTime, found the text \"" + text + "\"");
   utc.tm_year -= 1900;
   utc.tm_mon -= 1;
-  auto seconds = std::chrono::system_clock::from_time_t(timegm(&utc));
-  return seconds + std::chrono::duration_cast<SaveDateTime::duration>(std::chrono::nanoseconds(nanos));
+  // The clock counts ticks in 64 bits, so it holds a few centuries around 1970; a date outside
+  // them would wrap while it is converted and come back as another date.
+  using Ticks = SaveDateTime::duration;
+  static_assert(Ticks::period::num == 1 && Ticks::period::den % 1'000'000'000 == 0, "the clock counts nanoseconds or finer");
+  constexpr std::int64_t kTicksPerSecond = Ticks::period::den, kTicksPerNano = kTicksPerSecond / 1'000'000'000;
+  const __int128 ticks = __int128(timegm(&utc)) * kTicksPerSecond + __int128(nanos) * kTicksPerNano;
+  if (ticks < std::numeric_limits<Ticks::rep>::min() || ticks > std::numeric_limits<Ticks::rep>::max())
+    throw SaveTypeMismatch("expected dateTime, found the text \"" + text + "\", a date the clock cannot hold");
+  return SaveDateTime(Ticks(Ticks::rep(ticks)));
 }
 
 OrderedJson WriteFractional(double value, bool single) {

@@ -1,10 +1,12 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -51,6 +53,27 @@ bool WriteFully(int fd, const std::uint8_t* data, size_t size) {
   }
   return true;
 }
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+// The process that wrote a temporary file, from the rest of its name after the target's:
+// "<process id>-<call number>.tmp"; nothing when the name is not one WriteAllBytes makes.
+std::optional<pid_t> TemporaryWriter(std::string_view rest) {
+  rest.remove_suffix(kTemporarySuffix.size());
+  const size_t dash = rest.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  auto isNumber = [](std::string_view digits) {
+    return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::string_view process = rest.substr(0, dash);
+  if (!isNumber(process) || !isNumber(rest.substr(dash + 1))) return std::nullopt;
+  pid_t id = 0;
+  if (std::from_chars(process.data(), process.data() + process.size(), id).ec != std::errc{}) return std::nullopt;
+  return id;
+}
+
+// A process that exists but is not ours to signal still runs.
+bool ProcessRuns(pid_t id) { return ::kill(id, 0) == 0 || errno == EPERM; }
 
 // The rename is durable only once the folder's entry is on disk too.
 void SyncFolder(const fs::path& folder) {
@@ -99,19 +122,8 @@ std::optional<std::vector<std::uint8_t>> ReadAllBytes(const fs::path& path) {
 }
 std::optional<std::string> ReadAllText(const fs::path& path) { return ReadWhole<std::string>(path); }
 
-bool WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
-  static std::atomic<unsigned> counter{0};
-  std::error_code ec;
-  fs::path folder = path.parent_path();
-  if (!folder.empty()) fs::create_directories(folder, ec);
-  // Unique per process and call, so two writers of one file never share a temporary file.
-  fs::path temporary = path;
-  temporary += '.';
-  temporary += std::to_string(::getpid());
-  temporary += '-';
-  temporary += std::to_string(counter++);
-  temporary += ".tmp";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+bool WriteInPlace(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     Warn("Cannot write", path, std::strerror(errno));
     return false;
@@ -119,18 +131,48 @@ bool WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
   int error = 0;
   if (!WriteFully(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && !error) error = errno;
-  if (!error && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (!error) {
-    SyncFolder(folder);
-    return true;
+  if (error) Warn("Cannot write", path, std::strerror(error));
+  return !error;
+}
+
+bool WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  static std::atomic<unsigned> counter{0};
+  std::error_code ec;
+  fs::path folder = path.parent_path();
+  if (!folder.empty()) fs::create_directories(folder, ec);
+  // Unique per process and call, so two writers of one file never share a temporary file:
+  // path + "." + process id + "-" + call number + ".tmp".
+  fs::path temporary = path;
+  temporary += '.';
+  temporary += std::to_string(::getpid());
+  temporary += '-';
+  temporary += std::to_string(counter++);
+  temporary += kTemporarySuffix;
+  if (WriteInPlace(temporary, bytes)) {
+    if (::rename(temporary.c_str(), path.c_str()) == 0) {
+      SyncFolder(folder);
+      return true;
+    }
+    Warn("Cannot write", path, std::strerror(errno));
   }
   ::unlink(temporary.c_str());
-  Warn("Cannot write", path, std::strerror(error));
   return false;
 }
 
 bool WriteAllText(const fs::path& path, std::string_view text) {
   return WriteAllBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+void RemoveStaleTemporaries(const fs::path& path) {
+  const std::string prefix = path.filename().string() + '.';
+  std::error_code ec;
+  for (fs::directory_iterator it(path.parent_path().empty() ? "." : path.parent_path(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(kTemporarySuffix)) continue;
+    std::optional<pid_t> writer = TemporaryWriter(std::string_view(name).substr(prefix.size()));
+    if (writer && (*writer == ::getpid() || !ProcessRuns(*writer))) Delete(it->path());
+  }
 }
 
 bool Exists(const fs::path& path) {
@@ -149,6 +191,13 @@ bool Move(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   fs::rename(from, to, ec);
   if (ec) Warn("Cannot rename", from, ec.message() + " (to " + to.string() + ")");
+  return !ec;
+}
+
+bool Copy(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+  if (ec) Warn("Cannot copy", from, ec.message() + " (to " + to.string() + ")");
   return !ec;
 }
 }  // namespace File

@@ -23,6 +23,12 @@ namespace File {
 /// the new one, never a mix. Makes missing parent folders.
 bool WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 bool WriteAllText(const std::filesystem::path& path, std::string_view text);
+/// Writes the file itself (creating or truncating it), flushed to the disk: for callers that
+/// manage their own temporary file and rename it into place. A cut write leaves a cut file.
+bool WriteInPlace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+/// Removes the temporary files that writes of `path` cut short (a killed process) left beside
+/// it: those of processes that are gone, and this process's own, so call it between writes.
+void RemoveStaleTemporaries(const std::filesystem::path& path);
 
 /// True for a regular file (or a link to one).
 [[nodiscard]] bool Exists(const std::filesystem::path& path);
@@ -30,6 +36,8 @@ bool WriteAllText(const std::filesystem::path& path, std::string_view text);
 bool Delete(const std::filesystem::path& path);
 /// Renames (moves) a file, replacing `to` when it exists.
 bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Copies a file's bytes, replacing `to` when it exists.
+bool Copy(const std::filesystem::path& from, const std::filesystem::path& to);
 }  // namespace File
 
 enum class SearchOption { TopDirectoryOnly, AllDirectories };

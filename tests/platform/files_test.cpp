@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <string>
@@ -71,6 +73,25 @@ TEST_F(Files, AReaderSeesTheOldFileOrTheNewOneNeverAMix) {
   done = true;
   reader.join();
   EXPECT_EQ(torn, 0);
+}
+
+TEST_F(Files, TemporaryFilesOfWritesCutShortAreSweptButNotThoseOfALiveWriter) {
+  // A writer that has ended: a child that exits at once and has been waited for.
+  pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string ours = std::to_string(getpid()), gone = std::to_string(ended), live = std::to_string(getppid());
+  const std::vector<std::string> swept{"save.sav." + gone + "-3.tmp", "save.sav." + ours + "-0.tmp"};
+  const std::vector<std::string> kept{"save.sav." + live + "-1.tmp",  // its writer still runs
+                                      "save.sav.notes.tmp", "save.sav." + gone + "-x.tmp", "save.sav.backup",
+                                      "save.sav1." + gone + "-0.tmp", "other.sav." + gone + "-0.tmp", "save.sav"};
+  for (const auto& names : {swept, kept}) {
+    for (const std::string& name : names) ASSERT_TRUE(File::WriteAllText(data / name, "x"));
+  }
+  File::RemoveStaleTemporaries(data / "save.sav");
+  for (const std::string& name : swept) EXPECT_FALSE(File::Exists(data / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(File::Exists(data / name)) << name;
 }
 
 TEST_F(Files, RenameReplacesTheTarget) {

@@ -65,8 +65,10 @@ TEST(SaveStoreCrash, AWriterKilledAtRandomMomentsNeverLeavesAFileThatFailsToLoad
     for (int item : items) ASSERT_TRUE(item == generation || item == generation + 1) << "round " << round;
   }
   EXPECT_GT(SaveStore::Load<int>("generation", settings), 0);  // the writers did get on with it
-  // Each temporary file left behind is a write that a kill cut short.
+  // Each temporary file left behind is a write that a kill cut short; the next write sweeps them.
   RecordProperty("interruptedWrites", int(Directory::GetFiles(Application::persistentDataPath(), "*.tmp").size()));
+  SaveStore::Save("generation", 0, settings);
+  EXPECT_TRUE(Directory::GetFiles(Application::persistentDataPath(), "*.tmp").empty());
 }
 
 }  // namespace

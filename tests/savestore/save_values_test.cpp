@@ -186,6 +186,23 @@ TEST_F(SaveValues, ARecordFieldOfAnotherKindIsRefused) {
   }
 }
 
+TEST_F(SaveValues, ADateTheClockCannotHoldIsRefusedNotWrapped) {
+  SaveSettings plain("dates.sav", SaveLocation::File, SaveEncryption::None);
+  auto stored = [&](const std::string& text) {
+    SaveStore::SaveRaw(R"({"version":1,"keys":{"date":{"type":"dateTime","value":")" + text + R"("}}})", plain);
+  };
+  // The last nanosecond the clock holds, and the first it cannot, at both ends.
+  stored("2262-04-11T23:47:16.854775807Z");
+  EXPECT_EQ(SaveStore::Load<SaveDateTime>("date", plain).time_since_epoch().count(), std::numeric_limits<std::int64_t>::max());
+  stored("1677-09-21T00:12:43.145224192Z");
+  EXPECT_EQ(SaveStore::Load<SaveDateTime>("date", plain).time_since_epoch().count(), std::numeric_limits<std::int64_t>::min());
+  for (const char* beyond : {"2262-04-11T23:47:16.854775808Z", "9999-12-31T23:59:59.000000000Z",
+                             "1677-09-21T00:12:43.145224191Z", "0001-01-01T00:00:00.000000000Z"}) {
+    stored(beyond);
+    EXPECT_THROW((void)SaveStore::Load<SaveDateTime>("date", plain), SaveTypeMismatch) << beyond;
+  }
+}
+
 TEST_F(SaveValues, RecordsReadByNameSkipUnknownNamesAndKeepMissingFields) {
   SaveSettings plain("fields.sav", SaveLocation::File, SaveEncryption::None);
   // Another order, a field this version does not know, and no "type".
