@@ -1,11 +1,16 @@
 #pragma once
 // RunType: a kind of run, described by the run properties it sets.
+#include <string>
 #include <vector>
 
 #include "items/item2.h"
 
 class RunType {
  public:
+  /// The asset's name, which identifies it in the records of won run types.
+  std::string name;
+  bool hardMode = false;
+
   /// One property of a run; a property counts as set when present.
   struct RunProperty {
     enum class Type : int {

@@ -1,21 +1,32 @@
 #include "saves/meta_progress_save_manager.h"
 
 #include "core/singleton.h"
-#include "items/item2.h"
+#include "platform/core/object_registry.h"
 
 MetaProgressSaveManager* MetaProgressSaveManager::main = nullptr;
 
-void MetaProgressSaveManager::Awake() { main = this; }
+void MetaProgressSaveManager::Awake() {
+  // One store: a second removes only itself, since managers share their objects.
+  if (main && main != this) {
+    engine::Destroy(this);
+    return;
+  }
+  main = this;
+}
 
 void MetaProgressSaveManager::OnDestroy() {
   if (main == this) main = nullptr;
 }
 
-void MetaProgressSaveManager::FindNewItem(const engine::GameObject& object, bool isEnemy) {
-  (isEnemy ? discoveredEnemies : discoveredItems).insert(Item2::GetDisplayName(object.name));
-}
-
-void MetaProgressSaveManager::SaveLastRun(LastRun::Result result) {
-  const Singleton* state = Singleton::Instance;
-  if (state && state->storyMode && state->mission) lastRun.result = result;
+void MetaProgressSaveManager::Update() {
+  if (!loadMetaProgress && !loadResearchNew) return;
+  if (!Singleton::Instance || !Singleton::Instance->developmentMode) return;
+  if (loadMetaProgress) {
+    loadMetaProgress = false;
+    Load();
+  }
+  if (loadResearchNew) {
+    loadResearchNew = false;
+    researchNamesComplete.clear();
+  }
 }

@@ -1,57 +1,174 @@
 #pragma once
-// MetaProgressSaveManager: what survives from run to run (progress markers, discoveries).
-#include <map>
+// MetaProgressSaveManager: everything the player keeps between runs, in one store (progress
+// markers, resources, research, discoveries, items brought home, missions, the last story run,
+// costumes, tutorials, the run types won), and its file: in story mode a rotating series of
+// numbered files per story slot, in quick play one file per account, rewritten in place.
+//
+// The saved fields and their records are in meta_progress_records.h. The operations are split
+// by concept: the file (meta_progress_save_manager_file.cpp), markers and conditions (_markers),
+// the last run, missions and won run types (_runs), discoveries and items (_items).
 #include <memory>
+#include <optional>
 #include <string>
-#include <unordered_set>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/savestore/save_settings.h"
+#include "platform/savestore/save_value.h"
+#include "saves/meta_progress_records.h"
 
 namespace engine {
 class GameObject;
 }
+class Item2;
+class Missions;
+class RunType;
 
-class MetaProgressSaveManager : public engine::Cloneable<MetaProgressSaveManager> {
+class MetaProgressSaveManager : public engine::Cloneable<MetaProgressSaveManager>, public MetaProgressRecords {
  public:
-  /// Progress markers, in stored order; `none` first. The full list comes with meta progress.
-  enum class MetaProgressMarker : int {
-    none = 0, bossesEncountered, beatCrypt, beatDeepCave, beatMagmaCore, beatEnchantedSwamp, beatBramble,
-    beatFrozenHeart
-  };
-  /// One condition on meta progress.
-  struct MetaProgressCondition;
-
-  /// How the last story-mode run ended.
-  struct LastRun {
-    enum class Result : int { none = 0, success = 1, died = 2, quit = 3 };
-    Result result = Result::none;
-  };
+  using Marker = MetaProgressMarker;
 
   static MetaProgressSaveManager* main;
 
-  LastRun lastRun;
-  /// In story mode with a mission, records how the run ended; its items come with the
-  /// meta-progress file.
-  void SaveLastRun(LastRun::Result result);
+  /// The tutorial windows already shown, the file's 22nd key; the tutorial manager shares this
+  /// very list, and takes the new one each load makes from `LoadCompletedTutorials`.
+  std::shared_ptr<std::vector<std::string>> completedTutorials = std::make_shared<std::vector<std::string>>();
 
+  // ---- not saved ----
+  /// The file of the current slot and where it lives (disk, or the store's memory cache).
+  engine::SaveSettings settings;
+  /// The file being loaded; empty when none could be read.
+  std::string currentSaveFile;
+  /// When the last file loaded was written.
+  engine::SaveDateTime dateTime{};
+  /// Developer switches, acted on at the next frame in development mode: read the file again,
+  /// forget the research progress.
+  bool loadMetaProgress = false;
+  bool loadResearchNew = false;
+
+  // ---- the file ----
+  /// Points `settings` at the file of a story slot (the newest usable numbered file, on disk) or,
+  /// for slot -1 or outside story mode, at the account's quick-play file (in the memory cache,
+  /// or on disk `forLoading`).
+  /// False, `settings` unchanged, for an account id that no save name may hold.
+  bool SetupSettings(int saveSlot, bool forLoading);
+  void SetupMetaData(int saveSlot);
+  /// Reads the current mode's file into the store. A story slot falls back from a file that does
+  /// not read to its backup, then to older files; with none readable the player is sent to the
+  /// title with an error message. A quick-play file that does not read is set aside as
+  /// ".corrupted" and its backup tried; the store then starts from its defaults.
+  void Load();
+  /// Reads every key of the file into a fresh copy of the store and takes it over only when all
+  /// of them read; raises a SaveError (the store unchanged) otherwise. A missing file or key
+  /// gives the defaults.
+  void LoadMetaInner(const engine::SaveSettings& file);
+  /// Writes all 22 keys and puts the file on disk through the guarded flush: story mode as the
+  /// slot's next numbered file. False, with the pop-up "gm18", when the file did not reach the
+  /// disk; the store is unchanged either way.
+  bool SaveAll();
+  /// Reads "completedTutorials" from the current mode's newest usable file into a new list.
+  std::shared_ptr<std::vector<std::string>> LoadCompletedTutorials();
+  void SaveCompletedTutorials(std::vector<std::string> tutorials);
+  /// The slot's file exists (also when it cannot be looked for).
+  [[nodiscard]] bool AnyMetaData(int saveSlot);
+  /// The saved date of the slot as the console save layer finds it; the Unix epoch otherwise.
+  [[nodiscard]] engine::SaveDateTime GetDateTimeFromSlot(int saveSlot);
+  /// Deletes the current story slot's run save (the final story run has been won).
+  void RemoveRunSave();
+  [[nodiscard]] const std::vector<MetaProgressTracker>& GetMetaProgressTrackers() const { return metaProgressTrackers; }
+  void SetMetaProgressTrackers(std::vector<MetaProgressTracker> trackers) { metaProgressTrackers = std::move(trackers); }
+  [[nodiscard]] const std::vector<std::string>& GetResearchNamesComplete() const { return researchNamesComplete; }
+  void SetResearchNamesComplete(std::vector<std::string> names) { researchNamesComplete = std::move(names); }
+
+  // ---- markers and conditions ----
+  /// The marker's tracker, or none when it is absent.
+  [[nodiscard]] MetaProgressTracker* GetMetaProgressMarker(Marker marker);
+  [[nodiscard]] const MetaProgressTracker* GetMetaProgressMarker(Marker marker) const;
+  [[nodiscard]] bool HasMetaProgressMarker(Marker marker) const { return GetMetaProgressMarker(marker) != nullptr; }
+  /// The marker's counter; -1 when it is absent.
+  [[nodiscard]] int GetMetaProgressMarkerValue(Marker marker) const;
+  /// Every marker present (true for none).
+  [[nodiscard]] bool HasAllMetaProgressMarker(const std::vector<Marker>& markers) const;
+  /// Some marker present (false for none).
+  [[nodiscard]] bool HasAnyMetaProgressMarker(const std::vector<Marker>& markers) const;
+  /// Adds the marker for good (a temporary one becomes permanent); a new marker raises its
+  /// achievement. `none` is ignored.
+  void AddMetaProgressMarker(Marker marker);
+  /// The same, then adds `value` to its counter, also when it was present.
+  void AddMetaProgressMarker(Marker marker, int value);
+  void AddMetaProgressMarker(const std::vector<Marker>& markers);
+  /// Adds an absent marker for the current story run only.
+  void AddMetaProgressMarkerTemporary(Marker marker);
+  /// Adds `value` to the counter of a present marker; nothing when it is absent.
+  void SetMetaProgressMarkerValue(Marker marker, int value);
+  void RemoveTemporaryMarkers();
+  /// Removes the five markers of the town's opening, so that it plays again.
+  void DisableIntroMetaProgressMarkers();
+  /// The markers that follow from the population, the wins and the research done.
+  void ConsiderAdditionalMarkers();
+  /// The research markers from the research done of all offered: the chest from the first
+  /// research, the rare primrose from half of them, the gold pile from all; every marker whose
+  /// threshold is met is added. An unknown number offered (below 0) decides only the chest.
+  void ConsiderResearchMarkers(int researchesComplete, int researchesOffered);
+  void RepairMysteriousLetterMarker();
+  /// Hands the marker's achievement, if it has one, to the achievements.
+  void ConsiderAchievement(Marker marker);
+  [[nodiscard]] static bool ConditionMet(const MetaProgressCondition& condition);
+  /// Every condition holds, in order (true for none).
+  [[nodiscard]] static bool ConditionsMet(const std::vector<MetaProgressCondition>& conditions);
+  /// Appends the condition that the marker is present.
+  static void AddBoolCondition(std::vector<MetaProgressCondition>& conditions, Marker marker);
+  /// The marker of that name, compared lower-cased and trimmed; `none` for no marker.
+  [[nodiscard]] static Marker TranslateStringToMarker(std::string_view name);
+
+  // ---- the last run, missions and won run types ----
+  void AddRunEvent(LastRun::RunEvents event);
+  void ResetLastRun() { lastRun = {}; }
+  /// Fills the last run at the end of a story run with a mission: its result, the hero and the
+  /// items the hero had (every live item on a success, else those in the backpack grid), never
+  /// hazards.
+  void SaveLastRun(LastRun::Result result);
+  void AddMission(const Missions& mission);
+  [[nodiscard]] bool HasMission(const Missions& mission) const;
+  /// A story mission won: recorded once, the last run a success, the items brought home, the
+  /// wins counted for the hero and the zone, and the mission's own markers added.
+  void CompleteMission(const Missions& mission);
+  /// Records the run type won outside story mode (once per hero, run type and iron man) and
+  /// writes the file.
+  void AddNew();
+  /// The hero has won the run type (as iron man, when it must be).
+  [[nodiscard]] bool RunTypeCompleted(const RunType& runType, Character::CharacterName character,
+                                      bool mustBeIronMan) const;
+
+  // ---- discoveries, items brought home, research and tickets ----
   /// Records the object's display name among the discovered items (or enemies), once.
   void FindNewItem(const engine::GameObject& object, bool isEnemy);
-
-  /// Adds to a progress marker's count.
-  void AddMetaProgressMarker(MetaProgressMarker marker, int value = 1) { markerCounts[marker] += value; }
-  [[nodiscard]] int GetMetaProgressMarker(MetaProgressMarker marker) const {
-    const auto found = markerCounts.find(marker);
-    return found == markerCounts.end() ? 0 : found->second;
-  }
-
-  std::map<MetaProgressMarker, int> markerCounts;
-  std::unordered_set<std::string> discoveredItems;
-  std::unordered_set<std::string> discoveredEnemies;
-  /// The tutorial windows already shown; the tutorial manager shares this very list.
-  std::shared_ptr<std::vector<std::string>> completedTutorials = std::make_shared<std::vector<std::string>>();
+  /// Stores one item brought home (each copy counts), with its marker and one-of-a-kind entry.
+  void AddItem(const Item2* item);
+  /// Brings home everything the hero has at a mission's end, unless the run's progress does not
+  /// count for the story.
+  void StoreAllItemsTotal();
+  /// Progress strings without a "0" and completion entries.
+  [[nodiscard]] int GetResearchesComplete() const;
+  /// The researches all research buildings offer; -1 while no encyclopedia lists them.
+  [[nodiscard]] int GetAllResearches() const;
+  void ResetNPCTickets();
 
  protected:
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
+
+ private:
+  /// The story slot's prefix ("knwStoryModeMetaData" + id + "_" + slot) and the quick-play
+  /// file's name; nothing for an account id no save name may hold.
+  [[nodiscard]] static std::optional<std::string> StorySlotPrefix(int saveSlot);
+  [[nodiscard]] static std::optional<std::string> QuickFileName();
+  void LoadStorySlot();
+  void LoadQuickFile();
+  /// The store as a new account finds it.
+  void ResetToDefaults();
+  /// Sends the player to the title, which shows why.
+  static void FailToTitle();
 };

@@ -8,5 +8,12 @@ class Overworld_ResourceManager {
   struct Resource {
     ResourceType type = ResourceType::Food;
     int amount = 0;
+
+    template <class Fields>
+    void SaveFields(Fields& fields) {
+      fields("type", type);
+      fields("amount", amount);
+    }
+    bool operator==(const Resource&) const = default;
   };
 };

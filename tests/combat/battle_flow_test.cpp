@@ -109,8 +109,8 @@ TEST_F(BattleFlowTest, TheLastEnemyDyingInThePlayersTurnEndsTheCombatATenthLater
   EXPECT_LT(engine::Time::time() - died, 0.2f);
   ASSERT_TRUE(engine.RunUntil([&] { return !flow->endingCombat; }));
   EXPECT_EQ(flow->battlePhase, Phase::outOfBattle);
-  EXPECT_EQ(meta->GetMetaProgressMarker(MetaProgressSaveManager::MetaProgressMarker::beatMagmaCore), 1);
-  EXPECT_EQ(meta->GetMetaProgressMarker(MetaProgressSaveManager::MetaProgressMarker::bossesEncountered), 1);
+  EXPECT_EQ(meta->GetMetaProgressMarkerValue(MetaProgressSaveManager::MetaProgressMarker::beatMagmaCore), 1);
+  EXPECT_EQ(meta->GetMetaProgressMarkerValue(MetaProgressSaveManager::MetaProgressMarker::bossesEncountered), 1);
   engine.RunFrames(1);
   EXPECT_EQ(std::count(Item2::allItems.begin(), Item2::allItems.end(), temporary), 0) << "temporary items leave with the battle";
 }
@@ -134,7 +134,7 @@ TEST_F(BattleFlowTest, TheChaosBossAddsNoZoneMarker) {
   enemy->dead = true;
   ASSERT_TRUE(RunUntilPhase(Phase::outOfBattle));
   ASSERT_TRUE(engine.RunUntil([&] { return !flow->endingCombat; }));
-  EXPECT_EQ(meta->markerCounts.size(), 1u) << "only bossesEncountered";
+  EXPECT_EQ(meta->metaProgressTrackers.size(), 1u) << "only bossesEncountered";
 }
 
 TEST_F(BattleFlowTest, CombatStatisticsKeepTheTurnAndSumTheCombat) {
