@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "run/game_manager.h"
+#include "saves/meta_progress_save_manager.h"
 
 namespace {
 
@@ -57,6 +58,11 @@ void BattleHarness::OnDestroy() {
 void BattleHarness::Start() { StartCoroutine(SetUp()); }
 
 engine::Coroutine BattleHarness::SetUp() {
+  // What the player keeps between runs is read before the run's items report themselves seen.
+  if (MetaProgressSaveManager::main) {
+    const Singleton* global = Singleton::Instance;
+    MetaProgressSaveManager::main->SetupMetaData(global && global->storyMode ? global->storyModeSlot : -1);
+  }
   ApplyHero();
   co_await engine::NextFrame();  // the new squares and items take their places first
   PlaceLooseItemsInBag();
@@ -105,6 +111,13 @@ void BattleHarness::PlaceEnemies() {
     placed.emplace(placed.begin(), copy);
   }
   enemies_ = std::move(placed);
+}
+
+// The run's save after the fight (or the death's) writes what is kept between runs.
+void BattleHarness::Update() {
+  if (metaProgressSaved_ || !MetaProgressSaveManager::main || !(Won() || Lost())) return;
+  metaProgressSaved_ = true;
+  (void)MetaProgressSaveManager::main->SaveAll();
 }
 
 void BattleHarness::StartBattle() {

@@ -5,7 +5,8 @@
 // starting bag and starting objects placed in the bag, the enemy line-up, and the inventory
 // phase `open` while the player arranges the backpack. Then it starts the battle, when the
 // player presses its button or a caller asks; the battle runs its own phases from there, and
-// the run director watches for the hero's death.
+// the run director watches for the hero's death. It reads the account's meta progress before
+// the run and writes it once the battle is decided, as the title screen and the run's saves will.
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ class BattleHarness : public engine::Cloneable<BattleHarness> {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -60,5 +62,6 @@ class BattleHarness : public engine::Cloneable<BattleHarness> {
   /// to the first free place in the bag, top row first, left to right.
   static void PlaceLooseItemsInBag();
   bool battleStarted_ = false;
+  bool metaProgressSaved_ = false;
   std::vector<engine::Ref<Enemy>> enemies_;
 };
