@@ -24,20 +24,6 @@ namespace {
 
 using Trigger = Item2::Trigger::ActionTrigger;
 using Marker = MetaProgressSaveManager::MetaProgressMarker;
-using Zone = DungeonLevel::Zone;
-
-Marker BossMarker(Zone zone) {
-  switch (zone) {
-    case Zone::dungeon: return Marker::beatCrypt;
-    case Zone::deepCave: return Marker::beatDeepCave;
-    case Zone::magmaCore: return Marker::beatMagmaCore;
-    case Zone::EnchantedSwamp: return Marker::beatEnchantedSwamp;
-    case Zone::theBramble: return Marker::beatBramble;
-    case Zone::ice: return Marker::beatFrozenHeart;
-    case Zone::Chaos: break;
-  }
-  return Marker::none;
-}
 
 // Items that only last for the battle.
 bool IsTemporary(const Item2& item) {
@@ -65,7 +51,7 @@ engine::Coroutine GameFlowManager::EndCombat() {
 
   if (gameManager->dungeonLevel && gameManager->dungeonLevel->currentFloor == DungeonLevel::Floor::boss &&
       MetaProgressSaveManager::main) {
-    if (const Marker marker = BossMarker(gameManager->dungeonLevel->zone); marker != Marker::none) {
+    if (const Marker marker = MetaProgressSaveManager::ZoneMarker(gameManager->dungeonLevel->zone); marker != Marker::none) {
       MetaProgressSaveManager::main->AddMetaProgressMarker(marker, 1);
     }
   }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dungeon/dungeon_level.h"
 #include "platform/core/component.h"
 #include "platform/savestore/save_settings.h"
 #include "platform/savestore/save_value.h"
@@ -112,6 +113,8 @@ class MetaProgressSaveManager : public engine::Cloneable<MetaProgressSaveManager
   /// threshold is met is added. An unknown number offered (below 0) decides only the chest.
   void ConsiderResearchMarkers(int researchesComplete, int researchesOffered);
   void RepairMysteriousLetterMarker();
+  /// The counter of the zone's beaten boss; `none` for the Chaos.
+  [[nodiscard]] static Marker ZoneMarker(DungeonLevel::Zone zone);
   /// Hands the marker's achievement, if it has one, to the achievements.
   void ConsiderAchievement(Marker marker);
   [[nodiscard]] static bool ConditionMet(const MetaProgressCondition& condition);
@@ -165,6 +168,9 @@ class MetaProgressSaveManager : public engine::Cloneable<MetaProgressSaveManager
   /// file's name; nothing for an account id no save name may hold.
   [[nodiscard]] static std::optional<std::string> StorySlotPrefix(int saveSlot);
   [[nodiscard]] static std::optional<std::string> QuickFileName();
+  /// Points `settings` at the current mode's file: the story slot's next numbered file (in the
+  /// memory cache) or newest usable one, or the quick-play file. False for an unusable account id.
+  bool PointAtCurrentFile(bool forWriting);
   void LoadStorySlot();
   void LoadQuickFile();
   /// The store as a new account finds it.

@@ -213,14 +213,16 @@ void MetaProgressSaveManager::LoadMetaInner(const engine::SaveSettings& file) {
   ResetNPCTickets();
 }
 
+bool MetaProgressSaveManager::PointAtCurrentFile(bool forWriting) {
+  if (!StoryMode()) return SetupSettings(-1, !forWriting);
+  const std::optional<std::string> prefix = StorySlotPrefix(StorySlot());
+  if (!prefix) return false;
+  settings = forWriting ? SaveIncrementer::IncrementSaveFile(*prefix, kSuffix) : SaveIncrementer::GetSettings(*prefix, kSuffix);
+  return true;
+}
+
 bool MetaProgressSaveManager::SaveAll() {
-  if (StoryMode()) {
-    const std::optional<std::string> prefix = StorySlotPrefix(StorySlot());
-    if (!prefix) return false;
-    settings = SaveIncrementer::IncrementSaveFile(*prefix, kSuffix);
-  } else if (!SetupSettings(-1, false)) {
-    return false;
-  }
+  if (!PointAtCurrentFile(true)) return false;
   try {
     KeyWriter writer{settings};
     SaveKeys(writer);
@@ -234,13 +236,7 @@ bool MetaProgressSaveManager::SaveAll() {
 }
 
 std::shared_ptr<std::vector<std::string>> MetaProgressSaveManager::LoadCompletedTutorials() {
-  if (StoryMode()) {
-    const std::optional<std::string> prefix = StorySlotPrefix(StorySlot());
-    if (!prefix) return completedTutorials;
-    settings = SaveIncrementer::GetSettings(*prefix, kSuffix);
-  } else if (!SetupSettings(-1, true)) {
-    return completedTutorials;
-  }
+  if (!PointAtCurrentFile(false)) return completedTutorials;
   try {
     completedTutorials = std::make_shared<std::vector<std::string>>(ReadCompletedTutorials(settings));
   } catch (const std::exception& error) {

@@ -36,8 +36,9 @@ Marker WinsMarker(CharacterName hero) {
   }
   return Marker::none;
 }
+}  // namespace
 
-Marker ZoneMarker(Zone zone) {
+MetaProgressSaveManager::Marker MetaProgressSaveManager::ZoneMarker(Zone zone) {
   switch (zone) {
     case Zone::dungeon: return Marker::beatCrypt;
     case Zone::deepCave: return Marker::beatDeepCave;
@@ -49,7 +50,6 @@ Marker ZoneMarker(Zone zone) {
   }
   return Marker::none;
 }
-}  // namespace
 
 void MetaProgressSaveManager::AddRunEvent(LastRun::RunEvents event) {
   if (event != LastRun::RunEvents::none) AppendOnce(lastRun.events, event);
