@@ -173,6 +173,10 @@ class MetaProgressSaveManager : public engine::Cloneable<MetaProgressSaveManager
   bool PointAtCurrentFile(bool forWriting);
   void LoadStorySlot();
   void LoadQuickFile();
+  /// Reads the file `settings` names; one that does not read is restored from a valid backup
+  /// (which sets it aside) and read again. False when neither read; `restored` says whether a
+  /// backup took the file's place.
+  bool ReadFileOrItsBackup(bool& restored);
   /// The store as a new account finds it.
   void ResetToDefaults();
   /// Sends the player to the title, which shows why.

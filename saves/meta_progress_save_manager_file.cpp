@@ -114,26 +114,31 @@ void MetaProgressSaveManager::LoadQuickFile() {
     ResetToDefaults();
     return;
   }
+  bool restored = false;
+  if (ReadFileOrItsBackup(restored)) return;
+  if (!restored) SetAside(settings.path);  // a restore has set it aside already
+  ResetToDefaults();
+}
+
+bool MetaProgressSaveManager::ReadFileOrItsBackup(bool& restored) {
   const fs::path path = settings.path;
   try {
     LoadMetaInner(settings);
-    return;
+    return true;
   } catch (const std::exception& error) {
-    LogError("Could not load meta save " + path.string() + " --- " + error.what());
+    LogError("Could not load meta save " + path.filename().string() + " --- " + error.what());
   }
-  // The backup restore sets the unreadable file aside itself.
-  if (SaveIncrementer::TryRestoreFromBackup(path)) {
-    try {
-      LoadMetaInner(settings);
-      LogWarning("Successfully loaded from restored backup!");
-      return;
-    } catch (const std::exception& error) {
-      LogError(std::string("Restored file also failed to load: ") + error.what());
-    }
-  } else {
-    SetAside(path);
+  restored = SaveIncrementer::TryRestoreFromBackup(path);
+  if (!restored) return false;
+  LogWarning("Attempting to load restored file: " + path.string());
+  try {
+    LoadMetaInner(settings);
+    LogWarning("Successfully loaded from restored backup!");
+    return true;
+  } catch (const std::exception& error) {
+    LogError(std::string("Restored file also failed to load: ") + error.what());
+    return false;
   }
-  ResetToDefaults();
 }
 
 void MetaProgressSaveManager::ResetToDefaults() {
@@ -163,22 +168,8 @@ void MetaProgressSaveManager::LoadStorySlot() {
       const fs::path path = InDataFolder(name);
       settings.path = path;
       currentSaveFile = path.string();
-      try {
-        LoadMetaInner(settings);
-        return;
-      } catch (const std::exception& error) {
-        LogError("Could not load meta save " + name + " --- " + error.what());
-      }
-      if (SaveIncrementer::TryRestoreFromBackup(path)) {
-        LogWarning("Attempting to load restored file: " + path.string());
-        try {
-          LoadMetaInner(settings);
-          LogWarning("Successfully loaded from restored backup!");
-          return;
-        } catch (const std::exception& error) {
-          LogError(std::string("Restored file also failed to load: ") + error.what());
-        }
-      }
+      bool restored = false;
+      if (ReadFileOrItsBackup(restored)) return;
       if (std::find(SaveIncrementer::blacklist.begin(), SaveIncrementer::blacklist.end(), name) ==
           SaveIncrementer::blacklist.end())
         SaveIncrementer::blacklist.push_back(name);

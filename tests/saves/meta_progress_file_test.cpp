@@ -191,7 +191,7 @@ TEST_F(MetaProgressFileTest, AQuickFileThatDoesNotReadIsSetAsideNotHalfApplied) 
   engine::LogCapture log;
   meta->SetupMetaData(-1);
   EXPECT_TRUE(meta->itemsDiscovered.empty()) << "nothing of the file, and what the store held is not the account's";
-  EXPECT_TRUE(log.Contains("Could not load meta save " + (data / kQuick).string()));
+  EXPECT_TRUE(log.Contains("Could not load meta save " + kQuick));
   EXPECT_EQ(Files(), std::vector<std::string>{kQuick + ".corrupted"});
   // The next save writes a fresh file; the unreadable one stays for a look.
   meta->itemsDiscovered = {"AXE"};
