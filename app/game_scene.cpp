@@ -19,6 +19,7 @@
 #include "combat/game_flow_manager.h"
 #include "combat/player.h"
 #include "combat/status.h"
+#include "core/core_services.h"
 #include "core/digital_cursor.h"
 #include "core/langauge_manager.h"
 #include "core/pixel_art_sprites.h"
@@ -137,6 +138,7 @@ GameObject* BuildManagers() {
   go->AddComponent<SaveManager>();
   go->AddComponent<MetaProgressSaveManager>();
   go->AddComponent<PlayerStatTracking>();
+  go->AddComponent<TutorialManager>();
   go->AddComponent<AchievementAbstractor>();
   go->AddComponent<RunTypeManager>();
   go->AddComponent<TutorialManager>();
@@ -328,6 +330,7 @@ void BuildGameScene() {
   Singleton::Instance->cardPrefabstandby = card;
   ui::DressTouchTips(canvases.ui->transform(), *card, *effectTemplate);
   BuildItemMenuTemplates(*managers->GetComponent<ContextMenuManager>());
+  InstallCoreServices(canvases.ui->transform());
   auto* popUps = managers->AddComponent<PopUpManager>();
   popUps->popUpPrefab = run.popUpPrefab;
 

@@ -14,6 +14,7 @@
 #include "cards/context_menu_manager.h"
 #include "combat/game_flow_manager.h"
 #include "combat/player.h"
+#include "core/context_controls_display.h"
 #include "core/digital_cursor.h"
 #include "core/singleton.h"
 #include "dungeon/store.h"
@@ -80,6 +81,12 @@ void ShowRotateButton(const engine::Ref<engine::GameObject>& button, bool show) 
 
 void RefreshControlHints() {
   if (DigitalCursor::main) DigitalCursor::main->UpdateContextControls();
+}
+
+/// Picking up, dropping and cancelling start the hints afresh.
+void RestartControlHints() {
+  if (ContextControlsDisplay::main) ContextControlsDisplay::main->ClearAllControls();
+  RefreshControlHints();
 }
 
 }  // namespace
@@ -267,7 +274,7 @@ void ItemMovement::EndDragByInput() {
   Item2::SetAllItemColors();
   RemoveAllHighlights();
   myItem->SetColor();
-  RefreshControlHints();
+  RestartControlHints();
 }
 
 void ItemMovement::StartDrag() {
@@ -338,7 +345,7 @@ engine::Coroutine ItemMovement::StartDragWithoutChecks() {
     ShowRotateButton(run->rightRotateButton, true);
   }
   if (SoundManager::main) SoundManager::main->PlaySFX("pickup");
-  RefreshControlHints();
+  RestartControlHints();
 
   transform().SetEulerAngles({0, 0, engine::Numbers::RoundHalfEven(transform().eulerAngles().z / 90) * 90});
   if (mousePreviewRenderer && spriteRenderer) {
@@ -405,7 +412,7 @@ engine::Coroutine ItemMovement::StopDrag() {
   RemoveAllHighlights();
   Item2::SetAllItemColors();
   if (run) run->draggingItem = {};
-  RefreshControlHints();
+  RestartControlHints();
   if (!myItem) co_return;
 
   if (run && run->inventoryPhase == Phase::inCombatMove) {

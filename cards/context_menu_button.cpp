@@ -10,6 +10,7 @@
 #include "combat/combat_calls.h"
 #include "combat/game_flow_manager.h"
 #include "combat/player.h"
+#include "frontend/replacement_text.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/text_label.h"
 #include "run/game_manager.h"
@@ -92,7 +93,7 @@ void ContextMenuButton::Start() {
   const ContextMenuManager* manager = ContextMenuManager::main;
   const Item2* item = manager ? manager->selectedItem.get() : nullptr;
   if (engine::TextLabel* label = Label()) {
-    label->SetText(combat::GetTextByKey(std::string(LabelKey(chosenContextMenuButton->type, item))));
+    ReplacementText::Show(label->gameObject(), std::string(LabelKey(chosenContextMenuButton->type, item)));
   }
 }
 

@@ -5,11 +5,11 @@
 #include "backpack/item_movement.h"
 #include "cards/card_manager.h"
 #include "cards/context_menu.h"
-#include "combat/combat_calls.h"
 #include "combat/enemy.h"
 #include "combat/game_flow_manager.h"
 #include "core/digital_cursor.h"
 #include "core/singleton.h"
+#include "frontend/replacement_text.h"
 #include "frontend/scroll_card.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -229,7 +229,7 @@ void ContextMenuManager::ReceiveItem(Item2* item, engine::GameObject* parent) {
   if (contextMenu) PlaceMenuWindow(contextMenu->gameObject());
 
   currentState = State::menuOpen;
-  if (contextMenu && contextMenu->titleText) contextMenu->titleText->SetText(combat::GetTextByKey(item->displayName));
+  if (contextMenu && contextMenu->titleText) ReplacementText::Show(contextMenu->titleText->gameObject(), item->displayName);
   if (movement && movement->inGrid) movement->CreateHighlight({0, 1, 1, 1});
 }
 

@@ -8,6 +8,7 @@
 #include "combat/player.h"
 #include "combat/status.h"
 #include "combat/status_effect.h"
+#include "core/digital_cursor.h"
 #include "heroes/ui_carving_spacer.h"
 #include "platform/animation/animator.h"
 #include "platform/core/numbers.h"
@@ -218,6 +219,7 @@ engine::Coroutine Enemy::Die() {
   if (length > 0) co_await engine::WaitForSeconds(length);
 
   for (const auto& callback : std::vector(onDeath)) callback(*this);
+  if (DigitalCursor::main) DigitalCursor::main->UpdateContextControls();  // one enemy fewer to choose from
   engine::Destroy(&gameObject());
 }
 

@@ -5,6 +5,7 @@
 #include "core/digital_cursor.h"
 #include "core/input_templates.h"
 #include "core/langauge_manager.h"
+#include "frontend/replacement_text.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
@@ -103,9 +104,8 @@ void ContextControlsDisplay::ShowControl(const std::string& buttonName, const st
   if (!contextControlPrefab) return;
   engine::GameObject* row = engine::Instantiate(*contextControlPrefab, &transform());
   if (LangaugeManager::main) LangaugeManager::main->SetFont(row->transform());
-  if (auto* label = row->GetComponentInChildren<engine::TextLabel>()) {
-    label->SetText(LangaugeManager::main ? LangaugeManager::main->GetTextByKey(text) : text);
-  }
+  // The row's text follows a language change.
+  if (auto* label = row->GetComponentInChildren<engine::TextLabel>()) ReplacementText::Show(label->gameObject(), text);
   AddControlImage(sprite, row->transform());
   savedControls.push_back({{buttonName}, text, &row->transform()});
   OrderControls();

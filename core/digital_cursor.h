@@ -80,6 +80,8 @@ class DigitalCursor : public engine::Cloneable<DigitalCursor> {
   [[nodiscard]] bool NoUIElements() const;
   [[nodiscard]] engine::GameObject* GetCurrentUITop();
   [[nodiscard]] std::vector<engine::GameObject*> ObjsHere() const;
+  /// Whether the first handler found at the last dispatch sits on a status icon.
+  [[nodiscard]] bool IsHoveringOnStatusEffect() const;
   void ConsiderFindingGraphicsRaycasters();
 
   // --- Logical buttons -----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // the cursor and press notifications, and the queries about what is under it.
 #include <algorithm>
 
+#include "combat/status_effect.h"
 #include "core/custom_input_handler.h"
 #include "core/digital_cursor.h"
 #include "platform/core/game_object.h"
@@ -173,4 +174,9 @@ std::vector<engine::GameObject*> DigitalCursor::ObjsHere() const {
   std::vector<engine::GameObject*> out;
   for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll(currentPosition)) out.push_back(&hit->gameObject());
   return out;
+}
+
+bool DigitalCursor::IsHoveringOnStatusEffect() const {
+  return !lastUpdateHoveringObjects.empty() && lastUpdateHoveringObjects.front() &&
+         lastUpdateHoveringObjects.front()->GetComponent<StatusEffect>();
 }

@@ -2,13 +2,17 @@
 // chosen every frame from the control style and the player's icon option; picture lookups by
 // logical button; icon objects for interface controls and world objects; the hint bar's rows.
 #include <algorithm>
-#include <filesystem>
+#include <initializer_list>
 
 #include "core/context_controls_display.h"
 #include "core/digital_cursor.h"
 #include "core/digital_input_select_on_button.h"
 #include "core/input_handler.h"
+#include "core/pixel_art_sprites.h"
 #include "core/singleton.h"
+#include "backpack/level_up_manager.h"
+#include "cards/context_menu_manager.h"
+#include "combat/enemy.h"
 #include "combat/game_flow_manager.h"
 #include "dungeon/dungeon_room.h"
 #include "items/item2.h"
@@ -21,7 +25,6 @@
 #include "platform/json/json.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
-#include "platform/render/sprite_cache.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/files.h"
 #include "platform/text/text.h"
@@ -38,21 +41,31 @@ std::string Key(std::string_view s) {
 }  // namespace
 
 void DigitalCursor::LoadControllerImages() {
-  auto path = engine::Application::contentPath() / "input" / "ControllerImages.json";
+  const auto path = engine::Application::contentPath() / "input" / "ControllerImages.json";
   std::string error;
   auto sets = engine::JsonText::Parse(engine::File::ReadAllText(path).value_or(""), &error);
   if (!sets || !sets->is_array()) {
     engine::Debug::LogError("Cannot read the button icons of " + path.string() + ": " + error);
     return;
   }
+  // A field this reader does not know is refused, so a misspelt one is not silently lost.
+  auto unknownField = [&](const engine::OrderedJson& record, std::initializer_list<std::string_view> known) {
+    for (const auto& [field, value] : record.items()) {
+      if (std::find(known.begin(), known.end(), field) == known.end()) {
+        engine::Debug::LogError(path.string() + ": unknown field \"" + field + "\"");
+        return true;
+      }
+    }
+    return false;
+  };
   for (const auto& set : *sets) {
+    if (!set.is_object() || unknownField(set, {"controlName", "buttonImages"})) continue;
     ControllerImage images;
     images.controlName = set.value("controlName", "");
     for (const auto& entry : set.value("buttonImages", engine::OrderedJson::array())) {
-      std::string file = entry.value("sprite", "");
-      engine::SpritePtr sprite = engine::SpriteCache::current().Get(file);
-      if (sprite && sprite->name.empty()) sprite->name = std::filesystem::path(file).stem().string();
-      images.buttonImages.push_back({entry.value("name", ""), sprite});
+      if (!entry.is_object() || unknownField(entry, {"name", "sprite"})) continue;
+      // The pictures are pixel art that the build turns into images.
+      images.buttonImages.push_back({entry.value("name", ""), PixelArtSprites::Get(entry.value("sprite", ""))});
     }
     controllerImages.push_back(std::move(images));
   }
@@ -180,22 +193,36 @@ void DigitalCursor::UpdateContextControls() {
   using Phase = GameManager::InventoryPhase;
   ContextControlsDisplay* bar = ContextControlsDisplay::main;
   if (!bar || controlStyle == ControlStyle::cursor) return;
+  if (LevelUpManager::main && LevelUpManager::main->levelingUp) {
+    bar->ClearAllControls();
+    return;
+  }
   if (digitalCursorInterface) {
     // Storage entries show their own hints once the town's storage exists.
     for (const char* button : {"x", "lt", "rt", "y", "a", "b"}) bar->ClearControl(button);
     return;
   }
   GameManager* run = GameManager::main;
+  const bool viewingCard = ContextMenuManager::main && ContextMenuManager::main->IsViewingCard();
   if (run && run->draggingItem) {
-    bar->ShowControl("x", "cpExamine");
+    if (viewingCard) {
+      bar->ClearControl("x");
+    } else {
+      bar->ShowControl("x", "cpExamine");
+    }
     bar->ShowControl("a", run->inventoryPhase == Phase::locked ? "cpUse" : "cpPlace");
     bar->ShowControl("b", "cpDrop");
     bar->ShowControl(std::vector<std::string>{"lt", "rt"}, "cpRotate");
     return;
   }
-  // Choosing among enemies needs the enemy roster; until then the triggers show nothing.
-  bar->ClearControl("lt");
-  bar->ClearControl("rt");
+  const GameFlowManager* flow = GameFlowManager::main;
+  if (flow && flow->battlePhase != GameFlowManager::BattlePhase::outOfBattle && Enemy::EnemiesAliveCount() >= 2 &&
+      !(run && run->dead)) {
+    bar->ShowControl(std::vector<std::string>{"lt", "rt"}, "cpSelect Enemy");
+  } else {
+    bar->ClearControl("lt");
+    bar->ClearControl("rt");
+  }
   for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll(currentPosition)) {
     engine::GameObject& object = hit->gameObject();
     if (object.CompareTag("Item") && run && run->inventoryPhase != Phase::notInteractable) {
@@ -206,7 +233,7 @@ void DigitalCursor::UpdateContextControls() {
                           : run->inventoryPhase == Phase::choose ? "cpSelect"
                                                                  : "cpPick Up";
         bar->ShowControl("a", use);
-        bar->ShowControl("x", "cpExamine");
+        bar->ShowControl("x", viewingCard ? "cpContext Menu" : "cpExamine");
         return;
       }
       continue;

@@ -153,6 +153,8 @@ void DigitalCursor::MoveCursorToController() {
   transform().SetPosition(engine::Vector3::MoveTowards(here, gameWorldDestinationPosition, dt * kGlideSpeed));
   engine::Vector3 now = transform().position();
   currentPosition = {now.x, now.y};
+  // A jump asks for hints before the glide: once the cursor settles they tell what is under it.
+  if (now != here && now == gameWorldDestinationPosition) UpdateContextControls();
 }
 
 void DigitalCursor::MoveToPositionInBackpack() {

@@ -3,6 +3,7 @@
 // own selection moves and the cursor sits on the selected control.
 #include <algorithm>
 
+#include "backpack/item_movement.h"
 #include "combat/draggable_combat.h"
 #include "core/custom_input_handler.h"
 #include "core/digital_cursor.h"
@@ -33,6 +34,12 @@ bool Pressable(const engine::GameObject& object) {
   return handler && handler->enabledInterface;
 }
 
+/// Any handler of the object takes presses (an item's movement may take none while its item does).
+bool AnyPressable(const engine::GameObject& object) {
+  const auto handlers = object.GetComponents<CustomInputHandler>();
+  return std::any_of(handlers.begin(), handlers.end(), [](const CustomInputHandler* h) { return h->enabledInterface; });
+}
+
 bool DraggingItemInRun() { return GameManager::main && GameManager::main->draggingItem; }
 
 float CursorSpeed() { return Singleton::Instance ? Singleton::Instance->cursorSpeed : 1.0f; }
@@ -61,7 +68,7 @@ void DigitalCursor::ConsiderMovingInInventoryAndMap() {
   bool onGrid = false;
   for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll(currentPosition)) {
     engine::GameObject& object = hit->gameObject();
-    if (!Pressable(object)) continue;
+    if (!AnyPressable(object)) continue;
     if (IsGridOrRoom(object)) {
       onGrid = true;
       if (counts) {
@@ -74,6 +81,7 @@ void DigitalCursor::ConsiderMovingInInventoryAndMap() {
   // A dragged item goes wherever the stick points, square or not.
   if (DraggingItemInRun()) onGrid = true;
   if (!paceAllows || !counts) return;
+  ItemMovement::RemoveAnyItemCard();
 
   if (onGrid) {
     followObject = nullptr;

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "backpack/grid_extension.h"
 #include "backpack/grid_square.h"
 #include "backpack/item_movement.h"
 #include "combat/draggable_combat.h"
+#include "combat/enemy.h"
+#include "combat/enemy_action_preview.h"
 #include "combat/player.h"
 #include "combat/status_effect.h"
 #include "core/digital_cursor.h"
@@ -29,15 +32,6 @@ engine::Vector2 Normalised(engine::Vector2 v) {
 constexpr float kScreenHalfWidth = 10;
 constexpr float kScreenHalfHeight = 5.5f;
 
-/// The cursor rests on a status icon when one is among the objects under it.
-bool HoveringOnStatusEffect() {
-  if (!DigitalCursor::main) return false;
-  for (engine::GameObject* object : DigitalCursor::main->ObjsHere()) {
-    if (object && object->GetComponent<StatusEffect>()) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::vector<engine::GameObject*> ItemTogglerForController::GatherCandidates() {
@@ -48,9 +42,11 @@ std::vector<engine::GameObject*> ItemTogglerForController::GatherCandidates() {
   for (GridSquare* square : GridSquare::allGrids) candidates.push_back(&square->gameObject());
   const GameManager* run = GameManager::main;
   if (!run || run->dead) return candidates;
-  // Level-up cells, enemies and their intention icons come before status icons, and visible map
-  // rooms after them; they join here once those lists exist.
+  for (GridExtension* cell : GridExtension::gridExtensions) candidates.push_back(&cell->gameObject());
+  for (Enemy* enemy : Enemy::allEnemies) candidates.push_back(&enemy->gameObject());
+  for (EnemyActionPreview* icon : EnemyActionPreview::enemyActionPreviews) candidates.push_back(&icon->gameObject());
   for (StatusEffect* icon : StatusEffect::allStatusEffects) candidates.push_back(&icon->gameObject());
+  // Visible map rooms come next once the floor map exists.
   if (Player::main && Player::main->characterName == Character::CharacterName::Zuvizuvu) {
     for (DraggableCombat* member : DraggableCombat::all) {
       if (!member->isDragging) candidates.push_back(&member->gameObject());
@@ -73,7 +69,9 @@ engine::GameObject* ItemTogglerForController::GetClosestItemOrGridInDirection(
   if (std::abs(d.x) < 0.1f) d.x = 0;
   if (std::abs(d.y) < 0.1f) d.y = 0;
   d = Normalised(d);
-  const float reach = HoveringOnStatusEffect() ? 0.05f : 0.5f;  // status icons sit close together
+  // Status icons sit close together: from one, the probe stays near so the next is in reach.
+  const bool onStatusIcon = DigitalCursor::main && DigitalCursor::main->IsHoveringOnStatusEffect();
+  const float reach = onStatusIcon ? 0.05f : 0.5f;
   const engine::Vector2 probe{start.x + reach * d.x, start.y + reach * d.y};
   const bool horizontalCone = std::abs(d.x) > std::abs(d.y) && (d.x > 0.5f || d.x < -0.5f);
   const bool verticalCone = std::abs(d.y) > std::abs(d.x) && (d.y > 0.5f || d.y < -0.5f);

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <map>
 
+#include "combat/player.h"
 #include "core/singleton.h"
+#include "frontend/replacement_text.h"
 #include "mods/mod_loader.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
@@ -161,6 +163,7 @@ void LangaugeManager::LoadLanguageFile() {
   const auto started = std::chrono::steady_clock::now();
   termsLoaded = false;
   languageTerms = ParseLanguageTable(ReadLanguageTable(engine::Application::contentPath(), GetLanguageName()));
+  keysByText_.reset();
   ReplaceAllText();
   loadedLanguage = true;
   const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
@@ -169,8 +172,23 @@ void LangaugeManager::LoadLanguageFile() {
 }
 
 void LangaugeManager::ReplaceAllText() {
-  // The screens that show looked-up texts (the hero's experience, the options box, every
-  // replacement text, the keyword glossary) refresh themselves here once they exist.
+  if (Player* hero = Player::main) hero->AddExperience(0, hero->transform().position());
+  // Hidden labels too: a button shown later must not come back in the old language.
+  for (ReplacementText* text : engine::FindObjectsOfType<ReplacementText>(true)) text->ReplaceText();
+}
+
+std::string LangaugeManager::FindKeyOfText(std::string_view text) const {
+  if (!languageTerms) return {};
+  if (!keysByText_) {
+    keysByText_.emplace();
+    for (const auto& [key, value] : *languageTerms) {
+      // Of keys sharing a text the smallest is kept, so the answer does not hang on hashing.
+      auto [slot, added] = keysByText_->emplace(value, key);
+      if (!added && key < slot->second) slot->second = key;
+    }
+  }
+  auto found = keysByText_->find(std::string(text));
+  return found == keysByText_->end() ? std::string() : found->second;
 }
 
 const std::unordered_map<std::string, std::string>* LangaugeManager::ModTerms(const std::string& language) const {

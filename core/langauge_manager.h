@@ -79,7 +79,12 @@ class LangaugeManager : public engine::Cloneable<LangaugeManager> {
   [[nodiscard]] const std::optional<LanguageTerms>& GetTerms() const { return languageTerms; }
 
   void LoadLanguageFile();
+  /// Relabels the shown texts in the current language: the hero's experience and every label
+  /// that knows its key (a ReplacementText).
   void ReplaceAllText();
+  /// The key whose text in the current table is exactly `text`, or "" (for a text that was
+  /// looked up before it reached the label that shows it).
+  [[nodiscard]] std::string FindKeyOfText(std::string_view text) const;
   /// Lists the languages whose tables ship with the game: a desktop has no bundled resources,
   /// so the languages are the loose tables where the lookup finds them (English first).
   void LoadFilesFromStreaming();
@@ -94,5 +99,8 @@ class LangaugeManager : public engine::Cloneable<LangaugeManager> {
 
  private:
   [[nodiscard]] const std::unordered_map<std::string, std::string>* ModTerms(const std::string& language) const;
+
+  /// Text to key for the loaded table, built on the first FindKeyOfText after a load.
+  mutable std::optional<std::unordered_map<std::string, std::string>> keysByText_;
 
 };

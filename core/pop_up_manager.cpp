@@ -2,6 +2,7 @@
 
 #include "core/digital_cursor.h"
 #include "core/langauge_manager.h"
+#include "frontend/replacement_text.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
@@ -41,7 +42,13 @@ engine::GameObject* PopUpManager::CreatePopUp(std::string_view text, engine::Vec
   }
   engine::GameObject* popUp =
       engine::Instantiate(*popUpPrefab, engine::Vector3(worldPosition.x, worldPosition.y, 0), 0, &canvas->transform());
-  if (auto* label = popUp->GetComponentInChildren<engine::TextLabel>()) label->SetText(std::string(text));
+  if (auto* label = popUp->GetComponentInChildren<engine::TextLabel>()) {
+    label->SetText(std::string(text));
+    // A table text follows a language change while it shows; a composed one stays as it is.
+    if (std::string key = LangaugeManager::main ? LangaugeManager::main->FindKeyOfText(text) : ""; !key.empty()) {
+      ReplacementText::Show(label->gameObject(), std::move(key));
+    }
+  }
   if (LangaugeManager::main) LangaugeManager::main->SetFont(popUp->transform());
   return popUp;
 }

@@ -88,6 +88,13 @@ std::vector<TutorialPopUpManager::TutorialPopUp> TutorialPopUpManager::ReadTutor
       engine::Debug::LogError("A tutorial entry of " + file.string() + " is not an object: " + entry.dump());
       continue;
     }
+    const auto unknown = std::find_if(entry.items().begin(), entry.items().end(), [](const auto& field) {
+      return field.key() != "name" && field.key() != "nameOverrideInLanguageManager";
+    });
+    if (unknown != entry.items().end()) {
+      engine::Debug::LogError(file.string() + ": a tutorial entry with the unknown field \"" + unknown.key() + "\"");
+      continue;
+    }
     list.push_back({text(entry, "name"), text(entry, "nameOverrideInLanguageManager"), nullptr, nullptr});
   }
   return list;

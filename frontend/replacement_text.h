@@ -1,5 +1,6 @@
 #pragma once
-// ReplacementText: a label shown in the current language from its localisation key.
+// ReplacementText: a label shown in the current language from its localisation key; the
+// language manager re-applies every one of them when the language changes.
 #include <functional>
 #include <string>
 
@@ -15,4 +16,7 @@ class ReplacementText : public engine::Cloneable<ReplacementText> {
 
   /// Re-renders the label (a text label on the same object) in the current language.
   void ReplaceText();
+
+  /// Makes the label show the key's text from now on, in whatever language is chosen.
+  static ReplacementText& Show(engine::GameObject& label, std::string key);
 };

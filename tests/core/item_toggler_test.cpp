@@ -1,7 +1,11 @@
 // The pad's directional search between items and backpack cells, and the pacing of its steps.
 #include <gtest/gtest.h>
 
+#include "backpack/grid_extension.h"
 #include "backpack/grid_square.h"
+#include "combat/enemy.h"
+#include "combat/enemy_action_preview.h"
+#include "combat/status_effect.h"
 #include "core/item_toggler_for_controller.h"
 #include "run/game_manager.h"
 #include "tests/input_dispatch/input_fixture.h"
@@ -69,6 +73,38 @@ TEST_F(ItemTogglerTest, TheDraggedItemIsNeverChosen) {
   auto* run = GameObject::Create("GameManager")->AddComponent<GameManager>();
   run->draggingItem = cell;
   EXPECT_EQ(ItemTogglerForController::GetClosestItemOrGridInDirection({0, 0}, {1, 0}, {}), nullptr);
+}
+
+TEST_F(ItemTogglerTest, DuringARunTheStickAlsoReachesLevelUpCellsEnemiesIntentionsAndStatusIcons) {
+  auto place = [](GameObject* object, Vector2 at) {
+    object->transform().SetPosition({at.x, at.y, 0});
+    return object;
+  };
+  GameObject* levelUp = place(GameObject::Create("level-up cell"), {0, 1});
+  levelUp->AddComponent<GridExtension>();
+  auto* enemy = place(GameObject::Create("enemy"), {1, 0})->AddComponent<Enemy>();
+  place(GameObject::Create("intention"), {0, -1})->AddComponent<EnemyActionPreview>()->enemy = enemy;
+  GameObject* here = place(GameObject::Create("status icon"), {-1, 0});
+  auto* resting = here->AddComponent<StatusEffect>();
+  place(GameObject::Create("next status icon"), {-1.2f, 0})->AddComponent<StatusEffect>();
+  engine.RunFrames(1);
+  auto search = [](Vector2 from, Vector2 direction, std::vector<GameObject*> ignore = {}) {
+    return Name(ItemTogglerForController::GetClosestItemOrGridInDirection(from, direction, ignore));
+  };
+  EXPECT_EQ(search({0, 0}, {1, 0}), "none") << "outside a run only items and backpack cells count";
+
+  auto* run = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  EXPECT_EQ(search({0, 0}, {0, 1}), "level-up cell");
+  EXPECT_EQ(search({0, 0}, {1, 0}), "enemy");
+  EXPECT_EQ(search({0, 0}, {0, -1}), "intention");
+  // From a status icon the next one, 0.2 away, is behind the usual probe half a unit ahead: the
+  // probe stays close while the cursor rests on one.
+  EXPECT_EQ(search({-1, 0}, {-1, 0}, {here}), "none");
+  cursor->lastUpdateHoveringObjects = {resting};
+  EXPECT_TRUE(cursor->IsHoveringOnStatusEffect());
+  EXPECT_EQ(search({-1, 0}, {-1, 0}, {here}), "next status icon");
+  run->dead = true;
+  EXPECT_EQ(search({0, 0}, {1, 0}), "none") << "a fallen hero points at items and cells only";
 }
 
 /// Records, after every frame, the object the cursor is heading for.

@@ -21,6 +21,8 @@
 #include "combat/player.h"
 #include "combat/status.h"
 #include "core/single_ui.h"
+#include "core/tutorial_pop_up_manager.h"
+#include "frontend/tutorial_manager.h"
 #include "frontend/replacement_text.h"
 #include "items/item2.h"
 #include "platform/core/scene_manager.h"
@@ -52,6 +54,8 @@ class BattleScene : public ::testing::Test {
     const Character::CharacterName chosen = lineup.hero;
     BattleHarness::lineup = std::move(lineup);
     engine::SceneManager::LoadScene(app::kGameScene);
+    // A returning player has seen every tutorial; the tutorial scenarios start afresh.
+    if (tutorialsSeen) *TutorialManager::main->completedTutorials = TutorialPopUpManager::main->GetAllTutorials();
     if (!startingObjects.empty()) {
       for (const auto& definition : Player::main->characterProperties) {
         if (definition->characterName == chosen) definition->startingObjects = startingObjects;
@@ -166,6 +170,7 @@ class BattleScene : public ::testing::Test {
 
   engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
   engine::ScriptedInput input;
+  bool tutorialsSeen = true;
   BattleHarness* harness = nullptr;
   GameManager* run = nullptr;
   GameFlowManager* flow = nullptr;
