@@ -62,7 +62,7 @@ std::vector<std::string> LanguageButtonNames() {
 
 /// The language buttons in the upper right corner.
 void BuildLanguageButtons(engine::Transform& canvas) {
-  GameObject& strip = Strip(canvas, "LanguagePannel", {420, 330}, {480, 40});
+  GameObject& strip = Strip(canvas, "LanguagePannel", {400, 330}, {480, 40});
   auto* layout = strip.AddComponent<engine::HorizontalLayoutGroup>();
   layout->childAlignment = engine::TextAnchor::MiddleRight;
   layout->spacing = 8;

@@ -1,0 +1,68 @@
+// The core services' windows in the battle scene: a new player meets the pets' tutorials with
+// the tables' texts and closes them with the pad, and an error set before the scene loaded shows
+// in the error box, titled ERROR, until its OK is pressed.
+#include "core/langauge_manager.h"
+#include "core/singleton.h"
+#include "core/tutorial.h"
+#include "core/workshop_wizard.h"
+#include "pad_scene.h"
+#include "platform/core/object_registry.h"
+#include "platform/ui/text_label.h"
+
+namespace scenario {
+namespace {
+
+class CoreWindows : public PadBattle {
+ protected:
+  static std::string Text(const std::string& key) { return LangaugeManager::main->GetTextByKey(key); }
+  static Tutorial* ShownTutorial() { return engine::FindObjectOfType<Tutorial>(); }
+};
+
+TEST_F(CoreWindows, ANewPlayerMeetsThePetsTutorialsAndClosesThemWithThePad) {
+  tutorialsSeen = false;
+  Open({Character::CharacterName::Zuvizuvu, {"Rat"}});
+  input.ConnectPad();
+  // The pets' arrival in the bag shows its tutorial once.
+  Tutorial* pets = ShownTutorial();
+  ASSERT_TRUE(pets);
+  EXPECT_EQ(pets->titleText->text(), Text("tut-pets"));
+  EXPECT_EQ(pets->descriptiveText->text(), Text("tut-pets1"));
+  EXPECT_TRUE(SingleUI::IsViewingPopUp());
+  Tap(Pad::South);
+  engine.RunFrames(2);
+  EXPECT_FALSE(ShownTutorial());
+
+  // The battle's start shows how pets fight; it closes the same way, and both count as seen.
+  Tap(Pad::North);
+  ASSERT_TRUE(engine.RunUntil([&] { return ShownTutorial() != nullptr; }, 5));
+  EXPECT_EQ(ShownTutorial()->titleText->text(), Text("tut-PetsInCombatTutorial"));
+  Tap(Pad::South);
+  engine.RunFrames(2);
+  EXPECT_FALSE(ShownTutorial());
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  const auto& seen = *TutorialManager::main->completedTutorials;
+  for (const char* name : {"pets", "PetsInCombatTutorial"}) {
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), name), 1) << name;
+  }
+}
+
+TEST_F(CoreWindows, AnErrorSetBeforeTheSceneLoadedShowsInTheErrorBox) {
+  engine::GameObject::Create("Singleton")->AddComponent<Singleton>()->errorMessage = "Could not load your town save file.";
+  Open({Character::CharacterName::Dadod, {"Rat"}});
+  WorkshopWizard* box = engine::FindObjectOfType<WorkshopWizard>();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->messageText->text(), "Could not load your town save file.");
+  std::string title;
+  for (const engine::TextLabel* label : box->gameObject().GetComponentsInChildren<engine::TextLabel>()) {
+    if (label->gameObject().name == "Title") title = label->text();
+  }
+  EXPECT_EQ(title, "ERROR");
+  EXPECT_TRUE(Singleton::Instance->errorMessage.empty());
+  input.ConnectPad();
+  Tap(Pad::South);
+  engine.RunFrames(2);
+  EXPECT_FALSE(engine::FindObjectOfType<WorkshopWizard>());
+}
+
+}  // namespace
+}  // namespace scenario

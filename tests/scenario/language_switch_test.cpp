@@ -1,0 +1,90 @@
+// Switching the language in the middle of a battle: the language buttons relabel at once the
+// battle buttons, the experience line, the pad's hints, a pop-up still showing and the item menu.
+#include "cards/context_menu_button.h"
+#include "core/langauge_manager.h"
+#include "core/language_butoon.h"
+#include "core/pop_up_manager.h"
+#include "pad_scene.h"
+#include "platform/core/object_registry.h"
+#include "platform/ui/text_label.h"
+
+namespace scenario {
+namespace {
+
+class LanguageSwitch : public PadBattle {
+ protected:
+  static std::string Text(const std::string& key) { return LangaugeManager::main->GetTextByKey(key); }
+  static std::string LabelOf(const engine::GameObject& object) {
+    const auto* label = object.GetComponentInChildren<engine::TextLabel>();
+    return label ? label->text() : "";
+  }
+  /// The texts of the hint bar's rows, top first.
+  static Rows HintTexts() {
+    Rows texts;
+    for (const auto& row : ContextControlsDisplay::main->savedControls) texts.push_back(LabelOf(row.contextControl->gameObject()));
+    return texts;
+  }
+  static engine::GameObject& LanguageButton(int number) {
+    for (LanguageButoon* button : engine::FindObjectsOfType<LanguageButoon>()) {
+      if (button->index == number) return button->gameObject();
+    }
+    ADD_FAILURE() << "no button for language " << number;
+    return *engine::GameObject::Find("LanguagePannel");
+  }
+  /// The texts of the pop-ups on screen.
+  static Rows PopUps() {
+    Rows texts;
+    if (engine::GameObject* canvas = engine::GameObject::FindWithTag("UI Canvas")) {
+      for (engine::Transform* child : canvas->transform().children()) {
+        if (child->gameObject().name.starts_with("PopUp")) texts.push_back(LabelOf(child->gameObject()));
+      }
+    }
+    return texts;
+  }
+};
+
+TEST_F(LanguageSwitch, TheLanguageButtonsRelabelTheBattleAtOnce) {
+  Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}});
+  ASSERT_EQ(LangaugeManager::main->GetLanguageName(), "Chinese (Simplified)");
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+
+  // The pad's hints over the cleaver.
+  input.ConnectPad();
+  Tap(Pad::South);
+  ItemMovement* cleaver = Item("Rusty Cleaver");
+  ASSERT_TRUE(StepTo({0, 1}, cleaver->gameObject()) || StepTo({-1, 0}, cleaver->gameObject()));
+  ASSERT_EQ(Hints(), (Rows{"lt+rt cpSelect Enemy", "x cpExamine", "a cpUse"}));
+  EXPECT_EQ(HintTexts(), (Rows{"选择敌人", "查看", "使用"}));
+
+  // Three scratches spend the action points; a fourth is refused with a pop-up.
+  for (int n = 0; n < 4; ++n) ClickButton(BattleButton("b6"));
+  ASSERT_EQ(PopUps(), (Rows{"能量不足！"}));
+
+  ClickButton(LanguageButton(1));
+  std::cout << "after first click " << LangaugeManager::main->GetLanguageName() << "\n";
+  ClickButton(LanguageButton(0));
+  std::cout << "after second click " << LangaugeManager::main->GetLanguageName() << "\n";
+  ClickButton(LanguageButton(0));
+  ASSERT_EQ(LangaugeManager::main->GetLanguageName(), "English");
+  EXPECT_EQ(LabelOf(BattleButton("b6")), "Scratch");
+  EXPECT_EQ(LabelOf(BattleButton("b5")), "Reorganize");
+  EXPECT_EQ(LabelOf(*run->endTurnButton), "End Turn");
+  EXPECT_EQ(hero->experienceText->text(), "Experience:0/4");
+  EXPECT_EQ(HintTexts(), (Rows{"Select enemy", "Examine", "Use"}));
+  EXPECT_EQ(PopUps(), (Rows{"Not enough energy!"}));
+
+  // A finger's tap on the cleaver opens its item menu; a tap on the language buttons would close
+  // it, so the options screen's choice stands in here.
+  Tap(At(*cleaver));
+  engine::GameObject* viewCard = MenuButton(ContextMenuButton::Type::viewCard);
+  ASSERT_TRUE(viewCard);
+  EXPECT_EQ(LabelOf(*viewCard), "View card");
+  LangaugeManager::main->ChooseLanague(2);
+  EXPECT_EQ(LabelOf(*viewCard), "查看卡片");
+  EXPECT_EQ(LabelOf(*run->endTurnButton), Text("bt1"));
+  EXPECT_EQ(HintTexts(), (Rows{"選擇敵人", "查看", "使用"}));
+}
+
+}  // namespace
+}  // namespace scenario

@@ -1,0 +1,103 @@
+// Dadod against a rat and a pickpocket, played with a game pad alone: the stick jumps the cursor
+// between the bag's squares and items and out to the enemies, A picks an item up and drops it,
+// the hint bar tells at every place what the buttons do, the battle buttons are pressed and the
+// battle is won. A picture of the hint bar with its button pictures is kept as
+// artifacts/hints.png.
+#include <filesystem>
+#include <fstream>
+
+#include "combat/enemy_action_preview.h"
+#include "core/singleton.h"
+#include "pad_scene.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/image.h"
+
+namespace scenario {
+namespace {
+
+TEST_F(PadBattle, TheStickReachesItemsSquaresAndEnemiesTheHintsFollowAndTheBattleIsWon) {
+  Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}});
+  input.ConnectPad(engine::GamepadKind::XInput);
+  Tap(Pad::South);
+  ASSERT_EQ(cursor()->controlStyle, DigitalCursor::ControlStyle::controller);
+  EXPECT_EQ(Singleton::Instance->chosenControllerIcons, 1) << "an XInput pad";
+
+  // Into the bag: over an item the hints offer to pick it up and to look at it.
+  ItemMovement* buckler = Item("Oak Buckler");
+  ASSERT_TRUE(StepTo({0, 1}, buckler->gameObject()) || StepTo({1, 0}, buckler->gameObject()));
+  EXPECT_EQ(Hints(), (Rows{"x cpExamine", "a cpPick Up"}));
+
+  // A picks the buckler up, the stick carries it down to the empty bottom row, A drops it.
+  Tap(Pad::South);
+  ASSERT_EQ(run->draggingItem.get(), &buckler->gameObject());
+  EXPECT_EQ(Hints(), (Rows{"lt+rt cpRotate", "b cpDrop", "x cpExamine", "a cpPlace"}));
+  Step({0, -1});
+  Step({0, -1});
+  Tap(Pad::South);
+  SettleAction();
+  EXPECT_FALSE(run->draggingItem);
+  EXPECT_TRUE(buckler->inGrid);
+  EXPECT_EQ(At(*buckler), (Vector2{0, 1}));
+
+  // Y starts the battle; with two enemies alive the triggers choose among them.
+  Tap(Pad::North);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  ItemMovement* cleaver = Item("Rusty Cleaver");
+  ASSERT_TRUE(StepTo({-1, 0}, cleaver->gameObject()) || StepTo({0, 1}, cleaver->gameObject()));
+  EXPECT_EQ(Hints(), (Rows{"lt+rt cpSelect Enemy", "x cpExamine", "a cpUse"}));
+
+  // A picture of the bar: its rows show the pad's button pictures, not names.
+  engine::TexturePtr shot = engine::RenderSystem::current().CaptureFrame();
+  ASSERT_TRUE(shot);
+  for (const auto& row : ContextControlsDisplay::main->savedControls) {
+    for (const engine::Image* picture : row.contextControl->gameObject().GetComponentsInChildren<engine::Image>()) {
+      ASSERT_TRUE(picture->sprite) << row.text;
+    }
+  }
+  const auto folder = std::filesystem::path(SATCHEL_CONTENT_DIR).parent_path() / "artifacts";
+  std::filesystem::create_directories(folder);
+  const std::vector<uint8_t> png = shot->EncodeToPNG();
+  std::ofstream(folder / "hints.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+
+  // Out of the bag: along its bottom row and to the right the stick reaches an enemy's intention,
+  // then the enemy the hero's attacks go to.
+  ASSERT_TRUE(run->targetedEnemy);
+  const Enemy& target = *run->targetedEnemy;
+  ASSERT_TRUE(StepTo({0, -1}, *GridSquareAt({-1, 1})));
+  Step({1, 0});
+  Step({1, 0});
+  Step({1, 0});
+  ASSERT_TRUE(cursor()->gameWorldDestinationTransform);
+  EXPECT_TRUE(cursor()->gameWorldDestinationTransform->gameObject().GetComponent<EnemyActionPreview>());
+  ASSERT_TRUE(StepTo({1, 0}, target.gameObject(), 3));
+  EXPECT_EQ(Hints(), (Rows{"lt+rt cpSelect Enemy"})) << "nothing to press on an enemy but the choice of target";
+
+  // The skipping stone may move in battle, and moving it throws it at the target: A picks it up,
+  // the stick carries it a square up (where the buckler was) or back down, A lets it go. Y ends
+  // the turn.
+  ItemMovement* stone = Item("Skipping Stone");
+  for (int turn = 1; turn <= 10 && !harness->Won(); ++turn) {
+    while (hero->AP > 0 && !harness->Won()) {
+      for (int n = 0; n < 10 && !OnTheBag(); ++n) Step({-0.7f, 0.7f});
+      ASSERT_TRUE(WalkOnTheBag(At(*stone)));
+      EXPECT_EQ(Hints().back(), "a cpPick Up") << "the stone may move in battle";
+      const int health = EnemyHealth();
+      Tap(Pad::South);
+      ASSERT_EQ(run->draggingItem.get(), &stone->gameObject());
+      Step({0, At(*stone).y == 2 ? 1.0f : -1.0f});  // the square the buckler left, and back
+
+      Tap(Pad::South);
+      ASSERT_TRUE(SettleAction());
+      engine.RunSeconds(1);  // the stone lands
+      ASSERT_LT(EnemyHealth(), health);
+    }
+    if (harness->Won()) break;
+    Tap(Pad::North);
+    ASSERT_TRUE(engine.RunUntil([&] { return harness->Won() || (flow->battlePhase == Phase::playerTurn && flow->turnNumber == turn + 1); }, 60));
+  }
+  EXPECT_TRUE(harness->Won());
+  EXPECT_FALSE(harness->Lost());
+}
+
+}  // namespace
+}  // namespace scenario
