@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,11 +24,12 @@
 #include "combat/status.h"
 #include "core/single_ui.h"
 #include "core/tutorial_pop_up_manager.h"
-#include "frontend/tutorial_manager.h"
 #include "frontend/replacement_text.h"
+#include "frontend/tutorial_manager.h"
 #include "items/item2.h"
 #include "platform/core/scene_manager.h"
 #include "platform/input/scripted_input.h"
+#include "platform/render/texture.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/rect_transform.h"
 #include "run/game_manager.h"
@@ -154,6 +157,15 @@ class BattleScene : public ::testing::Test {
     int total = 0;
     for (const auto& enemy : harness->enemies()) total += enemy && !enemy->dead ? enemy->stats->health : 0;
     return total;
+  }
+
+  /// Keeps a picture of the screen under artifacts/ at the repository root, for people to look at.
+  static std::filesystem::path KeepPicture(const engine::Texture2D& shot, const std::string& file) {
+    const auto folder = std::filesystem::path(SATCHEL_CONTENT_DIR).parent_path() / "artifacts";
+    std::filesystem::create_directories(folder);
+    const std::vector<uint8_t> png = shot.EncodeToPNG();
+    std::ofstream(folder / file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    return folder / file;
   }
 
   bool RunUntilPlayerTurn(int turn) {

@@ -1,7 +1,6 @@
 // A picture of the battle drawn by the software renderer: the backpack, its items, the hero and
 // the enemies are on screen. The picture is kept as artifacts/battle.png at the repository root.
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "battle_scene.h"
@@ -36,11 +35,7 @@ TEST_F(BattleScene, AScreenshotShowsTheBackpackItemsHeroAndEnemies) {
   for (const ItemMovement* item : ItemMovement::allItems) EXPECT_TRUE(shown(At(*item))) << item->gameObject().name;
   EXPECT_TRUE(shown({1, 1})) << "a backpack square";
 
-  const auto folder = std::filesystem::path(SATCHEL_CONTENT_DIR).parent_path() / "artifacts";
-  std::filesystem::create_directories(folder);
-  const std::vector<uint8_t> png = shot->EncodeToPNG();
-  std::ofstream(folder / "battle.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
-  EXPECT_TRUE(std::filesystem::file_size(folder / "battle.png") > 0);
+  EXPECT_TRUE(std::filesystem::file_size(KeepPicture(*shot, "battle.png")) > 0);
 }
 
 }  // namespace

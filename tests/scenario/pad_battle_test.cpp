@@ -3,9 +3,6 @@
 // the hint bar tells at every place what the buttons do, the battle buttons are pressed and the
 // battle is won. A picture of the hint bar with its button pictures is kept as
 // artifacts/hints.png.
-#include <filesystem>
-#include <fstream>
-
 #include "combat/enemy_action_preview.h"
 #include "core/singleton.h"
 #include "pad_scene.h"
@@ -54,10 +51,7 @@ TEST_F(PadBattle, TheStickReachesItemsSquaresAndEnemiesTheHintsFollowAndTheBattl
       ASSERT_TRUE(picture->sprite) << row.text;
     }
   }
-  const auto folder = std::filesystem::path(SATCHEL_CONTENT_DIR).parent_path() / "artifacts";
-  std::filesystem::create_directories(folder);
-  const std::vector<uint8_t> png = shot->EncodeToPNG();
-  std::ofstream(folder / "hints.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+  (void)KeepPicture(*shot, "hints.png");
 
   // Out of the bag: along its bottom row and to the right the stick reaches an enemy's intention,
   // then the enemy the hero's attacks go to.
