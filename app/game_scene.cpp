@@ -138,7 +138,6 @@ GameObject* BuildManagers() {
   go->AddComponent<SaveManager>();
   go->AddComponent<MetaProgressSaveManager>();
   go->AddComponent<PlayerStatTracking>();
-  go->AddComponent<TutorialManager>();
   go->AddComponent<AchievementAbstractor>();
   go->AddComponent<RunTypeManager>();
   go->AddComponent<TutorialManager>();

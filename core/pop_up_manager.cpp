@@ -42,13 +42,7 @@ engine::GameObject* PopUpManager::CreatePopUp(std::string_view text, engine::Vec
   }
   engine::GameObject* popUp =
       engine::Instantiate(*popUpPrefab, engine::Vector3(worldPosition.x, worldPosition.y, 0), 0, &canvas->transform());
-  if (auto* label = popUp->GetComponentInChildren<engine::TextLabel>()) {
-    label->SetText(std::string(text));
-    // A table text follows a language change while it shows; a composed one stays as it is.
-    if (std::string key = LangaugeManager::main ? LangaugeManager::main->FindKeyOfText(text) : ""; !key.empty()) {
-      ReplacementText::Show(label->gameObject(), std::move(key));
-    }
-  }
+  if (auto* label = popUp->GetComponentInChildren<engine::TextLabel>()) ReplacementText::ShowLookedUp(*label, text);
   if (LangaugeManager::main) LangaugeManager::main->SetFont(popUp->transform());
   return popUp;
 }

@@ -19,3 +19,10 @@ ReplacementText& ReplacementText::Show(engine::GameObject& label, std::string ke
   text->ReplaceText();
   return *text;
 }
+
+void ReplacementText::ShowLookedUp(engine::TextLabel& label, std::string_view text) {
+  label.SetText(std::string(text));
+  if (std::string key = LangaugeManager::main ? LangaugeManager::main->FindKeyOfText(text) : ""; !key.empty()) {
+    Show(label.gameObject(), std::move(key));
+  }
+}

@@ -3,8 +3,13 @@
 // language manager re-applies every one of them when the language changes.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/component.h"
+
+namespace engine {
+class TextLabel;
+}
 
 class ReplacementText : public engine::Cloneable<ReplacementText> {
  public:
@@ -19,4 +24,7 @@ class ReplacementText : public engine::Cloneable<ReplacementText> {
 
   /// Makes the label show the key's text from now on, in whatever language is chosen.
   static ReplacementText& Show(engine::GameObject& label, std::string key);
+  /// Shows a text its caller looked up already: a table text follows a language change from now
+  /// on, a composed one stays as it is.
+  static void ShowLookedUp(engine::TextLabel& label, std::string_view text);
 };

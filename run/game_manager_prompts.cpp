@@ -61,7 +61,7 @@ void GameManager::CreatePopUp(const std::string& text, engine::Vector2 localPoin
   engine::Transform* canvas = UiCanvas();
   if (!popUpPrefab || !canvas) return;
   engine::GameObject* popUp = engine::Instantiate(*popUpPrefab, engine::Vector3{}, 0, canvas);
-  if (auto* label = popUp->GetComponentInChildren<engine::TextLabel>(true)) label->SetText(text);
+  if (auto* label = popUp->GetComponentInChildren<engine::TextLabel>(true)) ReplacementText::ShowLookedUp(*label, text);
   if (auto* rect = popUp->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(localPoint);
   if (auto* animator = popUp->GetComponentInChildren<engine::Animator>(true)) animator->speed = speed;
   if (LangaugeManager::main) LangaugeManager::main->SetFont(popUp->transform());

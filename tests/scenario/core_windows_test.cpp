@@ -22,23 +22,31 @@ TEST_F(CoreWindows, ANewPlayerMeetsThePetsTutorialsAndClosesThemWithThePad) {
   tutorialsSeen = false;
   Open({Character::CharacterName::Zuvizuvu, {"Rat"}});
   input.ConnectPad();
-  // The pets' arrival in the bag shows its tutorial once.
-  Tutorial* pets = ShownTutorial();
-  ASSERT_TRUE(pets);
-  EXPECT_EQ(pets->titleText->text(), Text("tut-pets"));
-  EXPECT_EQ(pets->descriptiveText->text(), Text("tut-pets1"));
-  EXPECT_TRUE(SingleUI::IsViewingPopUp());
-  Tap(Pad::South);
-  engine.RunFrames(2);
-  EXPECT_FALSE(ShownTutorial());
+  // The pets' arrival in the bag (and the treats they bring) show their tutorials, one window at
+  // a time; A closes each and the next comes up.
+  const auto closeAll = [&] {
+    Rows shown;
+    for (int n = 0; n < 6 && ShownTutorial(); ++n) {
+      EXPECT_TRUE(SingleUI::IsViewingPopUp());
+      shown.push_back(ShownTutorial()->titleText->text() + ": " + ShownTutorial()->descriptiveText->text());
+      Tap(Pad::South);
+      engine.RunFrames(2);
+    }
+    EXPECT_FALSE(ShownTutorial());
+    return shown;
+  };
+  const Rows arrival = closeAll();
+  EXPECT_NE(std::find(arrival.begin(), arrival.end(), Text("tut-pets") + ": " + Text("tut-pets1")), arrival.end())
+      << ::testing::PrintToString(arrival);
 
-  // The battle's start shows how pets fight; it closes the same way, and both count as seen.
+  // The battle's start shows how pets fight; it closes the same way, and each counts as seen once.
   Tap(Pad::North);
   ASSERT_TRUE(engine.RunUntil([&] { return ShownTutorial() != nullptr; }, 5));
-  EXPECT_EQ(ShownTutorial()->titleText->text(), Text("tut-PetsInCombatTutorial"));
-  Tap(Pad::South);
-  engine.RunFrames(2);
-  EXPECT_FALSE(ShownTutorial());
+  const Rows start = closeAll();
+  EXPECT_NE(std::find(start.begin(), start.end(),
+                      Text("tut-PetsInCombatTutorial") + ": " + Text("tut-PetsInCombatTutorial1")),
+            start.end())
+      << ::testing::PrintToString(start);
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   const auto& seen = *TutorialManager::main->completedTutorials;
   for (const char* name : {"pets", "PetsInCombatTutorial"}) {
