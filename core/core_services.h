@@ -1,7 +1,7 @@
 #pragma once
 // The core services a scene holds: the pad's hint bar and item toggler, the tutorial windows
-// with the shipped tutorial list, the language buttons, and the global state's message box
-// and network-error panel.
+// with the shipped tutorial list, and the global state's message box and network-error panel.
+// (The language buttons are the options screen's.)
 namespace engine {
 class Transform;
 }

@@ -1,18 +1,25 @@
 #include "core/core_templates.h"
 
 #include <string>
+#include <vector>
 
 #include "core/close_window_button.h"
 #include "core/digital_input_select_on_button.h"
 #include "core/language_butoon.h"
+#include "core/language_pannel.h"
 #include "core/single_ui.h"
 #include "core/tutorial.h"
 #include "core/workshop_wizard.h"
 #include "frontend/replacement_text.h"
+#include "platform/core/application.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/core/templates.h"
+#include "platform/json/json.h"
+#include "platform/storage/files.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
 #include "saves/net_abnormal_panel.h"
@@ -115,6 +122,26 @@ void LanguageButton(GameObject& root) {
   root.AddComponent<LanguageButoon>();
   Label(root, "Label", {}, {150, 40}, 22);
 }
+
+/// The names the language buttons show, in language number order ("Language/languages.json").
+std::vector<std::string> LanguageButtonNames() {
+  const auto file = engine::Application::contentPath() / "Language" / "languages.json";
+  std::vector<std::string> names;
+  std::string error;
+  auto list = engine::JsonText::Parse(engine::File::ReadAllText(file).value_or(""), &error);
+  if (!list || !list->is_array()) {
+    engine::Debug::LogError("Cannot read the language names of " + file.string() + ": " + (error.empty() ? "not a list" : error));
+    return names;
+  }
+  for (const auto& name : *list) {
+    if (name.is_string()) {
+      names.push_back(name.get<std::string>());
+    } else {
+      engine::Debug::LogError(file.string() + ": a language name that is not a text: " + name.dump());
+    }
+  }
+  return names;
+}
 }  // namespace
 
 void CoreTemplates::Register() {
@@ -123,4 +150,19 @@ void CoreTemplates::Register() {
   engine::Templates::Register("NetAbnormalPanel", NetworkPanel);
   engine::Templates::Register("TutorialWindow", TutorialWindow);
   engine::Templates::Register("LanguageButton", LanguageButton);
+}
+
+void CoreTemplates::AddLanguagePannel(GameObject& window, Vector2 at) {
+  Register();
+  GameObject& row = Rect(window, "LanguagePannel", at, {480, 40});
+  auto* layout = row.AddComponent<engine::HorizontalLayoutGroup>();
+  layout->childAlignment = engine::TextAnchor::MiddleCenter;
+  layout->spacing = 8;
+  // Made inactive, so that a row added to a live window makes its buttons once the list is set;
+  // in a template the buttons are made by each copy.
+  row.SetActive(false);
+  auto* panel = row.AddComponent<LanguagePannel>();
+  panel->buttonPrefab = engine::Templates::Get("LanguageButton");
+  panel->languages = LanguageButtonNames();
+  row.SetActive(true);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/core_templates.h"
 #include "core/input_handler.h"
 #include "core/pixel_art_sprites.h"
 #include "core/ui_kit.h"
@@ -305,6 +306,7 @@ void BuildTemplates(GameManager& run) {
   run.goldIndicatorPrefab = RisingText("GoldIndicator", 30, {1, 0.8f, 0.46f, 1});
   run.curseIndicatorPrefab = RisingText("CurseIndicator", 30, {0.75f, 0.45f, 0.85f, 1});
   run.options = WindowTemplate<Options>("Options", "rs3", {640, 420});
+  CoreTemplates::AddLanguagePannel(*run.options, {0, 20});
   run.itemAtlasPrefab = WindowTemplate<ItemAtlas>("ItemAtlas", "rs4", {960, 600});
 }
 

@@ -1,5 +1,6 @@
-// Switching the language in the middle of a battle: the language buttons relabel at once the
-// battle buttons, the experience line, the pad's hints, a pop-up still showing and the item menu.
+// Switching the language in the middle of a battle: the options window's language buttons
+// relabel at once the battle buttons, the experience line, the pad's hints, a pop-up still
+// showing and the item menu.
 #include "cards/context_menu_button.h"
 #include "core/langauge_manager.h"
 #include "core/language_butoon.h"
@@ -24,12 +25,12 @@ class LanguageSwitch : public PadBattle {
     for (const auto& row : ContextControlsDisplay::main->savedControls) texts.push_back(LabelOf(row.contextControl->gameObject()));
     return texts;
   }
-  static engine::GameObject& LanguageButton(int number) {
+  /// The options window's button for the language.
+  static engine::GameObject* LanguageButton(int number) {
     for (LanguageButoon* button : engine::FindObjectsOfType<LanguageButoon>()) {
-      if (button->index == number) return button->gameObject();
+      if (button->index == number) return &button->gameObject();
     }
-    ADD_FAILURE() << "no button for language " << number;
-    return *engine::GameObject::Find("LanguagePannel");
+    return nullptr;
   }
   /// The texts of the pop-ups on screen.
   static Rows PopUps() {
@@ -61,12 +62,18 @@ TEST_F(LanguageSwitch, TheLanguageButtonsRelabelTheBattleAtOnce) {
   for (int n = 0; n < 4; ++n) ClickButton(BattleButton("b6"));
   ASSERT_EQ(PopUps(), (Rows{"能量不足！"}));
 
-  ClickButton(LanguageButton(1));
-  std::cout << "after first click " << LangaugeManager::main->GetLanguageName() << "\n";
-  ClickButton(LanguageButton(0));
-  std::cout << "after second click " << LangaugeManager::main->GetLanguageName() << "\n";
-  ClickButton(LanguageButton(0));
+  // The options button opens the window with a button a language; English, and the window closes.
+  engine::GameObject* options = engine::GameObject::Find("UI Canvas/OptionsButton");
+  ASSERT_TRUE(options);
+  ASSERT_FALSE(LanguageButton(0)) << "the language buttons stand in the options window";
+  ClickButton(*options);
+  ASSERT_TRUE(LanguageButton(0) && LanguageButton(1) && LanguageButton(2));
+  EXPECT_EQ(LabelOf(*LanguageButton(2)), "繁體中文");
+  ClickButton(*LanguageButton(0));
   ASSERT_EQ(LangaugeManager::main->GetLanguageName(), "English");
+  ClickButton(*options);
+  engine.RunFrames(1);
+  ASSERT_FALSE(LanguageButton(0));
   EXPECT_EQ(LabelOf(BattleButton("b6")), "Scratch");
   EXPECT_EQ(LabelOf(BattleButton("b5")), "Reorganize");
   EXPECT_EQ(LabelOf(*run->endTurnButton), "End Turn");
