@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "combat/enemy.h"
+#include "combat/status_effect_type.h"
 #include "core/custom_input_handler.h"
 #include "platform/render/sprite.h"
 
@@ -21,12 +22,7 @@ class Status;
 
 class StatusEffect : public engine::Cloneable<StatusEffect, CustomInputHandler> {
  public:
-  /// Stored by number in saves and enemy templates: never reorder. 16 to 30 are the powers.
-  enum class Type : int {
-    poison, regen, spikes, rage, weak, haste, slow, freeze, fire, dodge, toughHide, charm, sleep, zombie,
-    curse, exhaust, reactive, copiesPlayerX, Shift, Lonely, Dependent, Angry, Windfall, Wealthy, Stack,
-    Cowardly, Defender, RemoveAllSpikes, Wary, AutoShield, Sturdy
-  };
+  using Type = StatusEffectType;
   static constexpr int kTypeCount = 31;
 
   enum class DecreasesTime : int {

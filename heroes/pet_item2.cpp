@@ -8,6 +8,7 @@
 #include "combat/player.h"
 #include "combat/status.h"
 #include "heroes/combat_pet.h"
+#include "heroes/pet_effect.h"
 #include "items/record_copy.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
@@ -139,6 +140,77 @@ void PetItem2::ChangeAP(int amount) {
   const int before = currentAP;
   currentAP = std::clamp(currentAP + amount, 0, kMostAP);
   if (combatPet && currentAP != before) combatPet->ChangeAP(amount);
+}
+
+// ---- effects from the treats ----
+
+void PetItem2::SetupAllPetEffects() {
+  for (PetItem2* pet : std::vector<PetItem2*>(allPets)) pet->SetupPetEffects();
+}
+
+void PetItem2::SetupPetEffects() {
+  if (!myItem) FindReferences();
+  if (!myItem) return;
+  Item2& item = *myItem;
+  item.RemoveModifiers({Item2::Modifier::Length::whileItemIsInInventory}, -1);
+  // The treats' merged modifiers of the last rebuild are "self" too, so they go as well.
+  std::erase_if(item.modifiers, [](const auto& modifier) { return modifier->origin == "self"; });
+  item.createEffects = {};
+  item.combatEffects = defaultCombatEffects;
+  if (!itemPouch) return;
+
+  for (const engine::Ref<engine::GameObject>& inside : itemPouch->itemsInside) {
+    const Item2* treat = inside ? inside->GetComponent<Item2>() : nullptr;
+    if (!treat || std::ranges::find(treat->itemType, Item2::ItemType::Treat) == treat->itemType.end()) continue;
+    const std::string name = Item2::GetDisplayName(treat->gameObject().name);
+    // The pet item acts with the treat's own records, named after the treat on its card.
+    for (const auto& combat : treat->combatEffects) {
+      if (combat->effect) combat->effect->originName = name;
+    }
+    item.combatEffects.insert(item.combatEffects.end(), treat->combatEffects.begin(), treat->combatEffects.end());
+    AddAllModifiers(*treat);
+    for (const auto& status : treat->activeItemStatusEffects) {
+      // A status the pet item already holds from an earlier rebuild is not taken twice.
+      if (status->length == Item2::ItemStatusEffect::Length::whileCoveredByHazards ||
+          std::ranges::find(item.activeItemStatusEffects, status) != item.activeItemStatusEffects.end()) {
+        continue;
+      }
+      item.activeItemStatusEffects.push_back(status);
+    }
+    item.createEffects.insert(item.createEffects.end(), treat->createEffects.begin(), treat->createEffects.end());
+  }
+}
+
+void PetItem2::AddAllModifiers(const Item2& item) {
+  for (const auto& modifier : item.modifiers) AddModifier(*modifier);
+}
+
+void PetItem2::AddModifier(const Item2::Modifier& modifier) {
+  if (!myItem) return;
+  for (const auto& own : myItem->modifiers) {
+    if (!own->trigger || !modifier.trigger || !Item2::CheckIfSameTrigger(*own->trigger, *modifier.trigger)) continue;
+    if (own->name != modifier.name || own->effects.empty() || modifier.effects.empty()) continue;
+    Item2::Effect& mine = *own->effects.front();
+    const Item2::Effect& theirs = *modifier.effects.front();
+    if (mine.type != theirs.type || mine.target != theirs.target || mine.mathematicalType != theirs.mathematicalType) continue;
+    mine.value += theirs.value;
+    if (!mine.itemStatusEffect.empty() && !theirs.itemStatusEffect.empty()) {
+      mine.itemStatusEffect.front()->num += theirs.itemStatusEffect.front()->num;
+    }
+    return;
+  }
+  myItem->modifiers.push_back(modifier.Clone());
+}
+
+std::vector<std::shared_ptr<Enemy::PossibleAttack>> PetItem2::GetPetAttacks() const {
+  std::vector<std::shared_ptr<Enemy::PossibleAttack>> attacks;
+  if (!itemPouch) return attacks;
+  for (const engine::Ref<engine::GameObject>& inside : itemPouch->itemsInside) {
+    if (const PetEffect* petEffect = inside ? inside->GetComponent<PetEffect>() : nullptr) {
+      attacks.push_back(petEffect->possibleAttack);
+    }
+  }
+  return attacks;
 }
 
 // ---- health ----

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat/enemy.h"
 #include "items/item2.h"
 
 class CombatPet;
@@ -55,10 +56,18 @@ class PetItem2 : public engine::Cloneable<PetItem2> {
   /// Raises every pet's health below 1 to 1.
   static void ReviveAllDefeatedPets();
   void ReviveDefeatedPet();
-  /// Rebuilds every pet item's effects from its pet and its treats; comes with the treats.
-  static void SetupAllPetEffects() {}
-  /// The same for this pet alone, after its pouch of treats changed.
-  void SetupPetEffects() {}
+  /// Rebuilds every pet item's effects from its pet and its treats.
+  static void SetupAllPetEffects();
+  /// The same for this pet alone: its default combat effects, then what each treat in its pouch
+  /// brings (combat effects, modifiers merged, status effects, create effects).
+  void SetupPetEffects();
+  /// AddModifier for each modifier of the treat, in order.
+  void AddAllModifiers(const Item2& item);
+  /// Merges a treat's modifier into a like one of the pet item (same trigger, name and kind of
+  /// first effect: the values add up), or appends a copy of it.
+  void AddModifier(const Item2::Modifier& modifier);
+  /// The attacks the treats in the pouch could give the pet, in pouch order.
+  [[nodiscard]] std::vector<std::shared_ptr<Enemy::PossibleAttack>> GetPetAttacks() const;
 
   /// A copy owns its costs and effects.
   [[nodiscard]] std::unique_ptr<engine::Component> Clone() const override;

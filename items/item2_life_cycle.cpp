@@ -90,6 +90,10 @@ void Item2::StartProperties() {
   }
   for (const auto& movement : movementEffects) SetTriggerToSelf(movement->trigger);
   for (const auto& combat : combatEffects) SetTriggerToSelf(combat->trigger);
+  // A pet item's effects are rebuilt from its defaults, which need the same defaults.
+  if (petItem) {
+    for (const auto& combat : petItem->defaultCombatEffects) SetTriggerToSelf(combat->trigger);
+  }
   for (const auto& create : createEffects) {
     ReplaceSelfWithPrefab(*create);
     SetTriggerToSelf(create->trigger);

@@ -75,4 +75,12 @@ bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
   return CaseFold(text).find(CaseFold(part)) != std::string::npos;
 }
 
+std::string ReplaceAll(std::string text, std::string_view what, std::string_view with) {
+  if (what.empty()) return text;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+    text.replace(at, what.size(), with);
+  }
+  return text;
+}
+
 }  // namespace engine::Text

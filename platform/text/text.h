@@ -25,4 +25,8 @@ namespace engine::Text {
 [[nodiscard]] bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 [[nodiscard]] bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 
+/// Every occurrence of `what` replaced by `with`, left to right; replaced text is not searched
+/// again. An empty `what` changes nothing.
+[[nodiscard]] std::string ReplaceAll(std::string text, std::string_view what, std::string_view with);
+
 }  // namespace engine::Text

@@ -101,10 +101,6 @@ class Usability : public ItemTest {
   Item2* item = nullptr;
 };
 
-struct RefusingCondition : engine::Cloneable<RefusingCondition, SpecificConditionToUse> {
-  bool CanBeUsed(const std::vector<ConditionTime>*, Item2*) override { return false; }
-};
-
 TEST_F(Usability, RefusalsComeInTheirOrderEachWithItsKey) {
   texts->languageTerms = LanguageTerms{{"gm28", "no uses this combat"}};
   EXPECT_EQ(Refusal(), "");
@@ -120,7 +116,9 @@ TEST_F(Usability, RefusalsComeInTheirOrderEachWithItsKey) {
   EXPECT_EQ(Refusal(), "gm27");
   item->costs.push_back(MakeCost(Cost::Type::mana, 1));
   EXPECT_EQ(Refusal(), "gm26");
-  auto* condition = item->gameObject().AddComponent<RefusingCondition>();
+  // With no enemy targeted, a limit on the target's health always refuses.
+  auto* condition = item->gameObject().AddComponent<SpecificConditionToUse>();
+  condition->conditionType = SpecificConditionToUse::ConditionType::targetMustHaveLessThanXHealth;
   condition->explanationKey = "needs /x gold";
   condition->value = 2.5f;
   EXPECT_EQ(Refusal(), "needs 2.5 gold");

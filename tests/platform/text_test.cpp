@@ -91,4 +91,20 @@ TEST(Culture, ComparisonIgnoresCaseFirstThenFallsBackToTheBytes) {
   EXPECT_EQ(names, (std::vector<std::string>{"Apple", "apple", "banana", "Mango", "zebra"}));
 }
 
+TEST(Text, ReplaceAllReplacesLeftToRightWithoutSearchingTheReplacement) {
+  struct Case {
+    const char* text;
+    const char* what;
+    const char* with;
+    const char* expected;
+  } cases[] = {
+      {"deals /x, then /x", "/x", "3", "deals 3, then 3"},
+      {"/x", "/x", "/x/x", "/x/x"},
+      {"aaa", "aa", "b", "ba"},
+      {"no mark", "/x", "3", "no mark"},
+      {"nothing to find", "", "3", "nothing to find"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::Text::ReplaceAll(c.text, c.what, c.with), c.expected) << c.text;
+}
+
 }  // namespace
