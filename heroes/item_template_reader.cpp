@@ -9,8 +9,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "backpack/backpack_look.h"
 #include "backpack/grid_object.h"
 #include "backpack/item_movement.h"
+#include "backpack/grid_square.h"
 #include "backpack/item_pouch.h"
 #include "core/pixel_art_sprites.h"
 #include "heroes/authored_enum.h"
@@ -27,6 +29,7 @@
 #include "platform/json/json_folder.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "run/item_pouch_master.h"
 
 namespace {
 
@@ -371,7 +374,9 @@ struct HeroComponents {
   std::optional<PetItem2> petItem;
   std::optional<Carving> carving;
   std::optional<EnergyEmitter> energyEmitter;
-  bool itemPouch = false;
+  std::optional<ItemPouch> itemPouch;
+  /// Each possible contents grid of the pouch: its squares as [column, row], rows counting down.
+  std::vector<std::vector<Vector2>> pouchSquares;
 };
 
 HeroComponents ReadHeroComponents(Fields& fields) {
@@ -411,10 +416,48 @@ HeroComponents ReadHeroComponents(Fields& fields) {
     emitterFields.Done();
   });
   fields.With("itemPouch", [&](const OrderedJson& json) {
-    Fields(json).Done();
-    read.itemPouch = true;
+    ItemPouch& pouch = read.itemPouch.emplace();
+    Fields pouchFields(json);
+    pouchFields.With("pouchPrefabs", [&](const OrderedJson& list) {
+      for (const auto& contents : Fields::List(list)) {
+        Fields contentsFields(contents);
+        std::vector<Vector2> squares;
+        contentsFields.ReadVectors("squares", squares);
+        if (squares.empty()) throw std::invalid_argument("a pouch's contents need \"squares\"");
+        contentsFields.Done();
+        read.pouchSquares.push_back(std::move(squares));
+      }
+    });
+    auto sprite = [&](const char* key, engine::SpritePtr& field) {
+      pouchFields.With(key, [&](const OrderedJson& name) { field = PixelArtSprites::Get(name.get<std::string>()); });
+    };
+    sprite("backgroundSprite", pouch.backgroundSprite);
+    sprite("openSprite", pouch.openSprite);
+    sprite("closedSprite", pouch.closedSprite);
+    pouchFields.ReadEnums("allowedTypes", pouch.allowedTypes);
+    pouchFields.Done();
   });
   return read;
+}
+
+/// A pouch's contents grid: its window (the background behind the squares) and one pouch square
+/// per cell, each with its entry in the cell index. Squares stand on whole coordinates around
+/// the window's centre.
+engine::GameObject* MakePouchContents(const std::string& name, const std::vector<Vector2>& cells,
+                                      const engine::SpritePtr& background) {
+  engine::GameObject* contents = engine::Templates::Create(name);
+  contents->AddComponent<engine::SpriteRenderer>()->sprite = background;
+  auto* window = contents->AddComponent<ItemPouchMaster>();
+  for (const Vector2& cell : cells) {
+    engine::GameObject* go = engine::GameObject::Create("Pouch square", &contents->transform());
+    go->tag = "GridSquare";
+    go->transform().SetLocalPosition({cell.x, -cell.y, 0});
+    go->AddComponent<engine::BoxCollider2D>();
+    go->AddComponent<GridObject>()->type = GridObject::Type::grid;
+    go->AddComponent<engine::SpriteRenderer>();
+    window->gridSquares.emplace_back(go->AddComponent<GridSquare>());
+  }
+  return contents;
 }
 
 void AddHeroComponents(const HeroComponents& read, engine::GameObject& root, Item2& item) {
@@ -426,7 +469,12 @@ void AddHeroComponents(const HeroComponents& read, engine::GameObject& root, Ite
   }
   if (read.carving) root.AddComponent<Carving>(*read.carving);
   if (read.energyEmitter) item.energyEmitter = root.AddComponent<EnergyEmitter>(*read.energyEmitter);
-  if (read.itemPouch) root.AddComponent<ItemPouch>();
+  if (!read.itemPouch) return;
+  auto* pouch = root.AddComponent<ItemPouch>(*read.itemPouch);
+  for (size_t i = 0; i < read.pouchSquares.size(); ++i) {
+    pouch->pouchPrefabs.emplace_back(MakePouchContents(root.name + " contents " + std::to_string(i), read.pouchSquares[i],
+                                                       pouch->backgroundSprite));
+  }
 }
 
 /// Cells as [column, row], rows counting down; the object's centre is the middle of their bounds.
@@ -487,6 +535,7 @@ engine::GameObject* ReadTemplate(const OrderedJson& json, const std::map<std::st
   movement->mousePreview = &preview->transform();
   movement->mousePreviewRenderer = preview->AddComponent<engine::SpriteRenderer>();
   movement->SetSize();
+  BackpackLook::Get().GiveTemplateValues(*movement, *item);
   AddHeroComponents(heroComponents, *root, *item);
   // The template's item holds copies of the records read, so the names bind to those.
   for (size_t i = 0; i < createdNames.size(); ++i) {
