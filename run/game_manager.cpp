@@ -27,11 +27,13 @@
 #include "platform/core/time.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/render/light_2d.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text_label.h"
+#include "platform/ui/world_text.h"
 #include "presentation/analytics_manager.h"
 #include "presentation/pulse_image.h"
 #include "presentation/sound_manager.h"
@@ -107,6 +109,7 @@ void GameManager::Start() {
   if (player) player->ChoseCharacter();
   // The first level of the zone play list is set here too once the levels exist; the run's
   // start sets the real first level a frame later.
+  SetBrightness();
   ChangeCurse(0);
 }
 
@@ -291,9 +294,9 @@ void GameManager::Die() {
   }
   if (inventoryTransform) {
     // The backpack is drawn above the fade.
-    for (auto* renderer : inventoryTransform->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-      renderer->sortingOrder = 2;
-    }
+    const engine::GameObject& backpack = inventoryTransform->gameObject();
+    for (auto* renderer : backpack.GetComponentsInChildren<engine::SpriteRenderer>(true)) renderer->sortingOrder = 2;
+    for (auto* text : backpack.GetComponentsInChildren<engine::WorldText>(true)) text->sortingOrder = 2;
     const engine::Vector3 at = inventoryTransform->position();
     StartCoroutine(MoveOverTime(inventoryTransform, {0, 0, at.z}, 0.3f));
   }
@@ -376,6 +379,10 @@ void GameManager::SetAllSpritesToLayer0() {
   for (auto* renderer : inventoryTransform->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
     renderer->sortingOrder = 0;
   }
+}
+
+void GameManager::SetBrightness() {
+  if (globalLight && Singleton::Instance) globalLight->intensity = Singleton::Instance->brightness;
 }
 
 void GameManager::CheatButton() {

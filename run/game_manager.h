@@ -34,6 +34,7 @@ class TutorialManager;
 class VE8Manager;
 namespace engine {
 class Animator;
+class Light2D;
 class LineRenderer;
 class SpriteRenderer;
 class TextLabel;
@@ -275,6 +276,8 @@ class GameManager : public engine::Cloneable<GameManager> {
   engine::Ref<engine::Transform> LineRendererTarget;
   /// The banner.
   engine::Ref<engine::Animator> announcementAnimator;
+  /// The light over the whole run; its intensity is the brightness option.
+  engine::Ref<engine::Light2D> globalLight;
   engine::Ref<engine::SpriteRenderer> backgroundColorSquareRenderer;
   /// The items' ordinary look and the outlined look of the puzzle run.
   engine::MaterialPtr standardItemMaterial;
@@ -340,6 +343,8 @@ class GameManager : public engine::Cloneable<GameManager> {
   void ExecuteScript();
   /// Sorting order 0 for every sprite of the backpack half.
   void SetAllSpritesToLayer0();
+  /// The global light's intensity becomes the brightness option.
+  void SetBrightness();
   /// Development button: 99 action points (development mode only).
   void CheatButton();
 

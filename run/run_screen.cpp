@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
+#include "platform/render/light_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
@@ -111,9 +112,15 @@ void BuildHalves(GameManager& run) {
   run.mapTransform = &map->transform();
 }
 
-/// The fade over the whole view (under the backpack, which is drawn above it at a death) and the
-/// target marker with its two corners.
+/// The light over the run, the fade over the whole view (under the backpack, which is drawn above
+/// it at a death) and the target marker with its two corners.
 void BuildWorldMarks(GameManager& run) {
+  auto* light = GameObject::Create("Global Light 2D")->AddComponent<engine::Light2D>();
+  light->lightType = engine::Light2DType::Global;
+  // Twice white, so the brightness option's middle (0.5) shows the pictures as drawn.
+  light->color = {2, 2, 2, 1};
+  run.globalLight = light;
+
   GameObject* fade = SpriteObject("FadeOut", nullptr, "run/Fade", 1);
   fade->transform().SetLocalScale({16 * 22, 16 * 13, 1});
   fade->GetComponent<engine::SpriteRenderer>()->color = {0, 0, 0, 0};
