@@ -62,6 +62,7 @@ engine::Coroutine BattleHarness::SetUp() {
   if (MetaProgressSaveManager::main) {
     const Singleton* global = Singleton::Instance;
     MetaProgressSaveManager::main->SetupMetaData(global && global->storyMode ? global->storyModeSlot : -1);
+    MetaProgressSaveManager::main->ResetLastRun();  // a new run: the town has read the last one
   }
   ApplyHero();
   co_await engine::NextFrame();  // the new squares and items take their places first

@@ -6,7 +6,8 @@
 // phase `open` while the player arranges the backpack. Then it starts the battle, when the
 // player presses its button or a caller asks; the battle runs its own phases from there, and
 // the run director watches for the hero's death. It reads the account's meta progress before
-// the run and writes it once the battle is decided, as the title screen and the run's saves will.
+// the run and begins a new last-run record, as the title screen and the run's start will, and
+// writes the progress once the battle is decided, as the run's saves will.
 #include <functional>
 #include <string>
 #include <vector>
