@@ -10,9 +10,16 @@ namespace {
 
 bool ParseProperty(const std::string& text, AnimatedProperty& property) {
   static const std::pair<const char*, AnimatedProperty> names[] = {
-      {"position", AnimatedProperty::Position}, {"scale", AnimatedProperty::Scale},
-      {"rotation", AnimatedProperty::Rotation}, {"color", AnimatedProperty::Color},
-      {"sprite", AnimatedProperty::Sprite}};
+      {"position", AnimatedProperty::Position},
+      {"scale", AnimatedProperty::Scale},
+      {"rotation", AnimatedProperty::Rotation},
+      {"color", AnimatedProperty::Color},
+      {"sprite", AnimatedProperty::Sprite},
+      {"graphicColor", AnimatedProperty::GraphicColor},
+      {"graphicAlpha", AnimatedProperty::GraphicAlpha},
+      {"canvasGroupAlpha", AnimatedProperty::CanvasGroupAlpha},
+      {"enabled", AnimatedProperty::Enabled},
+      {"active", AnimatedProperty::Active}};
   for (const auto& [name, value] : names) {
     if (text == name) {
       property = value;
@@ -24,11 +31,19 @@ bool ParseProperty(const std::string& text, AnimatedProperty& property) {
 
 int Components(AnimatedProperty property) {
   switch (property) {
-    case AnimatedProperty::Rotation: return 1;
-    case AnimatedProperty::Color: return 4;
+    case AnimatedProperty::Position:
+    case AnimatedProperty::Scale: return 3;
+    case AnimatedProperty::Color:
+    case AnimatedProperty::GraphicColor: return 4;
     case AnimatedProperty::Sprite: return 0;
-    default: return 3;
+    default: return 1;
   }
+}
+
+// Sprites and flags jump from key to key.
+bool Stepped(AnimatedProperty property) {
+  return property == AnimatedProperty::Sprite || property == AnimatedProperty::Enabled ||
+         property == AnimatedProperty::Active;
 }
 
 }  // namespace
@@ -50,6 +65,13 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& jso
     if (!ParseProperty(track.value("property", ""), parsed.property)) {
       Debug::LogWarning(where + "unknown property " + track.value("property", ""));
       continue;
+    }
+    if (parsed.property == AnimatedProperty::Enabled) {
+      parsed.component = track.value("component", "");
+      if (parsed.component.empty()) {
+        Debug::LogWarning(where + "an \"enabled\" track names no component");
+        continue;
+      }
     }
     const int components = Components(parsed.property);
     for (const auto& key : track.value("keys", nlohmann::json::array())) {
@@ -92,11 +114,12 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& jso
 void AnimationClip::Sample(const AnimationTrack& track, float time, float out[4], SpritePtr* sprite) {
   const auto& keys = track.keys;
   auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const auto& key) { return t < key.time; });
-  if (track.property == AnimatedProperty::Sprite) {
-    if (sprite) *sprite = (next == keys.begin() ? keys.front() : *(next - 1)).sprite;
+  const AnimationTrack::Key* a = next == keys.begin() ? &keys.front() : &*(next - 1);
+  if (Stepped(track.property)) {
+    if (sprite) *sprite = a->sprite;
+    std::copy(std::begin(a->value), std::end(a->value), out);
     return;
   }
-  const AnimationTrack::Key* a = next == keys.begin() ? &keys.front() : &*(next - 1);
   const AnimationTrack::Key* b = next == keys.end() ? a : &*next;
   float span = b->time - a->time;
   float f = span > 0 ? (time - a->time) / span : 0;

@@ -9,9 +9,13 @@
 //     "events": [ {"t": 0.25, "function": "PerformActionEffect", "string": ""} ] }
 //
 // Properties: "position", "scale" (local, [x, y, z]), "rotation" (local z degrees), "color"
-// ([r, g, b, a], the sprite renderer's colour) and "sprite" (content path of an image; frames
-// hold until the next key). Numbers are interpolated linearly and hold before the first key
-// and after the last. The length defaults to the last key or event time.
+// ([r, g, b, a], the sprite renderer's colour), "sprite" (content path of an image),
+// "graphicColor" ([r, g, b, a], the UI graphic's colour: an image's or a label's),
+// "graphicAlpha" (that colour's alpha alone), "canvasGroupAlpha", "enabled" (a component's
+// enabled flag, 0 or 1; the track names the component's type: "component": "Image") and
+// "active" (the object's active flag, 0 or 1). Numbers are interpolated linearly; sprites and
+// flags hold from one key until the next. Values hold before the first key and after the last.
+// The length defaults to the last key or event time.
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,11 +27,15 @@
 
 namespace engine {
 
-enum class AnimatedProperty { Position, Scale, Rotation, Color, Sprite };
+enum class AnimatedProperty {
+  Position, Scale, Rotation, Color, Sprite,
+  GraphicColor, GraphicAlpha, CanvasGroupAlpha, Enabled, Active,
+};
 
 struct AnimationTrack {
   std::string path;  // "" for the animated object itself, else a child path "a/b"
   AnimatedProperty property = AnimatedProperty::Position;
+  std::string component;  // "enabled": the type name of the component it switches
   struct Key {
     float time = 0;
     float value[4] = {0, 0, 0, 0};

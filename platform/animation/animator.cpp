@@ -1,7 +1,11 @@
 #include "platform/animation/animator.h"
 
+#include <cxxabi.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/application.h"
@@ -10,6 +14,8 @@
 #include "platform/core/log.h"
 #include "platform/render/sprite_cache.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
 
 namespace engine {
 
@@ -33,6 +39,37 @@ void Animator::Enter(size_t layer, int state, float normalizedTime) {
   ApplyPose(layer);
 }
 
+namespace {
+
+// The type's own name, without its namespaces ("Image" for engine::Image).
+std::string TypeName(const Component& component) {
+  const char* mangled = typeid(component).name();
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+  const std::string_view full = status == 0 ? demangled.get() : mangled;
+  const std::size_t scope = full.rfind("::");
+  return std::string(scope == std::string_view::npos ? full : full.substr(scope + 2));
+}
+
+// The component whose property a track moves; null for the transform's and the object's own.
+Component* AnimatedComponent(const GameObject& object, const AnimationTrack& track) {
+  switch (track.property) {
+    case AnimatedProperty::Color:
+    case AnimatedProperty::Sprite: return object.GetComponent<SpriteRenderer>();
+    case AnimatedProperty::GraphicColor:
+    case AnimatedProperty::GraphicAlpha: return object.GetComponent<Graphic>();
+    case AnimatedProperty::CanvasGroupAlpha: return object.GetComponent<CanvasGroup>();
+    case AnimatedProperty::Enabled:
+      for (const auto& component : object.components()) {
+        if (TypeName(*component) == track.component) return component.get();
+      }
+      return nullptr;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
 void Animator::Bind(size_t layer) {
   LayerState& ls = layers_[layer];
   ls.bindings.clear();
@@ -40,7 +77,8 @@ void Animator::Bind(size_t layer) {
   if (!clip) return;
   for (const auto& track : clip->tracks) {
     Transform* target = track.path.empty() ? &transform() : transform().Find(track.path);
-    ls.bindings.emplace_back(target ? &target->gameObject() : nullptr);
+    GameObject* object = target ? &target->gameObject() : nullptr;
+    ls.bindings.push_back({object, object ? AnimatedComponent(*object, track) : nullptr});
   }
 }
 
@@ -155,15 +193,20 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::ApplyPose(size_t layer) {
-  const LayerState& ls = layers_[layer];
+  LayerState& ls = layers_[layer];
   const AnimationClipPtr& clip = controller_->layers[layer].states[size_t(ls.state)].clip;
   if (!clip) return;
   float t = ls.time;
   if (clip->length > 0) t = clip->loop ? std::fmod(ls.time, clip->length) : std::min(ls.time, clip->length);
   for (size_t k = 0; k < clip->tracks.size() && k < ls.bindings.size(); ++k) {
-    GameObject* target = ls.bindings[k].get();
+    Binding& binding = ls.bindings[k];
+    GameObject* target = binding.object.get();
     if (!target) continue;
     const AnimationTrack& track = clip->tracks[k];
+    // A renderer, graphic or group added since the binding is found on the next pose.
+    if (!binding.component && track.property != AnimatedProperty::Enabled)
+      binding.component = AnimatedComponent(*target, track);
+    Component* component = binding.component.get();
     float v[4];
     SpritePtr sprite;
     AnimationClip::Sample(track, t, v, &sprite);
@@ -177,11 +220,24 @@ void Animator::ApplyPose(size_t layer) {
         break;
       }
       case AnimatedProperty::Color:
-        if (auto* renderer = target->GetComponent<SpriteRenderer>()) renderer->color = {v[0], v[1], v[2], v[3]};
+        if (component) static_cast<SpriteRenderer*>(component)->color = {v[0], v[1], v[2], v[3]};
         break;
       case AnimatedProperty::Sprite:
-        if (auto* renderer = target->GetComponent<SpriteRenderer>()) renderer->sprite = sprite;
+        if (component) static_cast<SpriteRenderer*>(component)->sprite = sprite;
         break;
+      case AnimatedProperty::GraphicColor:
+        if (component) static_cast<Graphic*>(component)->color = {v[0], v[1], v[2], v[3]};
+        break;
+      case AnimatedProperty::GraphicAlpha:
+        if (component) static_cast<Graphic*>(component)->color.a = v[0];
+        break;
+      case AnimatedProperty::CanvasGroupAlpha:
+        if (component) static_cast<CanvasGroup*>(component)->alpha = v[0];
+        break;
+      case AnimatedProperty::Enabled:
+        if (component) component->SetEnabled(v[0] > 0.5f);
+        break;
+      case AnimatedProperty::Active: target->SetActive(v[0] > 0.5f); break;
     }
   }
 }

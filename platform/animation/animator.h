@@ -1,7 +1,9 @@
 #pragma once
 // Plays an AnimatorController on its object: each layer is in one state whose clip moves,
-// turns, scales, tints and swaps the sprites of the object and its children; parameters and
-// triggers move layers between states; clip events call the object's event receivers.
+// turns, scales, tints and swaps the sprites of the object and its children, colours and fades
+// their UI graphics and canvas groups, and switches components and objects on and off (a fade,
+// a banner, a window's "Out" state that hides its box); parameters and triggers move layers
+// between states; clip events call the object's event receivers.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,11 +74,16 @@ class Animator : public Cloneable<Animator> {
   void Update() override;
 
  private:
+  /// What one track moves: its object and, for a component's property, that component.
+  struct Binding {
+    Ref<GameObject> object;
+    Ref<Component> component;
+  };
   struct LayerState {
     int state = -1;
     float time = 0;              // seconds of clip time played in the state
     bool eventsFromStart = true; // events at the state's start time are still due
-    std::vector<Ref<GameObject>> bindings;  // per track of the state's clip
+    std::vector<Binding> bindings;  // per track of the state's clip
   };
   void Enter(size_t layer, int state, float normalizedTime);
   void Bind(size_t layer);

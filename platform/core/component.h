@@ -16,6 +16,7 @@
 // Every concrete component derives through Cloneable<Self, Base> so that Instantiate can copy it
 // (its copy constructor; Refs into the copied tree are pointed at the copies).
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/coroutine.h"
@@ -84,6 +85,7 @@ class Component : public Object {
   bool enabledState_ = false;     // OnEnable has run and OnDisable not since
   uint8_t unusedLoops_ = 0;       // loops whose call this type does not override
   int loopSlots_[3] = {-1, -1, -1};
+  std::optional<int> updateOrder_;  // its type's (update_order.h), read when first listed
   std::vector<std::shared_ptr<CoroutineState>> coroutines_;
 };
 

@@ -70,6 +70,8 @@ void Engine::RunHooks(FramePhase phase) {
 void Engine::RunFixedSteps() {
   constexpr double kTolerance = 1e-9;
   while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kTolerance) {
+    // Components made before a wait for the next fixed step have started when it resumes.
+    registry_.RunPendingStarts();
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = true;
     registry_.fixedLoop.Run();

@@ -5,10 +5,11 @@
 // One frame, in order:
 //   hand-off       work other threads posted to the main thread (main_thread_dispatcher.h)
 //   input          the backend reads the devices, then the Input hooks run
-//   fixed steps    as many 0.02 s steps as the frame's time needs: FixedUpdate, the FixedStep
-//                  hooks (physics), then sequences waiting for the fixed step
+//   fixed steps    as many 0.02 s steps as the frame's time needs: Start of components enabled
+//                  since, FixedUpdate, the FixedStep hooks (physics), then sequences waiting for
+//                  the fixed step
 //   start          Start of components enabled since the last frame
-//   update         Update
+//   update         Update (fixed, frame and late calls go by update order, update_order.h)
 //   sequences      those waiting for the next frame, for seconds, until / while a condition
 //   late update    LateUpdate, then the LateUpdate hooks
 //   drawing        the Render hooks, then the backend shows the frame

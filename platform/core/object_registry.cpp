@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
+#include "platform/core/update_order.h"
 
 namespace engine {
 
@@ -10,16 +11,24 @@ namespace engine {
 
 void ComponentLoop::Add(Component* c) {
   if (c->unusedLoops_ & (1u << kind_) || c->loopSlots_[kind_] >= 0) return;
-  c->loopSlots_[kind_] = static_cast<int>(items_.size());
-  items_.push_back(c);
+  if (!c->updateOrder_) {
+    const Component& kind = *c;
+    c->updateOrder_ = UpdateOrder::Of(typeid(kind));
+  }
+  Bucket& bucket = buckets_[*c->updateOrder_];
+  c->loopSlots_[kind_] = static_cast<int>(bucket.items.size());
+  bucket.items.push_back(c);
+  ++live_;
 }
 
 void ComponentLoop::Remove(Component* c) {
   int& slot = c->loopSlots_[kind_];
   if (slot < 0) return;
-  items_[static_cast<size_t>(slot)] = nullptr;
+  Bucket& bucket = buckets_[*c->updateOrder_];
+  bucket.items[static_cast<size_t>(slot)] = nullptr;
   slot = -1;
-  ++holes_;
+  ++bucket.holes;
+  --live_;
 }
 
 void ComponentLoop::Call(Component* c) const {
@@ -31,28 +40,33 @@ void ComponentLoop::Call(Component* c) const {
 }
 
 void ComponentLoop::Run() {
-  running_ = true;
-  const size_t count = items_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = items_[i];
-    if (!c || !c->started_) continue;
-    Call(c);
-    // `c` may have been destroyed by its own call; its slot is then null.
-    if (items_[i] == c && (c->unusedLoops_ & (1u << kind_))) Remove(c);
+  for (auto& [order, bucket] : buckets_) bucket.passCount = bucket.items.size();
+  // Calls may list components (a new bucket starts with a pass count of 0) and grow a bucket's
+  // items, so each is read by index; map nodes stay where they are.
+  for (auto& [order, bucket] : buckets_) {
+    for (size_t i = 0; i < bucket.passCount; ++i) {
+      Component* c = bucket.items[i];
+      if (!c || !c->started_) continue;
+      Call(c);
+      // `c` may have been destroyed by its own call; its slot is then null.
+      if (bucket.items[i] == c && (c->unusedLoops_ & (1u << kind_))) Remove(c);
+    }
+    bucket.passCount = 0;
   }
-  running_ = false;
-  if (holes_ > 32 && holes_ * 4 > items_.size()) Compact();
+  for (auto& [order, bucket] : buckets_) {
+    if (bucket.holes > 32 && bucket.holes * 4 > bucket.items.size()) Compact(bucket);
+  }
 }
 
-void ComponentLoop::Compact() {
+void ComponentLoop::Compact(Bucket& bucket) const {
   size_t out = 0;
-  for (Component* c : items_) {
+  for (Component* c : bucket.items) {
     if (!c) continue;
     c->loopSlots_[kind_] = static_cast<int>(out);
-    items_[out++] = c;
+    bucket.items[out++] = c;
   }
-  items_.resize(out);
-  holes_ = 0;
+  bucket.items.resize(out);
+  bucket.holes = 0;
 }
 
 // ---- ObjectRegistry ----

@@ -1,6 +1,7 @@
 #pragma once
 // Every scene object of the running engine, the per-frame call lists and the destroy queue.
 // Game code reaches it through the free functions at the bottom of this file.
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,7 +12,8 @@
 
 namespace engine {
 
-/// The components that receive one per-frame call, in the order they became enabled.
+/// The components that receive one per-frame call: by their type's update order
+/// (update_order.h), then in the order they became enabled.
 class ComponentLoop {
  public:
   enum Kind : uint8_t { Fixed = 0, Frame = 1, Late = 2 };
@@ -21,15 +23,19 @@ class ComponentLoop {
   void Remove(Component* c);
   /// Calls every started component that was listed when the pass began.
   void Run();
-  size_t size() const { return items_.size() - holes_; }
+  size_t size() const { return live_; }
 
  private:
+  struct Bucket {  // the components of one update order
+    std::vector<Component*> items;
+    size_t holes = 0;
+    size_t passCount = 0;  // how many were listed when the running pass began
+  };
   void Call(Component* c) const;
-  void Compact();
+  void Compact(Bucket& bucket) const;
   Kind kind_;
-  std::vector<Component*> items_;
-  size_t holes_ = 0;
-  bool running_ = false;
+  std::map<int, Bucket> buckets_;  // nearly always the one bucket of order 0
+  size_t live_ = 0;
 };
 
 class ObjectRegistry {

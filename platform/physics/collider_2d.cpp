@@ -7,7 +7,7 @@
 namespace engine {
 
 Collider2D::Collider2D(const Collider2D& other)
-    : Component(other), isTrigger(other.isTrigger), offset_(other.offset_) {}
+    : Component(other), isTrigger(other.isTrigger), sharedMaterial(other.sharedMaterial), offset_(other.offset_) {}
 
 void Collider2D::SetOffset(Vector2 offset) {
   offset_ = offset;
@@ -22,6 +22,12 @@ void Collider2D::OnDisable() {
 
 void Collider2D::ShapeChanged() {
   if (slot_ >= 0) PhysicsWorld2D::Get().MarkStale(*this);
+}
+
+PhysicsMaterial2D Collider2D::material() const {
+  if (sharedMaterial) return *sharedMaterial;
+  const Rigidbody2D* body = attachedRigidbody();
+  return body && body->sharedMaterial ? *body->sharedMaterial : PhysicsMaterial2D{};
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {

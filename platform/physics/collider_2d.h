@@ -8,7 +8,10 @@
 // Pointer presses reach an object through its colliders (collider_pointer_input.h), and contacts
 // of its body with static colliders through CollisionHandler2D (collision_2d.h).
 #include "platform/core/component.h"
+#include <optional>
+
 #include "platform/physics/convex_shape_2d.h"
+#include "platform/physics/physics_material_2d.h"
 
 namespace engine {
 
@@ -25,12 +28,16 @@ class Collider2D : public Component {
 
   /// Found by queries, but bodies pass through it.
   bool isTrigger = false;
+  /// Its surface; when it has none, that of its rigid body, else a surface that does not bounce.
+  std::optional<PhysicsMaterial2D> sharedMaterial;
 
   Vector2 offset() const { return offset_; }
   void SetOffset(Vector2 offset);
 
   /// The enabled rigid body on this object or its nearest ancestor with one, if any.
   [[nodiscard]] Rigidbody2D* attachedRigidbody() const;
+  /// The surface contacts with it use (see sharedMaterial).
+  [[nodiscard]] PhysicsMaterial2D material() const;
   /// The world-space bounding rectangle of the shape.
   [[nodiscard]] Rect bounds() const;
   /// Whether the world point lies in the shape (see ContainsPoint for points on edges).

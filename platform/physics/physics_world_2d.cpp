@@ -21,6 +21,8 @@ constexpr int kMaxBucketsPerCollider = 64;
 constexpr float kMaxTravelPerCheck = 0.25f;
 constexpr int kMaxSubsteps = 16;
 constexpr int kContactPasses = 4;
+// Strikes slower than this (units per second) do not bounce: a resting body would jitter.
+constexpr float kBounceThreshold = 1.0f;
 // How near two colliders must stay to go on touching once a step no longer pushes them apart.
 constexpr float kContactSkin = 0.005f;
 
@@ -260,8 +262,13 @@ void PhysicsWorld2D::ResolveContacts(Rigidbody2D& body, const std::vector<Collid
         if (!contact) continue;
         found.push_back({mine, other.collider, {SupportPoint(shape, -contact->normal), contact->normal}});
         t.SetPosition(t.position() + Vector3(contact->normal * contact->depth));
-        float into = Vector2::Dot(body.velocity, contact->normal);
-        if (into < 0) body.velocity -= contact->normal * into;
+        const float into = Vector2::Dot(body.velocity, contact->normal);
+        if (into < 0) {
+          float turned = 1;  // the speed into the surface is taken away, and the bounce turned back
+          if (-into >= kBounceThreshold)
+            turned += std::max(mine->material().bounciness, other.collider->material().bounciness);
+          body.velocity -= contact->normal * (into * turned);
+        }
         shape = ShapeOf(*mine);
         pushed = true;
       }

@@ -3,11 +3,16 @@
 //
 // Dynamic bodies fall with gravity (times `gravityScale`) and are stopped by the colliders of
 // static objects (colliders without a body, or on kinematic or static bodies): on contact they
-// are pushed out and lose the part of their velocity that went into the surface, without bounce
-// or friction. Dynamic bodies pass through each other. Kinematic bodies move by their velocity
+// are pushed out and lose the part of their velocity that went into the surface, or turn part of
+// it back when a material bounces (physics_material_2d.h); there is no friction. A strike slower
+// than 1 unit per second does not bounce, so resting bodies stay at rest. Dynamic bodies pass
+// through each other. Kinematic bodies move by their velocity
 // and ignore everything; static bodies stay put.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/physics/physics_material_2d.h"
+
+#include <optional>
 
 namespace engine {
 
@@ -24,6 +29,8 @@ class Rigidbody2D : public Cloneable<Rigidbody2D> {
   /// Kept for the game, which weighs bodies while they are held; contacts here are only with
   /// static colliders, where mass makes no difference.
   float mass = 1;
+  /// The surface of its colliders that have none of their own.
+  std::optional<PhysicsMaterial2D> sharedMaterial;
 
   Vector2 position() const { return transform().position(); }
   float rotation() const { return transform().rotationZ(); }

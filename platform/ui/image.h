@@ -24,6 +24,10 @@ class Image : public Cloneable<Image, Graphic> {
   /// as vertical ones.
   int fillOrigin = 0;
 
+  /// Simple and filled pictures keep the sprite's proportions: drawn as large as the rectangle
+  /// allows, placed in it by its pivot.
+  bool preserveAspect = false;
+
   /// Sizes the rectangle to the sprite's pixels.
   void SetNativeSize();
 

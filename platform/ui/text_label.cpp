@@ -3,6 +3,7 @@
 #include "platform/ui/text_label.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/render/sprite.h"
@@ -36,14 +37,19 @@ void TextLabel::SetText(std::string text) {
 }
 
 TextLabel::Key TextLabel::CurrentKey() const {
-  return {textVersion_, font.get(), fontSize, lineSpacing, fontStyle, alignment, richText, enableWordWrapping,
+  return {textVersion_,     font.get(),  fontSize,          lineSpacing, characterSpacing, enableAutoSizing,
+          fontSizeMin,      fontSizeMax, fontStyle,         alignment,   richText,         enableWordWrapping,
           rectTransform().rect().size(), color};
 }
 
 TextInfo& TextLabel::textInfo() {
   Key key = CurrentKey();
   if (!laidOut_ || !(*laidOut_ == key)) {
-    Layout(key, enableWordWrapping ? key.size.x : std::numeric_limits<float>::infinity(), info_);
+    const float wrapWidth = enableWordWrapping ? key.size.x : std::numeric_limits<float>::infinity();
+    if (key.autoSize)
+      LayoutToFit(key, wrapWidth, info_);
+    else
+      Layout(key, wrapWidth, info_);
     laidOut_ = key;
     vertexEdits_ = false;
   }
@@ -53,6 +59,29 @@ TextInfo& TextLabel::textInfo() {
 void TextLabel::ForceMeshUpdate() {
   laidOut_.reset();
   textInfo();
+}
+
+void TextLabel::LayoutToFit(Key key, float wrapWidth, TextInfo& out) const {
+  const auto fits = [&](const TextInfo& laid) {
+    return laid.contentWidth <= key.size.x + 1e-3f && laid.contentHeight <= key.size.y + 1e-3f;
+  };
+  // The largest whole size that fits, found by halving the range; the smallest when none does.
+  int low = int(std::ceil(key.sizeMin)), high = std::max(low, int(std::floor(key.sizeMax)));
+  key.fontSize = float(low);
+  Layout(key, wrapWidth, out);
+  if (!fits(out)) return;
+  TextInfo trial;
+  while (low < high) {
+    const int middle = low + (high - low + 1) / 2;
+    key.fontSize = float(middle);
+    Layout(key, wrapWidth, trial);
+    if (fits(trial)) {
+      low = middle;
+      std::swap(out, trial);
+    } else {
+      high = middle - 1;
+    }
+  }
 }
 
 void TextLabel::Layout(const Key& key, float wrapWidth, TextInfo& out) const {
@@ -72,6 +101,7 @@ void TextLabel::Layout(const Key& key, float wrapWidth, TextInfo& out) const {
     c.underline |= HasStyle(key.style, FontStyles::Underline);
     c.strikethrough |= HasStyle(key.style, FontStyles::Strikethrough);
     if (c.codepoint == U'\n') continue;
+    c.characterSpacing += key.characterSpacing * c.size / 100.0f;
     advance[i] = (c.isSprite() ? c.size : metrics.Advance(c.codepoint, c.size, c.bold)) + c.characterSpacing;
   }
 

@@ -88,6 +88,13 @@ class TextLabel : public Cloneable<TextLabel, Graphic>, public ILayoutSource {
   TextAlignment alignment = TextAlignment::TopLeft;
   /// Extra distance between lines, in hundredths of the font size.
   float lineSpacing = 0;
+  /// Extra advance after each character, in hundredths of its size (negative draws them closer).
+  float characterSpacing = 0;
+  /// Lays the text out at the largest size from fontSizeMin to fontSizeMax (whole sizes) at
+  /// which it fits its rectangle, or at fontSizeMin when none does; fontSize is then not used.
+  bool enableAutoSizing = false;
+  float fontSizeMin = 18;
+  float fontSizeMax = 72;
   bool richText = true;
   bool enableWordWrapping = true;
   /// Characters from this index on are not drawn.
@@ -122,7 +129,9 @@ class TextLabel : public Cloneable<TextLabel, Graphic>, public ILayoutSource {
   struct Key {
     uint64_t textVersion;  // the text itself is not copied to tell a change
     const GlyphMetrics* font;
-    float fontSize, lineSpacing;
+    float fontSize, lineSpacing, characterSpacing;
+    bool autoSize;
+    float sizeMin, sizeMax;
     FontStyles style;
     TextAlignment alignment;
     bool richText, wrap;
@@ -132,6 +141,8 @@ class TextLabel : public Cloneable<TextLabel, Graphic>, public ILayoutSource {
   };
   Key CurrentKey() const;
   void Layout(const Key& key, float wrapWidth, TextInfo& out) const;
+  /// Lays out at the largest fitting size between the key's bounds.
+  void LayoutToFit(Key key, float wrapWidth, TextInfo& out) const;
 
   std::string text_;
   uint64_t textVersion_ = 0;

@@ -22,6 +22,22 @@
 namespace engine {
 namespace {
 
+// Narrows the corners lo..hi to the largest box of the given width-to-height proportion, placed
+// in them by the pivot (0.5, 0.5: centred).
+void KeepAspect(float aspect, Vector2 pivot, Vector2& lo, Vector2& hi) {
+  const Vector2 size = hi - lo;
+  if (aspect <= 0 || size.x <= 0 || size.y <= 0) return;
+  if (size.x / size.y > aspect) {
+    const float width = size.y * aspect;
+    lo.x += (size.x - width) * pivot.x;
+    hi.x = lo.x + width;
+  } else {
+    const float height = size.x / aspect;
+    lo.y += (size.y - height) * pivot.y;
+    hi.y = lo.y + height;
+  }
+}
+
 struct Painter {
   DrawList& list;
   SortKey key;
@@ -77,6 +93,8 @@ struct Painter {
     if (sprite && texture) uv = sprite->uvRect();
     const QuadFrame frame = FrameOf(image.transform());
     Vector2 lo{r.xMin(), r.yMin()}, hi{r.xMax(), r.yMax()};
+    if (image.preserveAspect && sprite && image.type != Image::Type::Sliced)
+      KeepAspect(sprite->rect().width / sprite->rect().height, image.rectTransform().pivot(), lo, hi);
     if (image.type == Image::Type::Filled && image.fillAmount() < 1) {
       float f = image.fillAmount();
       if (f <= 0) return;

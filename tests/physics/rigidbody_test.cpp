@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/object_registry.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/collision_2d.h"
 #include "platform/physics/physics_2d.h"
@@ -133,6 +135,48 @@ TEST_F(RigidBodies, ABallOnTheDropBoardHearsEachPegOnceAndFallsThroughTheSlotInt
   auto at = Physics2D::OverlapPointAll(ball->transform().position());
   EXPECT_EQ(at.size(), 2u);  // the ball and the slot it lies in
   EXPECT_TRUE(std::find(at.begin(), at.end(), slotBox) != at.end());
+}
+
+TEST_F(RigidBodies, ABodyBouncesByTheLivelierMaterialAndComesToRest) {
+  struct Case {
+    const char* name;
+    std::optional<float> ball;   // the ball's body
+    std::optional<float> floor;  // the floor's collider
+    float rebound;               // of the height it fell
+  };
+  const Case cases[] = {
+      {"no material", std::nullopt, std::nullopt, 0},
+      {"the ball's body", 0.5f, std::nullopt, 0.25f},
+      {"the floor's collider", std::nullopt, 0.8f, 0.64f},
+      {"the livelier of the two", 0.3f, 0.8f, 0.64f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* floor = GameObject::Create("floor");
+    auto* floorBox = floor->AddComponent<BoxCollider2D>();
+    floorBox->SetSize({10, 1});  // top at y = 0.5
+    if (c.floor) floorBox->sharedMaterial = PhysicsMaterial2D{*c.floor};
+    auto* ball = GameObject::Create("ball");
+    ball->transform().SetPosition({0, 4.7f});  // 4 above its resting height
+    ball->AddComponent<CircleCollider2D>()->SetRadius(0.2f);
+    auto* body = ball->AddComponent<Rigidbody2D>();
+    if (c.ball) body->sharedMaterial = PhysicsMaterial2D{*c.ball};
+
+    ASSERT_TRUE(engine.RunUntil([&] { return ball->transform().position().y < 1; }, 3));
+    engine.RunSeconds(0.1f);  // the first strike
+    float highest = 0.7f;
+    for (int frame = 0; frame < 120; ++frame) {
+      engine.Step();
+      highest = std::max(highest, ball->transform().position().y);
+    }
+    EXPECT_NEAR((highest - 0.7f) / 4, c.rebound, 0.05f);
+
+    engine.RunSeconds(15);
+    EXPECT_NEAR(ball->transform().position().y, 0.7f, 1e-3f) << "slow strikes do not bounce: it rests";
+    EXPECT_NEAR(body->velocity.y, 0, 0.2f);
+    DestroyImmediate(floor);
+    DestroyImmediate(ball);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/system/clipboard.h"
 #include "platform/system/display.h"
@@ -69,6 +70,11 @@ TEST_F(SystemServices, HeadlessOpeningIsRecordedNotStartedAndOptionLikeTargetsAr
   Debug::SetConsoleEnabled(true);
   EXPECT_EQ(engine.Service<OpenedTargets>().targets, std::vector<std::string>{"https://example.org/mods"});
   EXPECT_EQ(log.Count("Refused"), 2);
+}
+
+TEST(Application, TheBuildsPackageIdentifierIsASettingOfTheContent) {
+  HeadlessEngine engine(SATCHEL_CONTENT_DIR);
+  EXPECT_EQ(Application::identifier(), "com.satcheldeep.game");
 }
 
 }  // namespace

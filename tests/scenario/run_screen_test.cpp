@@ -213,6 +213,23 @@ TEST_F(RunScreen, TheBannerShowsItselfAndLeaves) {
   EXPECT_EQ(banner.transform().localScale(), Vector3::one()) << "ready to show again";
 }
 
+TEST_F(RunScreen, APopUpRisesFadesAndRemovesItself) {
+  OpenDadod();
+  run->CreatePopUp("Not enough energy", 1);
+  engine::TextLabel* text = nullptr;
+  for (engine::TextLabel* label : engine::FindObjectsOfType<engine::TextLabel>()) {
+    if (label->text() == "Not enough energy") text = label;
+  }
+  ASSERT_TRUE(text);
+  const engine::Ref<engine::TextLabel> shown(text);
+  engine.RunSeconds(0.5f);
+  EXPECT_FLOAT_EQ(shown->color.a, 1);
+  EXPECT_GT(shown->transform().localPosition().y, 20) << "rising";
+  engine.RunSeconds(0.5f);
+  EXPECT_NEAR(shown->color.a, 0.5f, 0.05f) << "fading";
+  EXPECT_TRUE(engine.RunUntil([&] { return !shown; }, 1)) << "gone at the end of its animation";
+}
+
 TEST_F(RunScreen, TheOptionsAndTheEncyclopediaOpenAndCloseFromTheirButtons) {
   OpenDadod();
   engine::GameObject* options = engine::GameObject::Find("UI Canvas/OptionsButton");
