@@ -417,7 +417,6 @@ class GameManager : public engine::Cloneable<GameManager> {
   std::vector<engine::GameObject*> GetItems(engine::Vector2, int, float, int, bool, const Item2::ItemTypes&) { return {}; }
   /// Moves the run to the next floor through the door.
   engine::Coroutine NextLevel(int) { co_return; }
-  void KeyBoardControls() {}
   void SaveGame() {}
   void ChangeCurse(int) {}
   /// The choice dialog over the items, titled `name`; the player must pick one.
@@ -473,8 +472,13 @@ class GameManager : public engine::Cloneable<GameManager> {
   void ConsiderReorganizeItem() {}
   /// Targets the enemy (the target marker comes with the battle screen).
   void SelectEnemy(Enemy* enemy);
-  /// Moves the target to the nearest live enemy right of the current one, wrapping to the leftmost.
+  /// Moves the target to the nearest live enemy right of the current one, wrapping to the leftmost;
+  /// with `tryToIgnoreCharmedEnemies` a charmed one is taken only when no other is left.
   void TargetNextEnemy(bool tryToIgnoreCharmedEnemies);
+  /// The mirror image: the nearest to the left, wrapping to the rightmost.
+  void TargetPreviousEnemy(bool tryToIgnoreCharmedEnemies);
+  /// Asks the cursor to follow the backpack when it is on top, else the hero on the map.
+  void RecenterCursor();
   /// Picks the target again after the line of defenders changed.
   void ReselectEnemyForDefenders();
   /// A random curse of the list (a fresh one when empty) at the director's position.
@@ -529,6 +533,9 @@ class GameManager : public engine::Cloneable<GameManager> {
   void Die();
   void ShowViewButtons();
   void MarkTarget();
+  /// The run screen's keys and the pad's logical buttons: rotation, the map or the backpack, the
+  /// end of the turn, and the choice of target (game_manager_keys.cpp).
+  void KeyBoardControls();
   // Development mode's keys and the item export (game_manager_debug.cpp).
   void DebugKeys();
   void ExportItems() const;

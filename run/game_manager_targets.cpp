@@ -1,8 +1,6 @@
 // GameManager: the battle target and the curses enemies hand the hero.
 #include "run/game_manager.h"
 
-#include <algorithm>
-
 #include "combat/enemy.h"
 #include "combat/status.h"
 #include "platform/core/templates.h"
@@ -10,18 +8,49 @@
 
 void GameManager::SelectEnemy(Enemy* enemy) { targetedEnemy = enemy; }
 
-void GameManager::TargetNextEnemy(bool tryToIgnoreCharmedEnemies) {
-  std::vector<Enemy*> line;
-  for (Enemy* enemy : Enemy::SortEnemiesLeftToRight(Enemy::allEnemies)) {
-    const bool charmed = enemy->stats && enemy->stats->IsCharmed();
-    if (!enemy->dead && !(tryToIgnoreCharmedEnemies && charmed)) line.push_back(enemy);
+namespace {
+
+/// The enemy a step along the line from the target: `direction` +1 looks right (the nearest,
+/// wrapping to the leftmost), −1 left. Three passes, each only when the one before found none:
+/// uncharmed enemies with a status (only when asked to avoid charmed ones), then any with a
+/// status, then any living enemy at the far end of the line.
+Enemy* Neighbour(const Enemy* target, int direction, bool tryToIgnoreCharmedEnemies) {
+  const float targetX = target ? target->transform().position().x : 0;
+  const auto x = [direction](const Enemy& enemy) { return float(direction) * enemy.transform().position().x; };
+  const auto ahead = [&](const Enemy& enemy) { return x(enemy) > float(direction) * targetX; };
+  const auto nearest = [&](auto&& admits) {
+    Enemy* best = nullptr;
+    for (Enemy* enemy : Enemy::allEnemies) {
+      if (enemy == target || enemy->dead || !admits(*enemy)) continue;
+      if (!best || x(*enemy) < x(*best)) best = enemy;
+    }
+    return best;
+  };
+  const bool targetCharmed = target && target->stats && target->stats->IsCharmed();
+  Enemy* found = nullptr;
+  if (tryToIgnoreCharmedEnemies) {
+    found = nearest([&](Enemy& enemy) {
+      return enemy.stats && !enemy.stats->IsCharmed() && (!target || targetCharmed || ahead(enemy));
+    });
   }
-  if (line.empty()) return;
-  const float currentX = targetedEnemy ? targetedEnemy->transform().position().x : -1e9f;
-  const auto next = std::find_if(line.begin(), line.end(), [&](Enemy* e) {
-    return e != targetedEnemy.get() && e->transform().position().x > currentX;
-  });
-  SelectEnemy(next != line.end() ? *next : line.front());
+  if (!found && target) found = nearest([&](const Enemy& enemy) { return enemy.stats && ahead(enemy); });
+  if (!found && !target) {
+    for (Enemy* enemy : Enemy::allEnemies) {
+      if (!enemy->dead && enemy->stats) found = enemy;
+    }
+  }
+  if (!found) found = nearest([](const Enemy&) { return true; });
+  return found;
+}
+
+}  // namespace
+
+void GameManager::TargetNextEnemy(bool tryToIgnoreCharmedEnemies) {
+  if (Enemy* next = Neighbour(targetedEnemy.get(), 1, tryToIgnoreCharmedEnemies)) SelectEnemy(next);
+}
+
+void GameManager::TargetPreviousEnemy(bool tryToIgnoreCharmedEnemies) {
+  if (Enemy* previous = Neighbour(targetedEnemy.get(), -1, tryToIgnoreCharmedEnemies)) SelectEnemy(previous);
 }
 
 void GameManager::ReselectEnemyForDefenders() {

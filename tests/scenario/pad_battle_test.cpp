@@ -1,7 +1,7 @@
 // Dadod against a rat and a pickpocket, played with a game pad alone: the stick jumps the cursor
 // between the bag's squares and items and out to the enemies, A picks an item up and drops it,
-// the hint bar tells at every place what the buttons do, the battle buttons are pressed and the
-// battle is won. A picture of the hint bar with its button pictures is kept as
+// the triggers turn a carried item and, in battle, choose the target, the hint bar tells at
+// every place what the buttons do, the battle buttons are pressed and the battle is won. A picture of the hint bar with its button pictures is kept as
 // artifacts/hints.png.
 #include "combat/enemy_action_preview.h"
 #include "core/singleton.h"
@@ -28,6 +28,12 @@ TEST_F(PadBattle, TheStickReachesItemsSquaresAndEnemiesTheHintsFollowAndTheBattl
   Tap(Pad::South);
   ASSERT_EQ(run->draggingItem.get(), &buckler->gameObject());
   EXPECT_EQ(Hints(), (Rows{"lt+rt cpRotate", "b cpDrop", "x cpExamine", "a cpPlace"}));
+  const float upright = buckler->transform().rotationZ();
+  Pull(true);
+  EXPECT_NEAR(std::remainder(buckler->transform().rotationZ() - upright, 360.0f), -90, 0.01f) << "the right trigger turns it";
+  engine.RunSeconds(0.25f);  // an item turns at most every 0.2 s
+  Pull(false);
+  EXPECT_NEAR(std::remainder(buckler->transform().rotationZ() - upright, 360.0f), 0, 0.01f) << "the left one turns it back";
   Step({0, -1});
   Step({0, -1});
   Tap(Pad::South);
@@ -65,6 +71,19 @@ TEST_F(PadBattle, TheStickReachesItemsSquaresAndEnemiesTheHintsFollowAndTheBattl
   EXPECT_TRUE(cursor()->gameWorldDestinationTransform->gameObject().GetComponent<EnemyActionPreview>());
   ASSERT_TRUE(StepTo({1, 0}, target.gameObject(), 3));
   EXPECT_EQ(Hints(), (Rows{"lt+rt cpSelect Enemy"})) << "nothing to press on an enemy but the choice of target";
+
+  // The triggers choose the target: the right one the next enemy to the right (wrapping round
+  // to the leftmost), the left one back. Nothing in the bag turns meanwhile.
+  ASSERT_EQ(harness->enemies().size(), 2u);
+  const Enemy* other = harness->enemies()[0].get() == &target ? harness->enemies()[1].get() : harness->enemies()[0].get();
+  const float stoneTurn = Item("Skipping Stone")->transform().rotationZ();
+  Pull(true);
+  EXPECT_EQ(run->targetedEnemy.get(), other);
+  Pull(false);
+  EXPECT_EQ(run->targetedEnemy.get(), &target);
+  Pull(false);
+  EXPECT_EQ(run->targetedEnemy.get(), other) << "round the line's end";
+  EXPECT_EQ(Item("Skipping Stone")->transform().rotationZ(), stoneTurn);
 
   // The skipping stone may move in battle, and moving it throws it at the target: A picks it up,
   // the stick carries it a square up (where the buckler was) or back down, A lets it go. Y ends

@@ -27,6 +27,14 @@ class PadBattle : public BattleScene {
     input.ReleasePadButton(button);
     engine.RunFrames(2);
   }
+  /// One pull of a trigger (the left or the right one), let go.
+  void Pull(bool right) {
+    const auto trigger = right ? engine::GamepadAxis::RightTrigger : engine::GamepadAxis::LeftTrigger;
+    input.SetPadAxis(trigger, 1);
+    engine.RunFrames(2);
+    input.SetPadAxis(trigger, 0);
+    engine.RunFrames(2);
+  }
   /// One push of the stick: the cursor jumps once and glides to its new place.
   void Step(Vector2 direction) {
     input.SetStick(true, direction);
