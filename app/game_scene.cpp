@@ -7,8 +7,7 @@
 #include "app/pet_templates.h"
 #include "app/scene_sprites.h"
 #include "app/touch_panels.h"
-#include "backpack/grid_object.h"
-#include "backpack/grid_square.h"
+#include "backpack/backpack_install.h"
 #include "cards/card.h"
 #include "cards/context_menu_manager.h"
 #include "combat/action_button_manager.h"
@@ -37,7 +36,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/templates.h"
-#include "platform/grid/grid.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -68,7 +66,7 @@ using engine::Vector3;
 
 // The layout in world units (the camera shows 20 by 11.25 around the origin): the backpack in
 // the upper middle, the combat line along the ground, the hero on the left facing the enemies.
-constexpr Vector3 kGridParent{0, 2, 0};
+constexpr Vector3 kBagPosition{0, 2, 0};
 constexpr float kGround = -3.4f;
 constexpr float kHeroX = -7;
 constexpr float kEnemySpawnX = 9;
@@ -149,27 +147,6 @@ GameObject* BuildManagers() {
   go->AddComponent<VE8Manager>();
   go->AddComponent<Vaduzur>();
   return go;
-}
-
-/// The backpack's cell index, the bag's parent, the loose items' parent and the cell template.
-GameObject* BuildBackpack(GameManager& run) {
-  GameObject* layout = GameObject::Create("Grid");
-  layout->transform().SetPosition({-0.5f, -0.5f, 0});  // cells have their centres on whole units
-  GridObject::grid = layout->AddComponent<engine::Grid>();
-  GameObject* bag = GameObject::Create("GridParent");
-  bag->tag = "GridParent";
-  bag->transform().SetPosition(kGridParent);
-  GameObject* items = GameObject::Create("ItemParent");
-  items->tag = "ItemParent";
-  run.itemsParent = &items->transform();
-
-  GameObject* cell = engine::Templates::Create("GridSquare");
-  cell->tag = "GridSquare";
-  cell->AddComponent<engine::BoxCollider2D>();
-  cell->AddComponent<GridObject>()->type = GridObject::Type::grid;
-  cell->AddComponent<engine::SpriteRenderer>()->sortingOrder = -1;
-  cell->AddComponent<GridSquare>();
-  return cell;
 }
 
 /// The slot a figure takes in the combat line.
@@ -313,7 +290,7 @@ void BuildGameScene() {
 
   GameObject* effectTemplate = ui::StatusEffectTemplate("StatusEffect");
   GameObject* damageTemplate = ui::FloatingTextTemplate("DamageIndicator", 36, 1, 1.5f);
-  GameObject* cellTemplate = BuildBackpack(run);
+  GameObject* cellTemplate = InstallBackpack(run, kBagPosition);
   GameObject* spacerTemplate = SpacerTemplate();
   BuildHero(run, *cellTemplate, *spacerTemplate, canvases, *effectTemplate, *damageTemplate);
   BuildPetTemplates({*spacerTemplate, *effectTemplate, *damageTemplate, kGround});

@@ -100,7 +100,8 @@ void BuildHalves(GameManager& run) {
   GameObject* inventory = GameObject::Create("Inventory");
   inventory->tag = "Inventory";
   inventory->transform().SetPosition(kBackpackRest);
-  for (const char* part : {"GridParent", "ItemParent"}) Tagged(part).transform().SetParent(&inventory->transform());
+  // The bag moves together with what holds it (the hero's frame around the squares).
+  for (const char* part : {"GridParent", "ItemParent"}) Tagged(part).transform().root()->SetParent(&inventory->transform());
   run.inventoryTransform = &inventory->transform();
 
   GameObject* map = GameObject::Create("Map");

@@ -14,6 +14,7 @@
 #include "app/battle_harness.h"
 #include "app/game_scene.h"
 #include "backpack/item_movement.h"
+#include "backpack/item_movement_manager.h"
 #include "cards/context_menu.h"
 #include "cards/context_menu_button.h"
 #include "cards/context_menu_button_and_cost.h"
@@ -113,14 +114,20 @@ class BattleScene : public ::testing::Test {
     SettleAction();
   }
 
-  /// Lets the player's action and the effects it set off finish.
+  /// Lets the player's action and the effects it set off finish: the drop, the combat move
+  /// (which waits for the grid's post-move rules before it uses the item), the rules themselves
+  /// and the effects.
   bool SettleAction() {
     const auto dropping = [] {
       return std::any_of(ItemMovement::allItems.begin(), ItemMovement::allItems.end(),
                          [](const ItemMovement* item) { return item->isDragging || item->isStoppingDrag; });
     };
+    const auto rulesRunning = [] { return ItemMovementManager::main && ItemMovementManager::main->isRunning; };
     engine.RunFrames(3);
-    return engine.RunUntil([&] { return !dropping() && flow->battlePhase != Phase::playerAction && flow->IsComplete(); }, 10);
+    return engine.RunUntil([&] {
+      return !dropping() && !rulesRunning() && run->inventoryPhase != GameManager::InventoryPhase::inCombatMove &&
+             flow->battlePhase != Phase::playerAction && flow->IsComplete();
+    }, 10);
   }
 
   // ---- what the player sees ----
