@@ -122,6 +122,11 @@ void ItemPouch::OpenPouch() {
   contents.SetParent(inventoryRoot);
   contents.SetLocalEulerAngles({0, 0, 0});
   contents.SetLocalPosition(pouchPosition ? Vector3{5, -3, -3.1f} : Vector3{5, -2, -3.1f});
+  // The window's squares stand on the backpack's cells, where the items dropped on them snap,
+  // wherever the inventory rests.
+  const Vector3 at = contents.position();
+  const engine::Vector2 cell = GridObject::CellToWorld(GridObject::WorldToCell(at));
+  contents.SetPosition({cell.x, cell.y, at.z});
   // Members keep their place on the pouch grid from one opening to the next.
   MoveAllItems(contents.localPosition() - lastOpeningPosition);
   lastOpeningPosition = contents.localPosition();

@@ -1,9 +1,11 @@
 #pragma once
-// The names of Item2's enumerations in value order, as the authored item files write them.
+// The names of Item2's enumerations (and of the item menu's commands) in value order, as the
+// authored item files write them.
 // Keep in step with items/item2_records.h: a name's place is its stored number.
 #include <array>
 #include <string_view>
 
+#include "cards/context_menu_button.h"
 #include "heroes/authored_enum.h"
 #include "items/item2_records.h"
 
@@ -230,4 +232,13 @@ template <>
 struct EnumNames<Item2Records::EnergyEffect::MovementType> {
   static constexpr std::array<std::string_view, 4> names{
     "global", "localToThisRotation", "localToEntranceDirection", "relative"};
+};
+
+template <>
+struct EnumNames<ContextMenuButton::Type> {
+  static constexpr std::array<std::string_view, 23> names{
+    "useItem", "viewCard", "useItemMax", "rerollItems", "createRoom", "startBattle", "addCombatReward",
+    "duplicatePotion", "combineConsumables", "flipX", "test", "returnCarving", "sellCarving", "openPouch",
+    "closePouch", "viewInventory", "recallPet", "sellItem", "unlock", "transform", "selectForComboUse",
+    "alternateUse", "viewResearch"};
 };

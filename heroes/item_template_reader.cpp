@@ -14,6 +14,7 @@
 #include "backpack/item_movement.h"
 #include "backpack/grid_square.h"
 #include "backpack/item_pouch.h"
+#include "cards/context_menu_button_and_cost.h"
 #include "core/pixel_art_sprites.h"
 #include "heroes/authored_enum.h"
 #include "heroes/authored_number.h"
@@ -235,6 +236,15 @@ std::shared_ptr<Records::Cost> ReadCost(const OrderedJson& json) {
   return cost;
 }
 
+std::shared_ptr<ContextMenuButton::ContextMenuButtonAndCost> ReadContextMenuOption(const OrderedJson& json) {
+  auto option = std::make_shared<ContextMenuButton::ContextMenuButtonAndCost>();
+  Fields fields(json);
+  fields.Read("type", option->type);
+  fields.ReadRecords("costs", option->costs, ReadCost);
+  fields.Done();
+  return option;
+}
+
 std::shared_ptr<Records::Modifier> ReadModifier(const OrderedJson& json) {
   auto modifier = std::make_shared<Records::Modifier>();
   Fields fields(json);
@@ -366,6 +376,7 @@ void ReadItem2(Fields& fields, Item2& item, CreatedNames& createdNames) {
   fields.ReadRecords("addModifiers", item.addModifiers, ReadAddModifier);
   fields.ReadRecords("energyEffects", item.energyEffects, ReadEnergyEffect);
   fields.ReadRecords("activeItemStatusEffects", item.activeItemStatusEffects, ReadItemStatusEffect);
+  fields.ReadRecords("contextMenuOptions", item.contextMenuOptions, ReadContextMenuOption);
 }
 
 /// The hero components an item may carry, read before the template is made.

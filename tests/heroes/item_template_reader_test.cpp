@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "cards/context_menu_button_and_cost.h"
 #include "items/item2.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
@@ -35,7 +36,8 @@ TEST_F(ItemTemplateReaderTest, ReadsFieldsByNameAndRecordsWithTheirDefaults) {
                    "typesToModify": ["Weapon"], "effects": [{"type": "Damage", "value": 0.5, "mathematicalType": "multiplicative"}]}],
     "createEffects": [{"trigger": "onCombatEnd", "itemsToCreate": ["Pebble"]}],
     "usesLimits": [{"type": "perCombat", "value": 2}],
-    "activeItemStatusEffects": [{"type": "buoyant", "length": "permanent"}]
+    "activeItemStatusEffects": [{"type": "buoyant", "length": "permanent"}],
+    "contextMenuOptions": [{"type": "openPouch"}, {"type": "transform", "costs": [{"type": "gold", "baseValue": 3}]}]
   })");
   Write("Pebble.json", R"({"name": "Pebble"})");
   const auto templates = ItemTemplateReader::LoadAll(folder);
@@ -62,6 +64,11 @@ TEST_F(ItemTemplateReaderTest, ReadsFieldsByNameAndRecordsWithTheirDefaults) {
   EXPECT_EQ(charm.usesLimits[0]->type, Item2::LimitedUses::Type::perCombat);
   EXPECT_EQ(charm.usesLimits[0]->currentValue, Item2::kUnset);
   EXPECT_EQ(charm.activeItemStatusEffects[0]->type, Item2::ItemStatusEffect::Type::buoyant);
+  ASSERT_EQ(charm.contextMenuOptions.size(), 2u);
+  EXPECT_EQ(charm.contextMenuOptions[0]->type, ContextMenuButton::Type::openPouch);
+  EXPECT_TRUE(charm.contextMenuOptions[0]->costs.empty());
+  ASSERT_EQ(charm.contextMenuOptions[1]->costs.size(), 1u);
+  EXPECT_EQ(charm.contextMenuOptions[1]->costs[0]->type, Item2::Cost::Type::gold);
   // A file that says nothing more than its name is a new item.
   const Item2& pebble = *templates[1]->GetComponent<Item2>();
   EXPECT_EQ(pebble.itemType, Item2::ItemTypes{Item2::ItemType::Weapon});
@@ -99,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{R"({"name": "Bad", "shape": [[0]]})", "shape: expected [x, y]"},
                     BadFile{R"({"name": "Bad", "manaStone": {"maxPower": 3, "power": 1}})", "manaStone: unknown field \"power\""},
                     BadFile{R"({"rarity": "Rare"})", "needs a \"name\""},
+                    BadFile{R"({"name": "Bad", "contextMenuOptions": [{"type": "openPouch", "useTime": "inBattle"}]})",
+                            "contextMenuOptions[0]: unknown field \"useTime\""},
                     // Numbers the field cannot hold are refused, not cut or wrapped.
                     BadFile{R"({"name": "Bad", "originalCost": 1e20})", "originalCost: the number 1e+20 is out of range"},
                     BadFile{R"({"name": "Bad", "charges": 4294967297})", "charges: the number 4294967297 is out of range"},
