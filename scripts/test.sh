@@ -31,4 +31,5 @@ for target in save_store language_table; do
     -artifact_prefix=build/fuzz/ "build/fuzz/corpus/$target" "$seeds/$target"
 done
 echo "== pictures: $(pwd)/artifacts/battle.png (software, headless), $(pwd)/artifacts/hints.png (the pad's hint bar)," \
+  "$(pwd)/artifacts/backpack-drag.png and $(pwd)/artifacts/backpack-drop.png (a held and a dropped item)," \
   "$(pwd)/artifacts/battle-window-gpu.png and $(pwd)/artifacts/battle-window-software.png (the window's two paths)"

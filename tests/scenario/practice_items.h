@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/scene_sprites.h"
+#include "backpack/backpack_look.h"
 #include "backpack/grid_object.h"
 #include "backpack/item_movement.h"
 #include "combat/game_flow_manager.h"
@@ -30,7 +31,8 @@ inline void Record(engine::GameObject& item, std::vector<std::string>& journal, 
   RecordTriggers(item, journal, kinds, {.displayNames = true});
 }
 
-/// A one-cell item template: used for one action point, its effect reaches `target`.
+/// A one-cell item template with the backpack's look: used for one action point, its effect
+/// reaches `target`.
 inline Item2* PracticeItem(const std::string& name, Item2::Effect::Type type, float value, Item2::Effect::Target target,
                            engine::Color32 colour) {
   engine::GameObject* root = engine::Templates::Create(name);
@@ -47,6 +49,7 @@ inline Item2* PracticeItem(const std::string& name, Item2::Effect::Type type, fl
   engine::GameObject* preview = engine::GameObject::Create("preview", &root->transform());
   movement->mousePreview = &preview->transform();
   movement->mousePreviewRenderer = preview->AddComponent<engine::SpriteRenderer>();
+  BackpackLook::Get().GiveTemplateValues(*movement, *item);
 
   auto cost = std::make_shared<Item2::Cost>();
   cost->type = Item2::Cost::Type::energy;
@@ -65,6 +68,25 @@ inline Item2* PracticeItem(const std::string& name, Item2::Effect::Type type, fl
   combat->effect = effect;
   item->combatEffects.push_back(combat);
   return item;
+}
+
+/// A practice item that may move in combat within `moveArea`: moving it uses it, and its use
+/// pushes the nearest item on its right one square on.
+inline Item2* PracticeBumper(const std::string& name, Item2::Area moveArea) {
+  Item2* bumper = PracticeItem(name, Item2::Effect::Type::Damage, 1, Item2::Effect::Target::enemy, {90, 160, 220, 255});
+  auto movable = std::make_shared<Item2::ItemStatusEffect>();
+  movable->type = Item2::ItemStatusEffect::Type::canBeMovedInCombat;
+  movable->length = Item2::ItemStatusEffect::Length::permanent;
+  bumper->activeItemStatusEffects.push_back(movable);
+  bumper->moveArea = moveArea;
+  auto push = std::make_shared<Item2::MovementEffect>();
+  push->trigger = std::make_shared<Item2::Trigger>();
+  push->trigger->trigger = Trigger::onUse;
+  push->itemsToMove = {Item2::Area::right};
+  push->areaDistance = Item2::AreaDistance::closest;
+  push->movementAmount = {1, 0};
+  bumper->movementEffects.push_back(push);
+  return bumper;
 }
 
 }  // namespace scenario

@@ -10,20 +10,7 @@ namespace {
 class PushBattle : public BattleScene {
  protected:
   PushBattle() {
-    Item2* bumper = PracticeItem("Practice Bumper", Item2::Effect::Type::Damage, 1, Item2::Effect::Target::enemy,
-                                 {90, 160, 220, 255});
-    auto movable = std::make_shared<Item2::ItemStatusEffect>();
-    movable->type = Item2::ItemStatusEffect::Type::canBeMovedInCombat;
-    movable->length = Item2::ItemStatusEffect::Length::permanent;
-    bumper->activeItemStatusEffects.push_back(movable);
-    bumper->moveArea = Item2::Area::board;
-    auto push = std::make_shared<Item2::MovementEffect>();
-    push->trigger = std::make_shared<Item2::Trigger>();
-    push->trigger->trigger = Trigger::onUse;
-    push->itemsToMove = {Item2::Area::right};
-    push->areaDistance = Item2::AreaDistance::closest;
-    push->movementAmount = {1, 0};
-    bumper->movementEffects.push_back(push);
+    Item2* bumper = PracticeBumper("Practice Bumper", Item2::Area::board);
     Record(bumper->gameObject(), journal, {Trigger::onUse, Trigger::onMoveCollide});
     for (const char* name : {"Practice Crate", "Practice Wall"}) {
       Item2* block = PracticeItem(name, Item2::Effect::Type::Block, 1, Item2::Effect::Target::player, {150, 110, 70, 255});

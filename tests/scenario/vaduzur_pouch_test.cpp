@@ -1,0 +1,74 @@
+// Vaduzur's leather pouch, played through the mouse: its item menu offers to open it, the open
+// pouch's window stands on the backpack's cells and takes a potion dropped on it, and refuses a
+// weapon with the placement pop-up, sending it off the grid.
+#include <algorithm>
+
+#include "backpack/grid_square.h"
+#include "backpack/item_pouch.h"
+#include "battle_scene.h"
+#include "core/langauge_manager.h"
+#include "platform/core/object_registry.h"
+#include "platform/ui/text_label.h"
+
+namespace scenario {
+namespace {
+
+using Command = ContextMenuButton::Type;
+
+class VaduzurPouch : public BattleScene {
+ protected:
+  /// The squares of the open pouch's window, left to right.
+  static std::vector<Vector2> PouchSquares() {
+    std::vector<Vector2> squares;
+    for (const GridSquare* square : GridSquare::allGrids) {
+      if (square->isPouch && square->gameObject().activeInHierarchy()) squares.push_back(square->transform().position());
+    }
+    std::sort(squares.begin(), squares.end(), [](Vector2 a, Vector2 b) { return a.x < b.x; });
+    return squares;
+  }
+
+  /// Whether a pop-up with the text of the key stands on screen.
+  static bool PopUpShows(const char* key) {
+    const std::string text = LangaugeManager::main->GetTextByKey(key);
+    const auto labels = engine::FindObjectsOfType<engine::TextLabel>();
+    return std::any_of(labels.begin(), labels.end(), [&](const engine::TextLabel* label) { return label->text() == text; });
+  }
+
+  static bool Inside(const ItemPouch& pouch, const ItemMovement& item) {
+    return std::any_of(pouch.itemsInside.begin(), pouch.itemsInside.end(),
+                       [&](const auto& member) { return member.get() == &item.gameObject(); });
+  }
+};
+
+TEST_F(VaduzurPouch, OpensFromItsMenuTakesAPotionAndRefusesAWeapon) {
+  Open({Character::CharacterName::Vaduzur, {"Rat"}}, {"Leather Pouch", "Red Tonic", "Bone Dagger"});
+  ItemMovement* pouchItem = Item("Leather Pouch");
+  ItemMovement* tonic = Item("Red Tonic");
+  ItemMovement* dagger = Item("Bone Dagger");
+  ASSERT_TRUE(pouchItem && tonic && dagger);
+  ItemPouch* pouch = pouchItem->GetComponent<ItemPouch>();
+  ASSERT_NE(pouch, nullptr);
+  ASSERT_FALSE(pouch->open);
+
+  Tap(At(*pouchItem));
+  engine::GameObject* open = MenuButton(Command::openPouch);
+  ASSERT_NE(open, nullptr) << "the pouch's menu offers to open it";
+  ClickButton(*open);
+  engine.RunSeconds(0.5f);  // the window grows open
+  ASSERT_TRUE(pouch->open);
+  const std::vector<Vector2> window = PouchSquares();
+  ASSERT_EQ(window.size(), 3u);
+
+  DragAndDrop(At(*tonic), window[0]);
+  EXPECT_EQ(At(*tonic), window[0]);
+  EXPECT_TRUE(Inside(*pouch, *tonic));
+
+  DragAndDrop(At(*dagger), window[1]);
+  EXPECT_TRUE(PopUpShows("gm34"));
+  EXPECT_FALSE(Inside(*pouch, *dagger));
+  EXPECT_FALSE(dagger->inGrid) << "a refused item is sent off the grid";
+  EXPECT_NE(At(*dagger), window[1]);
+}
+
+}  // namespace
+}  // namespace scenario
