@@ -9,6 +9,7 @@
 #include "app/touch_panels.h"
 #include "backpack/backpack_install.h"
 #include "cards/card.h"
+#include "cards/cards_install.h"
 #include "cards/context_menu_manager.h"
 #include "combat/action_button_manager.h"
 #include "combat/cram_button.h"
@@ -300,11 +301,9 @@ void BuildGameScene() {
   GameObject::Create("PetMasters")->tag = "PetMasters";
 
   // The card a short press opens, and pop-ups that hang a moment where they appear.
-  GameObject* card = engine::Templates::Create("Card");
-  card->AddComponent<engine::RectTransform>();
-  card->AddComponent<Card>();
-  Singleton::Instance->cardPrefabstandby = card;
-  ui::DressTouchTips(canvases.ui->transform(), *card, *effectTemplate);
+  cards::InstallCards(*managers);
+  // Status and intention cards are plain texts: the small card.
+  if (GameObject* simple = engine::Templates::Get("SimpleCard")) ui::DressTouchTips(canvases.ui->transform(), *simple, *effectTemplate);
   BuildItemMenuTemplates(*managers->GetComponent<ContextMenuManager>());
   InstallCoreServices(canvases.ui->transform());
   auto* popUps = managers->AddComponent<PopUpManager>();

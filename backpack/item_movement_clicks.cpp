@@ -8,6 +8,8 @@
 #include "backpack/item_movement_manager.h"
 #include "backpack/level_up_manager.h"
 #include "cards/card.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "cards/context_menu_manager.h"
 #include "combat/game_flow_manager.h"
 #include "combat/player.h"
@@ -367,8 +369,8 @@ engine::GameObject* ItemMovement::ShowCard(engine::GameObject* pretendParent, fl
   engine::GameObject* card = engine::Instantiate(*cardPrefab, {0, 0, 0}, 0, canvas ? &canvas->transform() : nullptr);
   previewCard = card;
   if (Card* window = card->GetComponentInChildren<Card>()) {
-    window->deltaX = deltaX;
-    window->deltaY = deltaY;
+    window->deltaX = int(deltaX);
+    window->deltaY = int(deltaY);
   }
   ApplyCardToItem(*card, nullptr, nullptr, false);
   if (pretendParent) {
@@ -383,7 +385,7 @@ engine::GameObject* ItemMovement::ShowCardDirect(Item2& itemOverride, const engi
   engine::GameObject* secondary = engine::GameObject::FindWithTag("SecondaryCanvas");
   engine::Canvas* canvas = secondary ? secondary->GetComponentInChildren<engine::Canvas>() : nullptr;
   engine::GameObject* card = engine::Instantiate(*cardPrefab, {0, 0, 0}, 0, canvas ? &canvas->transform() : nullptr);
-  if (Card* window = card->GetComponentInChildren<Card>()) window->deltaX = deltaX;
+  if (Card* window = card->GetComponentInChildren<Card>()) window->deltaX = int(deltaX);
   ApplyCardToItem(*card, &itemOverride, spriteOverride, false);
   return card;
 }

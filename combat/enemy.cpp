@@ -418,5 +418,5 @@ void Enemy::SelectEnemy() {
 
 void Enemy::ApplyToCard(engine::GameObject& card) {
   MakeReferences();
-  if (Card* cardScript = card.GetComponent<Card>()) cardScript->GetDescriptions(*this, card);
+  if (Card* cardScript = card.GetComponent<Card>()) cardScript->GetDescriptions(*this, gameObject());
 }

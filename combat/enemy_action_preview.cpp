@@ -120,7 +120,10 @@ void EnemyActionPreview::ShowCard(bool show, engine::Transform* cardShowTransfor
         const bool placed = show && cardShowTransform;
         previewCard = engine::Instantiate(*cardPrefab, placed ? cardShowTransform : canvas);
         if (placed) previewCard->transform().SetLocalScale(engine::Vector3::one());
-        if (Card* card = previewCard->GetComponent<Card>()) card->GetDescriptions(*this, gameObject());
+        if (Card* card = previewCard->GetComponent<Card>()) {
+          card->GetDescriptions(*this, gameObject());
+          if (placed) card->MakeStuck();
+        }
       }
     }
   }

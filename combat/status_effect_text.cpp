@@ -112,5 +112,9 @@ void StatusEffect::CreateCard() {
   previewCard = place ? engine::Instantiate(*cardPrefab, place->position(), 0, place) : engine::Instantiate(*cardPrefab);
   const std::string text = CardText();
   if (text.empty()) return;
-  if (auto* card = previewCard->GetComponent<Card>()) card->GetDescriptionsSimple({text}, &gameObject());
+  if (auto* card = previewCard->GetComponent<Card>()) {
+    card->GetDescriptionsSimple({text}, &gameObject());
+    // A card set into a status panel stays where the panel puts it.
+    if (place) card->MakeStuck();
+  }
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "cards/card_manager.h"
 #include "combat/player.h"
 #include "core/singleton.h"
 #include "frontend/replacement_text.h"
@@ -166,6 +167,7 @@ void LangaugeManager::LoadLanguageFile() {
   keysByText_.reset();
   ReplaceAllText();
   loadedLanguage = true;
+  if (CardManager* glossary = CardManager::main()) glossary->SetUpDescriptions();
   const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
   engine::Debug::Log("Loaded Language File: " + std::to_string(elapsed.count()) + "ms");
   termsLoaded = true;

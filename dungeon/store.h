@@ -7,6 +7,8 @@ class DungeonEvent;
 class Store : public engine::Cloneable<Store> {
  public:
   engine::Ref<DungeonEvent> dungeonEvent;
+  /// The shop trades carvings.
+  bool carvingStore = false;
 
   // The merchant's purchase line and the gold pile flying to it come with the merchant.
   void AddCost() {}

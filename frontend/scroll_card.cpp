@@ -10,7 +10,7 @@ void ScrollCard::Start() {
 }
 
 void ScrollCard::GetCard(engine::GameObject& card) {
-  if (Card* window = card.GetComponentInChildren<Card>()) window->stuck = true;
+  if (Card* window = card.GetComponentInChildren<Card>()) window->MakeStuck();
   card.transform().SetParent(content ? content.get() : &transform());
   card.transform().SetLocalScale({1.3f, 1.3f, 1});
   card.transform().SetLocalPosition({});

@@ -33,3 +33,12 @@ template <class Enum>
 Enum ReadEnum(const engine::OrderedJson& value) {
   return ReadEnum<Enum>(value, EnumNames<Enum>::names);
 }
+
+/// The name of an enumeration member, as authored files and localisation keys write it; "" for a
+/// value past the list.
+template <class Enum>
+[[nodiscard]] constexpr std::string_view EnumName(Enum value) noexcept {
+  const auto& names = EnumNames<Enum>::names;
+  const auto index = static_cast<size_t>(value);
+  return index < names.size() ? names[index] : std::string_view{};
+}

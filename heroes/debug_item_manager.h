@@ -9,6 +9,8 @@
 
 #include "platform/core/component.h"
 #include "platform/core/coroutine.h"
+#include "frontend/item_atlas.h"
+#include "saves/meta_progress_save_manager.h"
 
 class Item2;
 
@@ -29,6 +31,19 @@ class DebugItemManager : public engine::Cloneable<DebugItemManager> {
   std::vector<engine::Ref<Item2>> item2s;
   /// Every enemy template, sorted by name.
   std::vector<engine::Ref<engine::GameObject>> enemies;
+  /// Answers research look-ups.
+  engine::Ref<ItemAtlas> itemAtlas;
+  /// The researches the unlock check reads.
+  std::vector<MetaProgressSaveManager::Research> researchList;
+
+  /// The open research that asks for this very item (`researchesSpecific`) or accepts it by
+  /// type and rarity (`researchesGeneral`), through the atlas.
+  void FindResearch(const Item2& item, ItemAtlas::Researches& researchesSpecific,
+                    ItemAtlas::Researches& researchesGeneral) const {
+    researchesSpecific.clear();
+    researchesGeneral.clear();
+    if (itemAtlas) itemAtlas->FindResearch(item, researchesSpecific, researchesGeneral);
+  }
 
   /// The first template whose name is the same item as `name`, or none.
   [[nodiscard]] engine::GameObject* GetItemByName(std::string_view name) const;

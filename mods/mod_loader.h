@@ -10,6 +10,7 @@ class ModLoader : public engine::Cloneable<ModLoader> {
  public:
   /// What identifies one modpack.
   struct ModpackInfo {
+    std::string displayName;
     std::string internalName;
   };
 

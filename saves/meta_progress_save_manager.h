@@ -15,6 +15,7 @@
 
 #include "dungeon/dungeon_level.h"
 #include "platform/core/component.h"
+#include "platform/core/object.h"
 #include "platform/savestore/save_settings.h"
 #include "platform/savestore/save_value.h"
 #include "saves/meta_progress_records.h"
@@ -29,6 +30,13 @@ class RunType;
 class MetaProgressSaveManager : public engine::Cloneable<MetaProgressSaveManager>, public MetaProgressRecords {
  public:
   using Marker = MetaProgressMarker;
+
+  /// A research the town offers: the template that shows it, its price and what it unlocks.
+  struct Research {
+    engine::Ref<engine::GameObject> item;
+    std::vector<Overworld_ResourceManager::Resource> resources;
+    std::vector<engine::Ref<engine::GameObject>> objsToUnlock;
+  };
 
   static MetaProgressSaveManager* main;
 

@@ -1,0 +1,193 @@
+// CardTemplateReader: the card templates from their authored files.
+#include "cards/card_template_reader.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "cards/card.h"
+#include "cards/card_effect_property.h"
+#include "core/highlight_text.h"
+#include "core/pixel_art_sprites.h"
+#include "frontend/simple_hover_text.h"
+#include "platform/core/application.h"
+#include "platform/core/log.h"
+#include "platform/core/templates.h"
+#include "platform/json/json.h"
+#include "platform/storage/files.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/ui_template_reader.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::OrderedJson;
+namespace Ui = engine::UiTemplateReader;
+
+GameObject& At(GameObject& root, const OrderedJson& value) { return Ui::Find(root, value.get<std::string>()); }
+
+template <class T>
+T& ComponentAt(GameObject& root, const OrderedJson& value) {
+  GameObject& object = At(root, value);
+  T* component = object.GetComponent<T>();
+  if (!component) throw std::invalid_argument("\"" + object.name + "\" has no component of that kind");
+  return *component;
+}
+
+GameObject* TemplateOf(const OrderedJson& value) {
+  if (!value.is_object() || !value.contains("template")) throw std::invalid_argument("expected {\"template\": name}");
+  GameObject* found = engine::Templates::Get(value["template"].get<std::string>());
+  if (!found) throw std::invalid_argument("no template " + value["template"].dump());
+  return found;
+}
+
+engine::SpritePtr SpriteOf(const OrderedJson& value) {
+  if (!value.is_object() || !value.contains("sprite")) throw std::invalid_argument("expected {\"sprite\": name}");
+  return PixelArtSprites::Get(value["sprite"].get<std::string>());
+}
+
+using FieldReader = std::function<void(Card&, const OrderedJson&, GameObject& root)>;
+
+template <class T>
+FieldReader ComponentField(engine::Ref<T> Card::*field) {
+  return [field](Card& card, const OrderedJson& value, GameObject& root) { card.*field = &ComponentAt<T>(root, value); };
+}
+FieldReader ObjectField(engine::Ref<GameObject> Card::*field) {
+  return [field](Card& card, const OrderedJson& value, GameObject& root) { card.*field = &At(root, value); };
+}
+FieldReader TransformField(engine::Ref<engine::Transform> Card::*field) {
+  return [field](Card& card, const OrderedJson& value, GameObject& root) { card.*field = &At(root, value).transform(); };
+}
+FieldReader TemplateField(engine::Ref<GameObject> Card::*field) {
+  return [field](Card& card, const OrderedJson& value, GameObject&) { card.*field = TemplateOf(value); };
+}
+FieldReader SpriteField(engine::SpritePtr Card::*field) {
+  return [field](Card& card, const OrderedJson& value, GameObject&) { card.*field = SpriteOf(value); };
+}
+FieldReader FlagField(bool Card::*field) {
+  return [field](Card& card, const OrderedJson& value, GameObject&) { card.*field = value.get<bool>(); };
+}
+
+const std::map<std::string, FieldReader, std::less<>>& CardFields() {
+  static const std::map<std::string, FieldReader, std::less<>> fields{
+      {"ignoreLayOut", FlagField(&Card::ignoreLayOut)},
+      {"deleteOnDeactivate", FlagField(&Card::deleteOnDeactivate)},
+      {"isFollowMouse", FlagField(&Card::isFollowMouse)},
+      {"characterIcon", ComponentField(&Card::characterIcon)},
+      {"cardPropertiesParent", TransformField(&Card::cardPropertiesParent)},
+      {"cardSecondaryPropertiesParent", TransformField(&Card::cardSecondaryPropertiesParent)},
+      {"cardPropertyPrefab", TemplateField(&Card::cardPropertyPrefab)},
+      {"cardTextBorderConstantSprite", SpriteField(&Card::cardTextBorderConstantSprite)},
+      {"automatedTransformSprite", SpriteField(&Card::automatedTransformSprite)},
+      {"itemShapeParent", TransformField(&Card::itemShapeParent)},
+      {"itemShapePrefab", TemplateField(&Card::itemShapePrefab)},
+      {"forgeCount", ComponentField(&Card::forgeCount)},
+      {"metaProgressImage1", ObjectField(&Card::metaProgressImage1)},
+      {"metaProgressImage2", ObjectField(&Card::metaProgressImage2)},
+      {"metaProgressImage3", ObjectField(&Card::metaProgressImage3)},
+      {"priceTag", ObjectField(&Card::priceTag)},
+      {"priceTagText", ComponentField(&Card::priceTagText)},
+      {"displayName", ComponentField(&Card::displayName)},
+      {"standardCostsParent", ObjectField(&Card::standardCostsParent)},
+      {"apCostText", ObjectField(&Card::apCostText)},
+      {"manaText", ObjectField(&Card::manaText)},
+      {"goldCostText", ObjectField(&Card::goldCostText)},
+      {"sunshineChargesText", ObjectField(&Card::sunshineChargesText)},
+      {"moveableSymbol", ObjectField(&Card::moveableSymbol)},
+      {"transformableSymbol", ObjectField(&Card::transformableSymbol)},
+      {"alternateUseSymbol", ObjectField(&Card::alternateUseSymbol)},
+      {"summonCostsParent", ObjectField(&Card::summonCostsParent)},
+      {"apSummonCostText", ObjectField(&Card::apSummonCostText)},
+      {"manaSummonText", ObjectField(&Card::manaSummonText)},
+      {"goldSummonCostText", ObjectField(&Card::goldSummonCostText)},
+      {"itemType", ComponentField(&Card::itemType)},
+      {"itemRarity", ComponentField(&Card::itemRarity)},
+      {"textPrefab", TemplateField(&Card::textPrefab)},
+      {"itemsPrefab", TemplateField(&Card::itemsPrefab)},
+      {"overworldItemButtonPrefab", TemplateField(&Card::overworldItemButtonPrefab)},
+      {"iconSprite", ComponentField(&Card::iconSprite)},
+  };
+  return fields;
+}
+
+void ReadCard(GameObject& object, const OrderedJson& value, GameObject& root) {
+  if (!value.is_object()) throw std::invalid_argument("expected an object");
+  auto* card = object.AddComponent<Card>();
+  for (const auto& [key, field] : value.items()) {
+    const auto reader = CardFields().find(key);
+    if (reader == CardFields().end()) throw std::invalid_argument("unknown card field \"" + key + "\"");
+    try {
+      reader->second(*card, field, root);
+    } catch (const std::exception& e) {
+      throw std::invalid_argument(key + ": " + e.what());
+    }
+  }
+}
+
+void ReadRow(GameObject& object, const OrderedJson& value, GameObject& root) {
+  auto* row = object.AddComponent<CardEffectProperty>();
+  for (const auto& [key, field] : value.items()) {
+    if (key == "triggerText") {
+      row->triggerText = &ComponentAt<engine::TextLabel>(root, field);
+    } else if (key == "cardPropertyPrefab") {
+      row->cardPropertyPrefab = TemplateOf(field);
+    } else {
+      throw std::invalid_argument("unknown key \"" + key + "\"");
+    }
+  }
+}
+
+void ReadHighlighter(GameObject& object, const OrderedJson& value, GameObject&) {
+  auto* highlighter = object.AddComponent<HighlightText>();
+  for (const auto& [key, field] : value.items()) {
+    if (key != "disableEmoji") throw std::invalid_argument("unknown key \"" + key + "\"");
+    highlighter->disableEmoji = field.get<bool>();
+  }
+}
+
+void ReadHoverText(GameObject& object, const OrderedJson& value, GameObject&) {
+  auto* hover = object.AddComponent<SimpleHoverText>();
+  for (const auto& [key, field] : value.items()) {
+    if (key != "key") throw std::invalid_argument("unknown key \"" + key + "\"");
+    hover->key = field.get<std::string>();
+  }
+}
+
+const Ui::Readers& CardReaders() {
+  static const Ui::Readers readers{
+      [](std::string_view name) { return PixelArtSprites::Get(name); },
+      {{"card", ReadCard}, {"cardEffectProperty", ReadRow}, {"highlightText", ReadHighlighter}, {"hoverText", ReadHoverText}}};
+  return readers;
+}
+
+}  // namespace
+
+void CardTemplateReader::RegisterAll() {
+  const std::filesystem::path folder = engine::Application::contentPath() / "cards";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().extension() != ".json") continue;
+    const std::string name = entry.path().stem().string();
+    if (engine::Templates::Has(name)) continue;
+    // Read when first used, from the running engine's content folder.
+    engine::Templates::Register(name, [name](GameObject& root) {
+      const std::filesystem::path file = engine::Application::contentPath() / "cards" / (name + ".json");
+      std::string why;
+      const std::optional<std::string> text = engine::File::ReadAllText(file);
+      std::optional<OrderedJson> document = text ? engine::JsonText::Parse(*text, &why) : std::nullopt;
+      if (!text) why = "cannot be read";
+      if (!document) {
+        engine::Debug::LogError("card template " + file.string() + " skipped: " + why);
+        return;
+      }
+      try {
+        Ui::Read(*document, root, CardReaders());
+      } catch (const std::exception& e) {
+        engine::Debug::LogError("card template " + file.string() + " skipped: " + e.what());
+      }
+    });
+  }
+  if (error) engine::Debug::LogError("card templates: cannot list " + folder.string());
+}

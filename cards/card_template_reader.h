@@ -1,0 +1,16 @@
+#pragma once
+// The card templates authored under content/cards/: one JSON file per template, named after it
+// ("Card.json" is the template "Card"), holding a UI node tree (platform/ui/ui_template_reader.h)
+// whose nodes may also carry the card's own components:
+//   "card"               the Card's fields: objects and labels by path below the root,
+//                        templates by {"template": name}, sprites by {"sprite": name}, flags
+//   "cardEffectProperty" {"triggerText": path, "cardPropertyPrefab": {"template": name}}
+//   "highlightText"      {"disableEmoji": bool}: the keyword highlighter of a text
+//   "hoverText"          {"key": localisation key}: a hover text
+// A misspelt key or a path that names no object is refused with the file and the key.
+#include <string_view>
+
+namespace CardTemplateReader {
+/// Registers a template builder for each file of content/cards/.
+void RegisterAll();
+}  // namespace CardTemplateReader

@@ -1,0 +1,52 @@
+#pragma once
+// Authored UI object trees: a JSON node per object, read into a template root. A node's keys:
+//   "name", "active" (default true), "children" (a list of nodes)
+//   "position", "size", "pivot", "anchorMin", "anchorMax", "scale"   its rectangle, as [x, y]
+//   "image"       {"color": [r, g, b, a], "sprite": name, "raycastTarget": bool}
+//   "text"        {"text", "fontSize", "alignment" (TopLeft .. BottomRight), "color",
+//                  "lineSpacing", "wrap", "raycastTarget"}
+//   "canvasGroup" {"alpha", "blocksRaycasts", "interactable"}
+//   "verticalLayout", "horizontalLayout"
+//                 {"padding": [left, right, top, bottom], "spacing", "childAlignment",
+//                  "controlWidth", "controlHeight", "expandWidth", "expandHeight"}
+//   "fitContent"  {"horizontal", "vertical"}: "Unconstrained", "MinSize" or "PreferredSize"
+//   "layoutElement" {"minWidth", "minHeight", "preferredWidth", "preferredHeight",
+//                  "flexibleWidth", "flexibleHeight", "ignoreLayout"}
+//   "boxCollider" {"size": [w, h]}
+// and any key the caller reads itself (its own components). Unknown keys are refused with the
+// path of the node, so that a misspelt field cannot silently do nothing.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/json/json.h"
+#include "platform/render/sprite.h"
+
+namespace engine {
+
+class GameObject;
+
+namespace UiTemplateReader {
+
+/// The picture of a sprite name; null for none.
+using SpriteResolver = std::function<SpritePtr(std::string_view name)>;
+/// Reads one extra key of a node into its object; `root` is the tree's root, whose objects the
+/// value may name by path ("Header/Name"). Runs once the whole tree is built.
+using ExtraKey = std::function<void(GameObject& object, const OrderedJson& value, GameObject& root)>;
+
+struct Readers {
+  SpriteResolver sprite;
+  std::map<std::string, ExtraKey, std::less<>> extraKeys;
+};
+
+/// Builds the node's tree under `root` (the root takes the node's own keys). Throws
+/// std::invalid_argument naming the node path and key at fault.
+void Read(const OrderedJson& node, GameObject& root, const Readers& readers);
+
+/// The object at a path below `root` ("" is the root itself); throws when there is none.
+GameObject& Find(GameObject& root, std::string_view path);
+
+}  // namespace UiTemplateReader
+}  // namespace engine
