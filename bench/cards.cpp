@@ -1,0 +1,42 @@
+// An item card rebuilt as it is while its item is dragged: 8 rows of 12 lines rendered from the
+// authored templates and laid out, headless. The budget is 1 ms a build.
+#include <benchmark/benchmark.h>
+
+#include "cards/card.h"
+#include "cards/card_template_reader.h"
+#include "core/langauge_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/templates.h"
+#include "platform/testing/headless_engine.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+
+namespace {
+
+void BM_ItemCardRowsRebuilt(benchmark::State& state) {
+  engine::HeadlessEngine engine(SATCHEL_CONTENT_DIR);
+  engine::GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>()->ChooseLanague(0);
+  engine::GameObject* canvasObject = engine::GameObject::Create("SecondaryCanvas");
+  canvasObject->AddComponent<engine::RectTransform>();
+  canvasObject->AddComponent<engine::Canvas>()->FitToScreen();
+  CardTemplateReader::RegisterAll();
+  Card& card = *engine::Instantiate(*engine::Templates::Get("Card"), &canvasObject->transform())->GetComponent<Card>();
+
+  Card::Rows rows(8);
+  const Item2::Trigger::ActionTrigger kinds[]{Item2::Trigger::ActionTrigger::onUse, Item2::Trigger::ActionTrigger::onTurnStart};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    rows[i].trigger = std::make_shared<Item2::Trigger>();
+    rows[i].trigger->trigger = kinds[i % 2];
+    rows[i].texts.assign(i < 4 ? 2 : 1, "Deal 5 damage to the enemy and apply 2 poison.");
+  }
+  for (auto _ : state) {
+    card.SetPropertyTexts(rows, Card::kTextAlignmentLeftMiddle);
+    engine::UiSystem::current().RebuildLayouts();
+    benchmark::DoNotOptimize(card.cardPropertiesParent->childCount());
+  }
+}
+
+BENCHMARK(BM_ItemCardRowsRebuilt)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
