@@ -10,8 +10,8 @@ class ModLoader : public engine::Cloneable<ModLoader> {
  public:
   /// What identifies one modpack.
   struct ModpackInfo {
-    std::string displayName;
     std::string internalName;
+    std::string displayName;
   };
 
   /// The live loader, or none. Nothing sets it while mods are not loaded by the game.
