@@ -5,6 +5,8 @@
 #include "cards/context_menu_manager.h"
 #include "backpack/item_movement.h"
 #include "platform/text/text.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/canvas_group.h"
 
 namespace cards_test {
@@ -110,6 +112,61 @@ TEST_F(CardFixture, TheGlossaryKeepsTheFirstOfTwoEqualTermsAndShowsTheExplanatio
   const std::string regen = engine::Text::ToLower(Text("se2"));
   EXPECT_EQ(Shown(*attribute)[0][1], regen + "\xEF\xBC\x9A");
   EXPECT_EQ(Shown(*attribute)[1][1], card_text::Replace(Text("se2d"), "/x", "x"));
+}
+
+TEST_F(CardFixture, AGlossaryWordHoveredForManyFramesMakesItsCardOnce) {
+  engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+  auto* glossary = engine::GameObject::Create("Cards")->AddComponent<CardManager>();
+  glossary->simpleCardPrefab = engine::Templates::Get("SimpleCard");
+  glossary->strings = {"se1", "se2"};
+  glossary->SetUpDescriptions();
+
+  Card& pinned = NewCard("SimpleCard");
+  pinned.GetDescriptionsSimple({"Poison and Regen"}, &pinned.gameObject());
+  pinned.MakeStuck();
+  engine.RunFrames(10);  // laid out and shown
+  engine::TextLabel* line = nullptr;
+  for (auto* label : pinned.gameObject().GetComponentsInChildren<engine::TextLabel>()) {
+    if (label->text().find("oison") != std::string::npos) line = label;
+  }
+  ASSERT_NE(line, nullptr);
+  // The cursor on the middle of the first character of `word` in the line.
+  const auto pointAt = [&](std::string_view word) {
+    const engine::TextInfo& info = line->textInfo();
+    for (int w = 0; w < info.wordCount; ++w) {
+      if (engine::Text::ToLower(line->GetWord(w)) != word) continue;
+      const engine::TextCharacterInfo& c = info.characterInfo[size_t(info.wordInfo[size_t(w)].firstCharacterIndex)];
+      cursor->transform().SetPosition(
+          line->transform().TransformPoint({(c.bottomLeft.x + c.topRight.x) / 2, (c.bottomLeft.y + c.topRight.y) / 2, 0}));
+      return true;
+    }
+    return false;
+  };
+  const auto glossaryCards = [&] { return glossary->gameObject().GetComponentsInChildren<Card>().size(); };
+
+  ASSERT_TRUE(pointAt("poison"));
+  engine.RunFrames(1);
+  ASSERT_TRUE(glossary->currentCard);
+  const engine::Ref<engine::GameObject> poisonCard = glossary->currentCard;
+  for (int frame = 0; frame < 30; ++frame) {
+    engine.RunFrames(1);
+    ASSERT_EQ(glossary->currentCard, poisonCard) << "frame " << frame;
+  }
+  EXPECT_EQ(glossaryCards(), 1u);
+  EXPECT_EQ(glossary->savedText, "poison");
+
+  ASSERT_TRUE(pointAt("regen"));
+  engine.RunFrames(2);
+  EXPECT_FALSE(poisonCard) << "another term replaces the card";
+  ASSERT_TRUE(glossary->currentCard);
+  EXPECT_EQ(glossaryCards(), 1u);
+
+  cursor->transform().SetPosition({-5000, -5000, 0});
+  engine.RunFrames(2);
+  EXPECT_FALSE(glossary->currentCard) << "no card word under the cursor";
+  EXPECT_EQ(glossaryCards(), 0u);
+  EXPECT_EQ(glossary->savedText, "");
 }
 
 TEST(CardNumber, TheGeneralFormatHasADecimalPointAndNoTrailingZeros) {
