@@ -236,11 +236,22 @@ float TextLabel::preferredWidth() { return LayoutSize(0).preferred; }
 float TextLabel::preferredHeight() { return LayoutSize(1).preferred; }
 
 LayoutSizes TextLabel::LayoutSize(int axis) const {
-  Key key = CurrentKey();
-  TextInfo measured;
-  float wrap = axis == 1 && enableWordWrapping ? key.size.x : std::numeric_limits<float>::infinity();
-  Layout(key, wrap, measured);
-  float size = axis == 0 ? measured.contentWidth : measured.contentHeight;
+  const Key key = CurrentKey();
+  // Only the wrap width of the rectangle changes what is measured.
+  Key measuredKey = key;
+  measuredKey.size = {axis != 0 && enableWordWrapping ? key.size.x : 0, 0};
+  std::optional<Measured>& last = measured_[axis == 0 ? 0 : 1];
+  if (last && last->key == measuredKey) return {0, last->size, 0};
+  float size = 0;
+  if (axis != 0 && laidOut_ && *laidOut_ == key) {
+    size = info_.contentHeight;  // the drawn layout wraps where this measurement does
+  } else {
+    TextInfo measured;
+    const float wrap = axis != 0 && enableWordWrapping ? key.size.x : std::numeric_limits<float>::infinity();
+    Layout(key, wrap, measured);
+    size = axis == 0 ? measured.contentWidth : measured.contentHeight;
+  }
+  last = Measured{measuredKey, size};
   return {0, size, 0};
 }
 

@@ -4,6 +4,7 @@
 // letter reveals. Layout gives one record per character (its place, line, colour and the four
 // vertices it draws with), words and lines, so effects can move single letters and the game
 // can ask which character or word lies under a point.
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -149,6 +150,13 @@ class TextLabel : public Cloneable<TextLabel, Graphic>, public ILayoutSource {
   TextInfo info_;
   std::optional<Key> laidOut_;
   bool vertexEdits_ = false;
+  /// The last measurement of each axis: nested layout groups ask a label for its size many
+  /// times in one rebuild, and laying the text out is the costly part.
+  struct Measured {
+    Key key;
+    float size;
+  };
+  mutable std::array<std::optional<Measured>, 2> measured_;
 };
 
 }  // namespace engine

@@ -128,6 +128,25 @@ TEST_F(Labels, WrapsAtSpacesAndAligns) {
   EXPECT_FLOAT_EQ(label->preferredWidth(), 110);
 }
 
+TEST_F(Labels, TheMeasuredSizeFollowsTheTextTheFontAndTheWrapWidth) {
+  // Fixed metrics: 10 px a character at size 20, lines 24 apart.
+  label->SetText("aaa bbb ccc");
+  EXPECT_FLOAT_EQ(label->preferredWidth(), 110);
+  EXPECT_FLOAT_EQ(label->preferredHeight(), 20);
+  auto* rect = label->GetComponent<RectTransform>();
+  rect->SetSizeDelta({65, 200});
+  EXPECT_FLOAT_EQ(label->preferredWidth(), 110) << "the width is measured unwrapped";
+  EXPECT_FLOAT_EQ(label->preferredHeight(), 68) << "three lines at the new width";
+  label->SetText("aaa");
+  EXPECT_FLOAT_EQ(label->preferredWidth(), 30);
+  EXPECT_FLOAT_EQ(label->preferredHeight(), 20);
+  label->fontSize = 40;
+  EXPECT_FLOAT_EQ(label->preferredWidth(), 60);
+  label->enableWordWrapping = false;
+  label->SetText("aaa bbb ccc");
+  EXPECT_FLOAT_EQ(label->preferredHeight(), 40) << "one line when not wrapping";
+}
+
 TEST_F(Labels, VertexOffsetsHoldUntilTheNextLayout) {
   TextInfo& info = label->textInfo();
   const size_t first = size_t(info.characterInfo[6].vertexIndex);
