@@ -101,11 +101,12 @@ void BuildEventSystem() {
 struct Canvases {
   engine::Canvas* primary;  // combatant displays and flying numbers
   engine::Canvas* ui;       // buttons, banners, pop-ups
+  engine::Canvas* cards;    // item menus and cards
 };
 
 Canvases BuildCanvases() {
-  Canvases canvases{ui::CameraCanvas("PrimaryCanvas", "PrimaryCanvas", 1), ui::CameraCanvas("UI Canvas", "UI Canvas", 5)};
-  ui::CameraCanvas("SecondaryCanvas", "SecondaryCanvas", 8);
+  Canvases canvases{ui::CameraCanvas("PrimaryCanvas", "PrimaryCanvas", 1), ui::CameraCanvas("UI Canvas", "UI Canvas", 5),
+                    ui::CameraCanvas("SecondaryCanvas", "SecondaryCanvas", 8)};
   ui::CameraCanvas("FrontCanvas", "FrontCanvas", 10);
   // Enemy intentions hang above the enemies, on the primary canvas.
   GameObject* intents = GameObject::Create("EnemyIntentParent", &canvases.primary->transform());
@@ -301,7 +302,7 @@ void BuildGameScene() {
   GameObject::Create("PetMasters")->tag = "PetMasters";
 
   // The card a short press opens, and pop-ups that hang a moment where they appear.
-  cards::InstallCards(*managers);
+  cards::InstallCards(*canvases.cards);
   // Status and intention cards are plain texts: the small card.
   if (GameObject* simple = engine::Templates::Get("SimpleCard")) ui::DressTouchTips(canvases.ui->transform(), *simple, *effectTemplate);
   BuildItemMenuTemplates(*managers->GetComponent<ContextMenuManager>());

@@ -1,6 +1,7 @@
 #include "app/touch_panels.h"
 
 #include "app/battle_ui.h"
+#include "cards/card.h"
 #include "cards/simple_hover_text_show_mobile.h"
 #include "cards/status_effect_show_mobile.h"
 #include "combat/enemy_action_preview.h"
@@ -26,6 +27,9 @@ constexpr float kPressAreaScale = 0.3f;
 constexpr float kEffectRowTop = 68;
 /// Battle buttons are built from this template (its size is the button's).
 constexpr const char* kActionButtonTemplate = "ActionButton";
+/// Cards are authored for the card canvas; the status display's canvas has the screen's
+/// reference width, so the cards it holds are scaled down to it.
+constexpr float kCardScale = 1280 / Card::kCanvasReference.x;
 
 GameObject* TipCardTemplate() {
   GameObject* card = engine::Templates::Create("TipCard");
@@ -61,7 +65,8 @@ void DressStatusPanel(Status& status, Vector2 healthAt) {
   const Vector2 areaAt = healthAt + Vector2{-50 * kPressAreaScale, kEffectRowTop - 170 * kPressAreaScale};
   GameObject* area = Rect(display, "PressArea", areaAt, {280, 540});
   area->transform().SetLocalScale({kPressAreaScale, kPressAreaScale, 1});
-  GameObject* cards = Rect(display, "StatusCards", {}, {300, 0});
+  GameObject* cards = Rect(display, "StatusCards", {}, {300 / kCardScale, 0});
+  cards->transform().SetLocalScale({kCardScale, kCardScale, 1});
   cards->transform().SetSiblingIndex(5);  // where the status effects look for their card anchor
   auto* column = cards->AddComponent<engine::VerticalLayoutGroup>();
   column->spacing = 8;

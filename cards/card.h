@@ -17,6 +17,7 @@
 #include "items/item2.h"
 #include "platform/core/component.h"
 #include "platform/core/coroutine.h"
+#include "platform/core/math.h"
 #include "platform/core/object_registry.h"
 #include "platform/render/sprite.h"
 #include "town/overworld_structure.h"
@@ -47,6 +48,10 @@ class Card : public engine::Cloneable<Card> {
 
   /// Labels take the item card's left, vertically centred alignment.
   static constexpr int kTextAlignmentLeftMiddle = 4097;
+  /// The size of the canvas cards are authored for, twice the screen's reference: a card at a
+  /// fixed side, (±900, 720) from the canvas centre, hangs from its top edge a third in from
+  /// either side. Cards held on a canvas of another size are scaled by the ratio.
+  static constexpr engine::Vector2 kCanvasReference{2560, 1440};
 
   Card() = default;
   Card(const Card& other);

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "cards/card.h"
 #include "cards/card_manager.h"
 #include "cards/card_template_reader.h"
 #include "core/singleton.h"
@@ -11,6 +12,8 @@
 #include "platform/core/templates.h"
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
 
 namespace cards {
 namespace {
@@ -35,9 +38,14 @@ std::vector<std::string> GlossaryTerms() {
 
 }  // namespace
 
-void InstallCards(engine::GameObject& managers) {
+void InstallCards(engine::Canvas& cardCanvas) {
   CardTemplateReader::RegisterAll();
-  auto* glossary = managers.AddComponent<CardManager>();
+  engine::GameObject& canvasObject = cardCanvas.gameObject();
+  auto* scaler = canvasObject.GetComponent<engine::CanvasScaler>();
+  if (!scaler) scaler = canvasObject.AddComponent<engine::CanvasScaler>();
+  scaler->referenceResolution = Card::kCanvasReference;
+  cardCanvas.FitToScreen();
+  auto* glossary = canvasObject.AddComponent<CardManager>();
   glossary->simpleCardPrefab = engine::Templates::Get("SimpleCard");
   glossary->strings = GlossaryTerms();
   if (Singleton::Instance) Singleton::Instance->cardPrefabstandby = engine::Templates::Get("Card");

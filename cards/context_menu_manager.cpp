@@ -251,7 +251,10 @@ void ContextMenuManager::PlaceMenuWindow(engine::GameObject& window) const {
     }
   }
   if (beside) {
-    window.transform().SetLocalPosition(beside->transform().localPosition() + offset);
+    // The buttons stand on a canvas of their own: their place is taken in the window's units.
+    const engine::Transform* space = window.transform().parent();
+    const engine::Vector3 button = beside->transform().position();
+    window.transform().SetLocalPosition((space ? space->InverseTransformPoint(button) : button) + offset);
   } else if (auto* rect = window.GetComponent<engine::RectTransform>()) {
     rect->SetAnchoredPosition({350, 350});
   }

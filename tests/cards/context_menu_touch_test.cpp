@@ -3,6 +3,7 @@
 // frame that has a touch; the desktop's secondary button opens it too.
 #include "context_menu_scene.h"
 #include "platform/core/templates.h"
+#include "platform/ui/canvas_scaler.h"
 
 namespace cards_test {
 namespace {
@@ -100,14 +101,22 @@ TEST_F(ContextMenuTouch, TheWindowOpensBesideTheRotateButtonOnTheItemsSide) {
   window->AddComponent<engine::RectTransform>();
   window->AddComponent<ContextMenu>();
   menu->contextMenuPrefab = window;
+  // The buttons stand on a canvas of their own whose units are twice the menu canvas's: the
+  // window takes their place in its own units.
+  engine::GameObject* buttonCanvas = engine::GameObject::Create("UI Canvas");
+  buttonCanvas->AddComponent<engine::RectTransform>();
+  auto* buttons = buttonCanvas->AddComponent<engine::Canvas>();
+  buttons->renderMode = engine::RenderMode::ScreenSpaceCamera;
+  buttonCanvas->AddComponent<engine::CanvasScaler>()->referenceResolution = {640, 360};
+  buttons->FitToScreen();
   auto rotateButton = [&](const char* name, engine::Vector3 at) {
-    engine::GameObject* go = engine::GameObject::Create(name, &canvas->transform());
+    engine::GameObject* go = engine::GameObject::Create(name, &buttons->transform());
     go->AddComponent<engine::RectTransform>();
     go->transform().SetLocalPosition(at);
     return go;
   };
-  run->rotateButton = rotateButton("RotateLeft", {-300, -200, 0});
-  run->rightRotateButton = rotateButton("RotateRight", {300, -200, 0});
+  run->rotateButton = rotateButton("RotateLeft", {-150, -100, 0});
+  run->rightRotateButton = rotateButton("RotateRight", {150, -100, 0});
   MakeItem("Sword", {1, 1});
   MakeItem("Shield", {5, 1});  // in the right third of the screen
 
@@ -124,7 +133,8 @@ TEST_F(ContextMenuTouch, TheWindowOpensBesideTheRotateButtonOnTheItemsSide) {
     Release();
     ASSERT_TRUE(menu->contextMenu) << c.item.x;
     const engine::Vector3 at = menu->contextMenu->transform().localPosition();
-    EXPECT_EQ((engine::Vector2{at.x, at.y}), (engine::Vector2{c.at.x, c.at.y})) << c.item.x;
+    EXPECT_NEAR(at.x, c.at.x, 1e-3) << c.item.x;
+    EXPECT_NEAR(at.y, c.at.y, 1e-3) << c.item.x;
     menu->ClearState();
     engine.RunSeconds(0.2f);
   }

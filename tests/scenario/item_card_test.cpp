@@ -1,6 +1,7 @@
 // The item card in Dadod's battle scene: a tap on an item shows its card with its name and
 // rows; the item menu's viewer shows the same card pinned. The card is drawn by the software
 // renderer and kept as artifacts/item_card.png.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -39,6 +40,15 @@ TEST_F(ItemCardBattle, ATapShowsTheItemsCardAndTheViewerPinsIt) {
   EXPECT_FALSE(card->displayName->text().empty()) << "the item's name";
   EXPECT_GE(card->cardPropertiesParent->childCount(), 1) << "its effect's row";
   EXPECT_EQ(card->canvasGroup->alpha, 1) << "faded in";
+  // The tap selected the item in the menu: its card sits at a fixed side, whole on the screen.
+  EXPECT_EQ(std::abs(card->deltaX), 900);
+  const auto screen = card->canvasRect->GetWorldCorners();
+  for (const engine::Vector3& corner : card->rectTransform->GetWorldCorners()) {
+    EXPECT_GE(corner.x, screen[0].x - 1e-3f);
+    EXPECT_LE(corner.x, screen[2].x + 1e-3f);
+    EXPECT_GE(corner.y, screen[0].y - 1e-3f);
+    EXPECT_LE(corner.y, screen[2].y + 1e-3f);
+  }
   const std::string name = card->displayName->text();
 
   ClickButton(*MenuButton(ContextMenuButton::Type::viewCard));

@@ -122,7 +122,9 @@ TEST_F(ZuvizuvuPets, PetsAreSummonedStandBesideTheHeroActAndWin) {
   EXPECT_EQ(hero->AP, 2);
 
   // The fox is summoned too, from its menu's use button, and steps in right after the hero,
-  // before the toad.
+  // before the toad. The toad's menu stands over the fox: a tap beside the bag closes it first.
+  Tap({-9, 4});
+  ASSERT_FALSE(engine::FindObjectOfType<ContextMenu>()) << "the toad's menu closed";
   Pick(*fox);
   engine::GameObject* use = MenuButton(ContextMenuButton::Type::useItem);
   ASSERT_NE(use, nullptr);
