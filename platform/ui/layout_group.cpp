@@ -141,9 +141,11 @@ void AxisLayoutGroup::ArrangeChildren() {
   for (size_t i = 0; i < children.size(); ++i) {
     RectTransform& c = *children[i];
     float crossSize = cross == 0 ? c.rect().width : c.rect().height;
-    if (controlCross) {
+    if (controlCross && expandCross) {
+      crossSize = innerCross;  // whatever the child would like (measuring a text is costly)
+    } else if (controlCross) {
       LayoutSizes s = LayoutUtility::Sizes(c, cross);
-      crossSize = expandCross || s.flexible > 0 ? innerCross : std::min(s.preferred, innerCross);
+      crossSize = s.flexible > 0 ? innerCross : std::min(s.preferred, innerCross);
     }
     float crossPos = (cross == 0 ? padding.left : padding.top) + (innerCross - crossSize) * AlignmentFactor(cross);
     Vector2 offset = mainAxis_ == 0 ? Vector2{pos, crossPos} : Vector2{crossPos, pos};
