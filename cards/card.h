@@ -35,6 +35,7 @@ class Character;
 class Enemy;
 class EnemyActionPreview;
 class Missions;
+class Overworld_InventoryItemButton;
 class Overworld_NPC;
 class PetItem;
 class PetItem2;
@@ -172,6 +173,9 @@ class Card : public engine::Cloneable<Card> {
   void GetDesciptionsSimpleImage(const engine::SpritePtr& sprite, const std::string& title,
                                  std::vector<std::string>& descriptors, engine::GameObject* p);
   void GetDescriptionsLore(const std::string& loreName, engine::GameObject* p);
+  /// A mission: its title, hero, run properties and rewards. A mission whose `rewardsBackup`
+  /// holds any keeps them as its rewards.
+  void GetDescriptionMission(Missions& mission, engine::GameObject* p);
   void GetDescription(const Character& character);
   void GetDescription(SellingTile& sellingTile);
   void GetDescription(Overworld_NPC& npc);
@@ -227,4 +231,9 @@ class Card : public engine::Cloneable<Card> {
   void FitIcon(const engine::SpritePtr& sprite);
   /// Renders the rows and starts the layout sequence.
   void Render(const Rows& rows);
+  // The mission card's own objects, made under the card from its templates.
+  engine::TextLabel* AddMissionText(const std::string& text);
+  engine::Transform* AddMissionItemRow();
+  /// A reward or property entry in the row, not draggable.
+  Overworld_InventoryItemButton* AddMissionEntry(engine::Transform* row);
 };

@@ -19,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_template_reader.h"
+#include "town/overworld_inventory_item_button.h"
 
 namespace {
 
@@ -155,10 +156,30 @@ void ReadHoverText(GameObject& object, const OrderedJson& value, GameObject&) {
   }
 }
 
+void ReadInventoryItemButton(GameObject& object, const OrderedJson& value, GameObject& root) {
+  auto* entry = object.AddComponent<Overworld_InventoryItemButton>();
+  for (const auto& [key, field] : value.items()) {
+    if (key == "itemNameText") {
+      entry->itemNameText = &ComponentAt<engine::TextLabel>(root, field);
+    } else if (key == "itemImage") {
+      entry->itemImage = &ComponentAt<engine::Image>(root, field);
+    } else if (key == "colorImage") {
+      entry->colorImage = &ComponentAt<engine::Image>(root, field);
+    } else if (key == "newUnlockText") {
+      entry->newUnlockText = &At(root, field);
+    } else if (key == "missionIcon") {
+      entry->missionIcon = SpriteOf(field);
+    } else {
+      throw std::invalid_argument("unknown key \"" + key + "\"");
+    }
+  }
+}
+
 const Ui::Readers& CardReaders() {
   static const Ui::Readers readers{
       [](std::string_view name) { return PixelArtSprites::Get(name); },
-      {{"card", ReadCard}, {"cardEffectProperty", ReadRow}, {"highlightText", ReadHighlighter}, {"hoverText", ReadHoverText}}};
+      {{"card", ReadCard}, {"cardEffectProperty", ReadRow}, {"highlightText", ReadHighlighter}, {"hoverText", ReadHoverText},
+       {"inventoryItemButton", ReadInventoryItemButton}}};
   return readers;
 }
 
