@@ -237,7 +237,7 @@ Card::Rows Card::GetDescriptions(Item2& item, engine::GameObject* p, bool headle
     if (energy->descriptionKey.empty() || energy->descriptionKey == "hidden") continue;
     Merge(rows, energy->trigger, Trimmed(card_text::FillX(Text(energy->descriptionKey), EnumName(energy->value))));
   }
-  for (const SpecialItem* script : item.gameObject().GetComponentsInChildren<SpecialItem>()) {
+  for (SpecialItem* script : item.gameObject().GetComponentsInChildren<SpecialItem>()) {
     if (script->description.empty()) continue;
     Merge(rows, script->trigger, Trimmed(card_text::FillX(Text(script->GetDescription()), script->value)));
   }

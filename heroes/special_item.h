@@ -36,13 +36,6 @@ class SpecialItem : public engine::Cloneable<SpecialItem> {
   float value = 0;
   engine::Ref<Item2> item;
   engine::Ref<ItemMovement> itemMovement;
-  /// Key of the script's card line; empty for a script the card does not mention.
-  std::string description;
-  /// The script's one value, written for "/x" in its card line.
-  float value = 0;
-
-  /// The key of the script's card line; the base answers `description`.
-  [[nodiscard]] virtual std::string GetDescription() const { return description; }
 
   /// The key of the card line; the base answers `description`.
   [[nodiscard]] virtual std::string GetDescription() { return description; }
