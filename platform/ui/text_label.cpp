@@ -243,8 +243,9 @@ LayoutSizes TextLabel::LayoutSize(int axis) const {
   std::optional<Measured>& last = measured_[axis == 0 ? 0 : 1];
   if (last && last->key == measuredKey) return {0, last->size, 0};
   float size = 0;
-  if (axis != 0 && laidOut_ && *laidOut_ == key) {
-    size = info_.contentHeight;  // the drawn layout wraps where this measurement does
+  if (axis != 0 && !key.autoSize && laidOut_ && *laidOut_ == key) {
+    size = info_.contentHeight;  // the drawn layout wraps where this measurement does (an
+                                 // auto-sized one is drawn at another size than it is measured)
   } else {
     TextInfo measured;
     const float wrap = axis != 0 && enableWordWrapping ? key.size.x : std::numeric_limits<float>::infinity();

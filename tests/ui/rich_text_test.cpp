@@ -147,6 +147,16 @@ TEST_F(Labels, TheMeasuredSizeFollowsTheTextTheFontAndTheWrapWidth) {
   EXPECT_FLOAT_EQ(label->preferredHeight(), 40) << "one line when not wrapping";
 }
 
+TEST_F(Labels, AnAutoSizedLabelMeasuresTheSameBeforeAndAfterItIsDrawn) {
+  label->SetText("aaa");
+  label->GetComponent<RectTransform>()->SetSizeDelta({200, 200});
+  label->enableAutoSizing = true;
+  label->fontSizeMin = 10;
+  label->fontSizeMax = 60;
+  EXPECT_FLOAT_EQ(label->textInfo().contentHeight, 60) << "drawn at the largest size that fits";
+  EXPECT_FLOAT_EQ(label->preferredHeight(), 20) << "measured at its font size, drawn or not";
+}
+
 TEST_F(Labels, VertexOffsetsHoldUntilTheNextLayout) {
   TextInfo& info = label->textInfo();
   const size_t first = size_t(info.characterInfo[6].vertexIndex);
