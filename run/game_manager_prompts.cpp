@@ -13,6 +13,8 @@
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "platform/core/time.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
 #include "run/game_manager.h"
@@ -50,8 +52,14 @@ void GameManager::CreatePopUp(const std::string& text, float speed) {
     if (PopUpManager::main) PopUpManager::main->CreatePopUp(text);
     return;
   }
+  // The cursor lives in the world: through the main camera to the screen, then through the
+  // canvas's own camera (none for an overlay) into the canvas.
   const engine::Vector3 cursor = DigitalCursor::main ? DigitalCursor::main->transform().position() : engine::Vector3{};
-  const engine::Vector3 local = canvas->InverseTransformPoint({cursor.x, cursor.y, 0});
+  const engine::Camera* camera = engine::Camera::main();
+  const engine::Vector3 screen = camera ? camera->WorldToScreenPoint(cursor) : cursor;
+  const auto* uiCanvas = canvas->gameObject().GetComponent<engine::Canvas>();
+  const engine::Vector2 onCanvas = uiCanvas ? uiCanvas->ScreenToWorld({screen.x, screen.y}) : engine::Vector2{screen.x, screen.y};
+  const engine::Vector3 local = canvas->InverseTransformPoint({onCanvas.x, onCanvas.y, canvas->position().z});
   CreatePopUp(text, engine::Vector2{local.x, local.y}, speed);
 }
 

@@ -5,16 +5,19 @@
 #include <filesystem>
 
 #include "battle_scene.h"
+#include "core/digital_cursor.h"
 #include "core/langauge_manager.h"
 #include "core/singleton.h"
 #include "frontend/item_atlas.h"
 #include "frontend/options.h"
 #include "frontend/tutorial_manager.h"
+#include "heroes/zodo.h"
 #include "platform/animation/animator.h"
 #include "platform/core/time.h"
 #include "platform/savestore/save_store.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text_label.h"
+#include "presentation/pulse_image.h"
 #include "presentation/sound_manager.h"
 
 namespace scenario {
@@ -80,6 +83,27 @@ TEST_F(RunScreen, TheMapAndTheBackpackSlidePastEachOther) {
   engine.RunSeconds(0.5f);
   EXPECT_EQ(run->viewingTop, GameManager::ViewingTop::inventory);
   EXPECT_EQ(Where(run->mapTransform), (Vector3{25, 2.65f, 0}));
+}
+
+TEST_F(RunScreen, AParkedBackpackComesDownAndTheMapButtonPulsesUntilTheMapIsOpened) {
+  OpenDadod();
+  run->MoveInventoryUpTop();
+  EXPECT_EQ(Where(run->inventoryTransform), (Vector3{0, 8.5f, 0}));
+  EXPECT_FALSE(Showing(run->mapandInventoryButtons));
+
+  run->MoveInventoryDown();
+  EXPECT_TRUE(Showing(run->mapandInventoryButtons));
+  ASSERT_TRUE(run->mapButton->GetComponent<PulseImage>());
+  engine.RunSeconds(1);
+  const float afterOne = Where(run->inventoryTransform).y;
+  EXPECT_LT(afterOne, 8.5f - (8.5f - 2.65f) / 4) << "it eases out: fast at first";
+  EXPECT_GT(afterOne, 2.65f);
+  engine.RunSeconds(3.2f);
+  EXPECT_NEAR(Where(run->inventoryTransform).y, 2.65f, 1e-4f);
+
+  ClickButton(*run->mapButton);
+  engine.RunFrames(1);
+  EXPECT_FALSE(run->mapButton->GetComponent<PulseImage>()) << "the map has been found";
 }
 
 TEST_F(RunScreen, TheFloorLabelAndThePromptsStandWhereTheySay) {
@@ -156,6 +180,30 @@ TEST_F(RunScreen, TheBottomBarLabelsTheButtonsItShowsAndEndsTheTurnOnlyInBattle)
   EXPECT_TRUE(engine.RunUntil([&] { return flow->battlePhase == Phase::enemyTurn; }));
 }
 
+TEST_F(RunScreen, ZodosButtonHidesAndShowsTheDrawnCarvingsOutsideTheBag) {
+  Open({Character::CharacterName::Zodo, {"Rat"}});
+  // Two carvings drawn into the hand; one is laid beside the bag.
+  const engine::Ref<ItemMovement> beside(Item("Fang Carving"));
+  const engine::Ref<ItemMovement> inBag(Item("Bark Carving"));
+  for (const auto& carving : {beside, inBag}) Zodo::main->AddCarving(carving->gameObject());
+  DragAndDrop(At(*beside), {-6, 1});
+  ASSERT_FALSE(beside->inGrid);
+  ASSERT_TRUE(inBag->inGrid);
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  ASSERT_TRUE(Showing(run->btnShowOrHideCarvingn)) << "Zodo's button comes with the end-turn button";
+  const LangaugeManager& language = *LangaugeManager::main;
+
+  ClickButton(*run->btnShowOrHideCarvingn);
+  EXPECT_FALSE(beside->gameObject().activeSelf());
+  EXPECT_TRUE(inBag->gameObject().activeSelf()) << "the bag's carvings stay";
+  EXPECT_EQ(TextOf(*run->btnShowOrHideCarvingn), language.GetTextByKey("gm14ab"));
+  ClickButton(*run->btnShowOrHideCarvingn);
+  EXPECT_TRUE(beside->gameObject().activeSelf());
+  EXPECT_EQ(TextOf(*run->btnShowOrHideCarvingn), language.GetTextByKey("gm14ac"));
+  EXPECT_EQ(run->btnShowOrHideCarvingn->GetComponentInChildren<ReplacementText>()->key, "gm14ac");
+}
+
 TEST_F(RunScreen, TheTutorialChestShowsTheFinishButtonOnceThreeItemsLieInTheBag) {
   OpenDadod();
   // Three of the five starting objects leave the bag first.
@@ -228,6 +276,39 @@ TEST_F(RunScreen, APopUpRisesFadesAndRemovesItself) {
   engine.RunSeconds(0.5f);
   EXPECT_NEAR(shown->color.a, 0.5f, 0.05f) << "fading";
   EXPECT_TRUE(engine.RunUntil([&] { return !shown; }, 1)) << "gone at the end of its animation";
+}
+
+TEST_F(RunScreen, ARefusalPopsUpAtTheCursorAndAWorldPointAtItsPlaceOnTheCanvas) {
+  Open({Character::CharacterName::Vaduzur, {"Rat"}});
+  engine::Transform& ui = engine::GameObject::FindWithTag("UI Canvas")->transform();
+  const auto popUps = [&] {
+    std::vector<engine::GameObject*> found;
+    for (int i = 0; i < ui.childCount(); ++i) {
+      if (ui.GetChild(i)->gameObject().name.starts_with("PopUp")) found.push_back(&ui.GetChild(i)->gameObject());
+    }
+    return found;
+  };
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  // Three crams spend the three action points; the fourth press is refused where it was made.
+  for (int press = 0; press < 3; ++press) ClickButton(*harness->cramButton);
+  ASSERT_EQ(hero->AP, 0);
+  ASSERT_TRUE(popUps().empty());
+  ClickButton(*harness->cramButton);
+  ASSERT_EQ(popUps().size(), 1u) << "an unpaid press is refused with a pop-up";
+  engine::GameObject& popUp = *popUps().front();
+  EXPECT_EQ(TextOf(popUp), LangaugeManager::main->GetTextByKey("gm15"));
+  const Vector3 cursor = DigitalCursor::main->transform().position();
+  const Vector3 at = popUp.transform().position();
+  EXPECT_NEAR(at.x, cursor.x, 1e-3f);
+  EXPECT_NEAR(at.y, cursor.y, 1e-3f);
+  const auto button = harness->cramButton->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  EXPECT_TRUE(at.x > button[0].x && at.x < button[2].x && at.y > button[0].y && at.y < button[2].y) << "on the button pressed";
+
+  // A world point keeps its place on the canvas whatever the camera does.
+  run->CreatePopUpWorld("here", {0, 0});
+  ASSERT_EQ(popUps().size(), 2u);
+  EXPECT_EQ(popUps().back()->GetComponent<engine::RectTransform>()->anchoredPosition(), (Vector2{0, 0}));
 }
 
 TEST_F(RunScreen, TheOptionsAndTheEncyclopediaOpenAndCloseFromTheirButtons) {
