@@ -1,10 +1,13 @@
 // The run screen around a battle: the backpack and the map slide past each other at the press of
-// their buttons, the floor label and the prompts stand where they should, the bottom bar labels
-// what it shows, the tutorial chest's finish button waits for three items, viewed windows give
-// way to the one beneath, the banner comes and goes, and the hero's death is staged once.
+// their buttons, a parked backpack comes down, the floor label and the prompts stand where they
+// should, the bottom bar labels what it shows, Zodo's button hides his carvings beside the bag,
+// the stop button ends a repeated use, the tutorial chest's finish button waits for three items,
+// viewed windows give way to the one beneath, the banner comes and goes, a refusal pops up at the
+// cursor, and the hero's death is staged once.
 #include <filesystem>
 
 #include "battle_scene.h"
+#include "practice_items.h"
 #include "core/digital_cursor.h"
 #include "core/langauge_manager.h"
 #include "core/singleton.h"
@@ -202,6 +205,30 @@ TEST_F(RunScreen, ZodosButtonHidesAndShowsTheDrawnCarvingsOutsideTheBag) {
   EXPECT_TRUE(beside->gameObject().activeSelf());
   EXPECT_EQ(TextOf(*run->btnShowOrHideCarvingn), language.GetTextByKey("gm14ac"));
   EXPECT_EQ(run->btnShowOrHideCarvingn->GetComponentInChildren<ReplacementText>()->key, "gm14ac");
+}
+
+TEST_F(RunScreen, TheStopButtonEndsARepeatedUseAfterTheUseUnderWay) {
+  PracticeItem("Practice Sword", Item2::Effect::Type::Damage, 1, Item2::Effect::Target::enemy, {190, 190, 200, 255});
+  Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}}, {"Practice Sword"});
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  const int ap = hero->AP;
+  ASSERT_GE(ap, 2);
+  Tap(At(*Item("Practice Sword")));
+  engine::GameObject* repeat = MenuButton(ContextMenuButton::Type::useItemMax);
+  ASSERT_NE(repeat, nullptr);
+  input.PressPointer(ScreenCentreOf(*repeat));
+  engine.RunFrames(2);
+  input.ReleasePointer();
+  engine.RunFrames(1);
+  ASSERT_TRUE(Showing(run->stopActionButton)) << "a repeated use offers its stop";
+  ASSERT_EQ(hero->AP, ap - 1);
+
+  ClickButton(*run->stopActionButton);
+  EXPECT_TRUE(engine.RunUntil([&] { return !Showing(run->stopActionButton); }, 2)) << "it shrinks away";
+  engine.RunSeconds(1);
+  EXPECT_EQ(hero->AP, ap - 1) << "no use after the one under way";
+  EXPECT_EQ(flow->battlePhase, Phase::playerTurn);
 }
 
 TEST_F(RunScreen, TheTutorialChestShowsTheFinishButtonOnceThreeItemsLieInTheBag) {
