@@ -12,6 +12,7 @@
 #include "combat/enemy_action_preview.h"
 #include "combat/status.h"
 #include "combat/status_effect.h"
+#include "combat/status_effect_type_names.h"
 #include "core/pixel_art_sprites.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
@@ -38,11 +39,6 @@ constexpr std::array<std::string_view, 2> kProperties{"cowardly", "blocking"};
 constexpr std::array<std::string_view, 3> kMigrationStyles{
     "resetHealthKeepStatusConditions", "keepHealthPercentageKeepStatusConditions",
     "resetHealthKeepStatusConditionsButNotPowers"};
-constexpr std::array<std::string_view, StatusEffect::kTypeCount> kStatusKinds{
-    "poison", "regen", "spikes", "rage", "weak", "haste", "slow", "freeze", "fire", "dodge", "toughHide",
-    "charm", "sleep", "zombie", "curse", "exhaust", "reactive", "copiesPlayerX", "Shift", "Lonely", "Dependent",
-    "Angry", "Windfall", "Wealthy", "Stack", "Cowardly", "Defender", "RemoveAllSpikes", "Wary", "AutoShield",
-    "Sturdy"};
 
 /// An enumeration value written by name (or by its number); throws on anything else.
 template <class Enum, size_t N>
@@ -78,7 +74,7 @@ void ReadNames(const OrderedJson& json, const char* key, std::vector<engine::Ref
 
 /// A status template of one kind and value, kept beside the enemy's template.
 engine::GameObject* StatusTemplate(const std::string& owner, const OrderedJson& json) {
-  const auto type = ReadEnum<StatusEffect::Type>(json.at("type"), kStatusKinds);
+  const auto type = ReadEnum<StatusEffect::Type>(json.at("type"), kStatusEffectTypeNames);
   engine::GameObject* root = engine::Templates::Create(owner + "_" + json.at("type").get<std::string>());
   auto* effect = root->AddComponent<StatusEffect>();
   effect->type = type;
@@ -203,6 +199,14 @@ engine::GameObject* Read(const OrderedJson& json, engine::GameObject* statusEffe
 }  // namespace
 
 std::filesystem::path EnemyCatalogue::DefinitionsFolder() { return engine::Application::contentPath() / "enemies"; }
+
+std::shared_ptr<Enemy::PossibleAttack> EnemyCatalogue::ReadPossibleAttack(const std::string& owner,
+                                                                         const OrderedJson& json) {
+  Resolver resolver;
+  Enemy::Candidates read = ReadCandidates(owner, OrderedJson::array({json}), resolver);
+  for (const auto& resolve : resolver) resolve({});
+  return read.front();
+}
 
 std::vector<engine::GameObject*> EnemyCatalogue::LoadAll(const std::filesystem::path& folder) {
 

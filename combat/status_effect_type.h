@@ -8,3 +8,4 @@ enum class StatusEffectType : int {
   curse, exhaust, reactive, copiesPlayerX, Shift, Lonely, Dependent, Angry, Windfall, Wealthy, Stack,
   Cowardly, Defender, RemoveAllSpikes, Wary, AutoShield, Sturdy
 };
+

@@ -15,14 +15,24 @@
 #include "backpack/grid_square.h"
 #include "backpack/item_pouch.h"
 #include "cards/context_menu_button_and_cost.h"
+#include "combat/enemy_catalogue.h"
 #include "core/pixel_art_sprites.h"
 #include "heroes/authored_enum.h"
 #include "heroes/authored_number.h"
 #include "heroes/carving.h"
 #include "heroes/energy_emitter.h"
 #include "heroes/item2_enum_names.h"
+#include "heroes/item_script_enum_names.h"
 #include "heroes/mana_stone.h"
+#include "heroes/pet_effect.h"
 #include "heroes/pet_item2.h"
+#include "heroes/special_item_cleansing_flame.h"
+#include "heroes/special_item_double_poison.h"
+#include "heroes/special_item_montoya_blade.h"
+#include "heroes/special_item_remove_status_effects.h"
+#include "heroes/special_item_spawn.h"
+#include "heroes/special_item_zuvizuvu.h"
+#include "heroes/specific_condition_to_use.h"
 #include "items/item2.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
@@ -385,6 +395,7 @@ struct HeroComponents {
   std::optional<PetItem2> petItem;
   std::optional<Carving> carving;
   std::optional<EnergyEmitter> energyEmitter;
+  std::optional<PetEffect> petEffect;
   std::optional<ItemPouch> itemPouch;
   /// Each possible contents grid of the pouch: its squares as [column, row], rows counting down.
   std::vector<std::vector<Vector2>> pouchSquares;
@@ -425,6 +436,13 @@ HeroComponents ReadHeroComponents(Fields& fields) {
     emitterFields.Read("maxHeat", emitter.maxHeat);
     emitterFields.Read("ignoreCostsOnOverheat", emitter.ignoreCostsOnOverheat);
     emitterFields.Done();
+  });
+  fields.With("petEffect", [&](const OrderedJson& json) {
+    Fields petEffectFields(json);
+    petEffectFields.With("possibleAttack", [&](const OrderedJson& attack) {
+      read.petEffect.emplace().possibleAttack = EnemyCatalogue::ReadPossibleAttack("pet effect", attack);
+    });
+    petEffectFields.Done();
   });
   fields.With("itemPouch", [&](const OrderedJson& json) {
     ItemPouch& pouch = read.itemPouch.emplace();
@@ -480,12 +498,139 @@ void AddHeroComponents(const HeroComponents& read, engine::GameObject& root, Ite
   }
   if (read.carving) root.AddComponent<Carving>(*read.carving);
   if (read.energyEmitter) item.energyEmitter = root.AddComponent<EnergyEmitter>(*read.energyEmitter);
+  if (read.petEffect) root.AddComponent<PetEffect>(*read.petEffect);
   if (!read.itemPouch) return;
   auto* pouch = root.AddComponent<ItemPouch>(*read.itemPouch);
   for (size_t i = 0; i < read.pouchSquares.size(); ++i) {
     pouch->pouchPrefabs.emplace_back(MakePouchContents(root.name + " contents " + std::to_string(i), read.pouchSquares[i],
                                                        pouch->backgroundSprite));
   }
+}
+
+// ---- item scripts and use conditions ----
+
+/// Adds a component read from the file to the template; template names it holds are bound once
+/// the whole folder is read.
+using AddComponent = std::function<void(engine::GameObject& root, Pending& pending)>;
+
+template <class Component>
+AddComponent Adding(Component read) {
+  return [read = std::move(read)](engine::GameObject& root, Pending&) { root.AddComponent<Component>(read); };
+}
+
+std::vector<std::string> ReadNames(const OrderedJson& value) { return Fields::List(value).get<std::vector<std::string>>(); }
+
+/// Fills `field` with the templates of these names once all are read: items first, then the
+/// engine's own templates.
+void BindTemplates(Pending& pending, std::vector<engine::Ref<engine::GameObject>>& field, std::vector<std::string> names) {
+  pending.push_back([&field, names = std::move(names)](const auto& loaded) {
+    for (const auto& name : names) {
+      const auto it = loaded.find(name);
+      if (it != loaded.end()) field.emplace_back(it->second);
+      else if (engine::Templates::Has(name)) field.emplace_back(engine::Templates::Get(name));
+      else engine::Debug::LogError("Item templates: a script names no template \"" + name + "\"");
+    }
+  });
+}
+
+/// A script with template names: the names are bound to the added component's field.
+template <class Script>
+AddComponent AddingWithTemplates(Script read, std::vector<engine::Ref<engine::GameObject>> Script::*field,
+                                 std::vector<std::string> names) {
+  return [read = std::move(read), field, names = std::move(names)](engine::GameObject& root, Pending& pending) {
+    Script* script = root.AddComponent<Script>(read);
+    BindTemplates(pending, script->*field, names);
+  };
+}
+
+/// The fields every script has.
+template <class Script>
+Script ReadScriptBase(Fields& fields) {
+  Script script;
+  ReadTriggerField(fields, script.trigger);
+  fields.Read("target", script.target);
+  fields.Read("description", script.description);
+  fields.Read("value", script.value);
+  return script;
+}
+
+/// One entry of "specialItems": "script" names the class; then the fields of every script and
+/// those of that class.
+AddComponent ReadSpecialItem(const OrderedJson& json) {
+  Fields fields(json);
+  std::string kind;
+  fields.Read("script", kind);
+  std::vector<std::string> names;
+  auto readNames = [&](const char* key) {
+    fields.With(key, [&](const OrderedJson& value) { names = ReadNames(value); });
+  };
+  AddComponent add;
+  if (kind == "SpecialItemDoublePoison") {
+    add = Adding(ReadScriptBase<SpecialItemDoublePoison>(fields));
+  } else if (kind == "SpecialItemRemoveStatusEffects") {
+    add = Adding(ReadScriptBase<SpecialItemRemoveStatusEffects>(fields));
+  } else if (kind == "SpecialItemCleansingFlame") {
+    add = Adding(ReadScriptBase<SpecialItemCleansingFlame>(fields));
+  } else if (kind == "SpecialItemMontoyaBlade") {
+    auto script = ReadScriptBase<SpecialItemMontoyaBlade>(fields);
+    fields.Read("area", script.area);
+    add = Adding(std::move(script));
+  } else if (kind == "SpecialItemVuzi") {
+    auto script = ReadScriptBase<SpecialItemVuzi>(fields);
+    fields.Read("type", script.type);
+    add = Adding(std::move(script));
+  } else if (kind == "SpecialItemSpawn") {
+    auto script = ReadScriptBase<SpecialItemSpawn>(fields);
+    readNames("rewardItems");
+    add = AddingWithTemplates(std::move(script), &SpecialItemSpawn::rewardItems, std::move(names));
+  } else if (kind == "SpecialItemUnique") {
+    auto script = ReadScriptBase<SpecialItemUnique>(fields);
+    fields.Read("type", script.type);
+    readNames("prefabs");
+    add = AddingWithTemplates(std::move(script), &SpecialItemUnique::prefabs, std::move(names));
+  } else if (kind == "specialItemZuvizuvu") {
+    auto script = ReadScriptBase<specialItemZuvizuvu>(fields);
+    fields.With("effect", [&](const OrderedJson& value) { script.effect = ReadEffect(value); });
+    add = Adding(std::move(script));
+  } else {
+    throw std::invalid_argument("script: unknown script \"" + kind + "\"");
+  }
+  fields.Done();
+  return add;
+}
+
+/// One entry of "conditions".
+AddComponent ReadCondition(const OrderedJson& json) {
+  SpecificConditionToUse condition;
+  Fields fields(json);
+  fields.Read("canAlsoBeOnEmptySpace", condition.canAlsoBeOnEmptySpace);
+  fields.Read("conditionType", condition.conditionType);
+  fields.Read("conditionTime", condition.conditionTime);
+  fields.Read("statusEffectType", condition.statusEffectType);
+  fields.Read("areaDistance", condition.areaDistance);
+  fields.ReadEnums("itemAreas", condition.itemAreas);
+  fields.ReadEnums("itemTypes", condition.itemTypes);
+  fields.Read("value", condition.value);
+  fields.Read("explanationKey", condition.explanationKey);
+  fields.Read("cardKey", condition.cardKey);
+  fields.Done();
+  return Adding(std::move(condition));
+}
+
+/// The scripts and conditions of the file, in order.
+std::vector<AddComponent> ReadScripts(Fields& fields) {
+  std::vector<AddComponent> read;
+  for (const char* key : {"specialItems", "conditions"}) {
+    fields.With(key, [&](const OrderedJson& value) {
+      const auto& list = Fields::List(value);
+      for (size_t i = 0; i < list.size(); ++i) {
+        Blaming("[" + std::to_string(i) + "]", [&] {
+          read.push_back(std::string_view(key) == "specialItems" ? ReadSpecialItem(list[i]) : ReadCondition(list[i]));
+        });
+      }
+    });
+  }
+  return read;
 }
 
 /// Cells as [column, row], rows counting down; the object's centre is the middle of their bounds.
@@ -518,6 +663,7 @@ engine::GameObject* ReadTemplate(const OrderedJson& json, const std::map<std::st
   CreatedNames createdNames;
   ReadItem2(fields, read, createdNames);
   const HeroComponents heroComponents = ReadHeroComponents(fields);
+  const std::vector<AddComponent> scripts = ReadScripts(fields);
   fields.Done();
 
   engine::GameObject* root = engine::Templates::Create(name);
@@ -548,6 +694,7 @@ engine::GameObject* ReadTemplate(const OrderedJson& json, const std::map<std::st
   movement->SetSize();
   BackpackLook::Get().GiveTemplateValues(*movement, *item);
   AddHeroComponents(heroComponents, *root, *item);
+  for (const AddComponent& add : scripts) add(*root, pending);
   // The template's item holds copies of the records read, so the names bind to those.
   for (size_t i = 0; i < createdNames.size(); ++i) {
     if (createdNames[i].empty()) continue;

@@ -32,6 +32,10 @@ class Zodo : public engine::Cloneable<Zodo> {
   void DrawCarvingsFromUndrawn(int num) { (void)num; }
   void DiscardCarving(engine::GameObject& card) { (void)card; }
   void BanishCarving(engine::GameObject& card) { (void)card; }
+  /// Discards the hand and draws five.
+  void DrawNewHand() {}
+  /// Five random carvings laid out as the chest's offer.
+  std::vector<engine::GameObject*> SpawnCarvings() { return {}; }
   /// Takes a carving out of every pile.
   void RemoveCarvingFromLists(const engine::GameObject& card);
   /// Adds a carving to the drawn pile (the hand), once.

@@ -422,6 +422,10 @@ class GameManager : public engine::Cloneable<GameManager> {
   /// The choice dialog over the items, titled `name`; the player must pick one.
   void OpenSelectItemDialogue(const std::string&, const std::vector<Item2*>&) {}
   void StartLimitedItemGetPeriod() {}
+  /// Starts the free reorganisation of the backpack again.
+  void StartReorganization() {}
+  /// `num` items of the type in a row below the backpack, each returning there when dropped elsewhere.
+  void SpawnItemsOfType(Item2::ItemType, int) {}
   void SpawnRelics() {}
   void FinishLimitedItemSelection() {}
   /// The after-battle button: level-ups, the curse choice, gold and the offered items, a step a press.

@@ -29,6 +29,8 @@ class ItemSpawner {
   /// A live copy of each template where the template stands, moved to `position` unless it is
   /// the zero vector; `initiateMove` then moves loose items into view.
   static Objects InstantiateItemsFree(const Items& items, bool initiateMove, engine::Vector2 position);
+  /// Lays the templates out in the reward row below the backpack; the row comes with the loot rules.
+  static Objects InstantiateItems(const Items&) { return {}; }
   /// One live copy of the template object; none for a missing one.
   static engine::GameObject* InstantiateItemFree(const engine::GameObject* item);
 };

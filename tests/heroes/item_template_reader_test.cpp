@@ -6,6 +6,10 @@
 #include <fstream>
 
 #include "cards/context_menu_button_and_cost.h"
+#include "heroes/pet_effect.h"
+#include "heroes/special_item_spawn.h"
+#include "heroes/special_item_unique.h"
+#include "heroes/specific_condition_to_use.h"
 #include "items/item2.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
@@ -75,6 +79,54 @@ TEST_F(ItemTemplateReaderTest, ReadsFieldsByNameAndRecordsWithTheirDefaults) {
   EXPECT_EQ(pebble.charges, Item2::kUnset);
 }
 
+TEST_F(ItemTemplateReaderTest, ScriptsConditionsAndPetAttacksJoinTheItemWithTheTemplatesTheyName) {
+  Write("Map.json", R"({
+    "name": "Map",
+    "specialItems": [
+      {"script": "SpecialItemSpawn", "trigger": "onCombatStart", "target": "player", "rewardItems": ["Coin"],
+       "description": "map1", "value": 2},
+      {"script": "SpecialItemUnique", "type": "RerollCombatRewards", "trigger": "onUse"}
+    ],
+    "conditions": [
+      {"conditionType": "mustHaveStatusEffect", "statusEffectType": "AutoShield", "explanationKey": "map3"},
+      {"conditionType": "mustHaveItemInArea", "conditionTime": "onDragEnd", "itemAreas": ["right"],
+       "areaDistance": "adjacent", "itemTypes": ["GridEmpty"], "value": 50, "cardKey": "map4"}
+    ]
+  })");
+  Write("Coin.json", R"({"name": "Coin",
+    "petEffect": {"possibleAttack": {"attacks": [{"type": "attack", "powerRange": [2, 3], "target": "enemy"}]}}})");
+  const auto templates = ItemTemplateReader::LoadAll(folder);
+  ASSERT_EQ(templates.size(), 2u);
+  const auto* bite = templates[0]->GetComponent<PetEffect>();
+  ASSERT_TRUE(bite && bite->possibleAttack && bite->possibleAttack->attacks.size() == 1);
+  EXPECT_EQ(bite->possibleAttack->attacks[0]->type, Enemy::Attack::Type::attack) << "an attack as an enemy's is written";
+  const engine::GameObject& map = *templates[1];
+  const auto* spawn = map.GetComponent<SpecialItemSpawn>();
+  ASSERT_NE(spawn, nullptr);
+  EXPECT_EQ(spawn->trigger->trigger, Item2::Trigger::ActionTrigger::onCombatStart);
+  EXPECT_EQ(spawn->target, Item2::Effect::Target::player);
+  EXPECT_EQ(spawn->description, "map1");
+  EXPECT_FLOAT_EQ(spawn->value, 2);
+  ASSERT_EQ(spawn->rewardItems.size(), 1u);
+  EXPECT_EQ(spawn->rewardItems[0].get(), templates[0]);
+  const auto* unique = map.GetComponent<SpecialItemUnique>();
+  ASSERT_NE(unique, nullptr);
+  EXPECT_EQ(unique->type, SpecialItemUnique::Type::RerollCombatRewards);
+
+  const auto conditions = map.GetComponents<SpecificConditionToUse>();
+  ASSERT_EQ(conditions.size(), 2u);
+  EXPECT_EQ(conditions[0]->conditionType, SpecificConditionToUse::ConditionType::mustHaveStatusEffect);
+  EXPECT_EQ(conditions[0]->statusEffectType, StatusEffectType::AutoShield);
+  EXPECT_EQ(conditions[0]->conditionTime, SpecificConditionToUse::ConditionTime::always);
+  EXPECT_EQ(conditions[0]->explanationKey, "map3");
+  EXPECT_EQ(conditions[1]->conditionTime, SpecificConditionToUse::ConditionTime::onDragEnd);
+  EXPECT_EQ(conditions[1]->itemAreas, std::vector<Item2::Area>{Item2::Area::right});
+  EXPECT_EQ(conditions[1]->areaDistance, Item2::AreaDistance::adjacent);
+  EXPECT_EQ(conditions[1]->itemTypes, Item2::ItemTypes{Item2::ItemType::GridEmpty});
+  EXPECT_FLOAT_EQ(conditions[1]->value, 50);
+  EXPECT_EQ(conditions[1]->cardKey, "map4");
+}
+
 struct BadFile {
   const char* text;
   const char* blamed;
@@ -114,6 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{R"({"name": "Bad", "rarity": 4294967297})", "rarity: unknown value 4294967297"},
                     BadFile{R"({"name": "Bad", "costs": [{"baseValue": -3000000000}]})",
                             "costs[0].baseValue: the number -3000000000 is out of range"},
+                    BadFile{R"({"name": "Bad", "specialItems": [{"script": "SpecialItemMagic"}]})",
+                            "specialItems[0]: script: unknown script \"SpecialItemMagic\""},
+                    BadFile{R"({"name": "Bad", "specialItems": [{"script": "SpecialItemVuzi", "area": "row"}]})",
+                            "specialItems[0]: unknown field \"area\""},
+                    BadFile{R"({"name": "Bad", "conditions": [{"conditionType": "mustBeLucky"}]})",
+                            "conditions[0].conditionType: unknown value \"mustBeLucky\""},
                     BadFile{R"({"name": "Good"})", "already defines \"Good\""},
                     BadFile{R"({"name": "Bad",)", "parse"}));
 

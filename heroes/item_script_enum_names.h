@@ -1,0 +1,47 @@
+#pragma once
+// The names of the item scripts' and use conditions' enumerations in value order, as the
+// authored item files write them. Keep in step with the classes: a name's place is its number.
+#include <array>
+#include <string_view>
+
+#include "combat/status_effect_type_names.h"
+#include "heroes/authored_enum.h"
+#include "heroes/special_item_unique.h"
+#include "heroes/special_item_vuzi.h"
+#include "heroes/specific_condition_to_use.h"
+
+template <>
+struct EnumNames<StatusEffectType> {
+  static constexpr auto names = kStatusEffectTypeNames;
+};
+
+template <>
+struct EnumNames<SpecialItemVuzi::Type> {
+  static constexpr std::array<std::string_view, 7> names{
+      "reduceAllTo0", "redrawHand", "banishRandom", "banishSelf", "getEnergyForEachSpaceDestroyed",
+      "getGoldForEachSpaceDestroyed", "getManaForEachSpaceDestroyed"};
+};
+
+template <>
+struct EnumNames<SpecialItemUnique::Type> {
+  static constexpr std::array<std::string_view, 16> names{
+      "reOrganize", "createVE8charge", "createVE8TutorialItems", "eatBreadBowl", "MoveToFront",
+      "ChangeValueOfEffect", "ChangeValueOfEffectRandom", "moveBackOneSpot", "moveEnemyToFront", "moveEnemyToBack",
+      "ChangeValueOfThisManaStone", "DeleteAllManaStonesMaybe", "AddToCombatRewards", "RerollCombatRewards",
+      "RemovePlayerAP", "FeedbackMicrophone"};
+};
+
+template <>
+struct EnumNames<SpecificConditionToUse::ConditionTime> {
+  static constexpr std::array<std::string_view, 4> names{"always", "onDragEnd", "forTurnAndCombatStart",
+                                                         "onAlternateUseSelect"};
+};
+
+template <>
+struct EnumNames<SpecificConditionToUse::ConditionType> {
+  static constexpr std::array<std::string_view, 15> names{
+      "mustBeUsedOnDefeatedPet", "mustHaveAPetInFront", "mustBeUsedOnTypesListed", "mustHaveLessThanXPercentHealth",
+      "targetMustHaveLessThanXHealth", "ifYouUsedTheItemTypeLastTurnCantUse", "mustHaveMoreThanXPercentHealth",
+      "youMustUseItemTypeFirst", "mustHaveAPetOnBothSides", "mustHaveNotClearedCarvings", "mustNotBeValidPetSummon",
+      "mustBeUsedOnUncleansedCurse", "mustHaveItemInArea", "mustHaveAP", "mustHaveStatusEffect"};
+};
