@@ -30,6 +30,5 @@ for target in save_store language_table; do
   "$fuzz/${target}_fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix=build/fuzz/ "build/fuzz/corpus/$target" "$seeds/$target"
 done
-echo "== pictures: $(pwd)/artifacts/battle.png (software, headless), $(pwd)/artifacts/hints.png (the pad's hint bar)," \
-  "$(pwd)/artifacts/backpack-drag.png and $(pwd)/artifacts/backpack-drop.png (a held and a dropped item)," \
-  "$(pwd)/artifacts/battle-window-gpu.png and $(pwd)/artifacts/battle-window-software.png (the window's two paths)"
+echo "== pictures kept by the tests (the window's two paths as -gpu and -software pairs):"
+ls -1 "$(pwd)"/artifacts/*.png || true

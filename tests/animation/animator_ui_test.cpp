@@ -2,8 +2,6 @@
 // window's "Out" state that fades its title, switches off its image and hides its box.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +10,7 @@
 #include "platform/render/render_system.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text_label.h"
+#include "tests/support/kept_picture.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace engine {
@@ -60,10 +59,7 @@ TEST(AnimatorOnTheUi, AFadePlaysThroughItsCanvasGroupAndHidesTheCurtainAfterward
   EXPECT_TRUE(curtain->activeSelf());
   TexturePtr halfway = RenderSystem::current().CaptureFrame();
   EXPECT_NEAR(halfway->GetPixel32(640, 360).r, 128, 12) << "half way to black";
-  const auto folder = std::filesystem::path(SATCHEL_CONTENT_DIR).parent_path() / "artifacts";
-  std::filesystem::create_directories(folder);
-  const std::vector<uint8_t> png = halfway->EncodeToPNG();
-  std::ofstream(folder / "fade.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+  KeepPicture(*halfway, "fade.png");
 
   engine.RunSeconds(0.3f);
   EXPECT_EQ(centre(), Color32::From(Color::black()));

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +32,7 @@
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/rect_transform.h"
 #include "run/game_manager.h"
+#include "tests/support/kept_picture.h"
 
 namespace scenario {
 
@@ -164,15 +163,6 @@ class BattleScene : public ::testing::Test {
     int total = 0;
     for (const auto& enemy : harness->enemies()) total += enemy && !enemy->dead ? enemy->stats->health : 0;
     return total;
-  }
-
-  /// Keeps a picture of the screen under artifacts/ at the repository root, for people to look at.
-  static std::filesystem::path KeepPicture(const engine::Texture2D& shot, const std::string& file) {
-    const auto folder = std::filesystem::path(SATCHEL_CONTENT_DIR).parent_path() / "artifacts";
-    std::filesystem::create_directories(folder);
-    const std::vector<uint8_t> png = shot.EncodeToPNG();
-    std::ofstream(folder / file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    return folder / file;
   }
 
   bool RunUntilPlayerTurn(int turn) {

@@ -5,6 +5,7 @@
 
 #include "battle_scene.h"
 #include "platform/render/render_system.h"
+#include "tests/support/kept_picture.h"
 
 namespace scenario {
 namespace {

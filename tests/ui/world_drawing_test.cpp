@@ -4,8 +4,6 @@
 // artifacts/world-text-and-canvas.png.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
@@ -13,6 +11,7 @@
 #include "platform/ui/text_label.h"
 #include "platform/ui/world_text.h"
 #include "tests/render/render_fixture.h"
+#include "tests/support/kept_picture.h"
 #include "tests/ui/ui_fixture.h"
 
 using namespace engine;
@@ -89,10 +88,7 @@ TEST_F(WorldDrawing, ACameraCanvasAndWorldTextSortAmongTheSprites) {
   EXPECT_NEAR((text.x0 + text.x1) / 2.0, 640, 8);
   EXPECT_NEAR((text.y0 + text.y1) / 2.0, 360 + 2.5 * 64, 12);
 
-  const auto folder = std::filesystem::path(SATCHEL_CONTENT_DIR).parent_path() / "artifacts";
-  std::filesystem::create_directories(folder);
-  const std::vector<uint8_t> png = shot->EncodeToPNG();
-  std::ofstream(folder / "world-text-and-canvas.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+  KeepPicture(*shot, "world-text-and-canvas.png");
 }
 
 TEST_F(WorldDrawing, WorldTextTurnsWithItsParentUnlessKeptUprightAndHidesBelowHigherSprites) {

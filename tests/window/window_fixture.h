@@ -1,17 +1,16 @@
 #pragma once
 // The window tests' shared set-up: an engine on the real SDL window (no sound) with its own data
-// folder, pictures kept under artifacts/ for CI, and the comparison of the two drawing paths.
+// folder, pictures kept for CI (kept_picture.h), and the comparison of the two drawing paths.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/testing/headless_engine.h"
+#include "tests/support/kept_picture.h"
 
 namespace window_testing {
 
@@ -32,13 +31,6 @@ struct Window {
   std::unique_ptr<engine::HeadlessEngine> game;
 };
 
-/// Writes the picture as artifacts/<name> at the repository root.
-inline void Keep(const Texture2D& picture, const std::string& name) {
-  const auto folder = std::filesystem::path(SATCHEL_CONTENT_DIR).parent_path() / "artifacts";
-  std::filesystem::create_directories(folder);
-  const std::vector<uint8_t> png = picture.EncodeToPNG();
-  std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
-}
 
 /// How many pixels differ by more than `tolerance` in a colour channel (of 255).
 inline size_t DifferingPixels(const Texture2D& a, const Texture2D& b, int tolerance) {
@@ -59,8 +51,8 @@ inline void ExpectBothPathsAlike(Window& window, const std::string& name) {
   ASSERT_EQ(window.backend->UseDrawing(WindowDrawing::Software), WindowDrawing::Software);
   engine::TexturePtr inSoftware = window.backend->ReadWindowPixels();
   ASSERT_TRUE(throughGpu && inSoftware);
-  Keep(*throughGpu, name + "-gpu.png");
-  Keep(*inSoftware, name + "-software.png");
+  KeepPicture(*throughGpu, name + "-gpu.png");
+  KeepPicture(*inSoftware, name + "-software.png");
   ASSERT_EQ(throughGpu->width(), inSoftware->width());
   ASSERT_EQ(throughGpu->height(), inSoftware->height());
   const size_t differing = DifferingPixels(*throughGpu, *inSoftware, 6);
