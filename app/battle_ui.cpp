@@ -4,6 +4,7 @@
 #include "combat/floating_text.h"
 #include "combat/status.h"
 #include "combat/status_effect.h"
+#include "combat/status_effect_icon.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -48,10 +49,7 @@ GameObject* FloatingTextTemplate(const std::string& name, float fontSize, float 
 
 GameObject* StatusEffectTemplate(const std::string& name) {
   GameObject* root = engine::Templates::Create(name);
-  root->AddComponent<engine::RectTransform>()->SetSizeDelta({48, 48});
-  auto* effect = root->AddComponent<StatusEffect>();
-  effect->mainSpriteRenderer = Panel(root->transform(), "Icon", {}, {48, 48}, {0.55f, 0.2f, 0.45f, 1});
-  Label(root->transform(), "Value", {12, -12}, {40, 28}, 22, engine::TextAlignment::Right);
+  StatusEffectIcon::Dress(*root->AddComponent<StatusEffect>(), StatusEffectIcon::ReadSprites());
   return root;
 }
 

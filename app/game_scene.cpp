@@ -252,35 +252,9 @@ void DressEnemy(Enemy& enemy, engine::Transform& canvas, GameObject& effectTempl
   if (enemy.stats) ui::DressStatus(*enemy.stats, canvas, effectTemplate, damageTemplate);
 }
 
-/// Intention icons are made from one shared template: give its picture and number a size and
-/// lift them over the enemy's health line.
-void SizeIntentionIcons() {
-  GameObject* icon = engine::Templates::Get("EnemyIntent");
-  if (!icon) return;
-  if (!icon->GetComponent<engine::RectTransform>()) icon->AddComponent<engine::RectTransform>()->SetSizeDelta({48, 48});
-  for (engine::Transform* child : icon->transform().children()) {
-    auto* rect = child->gameObject().GetComponent<engine::RectTransform>();
-    if (!rect) rect = child->gameObject().AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta({48, 48});
-    rect->SetAnchoredPosition({0, 150});
-    if (auto* picture = child->gameObject().GetComponent<engine::Image>()) {
-      picture->color = {0.75f, 0.3f, 0.25f, 1};
-      picture->raycastTarget = false;
-    }
-    if (auto* number = child->gameObject().GetComponent<engine::TextLabel>()) {
-      number->fontSize = 26;
-      number->alignment = engine::TextAlignment::Center;
-      number->raycastTarget = false;
-    }
-  }
-}
-
 void BuildGameScene() {
   BuildCamera();
   EnsureLastingServices();
-  // The intention icons are sized on the enemy templates, so the catalogue reads them first.
-  (void)DebugItemManager::LoadTo("Enemies");
-  SizeIntentionIcons();
   BuildEventSystem();
   const Canvases canvases = BuildCanvases();
 

@@ -131,6 +131,8 @@ class Enemy : public engine::Cloneable<Enemy, CustomInputHandler> {
   /// Granted by the battle's end once the enemy has been met in it.
   MetaProgressSaveManager::MetaProgressMarker metaProgressMarkerOnDefeating = MetaProgressSaveManager::MetaProgressMarker::none;
   bool isPet = false;
+  /// The heroes the enemy is meant for; not read by the battle.
+  std::vector<Character::CharacterName> validForCharacters;
   /// Holder of the intention icons; moved under "EnemyIntentParent" at start.
   engine::Ref<engine::Transform> enemyIntentParent;
   engine::Ref<engine::GameObject> enemyIntentPrefab;
@@ -172,6 +174,8 @@ class Enemy : public engine::Cloneable<Enemy, CustomInputHandler> {
   bool dead = false;
   std::string displayName;
   std::vector<engine::Ref<Item2>> rewardItems;
+  /// Authored descriptions; not read by the battle.
+  std::vector<std::string> displayDesc;
   /// Default icons by position (0 to 25).
   std::vector<engine::SpritePtr> intentionSprites;
   /// Created by a summoning step: always cowardly, with a wide slot.

@@ -1,198 +1,433 @@
 // EnemyCatalogue: reading the authored enemies from their JSON files.
 #include "combat/enemy_catalogue.h"
 
-#include <algorithm>
-#include <array>
 #include <functional>
 #include <map>
 #include <stdexcept>
-#include <string_view>
+#include <string>
 
 #include "combat/enemy.h"
 #include "combat/enemy_action_preview.h"
+#include "combat/enemy_enum_names.h"
 #include "combat/status.h"
 #include "combat/status_effect.h"
-#include "combat/status_effect_type_names.h"
+#include "combat/status_effect_icon.h"
 #include "core/pixel_art_sprites.h"
+#include "heroes/authored_fields.h"
+#include "heroes/character.h"
+#include "heroes/item2_enum_names.h"
+#include "heroes/item_template_reader.h"
+#include "items/item2.h"
+#include "platform/animation/animator.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "platform/json/json.h"
 #include "platform/json/json_folder.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
+#include "saves/meta_progress_marker_names.h"
 
 namespace {
 
+using authored::Fields;
 using engine::OrderedJson;
-using Kind = Enemy::Attack::Type;
+using Loaded = std::map<std::string, engine::GameObject*>;
+/// Template names are resolved once every file is read, so that forms and summons may name each
+/// other whatever the files' order.
+using Resolver = std::vector<std::function<void(const Loaded&)>>;
 
-constexpr std::array<std::string_view, Enemy::Attack::kTypeCount> kStepKinds{
-    "attack", "block", "poison", "spikes", "regen", "summon", "pass", "heal", "vampire", "hazard", "burn", "dodge",
-    "slow", "weak", "rage", "haste", "selfDestruct", "poisonSickness", "runAway", "steal", "freeze", "curseStatus",
-    "addStatusEffect", "changeAnimator"};
-constexpr std::array<std::string_view, 4> kTargets{"unspecified", "player", "enemy", "allEnemies"};
-constexpr std::array<std::string_view, 3> kAnimations{"attack", "buff", "none"};
-constexpr std::array<std::string_view, 2> kProperties{"cowardly", "blocking"};
-constexpr std::array<std::string_view, 3> kMigrationStyles{
-    "resetHealthKeepStatusConditions", "keepHealthPercentageKeepStatusConditions",
-    "resetHealthKeepStatusConditionsButNotPowers"};
+/// The shared parts every enemy template refers to.
+struct Shared {
+  engine::GameObject* intentionIcon = nullptr;
+  std::vector<engine::SpritePtr> statusSprites;
+  /// What content/combat/Enemy defaults.json gives every enemy unless its own file says otherwise.
+  engine::SpritePtr attackSprite, blockSprite;
+  std::vector<engine::SpritePtr> intentionSprites;
+};
 
-/// An enumeration value written by name (or by its number); throws on anything else.
-template <class Enum, size_t N>
-Enum ReadEnum(const OrderedJson& value, const std::array<std::string_view, N>& names) {
-  if (value.is_number_integer()) {
-    const int number = value.get<int>();
-    if (number >= 0 && number < static_cast<int>(N)) return static_cast<Enum>(number);
-  } else if (value.is_string()) {
-    const auto it = std::find(names.begin(), names.end(), value.get<std::string>());
-    if (it != names.end()) return static_cast<Enum>(it - names.begin());
-  }
-  throw std::invalid_argument("unknown value " + value.dump());
+/// A picture named in a file; an empty name is no picture.
+engine::SpritePtr Picture(const std::string& name) { return name.empty() ? nullptr : PixelArtSprites::Get(name); }
+
+void ReadPicture(Fields& fields, const char* key, engine::SpritePtr& into) {
+  fields.With(key, [&](const OrderedJson& value) { into = Picture(value.get<std::string>()); });
 }
 
-/// Template names are resolved once every file is read, so that forms may name each other.
-using Resolver = std::vector<std::function<void(const std::map<std::string, engine::GameObject*>&)>>;
+void ReadPictures(Fields& fields, const char* key, std::vector<engine::SpritePtr>& into) {
+  fields.With(key, [&](const OrderedJson& value) {
+    into.clear();
+    for (const auto& name : Fields::List(value)) into.push_back(Picture(name.get<std::string>()));
+  });
+}
 
-engine::GameObject* Find(const std::map<std::string, engine::GameObject*>& loaded, const std::string& name) {
+engine::GameObject* Find(const Loaded& loaded, const std::string& name) {
   const auto it = loaded.find(name);
-  return it != loaded.end() ? it->second : engine::Templates::Get(name);
+  if (it != loaded.end()) return it->second;
+  engine::GameObject* found = engine::Templates::Has(name) ? engine::Templates::Get(name) : nullptr;
+  if (!found) engine::Debug::LogError("Enemy definitions: nothing named \"" + name + "\"");
+  return found;
 }
 
-void ReadNames(const OrderedJson& json, const char* key, std::vector<engine::Ref<engine::GameObject>>& into,
-               Resolver& resolver) {
-  if (!json.contains(key)) return;
-  auto names = json.at(key).get<std::vector<std::string>>();
-  resolver.push_back([&into, names](const auto& loaded) {
-    for (const auto& name : names) {
-      if (engine::GameObject* found = Find(loaded, name)) into.emplace_back(found);
+/// A list of template names, bound once every file is read.
+void ReadNames(Fields& fields, const char* key, std::vector<engine::Ref<engine::GameObject>>& into, Resolver& resolver) {
+  fields.With(key, [&](const OrderedJson& value) {
+    auto names = value.get<std::vector<std::string>>();
+    resolver.push_back([&into, names](const Loaded& loaded) {
+      for (const auto& name : names) {
+        if (engine::GameObject* found = Find(loaded, name)) into.emplace_back(found);
+      }
+    });
+  });
+}
+
+void ReadName(Fields& fields, const char* key, std::function<void(engine::GameObject&)> bind, Resolver& resolver) {
+  fields.With(key, [&](const OrderedJson& value) {
+    resolver.push_back([bind = std::move(bind), name = value.get<std::string>()](const Loaded& loaded) {
+      if (engine::GameObject* found = Find(loaded, name)) bind(*found);
+    });
+  });
+}
+
+Enemy::Candidates ReadCandidates(const std::string& owner, const OrderedJson& list, Resolver& resolver,
+                                 const Shared& shared);
+
+/// A status effect record made into a template of its own, kept beside its enemy's.
+engine::GameObject* ReadStatusTemplate(const std::string& owner, const OrderedJson& json, Resolver& resolver,
+                                       const Shared& shared) {
+  Fields fields(json);
+  StatusEffect::Type type{};
+  fields.Read("type", type);
+  if (!fields.Has("type")) throw std::invalid_argument("a status effect needs a \"type\"");
+  engine::GameObject* root =
+      engine::Templates::Create(owner + " " + std::string(EnumNames<StatusEffect::Type>::names[static_cast<int>(type)]));
+  auto* effect = root->AddComponent<StatusEffect>();
+  effect->type = type;
+  effect->value = 1;
+  fields.Read("value", effect->value);
+  fields.Read("secondaryValue", effect->secondaryValue);
+  fields.Read("isNumeric", effect->isNumeric);
+  fields.Read("decreasesTimeType", effect->decreasesTimeType);
+  fields.Read("displayName", effect->displayName);
+  fields.Read("animatorControllerToApplyToEnemyIfReacted", effect->animatorControllerToApplyToEnemyIfReacted);
+  ReadPicture(fields, "overrideSprite", effect->overrideSprite);
+  fields.With("possibleAttacks", [&](const OrderedJson& value) {
+    effect->possibleAttacks = ReadCandidates(owner, value, resolver, shared);
+  });
+  fields.With("possibleAttack", [&](const OrderedJson& value) {
+    effect->possibleAttack = ReadCandidates(owner, OrderedJson::array({value}), resolver, shared).front();
+  });
+  ReadNames(fields, "enemyScriptsRelated", effect->enemyScriptsRelated, resolver);
+  fields.Done();
+  StatusEffectIcon::Dress(*effect, shared.statusSprites);
+  return root;
+}
+
+void ReadStatusTemplates(Fields& fields, const char* key, const std::string& owner,
+                         std::vector<engine::Ref<engine::GameObject>>& into, Resolver& resolver, const Shared& shared) {
+  fields.With(key, [&](const OrderedJson& value) {
+    Fields::Each(value, [&](const OrderedJson& entry, size_t) {
+      into.emplace_back(ReadStatusTemplate(owner, entry, resolver, shared));
+    });
+  });
+}
+
+std::shared_ptr<Enemy::Attack> ReadStep(const std::string& owner, const OrderedJson& json, Resolver& resolver,
+                                        const Shared& shared) {
+  auto step = std::make_shared<Enemy::Attack>();
+  Fields fields(json);
+  fields.Read("target", step->target);
+  fields.Read("type", step->type);
+  fields.Read("startingDescription", step->startingDescription);
+  fields.Read("description", step->description);
+  fields.Read("reactionary", step->reactionary);
+  ReadPicture(fields, "sprite", step->sprite);
+  fields.ReadVector("powerRange", step->powerRange);
+  fields.Read("currentPower", step->currentPower);
+  fields.Read("powerIsSet", step->powerIsSet);
+  fields.Read("animator", step->animator);
+  // Templates by name (summons, curses), or a status effect written out where it is given.
+  fields.With("prefabs", [&](const OrderedJson& value) {
+    Fields::Each(value, [&](const OrderedJson& entry, size_t) {
+      if (entry.is_object()) {
+        step->prefabs.emplace_back(ReadStatusTemplate(owner, entry, resolver, shared));
+        return;
+      }
+      const size_t at = step->prefabs.size();
+      step->prefabs.emplace_back();
+      resolver.push_back([step, at, name = entry.get<std::string>()](const Loaded& loaded) {
+        step->prefabs[at] = Find(loaded, name);
+      });
+    });
+  });
+  fields.Read("isNumeric", step->isNumeric);
+  fields.Read("hideIntention", step->hideIntention);
+  fields.Read("ignoreScaling", step->ignoreScaling);
+  fields.Read("attackAnimation", step->attackAnimation);
+  fields.Done();
+  return step;
+}
+
+Enemy::Candidates ReadCandidates(const std::string& owner, const OrderedJson& list, Resolver& resolver,
+                                 const Shared& shared) {
+  Enemy::Candidates candidates;
+  Fields::Each(list, [&](const OrderedJson& entry, size_t) {
+    auto candidate = std::make_shared<Enemy::PossibleAttack>();
+    Fields fields(entry);
+    fields.Read("alwaysConsiderFirst", candidate->alwaysConsiderFirst);
+    ReadNames(fields, "skipIfEnemyExists", candidate->skipIfEnemyExists, resolver);
+    fields.With("attacks", [&](const OrderedJson& value) {
+      Fields::Each(value, [&](const OrderedJson& step, size_t) {
+        candidate->attacks.push_back(ReadStep(owner, step, resolver, shared));
+      });
+    });
+    fields.Read("coolDown", candidate->coolDown);
+    fields.Read("currentCoolDown", candidate->currentCoolDown);
+    fields.Done();
+    candidates.push_back(candidate);
+  });
+  return candidates;
+}
+
+void ReadSwaps(Fields& fields, Enemy& enemy, Resolver& resolver) {
+  fields.With("enemySwaps", [&](const OrderedJson& value) {
+    Fields::Each(value, [&](const OrderedJson& entry, size_t) {
+      Fields swap(entry);
+      Enemy::EnemySwap read;
+      swap.Read("statusMigrationStyle", read.statusMigrationStyle);
+      swap.Read("condition", read.condition);
+      swap.Read("doParticles", read.doParticles);
+      const size_t at = enemy.enemySwaps.size();
+      ReadName(swap, "newEnemy", [&enemy, at](engine::GameObject& form) {
+        enemy.enemySwaps[at].newEnemy = form.GetComponent<Enemy>();
+      }, resolver);
+      swap.Done();
+      enemy.enemySwaps.push_back(read);
+    });
+  });
+}
+
+void ReadOutfits(Fields& fields, Enemy& enemy) {
+  fields.With("alternateOutfitAnimators", [&](const OrderedJson& value) {
+    Fields::Each(value, [&](const OrderedJson& entry, size_t) {
+      Fields outfit(entry);
+      Enemy::AlternateOutfitAnimator read;
+      outfit.Read("type", read.type);
+      outfit.Read("value", read.value);
+      outfit.Read("animator", read.animator);
+      outfit.Done();
+      enemy.alternateOutfitAnimators.push_back(read);
+    });
+  });
+}
+
+void ReadDeathEffects(Fields& fields, Enemy& enemy, Resolver& resolver) {
+  fields.With("onDeathEffects", [&](const OrderedJson& value) {
+    enemy.onDeathEffects.resize(Fields::List(value).size());
+    Fields::Each(value, [&](const OrderedJson& entry, size_t i) {
+      Fields effect(entry);
+      effect.Read("type", enemy.onDeathEffects[i].type);
+      ReadNames(effect, "objs", enemy.onDeathEffects[i].objs, resolver);
+      effect.Done();
+    });
+  });
+}
+
+void ReadProperties(Fields& fields, Enemy& enemy) {
+  fields.With("enemyProperties", [&](const OrderedJson& value) {
+    for (const auto& entry : Fields::List(value)) {
+      if (!entry.is_object()) {  // a bare name is a property of value 0
+        enemy.AddProperty(ReadEnum<Enemy::EnemyProperty::Type>(entry));
+        continue;
+      }
+      Fields property(entry);
+      Enemy::EnemyProperty read;
+      property.Read("type", read.type);
+      property.Read("value", read.value);
+      property.Done();
+      enemy.enemyProperties.push_back(read);
     }
   });
 }
 
-/// A status template of one kind and value, kept beside the enemy's template.
-engine::GameObject* StatusTemplate(const std::string& owner, const OrderedJson& json) {
-  const auto type = ReadEnum<StatusEffect::Type>(json.at("type"), kStatusEffectTypeNames);
-  engine::GameObject* root = engine::Templates::Create(owner + "_" + json.at("type").get<std::string>());
-  auto* effect = root->AddComponent<StatusEffect>();
-  effect->type = type;
-  effect->value = json.value("value", 1);
-  return root;
+/// The authored callbacks an enemy's death may run, by name.
+void ReadOnDeath(Fields& fields, Enemy& enemy) {
+  fields.With("onDeath", [&](const OrderedJson& value) {
+    for (const auto& entry : Fields::List(value)) {
+      const auto name = entry.get<std::string>();
+      if (name != "EndCombatAbruptly") throw std::invalid_argument("no death callback named \"" + name + "\"");
+      enemy.onDeath.emplace_back([](Enemy& dying) { dying.EndCombatAbruptly(); });
+    }
+  });
 }
 
-Enemy::Candidates ReadCandidates(const std::string& owner, const OrderedJson& list, Resolver& resolver) {
-  Enemy::Candidates candidates;
-  for (const auto& entry : list) {
-    auto candidate = std::make_shared<Enemy::PossibleAttack>();
-    candidate->alwaysConsiderFirst = entry.value("alwaysConsiderFirst", false);
-    candidate->coolDown = entry.value("coolDown", -999);
-    ReadNames(entry, "skipIfEnemyExists", candidate->skipIfEnemyExists, resolver);
-    for (const auto& stepJson : entry.at("attacks")) {
-      auto step = std::make_shared<Enemy::Attack>();
-      step->type = ReadEnum<Kind>(stepJson.at("type"), kStepKinds);
-      if (stepJson.contains("target")) step->target = ReadEnum<Item2::Effect::Target>(stepJson.at("target"), kTargets);
-      if (stepJson.contains("powerRange")) {
-        const auto& range = stepJson.at("powerRange");
-        step->powerRange = {range.at(0).get<float>(), range.at(1).get<float>()};
+/// The fields of the Enemy record itself.
+void ReadEnemy(Fields& fields, Enemy& enemy, Resolver& resolver, const Shared& shared) {
+  const std::string owner = enemy.gameObject().name;
+  ReadPicture(fields, "attackSprite", enemy.attackSprite);
+  ReadPicture(fields, "blockSprite", enemy.blockSprite);
+  ReadOnDeath(fields, enemy);
+  fields.Read("ignoreOrderAndAlwaysDoActionsInOrder", enemy.ignoreOrderAndAlwaysDoActionsInOrder);
+  ReadStatusTemplates(fields, "statusEffectsToStartWithPrefabs", owner, enemy.statusEffectsToStartWithPrefabs, resolver,
+                      shared);
+  ReadStatusTemplates(fields, "statusEffectsToGainEachTurnPrefabs", owner, enemy.statusEffectsToGainEachTurnPrefabs,
+                      resolver, shared);
+  ReadName(fields, "objectToCreateOnEncounter", [&enemy](engine::GameObject& t) { enemy.objectToCreateOnEncounter = &t; },
+           resolver);
+  fields.Read("metaProgressMarkerOnMeeting", enemy.metaProgressMarkerOnMeeting);
+  fields.Read("metaProgressMarkerOnDefeating", enemy.metaProgressMarkerOnDefeating);
+  fields.Read("isPet", enemy.isPet);
+  fields.ReadEnums("validForCharacters", enemy.validForCharacters);
+  fields.Read("isShadow", enemy.isShadow);
+  ReadName(fields, "rat2", [&enemy](engine::GameObject& form) { enemy.rat2 = form.GetComponent<Enemy>(); }, resolver);
+  ReadSwaps(fields, enemy, resolver);
+  ReadOutfits(fields, enemy);
+  fields.Read("goldHeld", enemy.goldHeld);
+  fields.ReadRecords("combattEffects", enemy.combattEffects, ItemTemplateReader::ReadCombattEffect);
+  fields.Read("health", enemy.health);
+  fields.Read("xp", enemy.xp);
+  ReadDeathEffects(fields, enemy, resolver);
+  fields.With("possibleAttacks", [&](const OrderedJson& value) {
+    enemy.possibleAttacks = ReadCandidates(owner, value, resolver, shared);
+  });
+  fields.Read("alternateName", enemy.alternateName);
+  fields.Read("defaultAnimator", enemy.defaultAnimator);
+  fields.Read("alternateAnimator", enemy.alternateAnimator);
+  fields.With("alternatePossibleAttacks", [&](const OrderedJson& value) {
+    enemy.alternatePossibleAttacks = ReadCandidates(owner, value, resolver, shared);
+  });
+  fields.With("rewardItems", [&](const OrderedJson& value) {
+    resolver.push_back([&enemy, names = value.get<std::vector<std::string>>()](const Loaded&) {
+      for (const auto& name : names) {
+        engine::GameObject* item = engine::Templates::Has(name) ? engine::Templates::Get(name) : nullptr;
+        if (Item2* reward = item ? item->GetComponent<Item2>() : nullptr) enemy.rewardItems.emplace_back(reward);
+        else engine::Debug::LogError("Enemy definitions: no item \"" + name + "\" to reward");
       }
-      if (stepJson.contains("attackAnimation"))
-        step->attackAnimation = ReadEnum<Enemy::Attack::AttackAnimation>(stepJson.at("attackAnimation"), kAnimations);
-      step->startingDescription = stepJson.value("description", "");
-      step->isNumeric = stepJson.value("isNumeric", false);
-      step->hideIntention = stepJson.value("hideIntention", false);
-      step->ignoreScaling = stepJson.value("ignoreScaling", false);
-      step->reactionary = stepJson.value("reactionary", false);
-      step->animator = stepJson.value("animator", "");
-      ReadNames(stepJson, "prefabs", step->prefabs, resolver);
-      if (stepJson.contains("status")) step->prefabs.emplace_back(StatusTemplate(owner, stepJson.at("status")));
-      candidate->attacks.push_back(step);
-    }
-    candidates.push_back(candidate);
-  }
-  return candidates;
+    });
+  });
+  fields.Read("displayDesc", enemy.displayDesc);
+  ReadPictures(fields, "intentionSprites", enemy.intentionSprites);
+  ReadProperties(fields, enemy);
+  fields.Read("setHealthToStats", enemy.setHealthToStats);
+  fields.Read("deathAbruptlyEndsCombat", enemy.deathAbruptlyEndsCombat);
 }
 
-/// One intention icon: its preview, an image and a number.
+/// One intention icon: its preview, a picture and its number, lifted over the enemy's health line.
 engine::GameObject* IntentionIconTemplate() {
+  constexpr engine::Vector2 kSize{48, 48};
+  constexpr engine::Vector2 kAbove{0, 150};
   engine::GameObject* root = engine::Templates::Create("EnemyIntent");
+  root->AddComponent<engine::RectTransform>()->SetSizeDelta(kSize);
   auto* preview = root->AddComponent<EnemyActionPreview>();
-  engine::GameObject* image = engine::GameObject::Create("Image", &root->transform());
-  image->AddComponent<engine::Image>();
+  const auto part = [&](const char* name) {
+    engine::GameObject* go = engine::GameObject::Create(name, &root->transform());
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(kSize);
+    rect->SetAnchoredPosition(kAbove);
+    return go;
+  };
+  engine::GameObject* image = part("Image");
+  image->AddComponent<engine::Image>()->raycastTarget = false;
   preview->imageTrans = &image->transform();
-  engine::GameObject::Create("Power", &root->transform())->AddComponent<engine::TextLabel>();
+  auto* number = part("Power")->AddComponent<engine::TextLabel>();
+  number->fontSize = 26;
+  number->alignment = engine::TextAlignment::Center;
+  number->raycastTarget = false;
   return root;
 }
 
-engine::GameObject* Read(const OrderedJson& json, engine::GameObject* statusEffectTemplate,
-                         engine::GameObject* intentionIcon, Resolver& resolver) {
-  const auto name = json.at("name").get<std::string>();
-  engine::GameObject* root = engine::Templates::Create(name);
-  root->tag = "InteractiveVisual";
-  auto* collider = root->AddComponent<engine::BoxCollider2D>();
-  if (json.contains("collider")) {
-    const auto& size = json.at("collider");
-    collider->SetSize({size.at(0).get<float>(), size.at(1).get<float>()});
-  }
-  if (json.contains("sprite")) {
-    // The figure is a child, so that the enemy finds it as its first sprite renderer.
-    engine::GameObject* figure = engine::GameObject::Create("Figure", &root->transform());
-    figure->AddComponent<engine::SpriteRenderer>()->sprite = PixelArtSprites::Get(json.at("sprite").get<std::string>());
-  }
-  engine::GameObject* display = engine::GameObject::Create("Stats", &root->transform());
-  auto* status = display->AddComponent<Status>();
-  status->parent = root;
-  status->statusEffects = &engine::GameObject::Create("StatusEffects", &display->transform())->transform();
-  status->statusEffectPrefab = statusEffectTemplate;
-  engine::GameObject* intents = engine::GameObject::Create("Intentions", &root->transform());
+/// The burst shown when the enemy turns into another form.
+engine::GameObject* TransformParticles(engine::Transform& parent) {
+  engine::GameObject* go = engine::GameObject::Create("TransformParticles", &parent);
+  auto* particles = go->AddComponent<engine::ParticleSystem>();
+  particles->main.loop = false;
+  particles->main.duration = 0.6f;
+  particles->main.startLifetime = 0.6f;
+  particles->main.startSpeed = 3;
+  particles->main.startSize = 0.15f;
+  particles->main.startColor = {1, 0.85f, 0.45f, 1};
+  particles->emission.rateOverTime = 0;
+  particles->emission.bursts = {engine::ParticleSystem::Burst{0, 40, 1, 0.01f}};
+  particles->shape.shapeType = engine::ParticleSystemShapeType::Circle;
+  particles->sortingOrder = 5;
+  go->SetActive(false);
+  return go;
+}
 
-  auto* enemy = root->AddComponent<Enemy>();
-  enemy->stats = status;
-  enemy->enemyIntentParent = &intents->transform();
-  enemy->enemyIntentPrefab = intentionIcon;
-  enemy->health = json.value("health", 3);
-  enemy->xp = json.value("xp", 3);
-  enemy->goldHeld = json.value("goldHeld", 0);
-  enemy->isPet = json.value("isPet", false);
-  enemy->ignoreOrderAndAlwaysDoActionsInOrder = json.value("ignoreOrderAndAlwaysDoActionsInOrder", false);
-  enemy->alternateName = json.value("alternateName", "");
-  // Progress markers are stored by number.
-  enemy->metaProgressMarkerOnMeeting =
-      static_cast<MetaProgressSaveManager::MetaProgressMarker>(json.value("metaProgressMarkerOnMeeting", 0));
-  enemy->metaProgressMarkerOnDefeating =
-      static_cast<MetaProgressSaveManager::MetaProgressMarker>(json.value("metaProgressMarkerOnDefeating", 0));
-  enemy->spriteAnimatorController = json.value("animator", "");
-  enemy->defaultAnimator = json.value("defaultAnimator", enemy->spriteAnimatorController);
-  enemy->alternateAnimator = json.value("alternateAnimator", "");
-  enemy->possibleAttacks = ReadCandidates(name, json.value("possibleAttacks", OrderedJson::array()), resolver);
-  enemy->alternatePossibleAttacks =
-      ReadCandidates(name, json.value("alternatePossibleAttacks", OrderedJson::array()), resolver);
-  for (const auto& entry : json.value("statusEffectsToStartWith", OrderedJson::array()))
-    enemy->statusEffectsToStartWithPrefabs.emplace_back(StatusTemplate(name, entry));
-  for (const auto& entry : json.value("statusEffectsToGainEachTurn", OrderedJson::array()))
-    enemy->statusEffectsToGainEachTurnPrefabs.emplace_back(StatusTemplate(name, entry));
-  for (const auto& property : json.value("enemyProperties", OrderedJson::array()))
-    enemy->AddProperty(ReadEnum<Enemy::EnemyProperty::Type>(property, kProperties));
-  for (const auto& swapJson : json.value("enemySwaps", OrderedJson::array())) {
-    Enemy::EnemySwap swap;
-    if (swapJson.contains("statusMigrationStyle"))
-      swap.statusMigrationStyle =
-          ReadEnum<Enemy::EnemySwap::StatusMigrationStyle>(swapJson.at("statusMigrationStyle"), kMigrationStyles);
-    swap.doParticles = swapJson.value("doParticles", false);
-    enemy->enemySwaps.push_back(swap);
-    if (swapJson.contains("newEnemy")) {
-      const size_t index = enemy->enemySwaps.size() - 1;
-      resolver.push_back([enemy, index, form = swapJson.at("newEnemy").get<std::string>()](const auto& loaded) {
-        if (engine::GameObject* found = Find(loaded, form)) enemy->enemySwaps[index].newEnemy = found->GetComponent<Enemy>();
-      });
+Shared ReadShared() {
+  Shared shared;
+  shared.intentionIcon = IntentionIconTemplate();
+  shared.statusSprites = StatusEffectIcon::ReadSprites();
+  const auto file = engine::Application::contentPath() / "combat" / "Enemy defaults.json";
+  (void)engine::ReadJsonFile(file, "Enemy defaults", [&](const OrderedJson& json) {
+    Fields fields(json);
+    ReadPicture(fields, "attackSprite", shared.attackSprite);
+    ReadPicture(fields, "blockSprite", shared.blockSprite);
+    ReadPictures(fields, "intentionSprites", shared.intentionSprites);
+    fields.Done();
+  });
+  return shared;
+}
+
+/// The template of one file: the enemy on its root with its box collider; below it the figure
+/// (its position animator moves the picture for attacks, hurts and deaths, its sprite animator
+/// idles), its status display and its intention holder. Nothing is kept unless the whole file reads.
+engine::GameObject* ReadTemplate(const OrderedJson& json, const Loaded& loaded, const Shared& shared,
+                                 engine::GameObject& statusEffectTemplate, Resolver& resolver) {
+  Fields fields(json);
+  std::string name;
+  fields.Read("name", name);
+  if (name.empty()) throw std::invalid_argument("an enemy needs a \"name\"");
+  if (loaded.contains(name)) throw std::invalid_argument("another file already defines \"" + name + "\"");
+  engine::Vector2 collider{1, 1};
+  fields.ReadVector("collider", collider);
+  std::string sprite = "enemies/" + name;
+  fields.Read("sprite", sprite);
+  std::string figureController = "EnemyFigure";
+  fields.Read("animator", figureController);
+
+  engine::GameObject* root = engine::Templates::Create(name);
+  Resolver own;
+  try {
+    root->tag = "InteractiveVisual";
+    root->AddComponent<engine::BoxCollider2D>()->SetSize(collider);
+    auto* enemy = root->AddComponent<Enemy>();
+    enemy->attackSprite = shared.attackSprite;
+    enemy->blockSprite = shared.blockSprite;
+    enemy->intentionSprites = shared.intentionSprites;
+    enemy->enemyIntentPrefab = shared.intentionIcon;
+    ReadEnemy(fields, *enemy, own, shared);
+    fields.Done();
+
+    engine::GameObject* position = engine::GameObject::Create("Position", &root->transform());
+    enemy->positionAnimator = position->AddComponent<engine::Animator>();
+    enemy->positionAnimator->SetController(engine::AnimationLibrary::current().Controller("EnemyPosition"));
+    engine::GameObject* figure = engine::GameObject::Create("Figure", &position->transform());
+    figure->AddComponent<engine::SpriteRenderer>()->sprite = PixelArtSprites::Get(sprite);
+    enemy->spriteAnimatorController = figureController;
+    if (enemy->defaultAnimator.empty()) enemy->defaultAnimator = figureController;
+    enemy->spriteAnimator = figure->AddComponent<engine::Animator>();
+    enemy->spriteAnimator->SetController(engine::AnimationLibrary::current().Controller(figureController));
+    enemy->spriteAnimator->SetEnabled(false);  // each enemy starts idling a moment after its start
+    for (const auto& swap : enemy->enemySwaps) {
+      if (swap.doParticles && !enemy->transformParticles) enemy->transformParticles = TransformParticles(root->transform());
     }
+
+    engine::GameObject* display = engine::GameObject::Create("Stats", &root->transform());
+    auto* status = display->AddComponent<Status>();
+    status->parent = root;
+    status->statusEffects = &engine::GameObject::Create("StatusEffects", &display->transform())->transform();
+    status->statusEffectPrefab = &statusEffectTemplate;
+    enemy->stats = status;
+    enemy->enemyIntentParent = &engine::GameObject::Create("Intentions", &root->transform())->transform();
+  } catch (...) {
+    engine::Templates::Discard(root);
+    throw;
   }
-  if (json.contains("rat2")) {
-    resolver.push_back([enemy, form = json.at("rat2").get<std::string>()](const auto& loaded) {
-      if (engine::GameObject* found = Find(loaded, form)) enemy->rat2 = found->GetComponent<Enemy>();
-    });
-  }
+  resolver.insert(resolver.end(), own.begin(), own.end());
   return root;
 }
 
@@ -203,25 +438,24 @@ std::filesystem::path EnemyCatalogue::DefinitionsFolder() { return engine::Appli
 std::shared_ptr<Enemy::PossibleAttack> EnemyCatalogue::ReadPossibleAttack(const std::string& owner,
                                                                          const OrderedJson& json) {
   Resolver resolver;
-  Enemy::Candidates read = ReadCandidates(owner, OrderedJson::array({json}), resolver);
+  Shared shared;  // a treat shows no intention; a status it writes out still gets its picture
+  shared.statusSprites = StatusEffectIcon::ReadSprites();
+  Enemy::Candidates read = ReadCandidates(owner, OrderedJson::array({json}), resolver, shared);
   for (const auto& resolve : resolver) resolve({});
   return read.front();
 }
 
 std::vector<engine::GameObject*> EnemyCatalogue::LoadAll(const std::filesystem::path& folder) {
-
+  const Shared shared = ReadShared();
   engine::GameObject* statusEffectTemplate = engine::Templates::Create("EnemyStatusEffect");
-  statusEffectTemplate->AddComponent<StatusEffect>();
-  engine::GameObject* intentionIcon = IntentionIconTemplate();
+  StatusEffectIcon::Dress(*statusEffectTemplate->AddComponent<StatusEffect>(), shared.statusSprites);
   std::vector<engine::GameObject*> enemies;
-  std::map<std::string, engine::GameObject*> loaded;
+  Loaded loaded;
   Resolver resolver;
-  engine::ReadJsonFolder(folder, "Enemy definition", [&](const engine::OrderedJson& json) {
-    Resolver own;
-    engine::GameObject* root = Read(json, statusEffectTemplate, intentionIcon, own);
+  engine::ReadJsonFolder(folder, "Enemy definition", [&](const OrderedJson& json) {
+    engine::GameObject* root = ReadTemplate(json, loaded, shared, *statusEffectTemplate, resolver);
     enemies.push_back(root);
     loaded[root->name] = root;
-    resolver.insert(resolver.end(), own.begin(), own.end());
   });
   for (const auto& resolve : resolver) resolve(loaded);
   return enemies;

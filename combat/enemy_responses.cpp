@@ -15,6 +15,7 @@
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/render/sprite_renderer.h"
 #include "run/game_manager.h"
 #include "saves/meta_progress_save_manager.h"
 
@@ -103,7 +104,10 @@ bool Enemy::ConsiderSwap(EnemySwap::Condition condition) {
   Enemy& form = *entry.newEnemy;
 
   ChangeAnimator(form.spriteAnimatorController);
-  possibleAttacks = form.possibleAttacks;
+  // The new form's picture; its candidates are copied, so the form's template keeps its own.
+  if (const auto* picture = form.GetComponentInChildren<engine::SpriteRenderer>(true); picture && spriteRenderer)
+    spriteRenderer->sprite = picture->sprite;
+  possibleAttacks = CopyCandidates(form.possibleAttacks);
   actionNum = 0;
 
   const engine::BoxCollider2D* formCollider = form.GetComponent<engine::BoxCollider2D>();

@@ -11,11 +11,6 @@
 #include "heroes/specific_condition_to_use.h"
 
 template <>
-struct EnumNames<StatusEffectType> {
-  static constexpr auto names = kStatusEffectTypeNames;
-};
-
-template <>
 struct EnumNames<SpecialItemVuzi::Type> {
   static constexpr std::array<std::string_view, 7> names{
       "reduceAllTo0", "redrawHand", "banishRandom", "banishSelf", "getEnergyForEachSpaceDestroyed",

@@ -10,7 +10,11 @@
 // its "backgroundSprite", "openSprite", "closedSprite" and "allowedTypes").
 // Unknown keys are refused, so that a misspelt field cannot silently do nothing.
 #include <filesystem>
+#include <memory>
 #include <vector>
+
+#include "items/item2_records.h"
+#include "platform/json/json.h"
 
 namespace engine {
 class GameObject;
@@ -20,4 +24,7 @@ namespace ItemTemplateReader {
 /// Reads every file of the folder into templates, ordered by name. A malformed file is logged
 /// (with the field at fault) and skipped; items created by name resolve among the folder's.
 std::vector<engine::GameObject*> LoadAll(const std::filesystem::path& folder);
+/// One combat effect record (a trigger and an effect), as items write them; other templates
+/// carrying combat effects (enemies, pets) read theirs with it. Throws on a malformed record.
+[[nodiscard]] std::shared_ptr<Item2Records::CombattEffect> ReadCombattEffect(const engine::OrderedJson& json);
 }  // namespace ItemTemplateReader

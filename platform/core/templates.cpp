@@ -5,6 +5,7 @@
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/object_registry.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,12 @@ GameObject* Create(const std::string& name) {
   GameObject* root = Registry().Create(name, nullptr, true);
   Engine::current().templates().Add(name, root);
   return root;
+}
+
+void Discard(GameObject* root) {
+  if (!root) return;
+  Engine::current().templates().Remove(root);
+  DestroyImmediate(root);
 }
 }  // namespace Templates
 

@@ -28,6 +28,8 @@ bool Has(const std::string& name);
 GameObject* Get(const std::string& name);
 /// A new, empty template root for loaders that build templates from data.
 GameObject* Create(const std::string& name);
+/// Forgets and destroys a template made with Create (a loader's half-built one).
+void Discard(GameObject* root);
 }  // namespace Templates
 
 /// A copy keeping the original's local placement, under `parent` (the scene root when null).
@@ -48,6 +50,7 @@ class TemplateStore {
  public:
   GameObject* Find(const std::string& name) const;
   void Add(const std::string& name, GameObject* root) { built_[name] = root; }
+  void Remove(const GameObject* root) { std::erase_if(built_, [root](const auto& entry) { return entry.second == root; }); }
 
  private:
   std::map<std::string, GameObject*> built_;

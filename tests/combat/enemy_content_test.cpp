@@ -118,7 +118,7 @@ TEST(EnemyContent, TheEnemiesCoverEveryKindOfIntentionAResponseAndAFormSwap) {
         }
       }
     }
-    for (const auto& status : definition.value("statusEffectsToStartWith", engine::OrderedJson::array())) {
+    for (const auto& status : definition.value("statusEffectsToStartWithPrefabs", engine::OrderedJson::array())) {
       response = response || responses.count(status.at("type").get<std::string>());
     }
     swap = swap || !definition.value("enemySwaps", engine::OrderedJson::array()).empty();

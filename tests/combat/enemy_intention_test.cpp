@@ -161,8 +161,8 @@ TEST_F(EnemyTest, AGroupStartsItsSharedCycleWhereItStandsInTheLine) {
   EXPECT_EQ(object->GetComponent<Enemy>()->actionNum, 0);
 }
 
-TEST_F(EnemyTest, ABossAddsItsMarkerToTheBattleWhenItStarts) {
+TEST_F(EnemyTest, AnEnemyHandsItsDefeatMarkerToTheBattleWhenItStarts) {
   Spawn("Rat King");
   Spawn("Rat");
-  EXPECT_EQ(flow->markers, (std::vector{MetaProgressSaveManager::MetaProgressMarker::bossesEncountered}));
+  EXPECT_EQ(flow->markers, (std::vector{MetaProgressSaveManager::MetaProgressMarker::kingDefeated}));
 }
