@@ -20,6 +20,7 @@
 #include "items/item2.h"
 #include "platform/animation/animator.h"
 #include "platform/core/application.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "platform/json/json.h"
@@ -64,10 +65,12 @@ void ReadPictures(Fields& fields, const char* key, std::vector<engine::SpritePtr
   });
 }
 
+/// An enemy of the folder, or another template already made (an item read before the enemies).
 engine::GameObject* Find(const Loaded& loaded, const std::string& name) {
   const auto it = loaded.find(name);
   if (it != loaded.end()) return it->second;
-  engine::GameObject* found = engine::Templates::Has(name) ? engine::Templates::Get(name) : nullptr;
+  engine::GameObject* found = engine::Engine::current().templates().Find(name);
+  if (!found && engine::Templates::Has(name)) found = engine::Templates::Get(name);
   if (!found) engine::Debug::LogError("Enemy definitions: nothing named \"" + name + "\"");
   return found;
 }
@@ -300,11 +303,10 @@ void ReadEnemy(Fields& fields, Enemy& enemy, Resolver& resolver, const Shared& s
     enemy.alternatePossibleAttacks = ReadCandidates(owner, value, resolver, shared);
   });
   fields.With("rewardItems", [&](const OrderedJson& value) {
-    resolver.push_back([&enemy, names = value.get<std::vector<std::string>>()](const Loaded&) {
+    resolver.push_back([&enemy, names = value.get<std::vector<std::string>>()](const Loaded& loaded) {
       for (const auto& name : names) {
-        engine::GameObject* item = engine::Templates::Has(name) ? engine::Templates::Get(name) : nullptr;
+        engine::GameObject* item = Find(loaded, name);
         if (Item2* reward = item ? item->GetComponent<Item2>() : nullptr) enemy.rewardItems.emplace_back(reward);
-        else engine::Debug::LogError("Enemy definitions: no item \"" + name + "\" to reward");
       }
     });
   });

@@ -6,8 +6,9 @@
 //   "sprite"  its picture, a path under content/sprites without extension
 //   "shape"   its cells as [column, row] pairs, rows counting down; one 1x1 collider each
 // and the components an item may carry beside Item2: "manaStone", "petItem", "carving",
-// "energyEmitter", "itemPouch" (its contents grids as "pouchPrefabs": [{"squares": [[column, row], ...]}],
-// its "backgroundSprite", "openSprite", "closedSprite" and "allowedTypes").
+// "energyEmitter", "specialItemUnique", "itemPouch" (its contents grids as "pouchPrefabs":
+// [{"squares": [[column, row], ...]}], its "backgroundSprite", "openSprite", "closedSprite" and
+// "allowedTypes").
 // Unknown keys are refused, so that a misspelt field cannot silently do nothing.
 #include <filesystem>
 #include <memory>

@@ -54,6 +54,14 @@ TEST_F(EnemyContentFightTest, EachKindOfIntentionDoesWhatItSays) {
          EXPECT_EQ(director->goldAmount, 20 - Power(i));
          EXPECT_EQ(e.stats->GetStatusEffectValue(Kind::Wealthy), Power(i));
        }},
+      {"Cave Sentinel", 0, "pass", [&](Enemy&, const Enemy::PossibleAttack&) { EXPECT_EQ(hero->health, 50); }},
+      {"Shield Bearer", 2, "addStatusEffect",
+       [](Enemy& e, const Enemy::PossibleAttack&) { EXPECT_EQ(e.stats->GetStatusEffectValue(Kind::AutoShield), 2); }},
+      {"Cave Sentinel", 2, "changeAnimator",
+       [](Enemy& e, const Enemy::PossibleAttack& i) {
+         EXPECT_EQ(e.spriteAnimatorController, "EnemyFigureEnraged");
+         EXPECT_EQ(e.stats->GetStatusEffectValue(Kind::rage), Power(i, 1) - 1) << "less the tick at its turn's end";
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -129,6 +137,75 @@ TEST_F(EnemyContentFightTest, BeatenEnemiesTurnIntoTheirForms) {
     EXPECT_EQ(enemy->stats->health, c.formHealth) << c.enemy;
     EXPECT_EQ(enemy->possibleAttacks.size(), 2u) << c.enemy;
   }
+}
+
+TEST_F(EnemyContentFightTest, ThePowersAnswerBlowsAndDeaths) {
+  const auto hit = [&](Enemy& enemy, int damage) { enemy.stats->Attack(hero, -damage, nullptr, false, false, false); };
+
+  Enemy* sentinel = Spawn("Cave Sentinel");  // Wary 8: armor 6 and a heavy blow once hurt for 8
+  hit(*sentinel, 8);
+  engine.RunFrames(1);
+  EXPECT_EQ(sentinel->stats->armor, 6);
+  ASSERT_TRUE(sentinel->HasCurrentIntentType(Step::attack));
+  EXPECT_GE(Power(*sentinel->myNextAttack), 9);
+  EXPECT_EQ(sentinel->spriteAnimatorController, "EnemyFigureEnraged");
+
+  Enemy* bearer = Spawn("Shield Bearer", 2);  // Sturdy 6: armor 5 once hurt for 6 in a turn
+  hit(*bearer, 6);
+  engine.RunFrames(1);
+  EXPECT_EQ(bearer->stats->armor, 5);
+  EXPECT_TRUE(bearer->CheckForProperty(Enemy::EnemyProperty::Type::blocking)) << "a Defender blocks";
+
+  Enemy* beetle = Spawn("Powder Beetle", 4);  // reactive 5: it means to blow itself up once hurt for 5
+  hit(*beetle, 5);
+  engine.RunFrames(1);
+  EXPECT_TRUE(beetle->HasCurrentIntentType(Step::selfDestruct));
+  const float luck = Player::main->uncommonLuckFromItems;
+  beetle->stats->ChangeHealth(-999, nullptr, false);
+  engine.RunSeconds(2);
+  EXPECT_EQ(Player::main->uncommonLuckFromItems, luck + 4) << "Windfall 2 at its death";
+
+  Enemy* mimic = Spawn("Chest Mimic", 6);  // AutoShield 2 after every blow it survives
+  hit(*mimic, 3);
+  EXPECT_EQ(mimic->stats->armor, 2);
+}
+
+TEST_F(EnemyContentFightTest, DeathsCallUpTheSwarmAndEnrageTheSquire) {
+  Enemy* warden = Spawn("Bone Warden", 2);
+  Enemy* squire = Spawn("Bone Squire", 4);
+  Enemy* swarm = Spawn("Rat Swarm", 6);
+  warden->stats->ChangeHealth(-999, nullptr, false);
+  swarm->stats->ChangeHealth(-999, nullptr, false);
+  engine.RunSeconds(2);
+  EXPECT_TRUE(squire->isPerformingAlternateAttacks) << "Dependent on the Bone Warden";
+  EXPECT_EQ(Living("Rat"), 2) << "Stack: two rats out of the swarm";
+}
+
+TEST_F(EnemyContentFightTest, ACowardLeftWithoutBraveCompanyRunsAndAHazardBringsItsCurse) {
+  Enemy* cutpurse = Spawn("Cutpurse");
+  Choose(*cutpurse);
+  EXPECT_TRUE(cutpurse->HasCurrentIntentType(Step::runAway));
+
+  Enemy* weaver = Spawn("Hex Weaver", 3);
+  Intend(*weaver, 0);
+  RunTurn(*weaver);
+  ASSERT_FALSE(director->itemsForSpecialReorganization.empty());
+  for (const auto& curse : director->itemsForSpecialReorganization) EXPECT_EQ(Item2::GetDisplayName(curse->name), "CALTROPS");
+}
+
+TEST_F(EnemyContentFightTest, TheFeedbackMicrophoneTurnsEveryAttackIntoABlock) {
+  Enemy* rat = Spawn("Rat");
+  Intend(*rat, 0);  // an attack on the hero
+  engine::GameObject* microphone = engine::Instantiate(*engine::Templates::Get("Feedback Microphone"));
+  microphone->GetComponent<ItemMovement>()->inGrid = true;  // in the bag
+  engine.RunFrames(1);
+  flow->ConsiderAllEffectsPublic(Item2::Trigger::ActionTrigger::onUse, microphone->GetComponent<Item2>(), {}, true, false);
+  engine.RunSeconds(1);
+  // The swap changes the steps themselves, so the intention stays turned once the queue has
+  // lifted the temporary marker.
+  ASSERT_TRUE(rat->myNextAttack);
+  EXPECT_EQ(rat->myNextAttack->attacks.front()->type, Step::block);
+  EXPECT_EQ(rat->myNextAttack->attacks.front()->sprite, rat->blockSprite);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "combat/enemy.h"
 #include "combat/enemy_catalogue.h"
 #include "combat/status.h"
+#include "combat/status_effect.h"
+#include "heroes/debug_item_manager.h"
 #include "core/language_table.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
@@ -47,7 +49,9 @@ TEST(EnemyContent, EveryEnemyLoadsWithItsSummonsFormsPictureAndTexts) {
   engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
   const std::vector<engine::OrderedJson> definitions = Definitions();
   engine::LogCapture log;
+  (void)DebugItemManager::LoadTo("Items");  // the curses that hazards bring
   const std::vector<engine::GameObject*> loaded = EnemyCatalogue::LoadAll(EnemyCatalogue::DefinitionsFolder());
+  EXPECT_FALSE(log.Contains("nothing named"));
   EXPECT_FALSE(log.Contains("skipped"));
   ASSERT_EQ(loaded.size(), definitions.size());
   EXPECT_GE(definitions.size(), 18u);
@@ -69,7 +73,8 @@ TEST(EnemyContent, EveryEnemyLoadsWithItsSummonsFormsPictureAndTexts) {
     ASSERT_NE(root, nullptr);
     const Enemy& enemy = *root->GetComponent<Enemy>();
 
-    // Summons resolve to enemies: a step holds exactly the templates it names.
+    // A step holds exactly the templates it names: enemies it summons, curses its hazard brings,
+    // the status it adds.
     const std::vector<engine::OrderedJson> candidates = Candidates(definition);
     Enemy::Candidates built = enemy.possibleAttacks;
     built.insert(built.end(), enemy.alternatePossibleAttacks.begin(), enemy.alternatePossibleAttacks.end());
@@ -77,9 +82,22 @@ TEST(EnemyContent, EveryEnemyLoadsWithItsSummonsFormsPictureAndTexts) {
     for (size_t c = 0; c < candidates.size(); ++c) {
       for (size_t s = 0; s < candidates[c].at("attacks").size(); ++s) {
         const auto& names = candidates[c].at("attacks")[s].value("prefabs", engine::OrderedJson::array());
-        const auto& prefabs = built[c]->attacks[s]->prefabs;
-        ASSERT_EQ(prefabs.size(), names.size());
-        for (const auto& prefab : prefabs) EXPECT_TRUE(prefab && prefab->GetComponent<Enemy>());
+        const Enemy::Attack& step = *built[c]->attacks[s];
+        ASSERT_EQ(step.prefabs.size(), names.size());
+        for (const auto& prefab : step.prefabs) {
+          ASSERT_TRUE(prefab);
+          if (step.type == Step::summon) {
+            EXPECT_TRUE(prefab->GetComponent<Enemy>());
+          } else if (step.type == Step::addStatusEffect) {
+            EXPECT_TRUE(prefab->GetComponent<StatusEffect>());
+          }
+          if (step.type == Step::hazard) {
+            const Item2* curse = prefab->GetComponent<Item2>();
+            ASSERT_TRUE(curse);
+            EXPECT_NE(std::find(curse->itemType.begin(), curse->itemType.end(), Item2::ItemType::Hazard),
+                      curse->itemType.end());
+          }
+        }
       }
     }
     for (const auto& swap : enemy.enemySwaps) EXPECT_TRUE(swap.newEnemy) << "a form that does not resolve";
@@ -97,7 +115,7 @@ TEST(EnemyContent, EveryEnemyLoadsWithItsSummonsFormsPictureAndTexts) {
   }
 }
 
-TEST(EnemyContent, TheEnemiesCoverEveryKindOfIntentionAResponseAndAFormSwap) {
+TEST(EnemyContent, TheEnemiesCoverEveryKindOfIntentionTheirPowersAResponseAndAFormSwap) {
   const std::map<std::string, std::set<std::string>> kinds{
       {"attack", {"attack", "vampire", "selfDestruct"}},
       {"block", {"block"}},
@@ -108,22 +126,34 @@ TEST(EnemyContent, TheEnemiesCoverEveryKindOfIntentionAResponseAndAFormSwap) {
       {"steal", {"steal"}},
       {"heal", {"heal", "vampire"}}};
   const std::set<std::string> responses{"Angry", "copiesPlayerX", "Shift", "Lonely"};
-  std::set<std::string> covered;
+  const std::set<std::string> powers{"Wary", "Sturdy", "reactive", "Dependent", "Stack", "AutoShield", "Windfall",
+                                     "Defender", "Cowardly"};
+  const std::set<std::string> ownKinds{"pass", "selfDestruct", "addStatusEffect", "changeAnimator"};
+  std::set<std::string> covered, held, stepKinds;
   bool response = false, swap = false;
   for (const auto& definition : Definitions()) {
     for (const auto& candidate : Candidates(definition)) {
       for (const auto& step : candidate.at("attacks")) {
+        stepKinds.insert(step.at("type").get<std::string>());
         for (const auto& [kind, steps] : kinds) {
           if (steps.count(step.at("type").get<std::string>())) covered.insert(kind);
         }
       }
     }
-    for (const auto& status : definition.value("statusEffectsToStartWithPrefabs", engine::OrderedJson::array())) {
-      response = response || responses.count(status.at("type").get<std::string>());
+    for (const char* list : {"statusEffectsToStartWithPrefabs", "statusEffectsToGainEachTurnPrefabs"}) {
+      for (const auto& status : definition.value(list, engine::OrderedJson::array())) {
+        held.insert(status.at("type").get<std::string>());
+        for (const auto& candidate : status.value("possibleAttacks", engine::OrderedJson::array())) {
+          for (const auto& step : candidate.at("attacks")) stepKinds.insert(step.at("type").get<std::string>());
+        }
+        response = response || responses.count(status.at("type").get<std::string>());
+      }
     }
     swap = swap || !definition.value("enemySwaps", engine::OrderedJson::array()).empty();
   }
   for (const auto& [kind, steps] : kinds) EXPECT_TRUE(covered.count(kind)) << kind;
+  for (const auto& power : powers) EXPECT_TRUE(held.count(power)) << power;
+  for (const auto& kind : ownKinds) EXPECT_TRUE(stepKinds.count(kind)) << kind;
   EXPECT_TRUE(response);
   EXPECT_TRUE(swap);
 }

@@ -8,6 +8,7 @@
 #include "combat/status_effect.h"
 #include "combat_fixture.h"
 #include "core/langauge_manager.h"
+#include "heroes/debug_item_manager.h"
 #include "platform/core/templates.h"
 #include "run/game_manager.h"
 #include "run/run_type_manager.h"
@@ -22,7 +23,9 @@ class EnemyTest : public CombatTest {
     director->floorsPerLevel = 4;
     flow = GameFlowManager::main;
     hero = Combatant(50, true);
-    EnemyCatalogue::LoadAll(EnemyCatalogue::DefinitionsFolder());
+    // Items first: the enemies name the curses their hazards bring.
+    (void)DebugItemManager::LoadTo("Items");
+    (void)DebugItemManager::LoadTo("Enemies");
   }
 
   /// A live enemy from its template, started, standing at `x`.
