@@ -107,7 +107,6 @@ void BattleHarness::PlaceEnemies() {
     }
     Enemy* copy = engine::Instantiate(*enemy, engine::Vector3::zero(), 0);
     copy->gameObject().name = *name;
-    if (dressEnemy) dressEnemy(*copy);
     Enemy::SetEnemyPosition(*copy);
     placed.emplace(placed.begin(), copy);
   }

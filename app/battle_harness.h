@@ -8,7 +8,6 @@
 // the run director watches for the hero's death. It reads the account's meta progress before
 // the run and begins a new last-run record, as the title screen and the run's start will, and
 // writes the progress once the battle is decided, as the run's saves will.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,8 +34,6 @@ class BattleHarness : public engine::Cloneable<BattleHarness> {
   engine::Ref<engine::GameObject> startBattleButton;
   /// The free-form bag's cram button, shown for the hero who has that bag.
   engine::Ref<engine::GameObject> cramButton;
-  /// Dresses each enemy as it is created, before it takes its place (its figure and display).
-  std::function<void(Enemy&)> dressEnemy;
   /// The set-up has run: the bag is built, the starting objects are in it and the enemies stand.
   bool ready = false;
 

@@ -17,12 +17,12 @@
 #include "combat/enemy.h"
 #include "combat/enemy_action_preview.h"
 #include "combat/game_flow_manager.h"
+#include "combat/pet_master_catalogue.h"
 #include "combat/player.h"
 #include "combat/status.h"
 #include "core/core_services.h"
 #include "core/digital_cursor.h"
 #include "core/langauge_manager.h"
-#include "core/pixel_art_sprites.h"
 #include "core/pop_up_manager.h"
 #include "core/singleton.h"
 #include "frontend/player_stat_tracking.h"
@@ -144,6 +144,8 @@ GameObject* BuildManagers() {
   go->AddComponent<AnalyticsManager>();
   // The catalogue's lists: every item and enemy template, read once per engine.
   go->AddComponent<DebugItemManager>()->GetItems();
+  // The pets a level-up may offer, whose items are among the catalogue's.
+  PetMasterCatalogue::InstallPetManager();
   // Whatever the hero, the scene holds one carving deck and one energy circuit.
   go->AddComponent<Zodo>();
   go->AddComponent<VE8Manager>();
@@ -231,25 +233,16 @@ void BuildButtons(const GameManager& run) {
   buttons->outOfCombatButtonsParent = &run.outOfBattleButtons->transform();
 }
 
-/// Gives a new enemy its slot in the line, a figure when its template has none and a status
-/// display on the canvas.
-void DressEnemy(Enemy& enemy, engine::Transform& canvas, GameObject& effectTemplate, GameObject& damageTemplate,
-                GameObject& spacerTemplate) {
-  if (!enemy.enemySpacerPrefab) enemy.enemySpacerPrefab = &spacerTemplate;
-  if (!enemy.GetComponentInChildren<engine::SpriteRenderer>()) {
-    // The enemy's picture is authored under its own name; a block of its size stands in without one.
-    auto* figure = enemy.gameObject().AddComponent<engine::SpriteRenderer>();
-    const std::string picture = "enemies/" + enemy.gameObject().name;
-    if (PixelArtSprites::Exists(picture)) {
-      figure->sprite = PixelArtSprites::Get(picture);
-    } else {
-      const auto* box = enemy.GetComponent<engine::BoxCollider2D>();
-      const Vector2 size = box ? box->size() : Vector2{1, 1};
-      figure->sprite = FramedSprite(int(size.x * kTexelsPerCell), int(size.y * kTexelsPerCell), {120, 150, 90, 255},
-                                    {40, 50, 30, 255}, kTexelsPerCell);
-    }
+/// Gives every enemy template its slot in the line and its status display, once per engine: the
+/// enemies of a line-up and those summoned or spawned in battle are all copies of them, and each
+/// copy's display moves under the primary canvas as it starts.
+void DressEnemyTemplates(GameObject& effectTemplate, GameObject& damageTemplate, GameObject& spacerTemplate) {
+  for (GameObject* root : DebugItemManager::LoadTo("Enemies")) {
+    Enemy* enemy = root->GetComponent<Enemy>();
+    if (!enemy || enemy->enemySpacerPrefab) continue;
+    enemy->enemySpacerPrefab = &spacerTemplate;
+    if (enemy->stats) ui::BuildStatusDisplay(*enemy->stats, effectTemplate, damageTemplate);
   }
-  if (enemy.stats) ui::DressStatus(*enemy.stats, canvas, effectTemplate, damageTemplate);
 }
 
 void BuildGameScene() {
@@ -270,6 +263,7 @@ void BuildGameScene() {
   GameObject* spacerTemplate = SpacerTemplate();
   BuildHero(run, *cellTemplate, *spacerTemplate, canvases, *effectTemplate, *damageTemplate);
   BuildPetTemplates({*spacerTemplate, *effectTemplate, *damageTemplate, kGround});
+  DressEnemyTemplates(*effectTemplate, *damageTemplate, *spacerTemplate);
   run_screen::Install(run);
   BuildButtons(run);
   // Pets keep their masters here and their own backpacks in the backpack half, beside the hero's.
@@ -285,11 +279,6 @@ void BuildGameScene() {
   popUps->popUpPrefab = run.popUpPrefab;
 
   auto* harness = managers->AddComponent<BattleHarness>();
-  engine::Ref<engine::Transform> primary(&canvases.primary->transform());
-  engine::Ref<GameObject> effects(effectTemplate), damage(damageTemplate), spacer(spacerTemplate);
-  harness->dressEnemy = [primary, effects, damage, spacer](Enemy& enemy) {
-    if (primary && effects && damage && spacer) DressEnemy(enemy, *primary, *effects, *damage, *spacer);
-  };
   harness->startBattleButton = ui::KeyButton(canvases.ui->transform(), "StartBattleButton", "bt2", {540, -300},
                                              {200, 56}, [] {
                                                if (BattleHarness::main) BattleHarness::main->StartBattle();

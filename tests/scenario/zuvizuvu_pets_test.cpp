@@ -9,6 +9,9 @@
 #include "cards/context_menu_button_and_cost.h"
 #include "cards/context_menu_manager.h"
 #include "frontend/replacement_text.h"
+#include "combat/pet_master.h"
+#include "combat/pet_selection.h"
+#include "heroes/pet_item.h"
 #include "heroes/combat_pet.h"
 #include "heroes/pet_item2.h"
 #include "platform/animation/animator.h"
@@ -205,6 +208,36 @@ TEST_F(ZuvizuvuPets, TheRecallButtonTakesThePetOffTheLineAndItComesBackWithItsWo
   ASSERT_NE(Figure(*toad), nullptr);
   EXPECT_EQ(hero->AP, hero->APperTurn - 2);
   EXPECT_EQ(Figure(*toad)->stats->health, health);
+}
+
+}  // namespace
+}  // namespace scenario
+
+namespace scenario {
+namespace {
+
+// The level-up's pet reward runs the scene's pet selection: three pets Zuvizuvu does not have
+// are offered below the backpack, each with its own small backpack waiting above the screen.
+TEST_F(BattleScene, ZuvizuvusPetRewardOffersThreePetsOfTheScene) {
+  Open({Character::CharacterName::Zuvizuvu, {"Rat"}});
+  ASSERT_TRUE(PetManager::main);
+  ASSERT_EQ(PetManager::main->petMasters.size(), 3u);
+  bool offered = false;
+  PetManager::main->StartCoroutine([](bool& done) -> engine::Coroutine {
+    co_await PetManager::main->StartSelection();
+    done = true;
+  }(offered));
+  ASSERT_TRUE(engine.RunUntil([&] { return offered; }, 5));
+  ASSERT_EQ(PetMaster::petMasters.size(), 3u);
+  std::vector<float> xs;
+  for (const PetMaster* master : PetMaster::petMasters) {
+    ASSERT_TRUE(master->petItem && master->petInventory);
+    const engine::Vector3 at = master->petItem->transform().position();
+    EXPECT_FLOAT_EQ(at.y, -2.6f);
+    xs.push_back(at.x);
+  }
+  std::sort(xs.begin(), xs.end());
+  EXPECT_EQ(xs, (std::vector<float>{-2, 0, 2}));
 }
 
 }  // namespace
