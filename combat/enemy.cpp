@@ -246,7 +246,8 @@ std::vector<StatusEffect*> Enemy::GetAllPowers() const {
 
 void Enemy::Start() {
   using Marker = MetaProgressSaveManager::MetaProgressMarker;
-  if (objectToCreateOnEncounter) engine::Instantiate(*objectToCreateOnEncounter, transform().position(), 0);
+  if (objectToCreateOnEncounter && MetaProgressSaveManager::ConditionsMet(conditionsForCreateEncounter))
+    engine::Instantiate(*objectToCreateOnEncounter, transform().position(), 0);
   if (MetaProgressSaveManager::main && metaProgressMarkerOnMeeting != Marker::none)
     MetaProgressSaveManager::main->AddMetaProgressMarker(metaProgressMarkerOnMeeting);
   if (GameFlowManager::main && metaProgressMarkerOnDefeating != Marker::none)

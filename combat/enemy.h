@@ -125,6 +125,8 @@ class Enemy : public engine::Cloneable<Enemy, CustomInputHandler> {
   bool ignoreOrderAndAlwaysDoActionsInOrder = false;
   std::vector<engine::Ref<engine::GameObject>> statusEffectsToStartWithPrefabs;
   std::vector<engine::Ref<engine::GameObject>> statusEffectsToGainEachTurnPrefabs;
+  /// All must hold for `objectToCreateOnEncounter` to be made; an empty list holds.
+  std::vector<MetaProgressSaveManager::MetaProgressCondition> conditionsForCreateEncounter;
   engine::Ref<engine::GameObject> objectToCreateOnEncounter;
   /// Recorded in meta progress when the enemy starts.
   MetaProgressSaveManager::MetaProgressMarker metaProgressMarkerOnMeeting = MetaProgressSaveManager::MetaProgressMarker::none;

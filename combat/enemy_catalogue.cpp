@@ -31,6 +31,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
+#include "saves/meta_progress_condition_reader.h"
 #include "saves/meta_progress_marker_names.h"
 
 namespace {
@@ -278,6 +279,11 @@ void ReadEnemy(Fields& fields, Enemy& enemy, Resolver& resolver, const Shared& s
                       shared);
   ReadStatusTemplates(fields, "statusEffectsToGainEachTurnPrefabs", owner, enemy.statusEffectsToGainEachTurnPrefabs,
                       resolver, shared);
+  fields.With("conditionsForCreateEncounter", [&](const OrderedJson& value) {
+    Fields::Each(value, [&](const OrderedJson& entry, size_t) {
+      enemy.conditionsForCreateEncounter.push_back(ReadMetaProgressCondition(entry));
+    });
+  });
   ReadName(fields, "objectToCreateOnEncounter", [&enemy](engine::GameObject& t) { enemy.objectToCreateOnEncounter = &t; },
            resolver);
   fields.Read("metaProgressMarkerOnMeeting", enemy.metaProgressMarkerOnMeeting);

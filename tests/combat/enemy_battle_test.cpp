@@ -164,3 +164,17 @@ TEST_F(EnemyTest, ACharmedEnemyWithTheAuthoredBlockingPropertyTakesTheBlowMeantF
   EXPECT_EQ(hero->health, 50);
   EXPECT_EQ(warden->stats->health, wardenHealth - 3);
 }
+
+TEST_F(EnemyTest, TheEncounterObjectIsMadeOnlyWhenItsConditionsHold) {
+  Enemy& rat = *engine::Templates::Get("Rat")->GetComponent<Enemy>();
+  rat.objectToCreateOnEncounter = engine::Templates::Create("Omen");
+  MetaProgressSaveManager::MetaProgressCondition metEdith;
+  metEdith.storyModeOnly = false;
+  metEdith.marker = MetaProgressSaveManager::MetaProgressMarker::metEdith;
+  rat.conditionsForCreateEncounter = {metEdith};  // nobody has met her
+  Spawn("Rat", 3);
+  EXPECT_EQ(engine::GameObject::Find("Omen(Clone)"), nullptr);
+  rat.conditionsForCreateEncounter[0].isTrue = false;
+  Spawn("Rat", 6);
+  EXPECT_NE(engine::GameObject::Find("Omen(Clone)"), nullptr);
+}

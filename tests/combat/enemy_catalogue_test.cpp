@@ -30,6 +30,7 @@ class EnemyCatalogueTest : public testing::Test {
 TEST_F(EnemyCatalogueTest, ReadsTheWholeRecordWithItsPowersEffectsAndOutfits) {
   Write("Warden.json", R"({
     "name": "Warden", "health": 20, "xp": 6, "metaProgressMarkerOnDefeating": "kingDefeated",
+    "conditionsForCreateEncounter": [{"type": "Integer", "marker": "runsWon", "greaterThanOrEqualToValue": 3}],
     "statusEffectsToStartWithPrefabs": [
       {"type": "Wary", "value": 6, "secondaryValue": 4, "isNumeric": true,
        "possibleAttacks": [{"attacks": [{"type": "attack", "powerRange": [7, 7]}]}]},
@@ -50,6 +51,12 @@ TEST_F(EnemyCatalogueTest, ReadsTheWholeRecordWithItsPowersEffectsAndOutfits) {
 
   const Enemy& warden = *engine::Templates::Get("Warden")->GetComponent<Enemy>();
   EXPECT_EQ(warden.metaProgressMarkerOnDefeating, MetaProgressSaveManager::MetaProgressMarker::kingDefeated);
+  ASSERT_EQ(warden.conditionsForCreateEncounter.size(), 1u);
+  const auto& runsWon = warden.conditionsForCreateEncounter[0];
+  EXPECT_EQ(runsWon.type, MetaProgressSaveManager::MetaProgressCondition::Type::Integer);
+  EXPECT_EQ(runsWon.marker, MetaProgressSaveManager::MetaProgressMarker::runsWon);
+  EXPECT_EQ(runsWon.greaterThanOrEqualToValue, 3);
+  EXPECT_TRUE(runsWon.isTrue && runsWon.storyModeOnly) << "left out, they keep their defaults";
   ASSERT_EQ(warden.statusEffectsToStartWithPrefabs.size(), 2u);
   const StatusEffect& wary = *warden.statusEffectsToStartWithPrefabs[0]->GetComponent<StatusEffect>();
   EXPECT_EQ(wary.type, StatusEffect::Type::Wary);
@@ -102,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "possibleAttacks[0].coolDown: expected a number"},
                     BadFile{R"({"name": "Bad", "metaProgressMarkerOnMeeting": 900})",
                             "metaProgressMarkerOnMeeting: unknown value 900"},
+                    BadFile{R"({"name": "Bad", "conditionsForCreateEncounter": [{"marker": "runsWn"}]})",
+                            "conditionsForCreateEncounter[0].marker: unknown value \"runsWn\""},
                     BadFile{R"({"name": "Bad", "possibleAttacks": [{"attacks": [{"type": 30}]}]})",
                             "possibleAttacks[0].attacks[0].type: unknown value 30"},
                     BadFile{R"({"name": "Bad", "statusEffectsToStartWithPrefabs": [{"type": "Wary", "valu": 2}]})",
