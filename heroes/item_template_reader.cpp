@@ -511,12 +511,9 @@ std::vector<AddComponent> ReadScripts(Fields& fields) {
   std::vector<AddComponent> read;
   for (const char* key : {"specialItems", "conditions"}) {
     fields.With(key, [&](const OrderedJson& value) {
-      const auto& list = Fields::List(value);
-      for (size_t i = 0; i < list.size(); ++i) {
-        Blaming("[" + std::to_string(i) + "]", [&] {
-          read.push_back(std::string_view(key) == "specialItems" ? ReadSpecialItem(list[i]) : ReadCondition(list[i]));
-        });
-      }
+      Fields::Each(value, [&](const OrderedJson& entry, size_t) {
+        read.push_back(std::string_view(key) == "specialItems" ? ReadSpecialItem(entry) : ReadCondition(entry));
+      });
     });
   }
   return read;
