@@ -198,10 +198,12 @@ TEST_F(SpecialItemTest, ARerollWithoutAChestGivesBackEveryPickLeftOpenPlacedOrPo
   auto& unique = Scripted<SpecialItemUnique>(*dice);
   unique.type = Unique::RerollCombatRewards;
 
+  // Handles, since a reward may be gone by the time the script's routine ends.
+  const engine::Ref<Item2> rewards[] = {taken, left, dice, pocketed};
   Apply(unique);
   EXPECT_EQ(gameManager->numOfItemsAllowedToTake, 3)
       << "the open pick, the reward placed in the grid and the one put in a pouch";
-  for (Item2* reward : {taken, left, dice, pocketed}) EXPECT_TRUE(reward->destroyed);
+  for (const engine::Ref<Item2>& reward : rewards) EXPECT_TRUE(!reward || reward->destroyed);
   EXPECT_TRUE(pouch->itemsInside.empty());
 }
 
