@@ -54,6 +54,7 @@
 #include "run/run_type_manager.h"
 #include "saves/achievement_abstractor.h"
 #include "saves/meta_progress_save_manager.h"
+#include "saves/options_save_manager.h"
 #include "saves/save_manager.h"
 
 namespace app {
@@ -137,6 +138,7 @@ GameObject* BuildManagers() {
   go->AddComponent<ContextMenuManager>();
   go->AddComponent<SaveManager>();
   go->AddComponent<MetaProgressSaveManager>();
+  go->AddComponent<OptionsSaveManager>();
   go->AddComponent<PlayerStatTracking>();
   go->AddComponent<AchievementAbstractor>();
   go->AddComponent<RunTypeManager>();

@@ -1,7 +1,12 @@
 #include "frontend/options.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/pixel_zoomer.h"
 #include "core/singleton.h"
 #include "platform/core/object_registry.h"
+#include "platform/render/camera.h"
 #include "run/game_manager.h"
 
 void Options::EndEvent() {
@@ -13,4 +18,14 @@ void Options::EndEvent() {
     run->viewingEvent = false;
   }
   engine::Destroy(&gameObject());
+}
+
+void Options::SetPixelPerfect() {
+  auto* camera = engine::FindObjectOfType<engine::PixelPerfectCamera>();
+  // A zoomer drives its camera itself, from the same option.
+  if (!camera || camera->GetComponent<PixelZoomer>()) return;
+  const int width = std::max(Singleton::Instance ? Singleton::Instance->resolutionX : kMinimumWidth, kMinimumWidth);
+  camera->refResolutionX = width;
+  camera->refResolutionY = int(std::nearbyint(width * 0.5625));  // halves to even
+  camera->assetsPPU = width / 20;
 }

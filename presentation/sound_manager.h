@@ -11,6 +11,12 @@ class SoundManager : public engine::Cloneable<SoundManager> {
  public:
   static SoundManager* main;
 
+  /// Effects and music volumes, 0 to 1; the options keep them in the stored settings.
+  float sfxVolume = 0.5f;
+  float musicVolume = 0.5f;
+  /// Applies the volumes to the sources (the mixer plays at them).
+  void ChangeAllVolume() {}
+
   /// The names of the effects played, in order (the mixer plays them).
   std::vector<std::string> playedSounds;
 

@@ -41,6 +41,7 @@
 #include "run/item_spawner.h"
 #include "run/run_type_manager.h"
 #include "saves/meta_progress_save_manager.h"
+#include "saves/options_save_manager.h"
 #include "saves/save_manager.h"
 
 GameManager* GameManager::main = nullptr;
@@ -110,6 +111,7 @@ void GameManager::Start() {
   // The first level of the zone play list is set here too once the levels exist; the run's
   // start sets the real first level a frame later.
   SetBrightness();
+  OptionsSaveManager::ApplySettings();
   ChangeCurse(0);
 }
 

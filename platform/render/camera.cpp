@@ -113,4 +113,15 @@ void Camera::Render() {
   rasterizer.EndFrame();
 }
 
+TexturePtr Camera::RenderToPicture(int width, int height, TextureFormat format) {
+  TexturePtr kept = std::move(targetTexture);
+  targetTexture = std::make_shared<Texture2D>(width, height);
+  Render();
+  auto picture = std::make_shared<Texture2D>(width, height, format);
+  picture->ReadPixels(*targetTexture, Rect{0, 0, float(width), float(height)}, 0, 0);
+  picture->Apply();
+  targetTexture = std::move(kept);
+  return picture;
+}
+
 }  // namespace engine

@@ -87,6 +87,9 @@ class Camera : public Cloneable<Camera> {
 
   /// Draws the scene now into `targetTexture` (nothing without one).
   void Render();
+  /// Draws the scene now into a new picture of that size, as into a target of that size; the
+  /// camera's own target stays as it was. An RGB24 picture is opaque.
+  [[nodiscard]] TexturePtr RenderToPicture(int width, int height, TextureFormat format = TextureFormat::RGBA32);
 
  protected:
   void OnEnable() override;

@@ -48,6 +48,25 @@ void Register(std::string name) {
       [](const Component& component) { return SaveValue<T>::Write(static_cast<const T&>(component)); },
       [](const OrderedJson& fields, Component& component) { SaveValue<T>::Read(fields, static_cast<T&>(component)); }});
 }
+/// Saves T through a serialiser kept apart from the type: `List::Fields(component, fields)`
+/// lists T's properties as a SaveFields would (the game's serialisers live with its saves).
+template <class T, class List>
+  requires std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>
+void RegisterWith(std::string name) {
+  Register(Serializer{std::move(name), typeid(T),
+                      [](GameObject& owner) -> Component* { return owner.AddComponent<T>(); },
+                      [](const Component& component) {
+                        OrderedJson json = OrderedJson::object();
+                        detail::FieldWriter writer(json);
+                        // The list serves both sides; the writer only reads the fields.
+                        List::Fields(const_cast<T&>(static_cast<const T&>(component)), writer);
+                        return json;
+                      },
+                      [](const OrderedJson& fields, Component& component) {
+                        detail::FieldReader reader(fields);
+                        List::Fields(static_cast<T&>(component), reader);
+                      }});
+}
 }  // namespace SaveComponents
 
 template <>

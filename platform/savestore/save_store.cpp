@@ -235,6 +235,13 @@ bool KeyExists(std::string_view key, const SaveSettings& settings) {
   return keys && keys->contains(key);
 }
 
+std::string KeyKind(std::string_view key, const SaveSettings& settings) {
+  const OrderedJson* keys = ReadKeys(settings);
+  if (!keys) return {};
+  auto entry = keys->find(key);
+  return entry == keys->end() ? std::string() : (*entry)["type"].get<std::string>();
+}
+
 bool FileExists(const SaveSettings& settings) {
   if (settings.location == SaveLocation::Cache) return FindCached(settings) != nullptr;
   return File::Exists(FullPath(settings));

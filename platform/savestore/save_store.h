@@ -92,6 +92,9 @@ T Load(std::string_view key, T defaultValue, const SaveSettings& settings = {}) 
 
 /// False when the file is missing; raises for a damaged file.
 [[nodiscard]] bool KeyExists(std::string_view key, const SaveSettings& settings = {});
+/// The kind of the key's value (SaveValue<T>::TypeName()); empty when the file or the key is
+/// missing. Raises for a damaged file.
+[[nodiscard]] std::string KeyKind(std::string_view key, const SaveSettings& settings = {});
 [[nodiscard]] bool FileExists(const SaveSettings& settings = {});
 /// A missing file is not an error.
 void DeleteFile(const SaveSettings& settings = {});
