@@ -2,26 +2,14 @@
 // authored templates and laid out, headless. The budget is 1 ms a build.
 #include <benchmark/benchmark.h>
 
-#include "cards/card.h"
-#include "cards/card_template_reader.h"
-#include "core/langauge_manager.h"
-#include "platform/core/game_object.h"
-#include "platform/core/templates.h"
-#include "platform/testing/headless_engine.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "card_bench.h"
 #include "platform/ui/ui_system.h"
 
 namespace {
 
 void BM_ItemCardRowsRebuilt(benchmark::State& state) {
-  engine::HeadlessEngine engine(SATCHEL_CONTENT_DIR);
-  engine::GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>()->ChooseLanague(0);
-  engine::GameObject* canvasObject = engine::GameObject::Create("SecondaryCanvas");
-  canvasObject->AddComponent<engine::RectTransform>();
-  canvasObject->AddComponent<engine::Canvas>()->FitToScreen();
-  CardTemplateReader::RegisterAll();
-  Card& card = *engine::Instantiate(*engine::Templates::Get("Card"), &canvasObject->transform())->GetComponent<Card>();
+  CardBench bench;
+  Card& card = *bench.card;
 
   Card::Rows rows(8);
   const Item2::Trigger::ActionTrigger kinds[]{Item2::Trigger::ActionTrigger::onUse, Item2::Trigger::ActionTrigger::onTurnStart};

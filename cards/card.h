@@ -165,6 +165,20 @@ class Card : public engine::Cloneable<Card> {
   [[nodiscard]] std::string GetUseLimits(const Item2::LimitedUses& useLimit);
   [[nodiscard]] std::string GetMovementEffects(const Item2::MovementEffect& movementEffect);
   [[nodiscard]] std::string GetCreateEffects(const Item2::CreateEffect& createEffect);
+  /// The breakdown of a total under its line, or "" when it is not shown.
+  [[nodiscard]] std::string GetEffectPieces(const Item2::EffectTotal& effectTotal, bool showEffectPieces);
+  /// The breakdown block of a total: one line per piece that adds something.
+  [[nodiscard]] static std::string GetEffectPieceDescriptions(const Item2::EffectTotal& effectTotal);
+
+  /// Whether the list is exactly the given set of areas (`undefined` = not given): it holds every
+  /// given one and, with one or two given, no more entries than that.
+  [[nodiscard]] static bool CheckAreas(const std::vector<Item2::Area>& areas, Item2::Area area,
+                                       Item2::Area area2 = Item2::Area::undefined,
+                                       Item2::Area area3 = Item2::Area::undefined);
+  /// The same exact-set test for item types.
+  [[nodiscard]] static bool CheckTypes(const Item2::ItemTypes& types, Item2::ItemType type,
+                                       Item2::ItemType type2 = Item2::ItemType::undefined,
+                                       Item2::ItemType type3 = Item2::ItemType::undefined);
 
   // ---- the other card kinds ----
   /// One flavour row per text, shown as given.

@@ -6,6 +6,7 @@
 
 #include "cards/card.h"
 #include "cards/card_text.h"
+#include "cards/card_translated_areas.h"
 #include "cards/context_menu_button_and_cost.h"
 #include "combat/player.h"
 #include "heroes/authored_enum.h"
@@ -135,11 +136,6 @@ bool ShownToCurrentHero(const CustomDescriptions::Description& description) {
          description.validForCharacters.end();
 }
 
-std::string Highlighted(std::string line) {
-  line = card_text::Replace(std::move(line), "[", "<color=#87ffe3>");
-  return card_text::Replace(std::move(line), "]", "</color>");
-}
-
 }  // namespace
 
 Card::Rows Card::GetDescriptions(Item2& item, engine::GameObject* p, bool headless) {
@@ -246,7 +242,7 @@ Card::Rows Card::GetDescriptions(Item2& item, engine::GameObject* p, bool headle
     for (const CustomDescriptions::Description& description : custom->descriptions) {
       if (description.requireCertainRotation && int(std::lround(rotation)) % 360 != description.zRotation % 360) continue;
       if (!ShownToCurrentHero(description)) continue;
-      std::string line = Highlighted(Trimmed(card_text::FillX(Text(description.description), std::to_string(description.GetValue()))));
+      std::string line = card_text::Highlighted(Trimmed(card_text::FillX(Text(description.description), std::to_string(description.GetValue()))));
       Merge(rows, description.trigger, std::move(line), description.triggerName.size() >= 2 ? description.triggerName : "");
     }
   }

@@ -40,4 +40,16 @@ std::string Replace(std::string text, std::string_view marker, std::string_view 
 
 std::string Trimmed(std::string_view text) { return std::string(engine::Text::Trim(text)); }
 
+std::string Lowered(std::string_view text) { return engine::Text::ToLower(text); }
+
+size_t Length(std::string_view text) noexcept {
+  size_t units = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte
+    units += byte >= 0xF0 ? 2 : 1;        // beyond the basic plane: a surrogate pair
+  }
+  return units;
+}
+
 }  // namespace card_text

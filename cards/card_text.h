@@ -22,5 +22,9 @@ namespace card_text {
 
 /// The text with white space trimmed at both ends.
 [[nodiscard]] std::string Trimmed(std::string_view text);
+[[nodiscard]] std::string Lowered(std::string_view text);
+
+/// The length of a text in characters as the text layout counts them (UTF-16 units).
+[[nodiscard]] size_t Length(std::string_view text) noexcept;
 
 }  // namespace card_text

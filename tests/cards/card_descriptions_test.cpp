@@ -31,8 +31,11 @@ TEST_F(CardFixture, ConstantRowsComeFirstInReverseAndRowsWithoutHeadingBeforeThe
   Row flavour;
   flavour.texts = {"/flavour"};
   flavour.flavor = true;
-  card.SetPropertyTexts({RowOf(Kind::constant, "A"), RowOf(Kind::constantEarly, "B"), flavour, RowOf(Kind::onUse, "use"), plain},
-                        Card::kTextAlignmentLeftMiddle);
+  // Constant rows with a heading: on the adjacent items (a constant trigger on the item itself has none).
+  Row a = RowOf(Kind::constant, "A"), b = RowOf(Kind::constantEarly, "B");
+  a.trigger->areas = b.trigger->areas = {Item2::Area::adjacent};
+  b.triggerOverrideKey = "t53";
+  card.SetPropertyTexts({a, b, flavour, RowOf(Kind::onUse, "use"), plain}, Card::kTextAlignmentLeftMiddle);
   const auto shown = Shown(card);
   ASSERT_EQ(shown.size(), 4u) << "the flavour row goes to the secondary area";
   EXPECT_EQ(shown[0][1], "plain");
