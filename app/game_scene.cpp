@@ -93,6 +93,17 @@ void BuildCamera() {
   go->AddComponent<engine::AudioListener>();
 }
 
+/// The camera of the run's screenshot: the main camera's view, switched on only to take it.
+engine::Camera* BuildScreenshotCamera() {
+  GameObject* go = GameObject::Create("ScreenshotCamera");
+  go->transform().SetPosition({0, 0, -10});
+  auto* camera = go->AddComponent<engine::Camera>();
+  camera->backgroundColor = {0.09f, 0.07f, 0.11f, 1};
+  go->AddComponent<engine::PixelPerfectCamera>();
+  go->SetActive(false);
+  return camera;
+}
+
 void BuildEventSystem() {
   GameObject* go = GameObject::Create("EventSystem");
   go->AddComponent<engine::UiInputModule>();
@@ -139,7 +150,6 @@ GameObject* BuildManagers() {
   go->AddComponent<SaveManager>();
   go->AddComponent<MetaProgressSaveManager>();
   go->AddComponent<OptionsSaveManager>();
-  go->AddComponent<PlayerStatTracking>();
   go->AddComponent<AchievementAbstractor>();
   go->AddComponent<RunTypeManager>();
   go->AddComponent<TutorialManager>();
@@ -152,6 +162,10 @@ GameObject* BuildManagers() {
   go->AddComponent<Zodo>();
   go->AddComponent<VE8Manager>();
   go->AddComponent<Vaduzur>();
+  // The run's statistics are saved whole, so they stand on an object of their own.
+  GameObject* statistics = GameObject::Create("PlayerStatTracker");
+  statistics->tag = "PlayerStatTracker";
+  statistics->AddComponent<PlayerStatTracking>();
   return go;
 }
 
@@ -255,6 +269,7 @@ void BuildGameScene() {
 
   GameObject* managers = BuildManagers();
   GameManager& run = *managers->GetComponent<GameManager>();
+  managers->GetComponent<SaveManager>()->screenshotCamera = BuildScreenshotCamera();
   GameObject* spawn = GameObject::Create("EnemySpawnPosition");
   spawn->transform().SetPosition({kEnemySpawnX, kGround, 0});
   run.spawnPosition = &spawn->transform();

@@ -10,8 +10,6 @@
 namespace {
 
 constexpr const char* kNoMoreBlocks = "empty";
-/// The load looks at no more offered blocks than this.
-constexpr int kMaxSavedBlocks = 10;
 
 std::string BlockKey(size_t index) { return "spaces" + std::to_string(index); }
 
@@ -32,7 +30,8 @@ void LevelUpManager::SaveState(const engine::SaveSettings& settings) const {
 void LevelUpManager::LoadState(const engine::SaveSettings& settings) {
   chosenBlockPrefabs.clear();
   try {
-    for (size_t index = 0; index < kMaxSavedBlocks; ++index) {
+    // Every offered block that was written comes back, however many there were.
+    for (size_t index = 0;; ++index) {
       const std::string name = engine::SaveStore::Load<std::string>(BlockKey(index), kNoMoreBlocks, settings);
       if (name == kNoMoreBlocks) break;
       for (const auto& block : gridBlockPrefabs) {

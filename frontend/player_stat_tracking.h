@@ -10,6 +10,8 @@ class PlayerStatTracking : public engine::Cloneable<PlayerStatTracking> {
  public:
   static inline PlayerStatTracking* instance = nullptr;
 
+  /// One line per save and load of the run: its mark and the local date and time.
+  std::vector<std::string> gamesSavedandLoaded;
   /// Name and value, in order of first use.
   std::vector<std::pair<std::string, int>> stats;
 

@@ -417,7 +417,11 @@ class GameManager : public engine::Cloneable<GameManager> {
   std::vector<engine::GameObject*> GetItems(engine::Vector2, int, float, int, bool, const Item2::ItemTypes&) { return {}; }
   /// Moves the run to the next floor through the door.
   engine::Coroutine NextLevel(int) { co_return; }
-  void SaveGame() {}
+  /// The manual save (key S): refused during a cool-down, while a save prepares or runs, in
+  /// battle and while the backpack is not open.
+  void SaveGame();
+  /// Started as a save writes: reports a save that takes longer than 4 seconds with "gm18".
+  engine::Coroutine SaveCheck();
   void ChangeCurse(int) {}
   /// The choice dialog over the items, titled `name`; the player must pick one.
   void OpenSelectItemDialogue(const std::string&, const std::vector<Item2*>&) {}

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -315,6 +316,54 @@ struct SaveValue<T> {
     if (!json.is_object()) detail::ThrowKindMismatch(TypeName(), json);
     detail::FieldReader reader(json);
     record.SaveFields(reader);
+  }
+};
+
+/// The fields of a record that cannot carry SaveFields itself (a type of another layer), listed
+/// in write order by a specialisation:
+///   template <> struct SaveFieldsOf<Cost> {
+///     template <class Fields> static void Fields(Cost& cost, Fields& fields) { fields("type", cost.type); }
+///   };
+template <class T>
+struct SaveFieldsOf;
+
+template <class T>
+concept ListedSaveRecord = requires { sizeof(SaveFieldsOf<T>); };
+
+template <ListedSaveRecord T>
+struct SaveValue<T> {
+  static std::string TypeName() { return "record"; }
+  static OrderedJson Write(const T& record) {
+    OrderedJson json = OrderedJson::object();
+    detail::FieldWriter writer(json);
+    // The list serves both sides; the writer only reads the fields.
+    SaveFieldsOf<T>::Fields(const_cast<T&>(record), writer);
+    return json;
+  }
+  static void Read(const OrderedJson& json, T& record) {
+    if (!json.is_object()) detail::ThrowKindMismatch(TypeName(), json);
+    detail::FieldReader reader(json);
+    SaveFieldsOf<T>::Fields(record, reader);
+  }
+};
+
+/// A shared record: null for none. A record read from a file is a fresh copy, so one shared with
+/// a template or a sibling is never written into.
+template <class T>
+  requires SaveRecord<T> || ListedSaveRecord<T>
+struct SaveValue<std::shared_ptr<T>> {
+  static std::string TypeName() { return SaveValue<T>::TypeName(); }
+  static OrderedJson Write(const std::shared_ptr<T>& record) {
+    return record ? SaveValue<T>::Write(*record) : OrderedJson(nullptr);
+  }
+  static void Read(const OrderedJson& json, std::shared_ptr<T>& record) {
+    if (json.is_null()) {
+      record.reset();
+      return;
+    }
+    auto fresh = record ? std::make_shared<T>(*record) : std::make_shared<T>();
+    SaveValue<T>::Read(json, *fresh);
+    record = std::move(fresh);
   }
 };
 

@@ -262,6 +262,17 @@ TEST_F(LevelUpTest, TheSavedSpacesAndOfferedBlocksComeBackByNameAndAPlacedOfferD
   EXPECT_TRUE(levelUp->chosenBlockPrefabs.empty());
 }
 
+TEST_F(LevelUpTest, MoreThanTenOfferedBlocksAllComeBack) {
+  const engine::SaveSettings file("levelUpMany.sav", engine::SaveLocation::File, engine::SaveEncryption::None);
+  std::vector<engine::Ref<engine::GameObject>> offered;
+  for (int i = 0; i < 12; ++i) offered.push_back(levelUp->gridBlockPrefabs[size_t(i) % 3]);
+  levelUp->chosenBlockPrefabs = offered;
+  levelUp->SaveState(file);
+  levelUp->chosenBlockPrefabs.clear();
+  levelUp->LoadState(file);
+  EXPECT_EQ(levelUp->chosenBlockPrefabs, offered);
+}
+
 TEST_F(LevelUpTest, AMissingOrMalformedSaveLeavesNoOfferAndNoSpaces) {
   const engine::SaveSettings file("levelUpOther.sav", engine::SaveLocation::File, engine::SaveEncryption::None);
   levelUp->spacesSaved = 2;

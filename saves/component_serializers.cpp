@@ -1,0 +1,14 @@
+#include "saves/component_serializers.h"
+
+#include "saves/serializers/serializer_groups.h"
+
+void RegisterComponentSerializers() {
+  static const bool registered = [] {
+    serializers::RegisterBackpackSerializers();
+    serializers::RegisterHeroItemSerializers();
+    serializers::RegisterRunSerializers();
+    serializers::RegisterEngineSerializers();
+    return true;
+  }();
+  (void)registered;
+}

@@ -1,0 +1,233 @@
+// SaveManager: the load sequence, after the run file has been checked.
+#include "backpack/connection_manager.h"
+#include "backpack/grid_object.h"
+#include "backpack/grid_square.h"
+#include "backpack/item_movement.h"
+#include "backpack/item_movement_manager.h"
+#include "backpack/item_pouch.h"
+#include "backpack/level_up_manager.h"
+#include "backpack/modular_backpack.h"
+#include "backpack/pocket_manager.h"
+#include "combat/game_flow_manager.h"
+#include "combat/pet_master.h"
+#include "combat/player.h"
+#include "combat/status.h"
+#include "combat/status_effect_type_names.h"
+#include "core/langauge_manager.h"
+#include "core/singleton.h"
+#include "dungeon/dungeon_player.h"
+#include "frontend/player_stat_tracking.h"
+#include "frontend/tutorial_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/object_registry.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/savestore/save_object_tree.h"
+#include "platform/savestore/save_store.h"
+#include "platform/util/random.h"
+#include "presentation/analytics_manager.h"
+#include "presentation/sound_manager.h"
+#include "publisher/follow.h"
+#include "run/game_manager.h"
+#include "saves/meta_progress_save_manager.h"
+#include "saves/run_save_keys.h"
+#include "saves/save_manager.h"
+
+namespace SaveStore = engine::SaveStore;
+
+namespace {
+
+/// The object trees of the run file, in the order the load reads them.
+constexpr const char* kObjectKeys[] = {"dungeon", "backpack", "dungeonPlayer", "curseManager", "playerStatTracker"};
+
+/// Reads the key's tree into the object; a key the file lacks leaves it, a tree that does not
+/// read is logged and the load goes on.
+void LoadTree(const char* key, engine::Ref<engine::GameObject>& object, const engine::SaveSettings& file,
+              const std::string& failure) {
+  try {
+    if (!SaveStore::KeyExists(key, file)) return;
+    engine::GameObject* into = object.get();
+    SaveStore::LoadInto(key, into, file);
+    object = into;
+  } catch (const engine::SaveError& error) {
+    engine::Debug::LogError(failure + ": " + error.what());
+  }
+  if (!object) engine::Debug::LogError(failure);
+}
+
+template <class T>
+T Read(const char* key, T defaultValue, const engine::SaveSettings& file) {
+  try {
+    return SaveStore::Load(key, defaultValue, file);
+  } catch (const engine::SaveError& error) {
+    engine::Debug::LogError(std::string("Run load: ") + error.what() + "; the default is used");
+    return defaultValue;
+  }
+}
+
+engine::Coroutine EndOfFrameThenPhysics() {
+  co_await engine::WaitForEndOfFrame();
+  co_await engine::WaitForFixedUpdate();
+}
+
+}  // namespace
+
+bool SaveManager::RunFileReads() const {
+  try {
+    if (!SaveStore::FileExists(settings_)) {
+      engine::Debug::LogError("No run to continue: " + settings_.path.string() + " is missing");
+      return false;
+    }
+    for (const char* key : kObjectKeys) {
+      const std::string kind = SaveStore::KeyKind(key, settings_);
+      if (!kind.empty() && kind != "gameObject") {
+        engine::Debug::LogError("The run file " + settings_.path.string() + " holds a " + kind + " under '" + key +
+                                "'; nothing is loaded");
+        return false;
+      }
+    }
+    if (SaveStore::KeyKind("backpack", settings_).empty()) {
+      engine::Debug::LogError("The run file " + settings_.path.string() + " holds no backpack; nothing is loaded");
+      return false;
+    }
+    return true;
+  } catch (const engine::SaveError& error) {
+    engine::Debug::LogError(std::string("The run file does not read; nothing is loaded: ") + error.what());
+    return false;
+  }
+}
+
+engine::Coroutine SaveManager::Load(int num) {
+  if (MetaProgressSaveManager::main) MetaProgressSaveManager::main->Load();
+  UpdateSettingsPath(num);
+  MakeAssociations();
+  // The scene is left as it is unless the file reads: a damaged save loses nothing of the run.
+  if (!RunFileReads()) co_return;
+  isSavingOrLoading = true;
+  co_await EndOfFrameThenPhysics();
+
+  const engine::SaveSettings& file = settings_;
+  Singleton* global = Singleton::Instance;
+  GameManager* run = gameManager.get();
+  Player* hero = player.get();
+  Status* stats = hero ? hero->stats.get() : nullptr;
+  if (levelUpManager) levelUpManager->spacesSaved = Read("levelUpSpacesSaved", 0, file);
+  if (run) {
+    run->cursesSkipped = Read("cursesSkipped", 0, file);
+    run->goldAmount = Read("gold", 0, file);
+    run->ChangeGold(0);
+  }
+  if (stats) {
+    stats->maxHealth = stats->maxHealthBeforeItems = Read("maxHealth", run_save::kDefaultHealth, file);
+    stats->health = Read("health", run_save::kDefaultHealth, file);
+  }
+  if (hero) {
+    hero->experience = Read("experience", 0, file);
+    hero->level = Read("level", 0, file);
+    hero->uncommonLuck = Read("uncommonLuck", 0.0f, file);
+    hero->rareLuck = Read("rareLuck", 0.0f, file);
+    hero->legendaryLuck = Read("legendaryLuck", 0.0f, file);
+    hero->uncommonLuckFromItems = Read("uncommonLuckFromItems", 0.0f, file);
+    hero->rareLuckFromItems = Read("rareLuckFromItems", 0.0f, file);
+    hero->legendaryLuckFromItems = Read("legendaryLuckFromItems", 0.0f, file);
+  }
+  if (global) global->analyticsSent = Read("analyticsSent", false, file);
+  if (auto* analytics = engine::FindObjectOfType<AnalyticsManager>())
+    analytics->parameterObject = Read("analyticsData", AnalyticsManager::ParameterObject{}, file);
+  if (global) {
+    global->characterNumberBackup = -1;
+    global->ironMan = Read("ironMan", false, file);
+  }
+  // The bag frame tells whose run it is as it is read.
+  LoadTree("backpack", backpack, file, "Could not load backpack");
+  co_await EndOfFrameThenPhysics();
+
+  if (global) {
+    global->characterNumber =
+        global->characterNumberBackup != -1 ? global->characterNumberBackup : Read("characterNumber", 0, file);
+    global->costumeNumber = Read("costumeNumber", 0, file);
+    global->SetCharacterFromNumber();
+  }
+  if (hero) hero->ChooseCharacterSimpleStart();
+  co_await EndOfFrameThenPhysics();
+
+  if (SoundManager::main) SoundManager::main->ChangeAllVolume();
+  co_await EndOfFrameThenPhysics();
+
+  LoadTree("dungeon", dungeonRooms, file, "Could not load dungeonRooms");
+  LoadTree("dungeonPlayer", dungeonPlayer, file, "Could not load dungeonPlayer");
+  LoadTree("curseManager", curseManager, file, "Could not load curseManager");
+  LoadTree("playerStatTracker", playerStatTracker, file, "Could not load playerStatTracker");
+  co_await EndOfFrameThenPhysics();
+
+  if (auto* statistics = playerStatTracker ? playerStatTracker->GetComponent<PlayerStatTracking>() : nullptr)
+    statistics->gamesSavedandLoaded.push_back(std::string(run_save::kLoadedMark) + run_save::LocalDateTimeText());
+  std::optional<DungeonLevel::Zone> zone;
+  if (run) {
+    run->floor = Read("floor", 0, file);
+    run->zoneNumber = Read("zoneNumber", 0, file);
+    zone = run_save::ParseZone(Read("zone", std::string("dungeon"), file));
+  }
+  if (levelUpManager) levelUpManager->LoadState(file);
+  engine::Random::SetState(Read("randomState", engine::Random::state(), file));
+  co_await EndOfFrameThenPhysics();
+
+  if (run && backpack) run->inventoryTransform = &backpack->transform();
+  co_await EndOfFrameThenPhysics();
+  co_await engine::WaitForSeconds(0.6f);
+
+  if (DungeonPlayer* mapHero = dungeonPlayer ? dungeonPlayer->GetComponent<DungeonPlayer>() : nullptr)
+    mapHero->FindReachableEvents();
+  if (hero) hero->ChoseCharacter();
+  if (run && run->dungeonLevel) {
+    run->dungeonLevel->zone = zone.value_or(DungeonLevel::Zone::dungeon);
+    run->dungeonLevel->currentFloor = Read("dungeonLevelFloor", DungeonLevel::Floor::first, file);
+  }
+  engine::GameObject* grid = engine::GameObject::FindWithTag("GridParent");
+  if (levelUpManager) {
+    if (backpack) levelUpManager->inventoryParent = &backpack->transform();
+    if (grid) levelUpManager->gridParent = &grid->transform();
+  }
+  if (run && grid) run->mainGridParent = &grid->transform();
+  co_await engine::WaitForEndOfFrame();
+
+  if (stats) stats->SetHealth(stats->health);
+  if (GameFlowManager::main) GameFlowManager::main->CheckConstants();
+  PetMaster::AddAllToPetInventorys();
+  ItemPouch::RestoreAllAfterLoad();
+  ItemPouch::SetAllItemsToItemsParent();
+  if (PocketManager::main) PocketManager::main->DeterminePockets();
+  GridObject::SnapAllToGrid();
+  if (ItemMovementManager::main) ItemMovementManager::main->SetAllMaterials();
+  if (Read("debugMode", false, file) && TutorialManager::main)
+    TutorialManager::main->playType = TutorialManager::PlayType::testing;
+  if (stats) {
+    for (size_t type = 0; type < kStatusEffectTypeNames.size(); ++type) {
+      const int value = Read(run_save::StatusEffectKey(StatusEffectType(type)).c_str(), -1, file);
+      if (value != -1) stats->AddStatusEffect(StatusEffectType(type), float(value), Status::MathematicalType::summative);
+    }
+  }
+  isSavingOrLoading = false;
+  isUnstableState = false;
+  saveTimer = kSaveCooldown;
+  if (run) {
+    run->ShowInventory();
+    run->ShowInventoryInstant();
+    run->CreatePopUp(LangaugeManager::main ? LangaugeManager::main->GetTextByKey("gm40") : "gm40");
+    if (engine::GameObject* items = engine::GameObject::FindWithTag("ItemParent")) run->itemsParent = &items->transform();
+    run->ChangeCurse(0);
+  }
+  co_await engine::WaitForSeconds(0.25f);
+
+  for (int i = 0; i < 3; ++i) co_await engine::WaitForEndOfFrame();
+  for (int i = 0; i < 3; ++i) co_await engine::NextFrame();
+  for (int i = 0; i < 5; ++i) co_await engine::NextFrame();
+
+  ItemMovement::AllGetGridObject();
+  GridSquare::AllGetGridObject();
+  ItemMovement::AddAllToGrid();
+  GridSquare::AddAllToGrid();
+  co_await engine::WaitForEndOfFrame();
+
+  if (ConnectionManager::main) ConnectionManager::main->FindManaNetworks();
+  if (GameFlowManager::main) GameFlowManager::main->CheckConstants();
+}

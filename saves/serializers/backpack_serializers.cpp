@@ -1,0 +1,103 @@
+// Serialisers of the backpack's components: the squares, the items' movement, the bag frame
+// (which tells the hero on load), pouches and stacks.
+#include "backpack/grid_square.h"
+#include "backpack/item_pouch.h"
+#include "backpack/item_movement.h"
+#include "backpack/modular_backpack.h"
+#include "core/singleton.h"
+#include "heroes/stackable_item.h"
+#include "platform/render/sprite_renderer.h"
+#include "saves/serializers/serializer_groups.h"
+
+namespace serializers {
+namespace {
+
+struct GridSquareFields {
+  template <class F>
+  static void Fields(GridSquare& square, F& fields) {
+    fields("isRunic", square.isRunic);
+    fields("isPouch", square.isPouch);
+    fields("containsItem", square.containsItem);
+    fields("itemCountsAsEmpty", square.itemCountsAsEmpty);
+    fields("itemPouch", square.itemPouch);
+    EnabledFlag(square, fields);
+  }
+};
+
+struct ItemMovementFields {
+  template <class F>
+  static void Fields(ItemMovement& item, F& fields) {
+    fields("mouseParticleSystem", item.mouseParticleSystem);
+    fields("itemBackgroundBordersParent", item.itemBackgroundBordersParent);
+    fields("itemHighlightBordersParent", item.itemHighlightBordersParent);
+    fields("mousePreview", item.mousePreview);
+    fields("cardPrefab", item.cardPrefab);
+    fields("itemBackgroundBorderPrefab", item.itemBackgroundBorderPrefab);
+    fields("itemHighlightParentPrefab", item.itemHighlightParentPrefab);
+    fields("itemHighlightPrefab", item.itemHighlightPrefab);
+    fields("timeToDisplayCard", item.timeToDisplayCard);
+    fields("inGrid", item.inGrid);
+    fields("itemCreationParticlesPrefab", item.itemCreationParticlesPrefab);
+    fields("curseSymbol", item.curseSymbol);
+    fields("mouseCurseSymbol", item.mouseCurseSymbol);
+    fields("returnsToOutOfInventoryPosition", item.returnsToOutOfInventoryPosition);
+    fields("outOfInventoryPosition", item.outOfInventoryPosition);
+    fields("outOfInventoryRotation", item.outOfInventoryRotation);
+    fields("seenBefore", item.seenBefore);
+    fields("highestLeftGridPosition", item.highestLeftGridPosition);
+    fields("wasRotated", item.wasRotated);
+    fields("myParticles", item.myParticles);
+    EnabledFlag(item, fields);
+  }
+};
+
+/// The hero numbers the bag frame's top sprite tells, by the sprite's name.
+int HeroOfTopSprite(const std::string& spriteName) {
+  static constexpr std::pair<const char*, int> kTops[] = {
+      {"backpackTop", 0}, {"vuzi top", 1}, {"ve8_top", 2}, {"vaduzur_top", 3}, {"zuvizuvu_top", 4}};
+  for (const auto& [name, hero] : kTops) {
+    if (spriteName == name) return hero;
+  }
+  return -1;
+}
+
+struct ModularBackpackFields {
+  template <class F>
+  static void Fields(ModularBackpack& frame, F& fields) {
+    fields("gridParent", frame.gridParent);
+    fields("topRenderer", frame.topRenderer);
+    fields("leftRenderer", frame.leftRenderer);
+    fields("rightRenderer", frame.rightRenderer);
+    fields("bottomRenderer", frame.bottomRenderer);
+    fields("leftDecalRenderer", frame.leftDecalRenderer);
+    fields("rightDecalRenderer", frame.rightDecalRenderer);
+    fields("bottomDecalRenderer", frame.bottomDecalRenderer);
+    fields("backgroundRenderer", frame.backgroundRenderer);
+    // The frame is drawn in its hero's style, so its top piece tells the load whose run it is.
+    if constexpr (F::reading()) {
+      if (!frame.topRenderer || !frame.topRenderer->sprite || !Singleton::Instance) return;
+      const int hero = HeroOfTopSprite(frame.topRenderer->sprite->name);
+      if (hero >= 0) Singleton::Instance->characterNumberBackup = hero;
+    }
+  }
+};
+
+struct StackableItemFields {
+  template <class F>
+  static void Fields(StackableItem& stack, F& fields) {
+    fields("amount", stack.amount);
+    fields("combining", stack.combining);
+  }
+};
+
+}  // namespace
+
+void RegisterBackpackSerializers() {
+  using engine::SaveComponents::RegisterWith;
+  RegisterWith<ItemMovement, ItemMovementFields>("ItemMovement");
+  RegisterWith<GridSquare, GridSquareFields>("GridSquare");
+  RegisterWith<ModularBackpack, ModularBackpackFields>("ModularBackpack");
+  RegisterWith<StackableItem, StackableItemFields>("StackableItem");
+}
+
+}  // namespace serializers

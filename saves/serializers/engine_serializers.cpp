@@ -1,0 +1,71 @@
+// Serialisers of the engine's components that the run save stores with the game's: the sprite
+// renderer (its picture by name), the circle collider, the sprite mask and the particle system.
+#include "core/pixel_art_sprites.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_mask.h"
+#include "platform/render/sprite_renderer.h"
+#include "saves/serializers/serializer_groups.h"
+
+namespace serializers {
+namespace {
+
+/// A picture by its authored name; a name without a picture (one made in code) leaves the
+/// renderer's own.
+template <class Fields>
+void SpriteByName(const char* name, engine::SpritePtr& sprite, Fields& fields) {
+  fields.Property(
+      name, [&] { return sprite ? sprite->name : std::string(); },
+      [&](const std::string& stored) {
+        if (!stored.empty() && PixelArtSprites::Exists(stored)) sprite = PixelArtSprites::Get(stored);
+      });
+}
+
+struct SpriteRendererFields {
+  template <class F>
+  static void Fields(engine::SpriteRenderer& renderer, F& fields) {
+    SpriteByName("sprite", renderer.sprite, fields);
+    fields("drawMode", renderer.drawMode);
+    fields("size", renderer.size);
+    fields("color", renderer.color);
+    fields("flipX", renderer.flipX);
+    fields("flipY", renderer.flipY);
+    EnabledFlag(renderer, fields);
+    fields("sortingLayerName", renderer.sortingLayerName);
+    fields("sortingOrder", renderer.sortingOrder);
+  }
+};
+
+struct CircleColliderFields {
+  template <class F>
+  static void Fields(engine::CircleCollider2D& collider, F& fields) {
+    fields.Property("radius", [&] { return collider.radius(); }, [&](float radius) { collider.SetRadius(radius); });
+    fields("isTrigger", collider.isTrigger);
+    fields.Property("offset", [&] { return collider.offset(); }, [&](engine::Vector2 at) { collider.SetOffset(at); });
+    EnabledFlag(collider, fields);
+  }
+};
+
+struct SpriteMaskFields {
+  template <class F>
+  static void Fields(engine::SpriteMask& mask, F& fields) {
+    SpriteByName("sprite", mask.sprite, fields);
+  }
+};
+
+struct NoFields {
+  template <class T, class F>
+  static void Fields(T&, F&) {}
+};
+
+}  // namespace
+
+void RegisterEngineSerializers() {
+  using engine::SaveComponents::RegisterWith;
+  RegisterWith<engine::SpriteRenderer, SpriteRendererFields>("SpriteRenderer");
+  RegisterWith<engine::CircleCollider2D, CircleColliderFields>("CircleCollider2D");
+  RegisterWith<engine::SpriteMask, SpriteMaskFields>("SpriteMask");
+  RegisterWith<engine::ParticleSystem, NoFields>("ParticleSystem");
+}
+
+}  // namespace serializers

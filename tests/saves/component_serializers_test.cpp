@@ -1,0 +1,153 @@
+// The component serialisers and the run file's helpers: the bag frame telling the hero, a
+// property the file lacks, an item's records read back as its own copies, the hero's saved
+// name, the screenshot as a save slot shows it, and the oldest quick-run save.
+#include "backpack/grid_square.h"
+#include "backpack/modular_backpack.h"
+#include "frontend/player_stat_tracking.h"
+#include "items/item2.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/savestore/save_object_tree.h"
+#include "platform/savestore/save_store.h"
+#include "saves/component_serializers.h"
+#include "saves/run_save_keys.h"
+#include "saves/save_manager.h"
+#include "saves/too_many_saves_box.h"
+#include "tests/saves/saves_fixture.h"
+
+namespace saves_test {
+namespace {
+
+namespace SaveStore = engine::SaveStore;
+const engine::SaveSettings kPlain("componentRun.sav", engine::SaveLocation::File, engine::SaveEncryption::None);
+
+class ComponentSerializersTest : public SavesTest {
+ protected:
+  ComponentSerializersTest() { RegisterComponentSerializers(); }
+};
+
+TEST_F(ComponentSerializersTest, TheBagFramesTopSpriteTellsTheHeroWhateverTheFileSays) {
+  const std::vector<std::pair<std::string, int>> cases{
+      {"backpackTop", 0}, {"vuzi top", 1}, {"ve8_top", 2}, {"vaduzur_top", 3}, {"zuvizuvu_top", 4}, {"chest top", -1}};
+  for (const auto& [spriteName, hero] : cases) {
+    engine::GameObject* bag = engine::GameObject::Create("Inventory");
+    auto* frame = bag->AddComponent<ModularBackpack>();
+    auto* top = engine::GameObject::Create("Top", &bag->transform())->AddComponent<engine::SpriteRenderer>();
+    top->sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4));
+    top->sprite->name = spriteName;
+    frame->topRenderer = top;
+    SaveStore::Save("backpack", *bag, kPlain);
+    SaveStore::Save("characterNumber", 0, kPlain);
+    global->characterNumberBackup = -1;
+    SaveStore::LoadInto("backpack", *bag, kPlain);
+    EXPECT_EQ(global->characterNumberBackup, hero) << spriteName;
+    engine::DestroyImmediate(bag);
+  }
+}
+
+TEST_F(ComponentSerializersTest, APropertyTheFileLacksKeepsTheMembersValue) {
+  engine::GameObject* object = engine::GameObject::Create("Square");
+  auto* square = object->AddComponent<GridSquare>();
+  square->isRunic = true;
+  square->containsItem = true;
+  SaveStore::Save("square", *object, kPlain);
+  std::string text = SaveStore::LoadRawString(kPlain);
+  const std::string runic = "\"isRunic\":true,";
+  ASSERT_NE(text.find(runic), std::string::npos);
+  text.erase(text.find(runic), runic.size());
+  SaveStore::SaveRaw(text, kPlain);
+
+  square->isRunic = false;
+  square->containsItem = false;
+  SaveStore::LoadInto("square", *object, kPlain);
+  EXPECT_FALSE(square->isRunic) << "kept";
+  EXPECT_TRUE(square->containsItem) << "read";
+}
+
+TEST_F(ComponentSerializersTest, AnItemsRecordsComeBackAsItsOwnCopies) {
+  engine::GameObject* object = engine::GameObject::Create("Rusty Sword");
+  auto* item = object->AddComponent<Item2>();
+  auto shared = std::make_shared<Item2::Cost>();
+  shared->baseValue = 2;
+  shared->currentValue = 1;
+  item->costs = {shared};
+  auto effect = std::make_shared<Item2::CombattEffect>();
+  effect->trigger = std::make_shared<Item2::Trigger>();
+  effect->trigger->trigger = Item2::Trigger::ActionTrigger::onTurnStart;
+  effect->effect = std::make_shared<Item2::Effect>();
+  effect->effect->value = 7;
+  item->combatEffects = {effect};
+  item->rarity = Item2::Rarity::Rare;
+  SaveStore::Save("item", *object, kPlain);
+
+  shared->currentValue = 9;
+  item->combatEffects.clear();
+  item->rarity = Item2::Rarity::Common;
+  SaveStore::LoadInto("item", *object, kPlain);
+  ASSERT_EQ(item->costs.size(), 1u);
+  EXPECT_NE(item->costs[0], shared) << "a record shared with a template is not written into";
+  EXPECT_EQ(item->costs[0]->currentValue, 1);
+  EXPECT_EQ(shared->currentValue, 9);
+  ASSERT_EQ(item->combatEffects.size(), 1u);
+  EXPECT_EQ(item->combatEffects[0]->trigger->trigger, Item2::Trigger::ActionTrigger::onTurnStart);
+  EXPECT_FLOAT_EQ(item->combatEffects[0]->effect->value, 7);
+  EXPECT_EQ(item->rarity, Item2::Rarity::Rare);
+}
+
+TEST_F(ComponentSerializersTest, TheRunsStatisticsKeepTheirLinesAndValues) {
+  engine::GameObject* object = engine::GameObject::Create("PlayerStatTracker");
+  auto* stats = object->AddComponent<PlayerStatTracking>();
+  stats->AddStat("Damage dealt", 12);
+  stats->gamesSavedandLoaded = {"line"};
+  SaveStore::Save("playerStatTracker", *object, kPlain);
+  stats->stats.clear();
+  stats->gamesSavedandLoaded.clear();
+  SaveStore::LoadInto("playerStatTracker", *object, kPlain);
+  EXPECT_EQ(stats->GetStat("Damage dealt"), 12);
+  EXPECT_EQ(stats->gamesSavedandLoaded, std::vector<std::string>{"line"});
+}
+
+TEST(RunSaveKeys, TheHeroesSavedNamesAndTheZones) {
+  EXPECT_EQ(run_save::SavedCharacterName(Character::CharacterName::VE8), "VE-8");
+  EXPECT_EQ(run_save::SavedCharacterName(Character::CharacterName::Zodo), "Zodo");
+  EXPECT_EQ(run_save::ParseZone(run_save::ZoneName(DungeonLevel::Zone::magmaCore)), DungeonLevel::Zone::magmaCore);
+  EXPECT_EQ(run_save::ParseZone("nowhere"), std::nullopt);
+  EXPECT_EQ(run_save::StatusEffectKey(StatusEffectType::AutoShield), "statusEffect_AutoShield");
+}
+
+TEST_F(ComponentSerializersTest, ASlotsScreenshotLosesItsMargins) {
+  engine::Texture2D picture(1280, 720, engine::TextureFormat::RGB24);
+  ASSERT_TRUE(engine::File::WriteAllBytes(data / SaveManager::ScreenshotFileName(4), picture.EncodeToPNG()));
+  const auto sprite = SaveManager::LoadImage(4);
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->rect().x, 100);
+  EXPECT_EQ(sprite->rect().y, 50);
+  EXPECT_EQ(sprite->rect().width, 1080);
+  EXPECT_EQ(sprite->rect().height, 620);
+  EXPECT_EQ(sprite->pivot(), (engine::Vector2{0, 0}));
+  EXPECT_EQ(SaveManager::LoadImage(5), nullptr) << "no picture";
+  EXPECT_EQ(SaveManager::ScreenshotFileName(4), "runScreenshot4471_4.png");
+}
+
+TEST_F(ComponentSerializersTest, QuickRunNumbersAndTheOldestSave) {
+  for (int n : {0, 1, 3}) SaveStore::Save("gold", n, engine::SaveSettings(Singleton::QuickRunSaveFileName(n)));
+  EXPECT_EQ(global->GetLowestSave(), 2);
+  const auto now = std::filesystem::file_time_type::clock::now();
+  std::filesystem::last_write_time(data / Singleton::QuickRunSaveFileName(0), now - std::chrono::hours(1));
+  std::filesystem::last_write_time(data / Singleton::QuickRunSaveFileName(1), now - std::chrono::hours(3));
+  std::filesystem::last_write_time(data / Singleton::QuickRunSaveFileName(3), now - std::chrono::hours(2));
+  Touch("knwRun9999_7.sav");  // another account's
+  EXPECT_EQ(TooManySavesBox::OldestSave(), 1);
+
+  engine::GameObject* window = engine::GameObject::Create("TooManySaves");
+  auto* box = window->AddComponent<TooManySavesBox>();
+  box->box = window;
+  box->DeleteOldestSave();
+  EXPECT_FALSE(Has(Singleton::QuickRunSaveFileName(1)));
+  EXPECT_TRUE(Has(Singleton::QuickRunSaveFileName(0)));
+  EXPECT_TRUE(Has("knwRun9999_7.sav"));
+  EXPECT_EQ(global->saveNumber, 1) << "the new run takes the freed number";
+}
+
+}  // namespace
+}  // namespace saves_test
