@@ -30,6 +30,7 @@
 #include "presentation/sound_manager.h"
 #include "publisher/follow.h"
 #include "run/game_manager.h"
+#include "saves/achievement_abstractor.h"
 #include "saves/save_manager.h"
 
 using engine::Vector2;
@@ -206,6 +207,7 @@ void ItemMovement::AddToGrid(bool ignorePouchSpaces) {
   RebuildAfterChange();
   if (GameManager::main) GameManager::main->UpdateFinishButton();
   ItemMovementManager::CheckAllForValidPlacementPublic();
+  AchievementAbstractor::Instance().ConsiderBagAchievements();
 }
 
 void ItemMovement::RemoveFromGrid() {

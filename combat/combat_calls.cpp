@@ -32,7 +32,7 @@ bool AnyItemHas(Item2::ItemStatusEffect::Type type, bool allowOutside) {
 }
 
 void ConsiderAchievement(const std::string& id) {
-  if (AchievementAbstractor::instance) AchievementAbstractor::instance->ConsiderAchievement(id);
+  AchievementAbstractor::Instance().ConsiderAchievement(id);
 }
 
 }  // namespace combat

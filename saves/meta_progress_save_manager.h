@@ -21,9 +21,11 @@
 #include "saves/meta_progress_records.h"
 
 namespace engine {
+class AnimatorController;
 class GameObject;
 }
 class Item2;
+class ItemAtlas;
 class Missions;
 class RunType;
 
@@ -33,9 +35,22 @@ class MetaProgressSaveManager : public engine::Cloneable<MetaProgressSaveManager
 
   /// A research the town offers: the template that shows it, its price and what it unlocks.
   struct Research {
+    /// The research's own name, for a research of no item and no mission.
+    std::string name;
     engine::Ref<engine::GameObject> item;
     std::vector<Overworld_ResourceManager::Resource> resources;
+    /// Added when the research is completed.
+    Marker metaProgressMarker = Marker::none;
     std::vector<engine::Ref<engine::GameObject>> objsToUnlock;
+    /// The missions among the assets the research unlocks.
+    std::vector<std::shared_ptr<Missions>> assetsToUnlock;
+
+    /// The name its progress string starts with: its item's, else its first mission's, else its own.
+    [[nodiscard]] std::string ResearchName() const;
+  };
+  /// The authored list of every research.
+  struct ResearchList {
+    std::vector<Research> researchList;
   };
 
   static MetaProgressSaveManager* main;
@@ -45,6 +60,9 @@ class MetaProgressSaveManager : public engine::Cloneable<MetaProgressSaveManager
   std::shared_ptr<std::vector<std::string>> completedTutorials = std::make_shared<std::vector<std::string>>();
 
   // ---- not saved ----
+  /// Authored: every research, and the encyclopedia whose town pages list the research windows.
+  std::shared_ptr<ResearchList> researchList;
+  engine::Ref<ItemAtlas> itemAtlas;
   /// The file of the current slot and where it lives (disk, or the store's memory cache).
   engine::SaveSettings settings;
   /// The file being loaded; empty when none could be read.
@@ -152,19 +170,64 @@ class MetaProgressSaveManager : public engine::Cloneable<MetaProgressSaveManager
   [[nodiscard]] bool RunTypeCompleted(const RunType& runType, Character::CharacterName character,
                                       bool mustBeIronMan) const;
 
-  // ---- discoveries, items brought home, research and tickets ----
-  /// Records the object's display name among the discovered items (or enemies), once.
-  void FindNewItem(const engine::GameObject& object, bool isEnemy);
-  /// Stores one item brought home (each copy counts), with its marker and one-of-a-kind entry.
-  void AddItem(const Item2* item);
-  /// Brings home everything the hero has at a mission's end, unless the run's progress does not
-  /// count for the story.
-  void StoreAllItemsTotal();
-  /// Progress strings without a "0" and completion entries.
+  // ---- research ----
+  /// Stores the research's progress string in place of its old one, or appends it.
+  void AddNewResearch(const std::string& name, const std::string& nameAndValues);
+  /// The research's progress string, or "".
+  [[nodiscard]] std::string GetNewResearch(const std::string& name) const;
+  /// The fully paid progress strings and the completion entries.
   [[nodiscard]] int GetResearchesComplete() const;
   /// The researches all research buildings offer; -1 while no encyclopedia lists them.
   [[nodiscard]] int GetAllResearches() const;
+  /// The authored research of the item, its costs made non-negative; none when there is none.
+  [[nodiscard]] Research* GetResearch(const std::string& itemName) const;
+  [[nodiscard]] bool ResearchComplete(const Research& research) const;
+  /// Records the research as completed and unlocks what it unlocks.
+  void CompleteResearch(const Research& research);
+
+  // ---- resources and population ----
+  [[nodiscard]] int GetResourceAmount(Overworld_ResourceManager::ResourceType type) const;
+  void AddResource(Overworld_ResourceManager::ResourceType type);
+  /// Adds each amount to the first resource of its type, appending the types missing.
+  static void AddResourcesToResourceList(const std::vector<ResourceToAdd>& resourceToAdds,
+                                         std::vector<Overworld_ResourceManager::Resource>& resources);
+  /// Rebuilds the town's yield per run from its structures (those being dragged give nothing).
+  void CalculatePassiveGenerationRate();
+  /// The yield per type: the structures' effective amounts, each rounded half to even.
+  [[nodiscard]] std::vector<Overworld_ResourceManager::Resource> GetResoucesToGain() const;
+  /// The population from the structures and the townspeople with a portrait.
+  void CalculatePopulation();
+
+  // ---- discoveries and unlocks ----
+  /// Records the object's display name among the discovered items (or enemies), once, and raises
+  /// the discovery achievements.
+  void FindNewItem(const engine::GameObject& object, bool isEnemy);
+  /// The item (or enemy) has been discovered.
+  [[nodiscard]] bool FoundItem(const std::string& name, bool isEnemy) const;
+  void UnlockItem(const Item2& item);
+  void UnlockItems(const std::vector<Item2*>& items);
+  [[nodiscard]] bool ItemIsUnlocked(const std::string& name) const;
+  [[nodiscard]] bool ItemIsUnlocked(const Item2& item) const;
+  void UnlockCostume(const engine::AnimatorController& controller);
+  [[nodiscard]] bool CostumeUnlocked(const engine::AnimatorController& controller) const;
+
+  // ---- items brought home and tickets ----
+  /// Stores one item brought home (each copy counts), with its marker and one-of-a-kind entry.
+  void AddItem(const Item2* item);
+  void StoreItems(const std::vector<Item2*>& items);
+  void AddItems(const std::vector<Item2*>& items) { StoreItems(items); }
+  /// Brings home everything the hero has at a mission's end, unless the run's progress does not
+  /// count for the story.
+  void StoreAllItemsTotal();
+  /// Brings home the items in the backpack grid.
+  void StoreAllItemsFromGameBackpack();
+  /// The item is stored more than once, or is a one-of-a-kind item already brought home.
+  [[nodiscard]] bool HasOneOfAKindItem(const Item2& item) const;
+  void DeleteOneOfAKindItem(const Item2* item);
+  void DeleteOneOfAKindItem(const std::string& name);
   void ResetNPCTickets();
+  /// An entry equals `s`, ignoring case and surrounding blanks.
+  [[nodiscard]] static bool ContainsString(const std::vector<std::string>& list, std::string_view s);
 
  protected:
   void Awake() override;

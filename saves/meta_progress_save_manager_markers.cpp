@@ -129,7 +129,7 @@ void MetaProgressSaveManager::RepairMysteriousLetterMarker() {
 void MetaProgressSaveManager::ConsiderAchievement(Marker marker) {
   for (const auto& [unlocked, id] : kAchievements) {
     if (unlocked != marker) continue;
-    if (AchievementAbstractor::instance) AchievementAbstractor::instance->ConsiderAchievement(id);
+    AchievementAbstractor::Instance().ConsiderAchievement(id);
     return;
   }
 }

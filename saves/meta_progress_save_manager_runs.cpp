@@ -22,7 +22,7 @@ void AppendOnce(List& list, const Value& value) {
 }
 
 void RaiseHardModeAchievement() {
-  if (AchievementAbstractor::instance) AchievementAbstractor::instance->ConsiderAchievement("BeatAHardMode");
+  AchievementAbstractor::Instance().ConsiderAchievement("BeatAHardMode");
 }
 
 Marker WinsMarker(CharacterName hero) {

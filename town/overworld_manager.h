@@ -1,12 +1,17 @@
 #pragma once
 // Overworld_Manager: the town manager and its state. So far the state and what cards read of
 // it; the town's screens and rules come with the town.
+#include <memory>
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
 namespace engine {
 class Transform;
 }
+class Item2;
+class Missions;
 
 class Overworld_Manager : public engine::Cloneable<Overworld_Manager> {
  public:
@@ -25,6 +30,11 @@ class Overworld_Manager : public engine::Cloneable<Overworld_Manager> {
     return overworldState == State::BUILDING || overworldState == State::DESTROYING ||
            overworldState == State::INMENU || overworldState == State::NewBuildMode;
   }
+
+  /// The window that shows newly unlocked items, or a newly unlocked mission; it comes with the
+  /// town's screens.
+  void OpenNewItemsWindow(const std::vector<Item2*>& items) { (void)items; }
+  void OpenNewMissionWindow(const std::shared_ptr<Missions>& mission) { (void)mission; }
 
  protected:
   void Awake() override { main = this; }

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "backpack/item_movement.h"
 #include "core/langauge_manager.h"
 #include "core/pop_up_manager.h"
 #include "core/singleton.h"
+#include "items/item2.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
@@ -65,6 +67,17 @@ class SavesTest : public ::testing::Test {
     return names;
   }
   [[nodiscard]] bool Has(const std::string& name) const { return engine::File::Exists(data / name); }
+  /// An item object named `name`, lying in the backpack grid or not.
+  static Item2* MakeBagItem(const std::string& name, Item2::ItemTypes types, bool inGrid = true) {
+    auto* object = engine::GameObject::Create(name);
+    auto* movement = object->AddComponent<ItemMovement>();
+    movement->inGrid = inGrid;
+    auto* item = object->AddComponent<Item2>();
+    item->itemType = std::move(types);
+    item->itemMovement = movement;
+    movement->myItem = item;
+    return item;
+  }
   void Touch(const std::string& name, const std::string& text = "x") const {
     ASSERT_TRUE(engine::File::WriteAllText(data / name, text));
   }

@@ -1,0 +1,14 @@
+#pragma once
+// LoginManager: the login state shared by the whole program, made on first use and never
+// replaced. So far the platform information the channel tests read; the SDK's login fills it.
+#include "publisher/platform_info.h"
+
+class LoginManager {
+ public:
+  [[nodiscard]] static LoginManager& Instance() {
+    static LoginManager instance;
+    return instance;
+  }
+
+  PlatformInfo platInfo;
+};
