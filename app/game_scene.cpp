@@ -28,6 +28,7 @@
 #include "frontend/player_stat_tracking.h"
 #include "frontend/tutorial_manager.h"
 #include "heroes/debug_item_manager.h"
+#include "heroes/item_part_templates.h"
 #include "heroes/ui_carving_spacer.h"
 #include "heroes/vaduzur.h"
 #include "heroes/ve8_manager.h"
@@ -282,6 +283,7 @@ void BuildGameScene() {
   BuildPetTemplates({*spacerTemplate, *effectTemplate, *damageTemplate, kGround});
   DressEnemyTemplates(*effectTemplate, *damageTemplate, *spacerTemplate);
   run_screen::Install(run);
+  ItemPartTemplates::Install(run, *managers->GetComponent<GameFlowManager>());
   BuildButtons(run);
   // Pets keep their masters here and their own backpacks in the backpack half, beside the hero's.
   GameObject::Create("PetMasters")->tag = "PetMasters";

@@ -3,15 +3,17 @@
 #include "combat/game_flow_manager.h"
 
 #include <algorithm>
+#include <span>
 
 #include "backpack/connection_manager.h"
 #include "backpack/grid_object.h"
 #include "backpack/item_movement.h"
 #include "combat/player.h"
+#include "heroes/mana_flow.h"
 #include "items/item2.h"
+#include "platform/core/numbers.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
-#include "platform/core/time.h"
 #include "run/game_manager.h"
 
 namespace {
@@ -29,22 +31,6 @@ engine::Transform* InGridItemAt(PathFinding::Location& location, Test test) {
 bool Conducts(const Item2& item) {
   return item.CheckForStatusEffect(Item2::ItemStatusEffect::Type::conductive) ||
          std::find(item.itemType.begin(), item.itemType.end(), Item2::ItemType::ManaStone) != item.itemType.end();
-}
-
-// Moves the token through the points one cell every tenth of a second, then removes it.
-engine::Coroutine MoveTokenAlong(engine::Ref<engine::GameObject> token, std::vector<engine::Vector2> points) {
-  constexpr float kSecondsPerCell = 0.1f;
-  for (size_t i = 1; i < points.size() && token; ++i) {
-    const engine::Vector3 from = token->transform().position();
-    const engine::Vector3 to{points[i].x, points[i].y, from.z};
-    for (float t = 0; token && t < kSecondsPerCell; t += engine::Time::deltaTime()) {
-      const float k = t / kSecondsPerCell;
-      token->transform().SetPosition({engine::Mathf::Lerp(from.x, to.x, k), engine::Mathf::Lerp(from.y, to.y, k), from.z});
-      co_await engine::NextFrame();
-    }
-    if (token) token->transform().SetPosition(to);
-  }
-  if (token) engine::Destroy(token.get());
 }
 
 }  // namespace
@@ -82,30 +68,44 @@ std::vector<PathFinding::TransformAndPath> GameFlowManager::FindAllItemsOfTypeCo
 }
 
 std::vector<engine::Vector2> GameFlowManager::FindManaPath(Item2& activeItem, engine::Transform& manaStone) const {
-  auto* stoneMovement = manaStone.gameObject().GetComponent<ItemMovement>();
-  if (!activeItem.itemMovement || !stoneMovement) return {};
-  const std::vector<engine::Vector2> from = activeItem.itemMovement->FindAllColliders();
-  const std::vector<engine::Vector2> to = stoneMovement->FindAllColliders();
+  auto* stoneCells = manaStone.gameObject().GetComponent<GridObject>();
+  if (!activeItem.gridObject || !stoneCells) return {};
+  const std::vector<engine::Vector2Int>& from = activeItem.gridObject->gridPositions;
+  const std::vector<engine::Vector2Int>& to = stoneCells->gridPositions;
   if (from.empty() || to.empty()) return {};
-  // Mana leaves the item's own cells and runs through conductive items and stones.
-  auto flows = [&activeItem](PathFinding::Location& at, bool) {
-    return InGridItemAt(at, [&activeItem](const Item2& item) { return &item == &activeItem || Conducts(item); }) !=
-           nullptr;
+  // An item lying on the stone's own cell needs no path: the flow is that one cell.
+  for (engine::Vector2Int cell : from) {
+    if (std::find(to.begin(), to.end(), cell) != to.end()) return {GridObject::CellToWorld(cell)};
+  }
+  // Mana runs from the item's cells through the cells of conducting items and stones.
+  auto conducts = [](PathFinding::Location& at, bool) {
+    const engine::Vector2Int cell{engine::Numbers::RoundToInt(at.position.x), engine::Numbers::RoundToInt(at.position.y)};
+    for (GridObject* entry : GridObject::ObjectsAtCell(cell)) {
+      Item2* item = entry->OwningItem();
+      if (item && item->itemMovement && item->itemMovement->inGrid && Conducts(*item)) return true;
+    }
+    return false;
   };
-  std::vector<engine::Vector2> path;
-  if (!PathFinding::FindPath(from, to, flows, path)) return {};
-  path.push_back(PathFinding::endingPosition);
-  return path;
+  std::vector<engine::Vector2> cells;
+  if (!PathFinding::FindPath(std::span<const engine::Vector2Int>(from), std::span<const engine::Vector2Int>(to),
+                             conducts, cells)) {
+    return {};
+  }
+  cells.push_back(PathFinding::endingPosition);
+  return GridObject::CellToWorld(std::span<const engine::Vector2>(cells));
 }
 
 void GameFlowManager::FlowMana(Item2& activeItem, engine::Transform& manaStone, bool reverse) {
   std::vector<engine::Vector2> path = FindManaPath(activeItem, manaStone);
   if (path.empty() || !manaFlowPrefab) return;
-  // The token appears at the path's last point (its first when reversed) and runs along it.
-  if (!reverse) std::reverse(path.begin(), path.end());
-  engine::GameObject* token = engine::Instantiate(*manaFlowPrefab, activeItem.transform().parent());
-  token->transform().SetPosition({path.front().x, path.front().y, -1});
-  StartCoroutine(MoveTokenAlong(token, std::move(path)));
+  if (reverse) std::reverse(path.begin(), path.end());
+  // The token appears at the path's last point and travels towards its first: from the stone to
+  // the item when paying, from the item to the stone when giving back.
+  const engine::Vector2 last = path.back();
+  engine::GameObject* token = engine::Instantiate(*manaFlowPrefab, {last.x, last.y, 0}, 0, activeItem.transform().parent());
+  const engine::Vector3 at = token->transform().position();
+  token->transform().SetPosition({at.x, at.y, at.z - 1});
+  if (auto* flow = token->GetComponent<ManaFlow>()) flow->StartCoroutine(flow->FlowManaAnimation(std::move(path)));
 }
 
 // Item use comes with the player's battle actions; until then nothing is used.

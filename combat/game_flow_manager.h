@@ -186,8 +186,8 @@ class GameFlowManager : public engine::Cloneable<GameFlowManager> {
   /// The path of cells from the item to the stone through conductive items and mana stones, as
   /// world points; empty when there is none.
   [[nodiscard]] std::vector<engine::Vector2> FindManaPath(Item2& activeItem, engine::Transform& manaStone) const;
-  /// Sends a mana token along the path between the item and the stone (toward the item when
-  /// `reverse`); the stone's contents are left alone. No path, no token.
+  /// Sends a mana flow along the path between the item and the stone: from the stone to the item,
+  /// or the other way when `reverse`; the stone's contents are left alone. No path, no flow.
   void FlowMana(Item2& activeItem, engine::Transform& manaStone, bool reverse);
   /// The token that shows mana flowing.
   engine::Ref<engine::GameObject> manaFlowPrefab;

@@ -6,9 +6,11 @@
 
 #include "combat/status_effect_type_names.h"
 #include "heroes/authored_enum.h"
+#include "heroes/item_sprite_changer.h"
 #include "heroes/special_item_unique.h"
 #include "heroes/special_item_vuzi.h"
 #include "heroes/specific_condition_to_use.h"
+#include "heroes/visual_effect_on_item_use.h"
 
 template <>
 struct EnumNames<SpecialItemVuzi::Type> {
@@ -39,4 +41,15 @@ struct EnumNames<SpecificConditionToUse::ConditionType> {
       "targetMustHaveLessThanXHealth", "ifYouUsedTheItemTypeLastTurnCantUse", "mustHaveMoreThanXPercentHealth",
       "youMustUseItemTypeFirst", "mustHaveAPetOnBothSides", "mustHaveNotClearedCarvings", "mustNotBeValidPetSummon",
       "mustBeUsedOnUncleansedCurse", "mustHaveItemInArea", "mustHaveAP", "mustHaveStatusEffect"};
+};
+
+template <>
+struct EnumNames<ItemSpriteChanger::SpriteChangerMode> {
+  static constexpr std::array<std::string_view, 5> names{"Auto", "UseLimitTotal", "UseLimitTurn", "UseLimitCombat",
+                                                         "ManaStone"};
+};
+
+template <>
+struct EnumNames<VisualEffectOnItemUse::EffectType> {
+  static constexpr std::array<std::string_view, 1> names{"text"};
 };

@@ -22,6 +22,8 @@
 #include "heroes/carving.h"
 #include "heroes/energy_emitter.h"
 #include "heroes/item2_enum_names.h"
+#include "heroes/item_part_templates.h"
+#include "heroes/item_sprite_changer.h"
 #include "heroes/item_script_enum_names.h"
 #include "heroes/mana_stone.h"
 #include "heroes/pet_effect.h"
@@ -33,6 +35,8 @@
 #include "heroes/special_item_spawn.h"
 #include "heroes/special_item_zuvizuvu.h"
 #include "heroes/specific_condition_to_use.h"
+#include "heroes/stackable_item.h"
+#include "heroes/visual_effect_on_item_use.h"
 #include "items/item2.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
@@ -286,6 +290,9 @@ struct HeroComponents {
   std::optional<EnergyEmitter> energyEmitter;
   std::optional<PetEffect> petEffect;
   std::optional<ItemPouch> itemPouch;
+  std::optional<StackableItem> stackable;
+  std::optional<ItemSpriteChanger> spriteChanger;
+  std::optional<VisualEffectOnItemUse> visualEffectOnItemUse;
   /// Each possible contents grid of the pouch: its squares as [column, row], rows counting down.
   std::vector<std::vector<Vector2>> pouchSquares;
 };
@@ -298,7 +305,7 @@ HeroComponents ReadHeroComponents(Fields& fields) {
     stoneFields.Read("maxPower", stone.maxPower);
     stoneFields.Read("startingPower", stone.startingPower);
     stoneFields.Done();
-    stone.currentPower = stone.startingPower;
+    stone.currentPower = stone.startingPower == -1 ? stone.maxPower : stone.startingPower;
   });
   fields.With("petItem", [&](const OrderedJson& json) {
     PetItem2& pet = read.petItem.emplace();
@@ -355,6 +362,39 @@ HeroComponents ReadHeroComponents(Fields& fields) {
     pouchFields.ReadEnums("allowedTypes", pouch.allowedTypes);
     pouchFields.Done();
   });
+  fields.With("stackable", [&](const OrderedJson& json) {
+    StackableItem& stack = read.stackable.emplace();
+    Fields stackFields(json);
+    stackFields.Read("amount", stack.amount);
+    stackFields.With("fakePrefab", [&](const OrderedJson& name) {
+      ItemPartTemplates::RegisterAll();
+      stack.fakePrefab = engine::Templates::Get(name.get<std::string>());
+      if (!stack.fakePrefab) throw std::invalid_argument("no template \"" + name.get<std::string>() + "\"");
+    });
+    stackFields.Done();
+  });
+  fields.With("spriteChanger", [&](const OrderedJson& json) {
+    ItemSpriteChanger& changer = read.spriteChanger.emplace();
+    Fields changerFields(json);
+    changerFields.Read("mode", changer.mode);
+    changerFields.Read("plusOne", changer.plusOne);
+    changerFields.With("sprites", [&](const OrderedJson& names) {
+      Fields::Each(names, [&](const OrderedJson& name, size_t) {
+        changer.sprites.push_back(PixelArtSprites::Get(name.get<std::string>()));
+      });
+    });
+    if (changer.sprites.empty()) throw std::invalid_argument("a sprite changer needs \"sprites\"");
+    changerFields.Done();
+  });
+  fields.With("visualEffectOnItemUse", [&](const OrderedJson& json) {
+    VisualEffectOnItemUse& effect = read.visualEffectOnItemUse.emplace();
+    Fields effectFields(json);
+    effectFields.Read("effectType", effect.effectType);
+    effectFields.With("textKeys", [&](const OrderedJson& keys) {
+      Fields::Each(keys, [&](const OrderedJson& key, size_t) { effect.textKeys.push_back(key.get<std::string>()); });
+    });
+    effectFields.Done();
+  });
   return read;
 }
 
@@ -388,6 +428,13 @@ void AddHeroComponents(const HeroComponents& read, engine::GameObject& root, Ite
   if (read.carving) root.AddComponent<Carving>(*read.carving);
   if (read.energyEmitter) item.energyEmitter = root.AddComponent<EnergyEmitter>(*read.energyEmitter);
   if (read.petEffect) root.AddComponent<PetEffect>(*read.petEffect);
+  if (read.stackable) {
+    auto* stack = root.AddComponent<StackableItem>(*read.stackable);
+    stack->item = &item;
+    stack->itemMovement = item.itemMovement;
+  }
+  if (read.spriteChanger) root.AddComponent<ItemSpriteChanger>(*read.spriteChanger);
+  if (read.visualEffectOnItemUse) root.AddComponent<VisualEffectOnItemUse>(*read.visualEffectOnItemUse);
   if (!read.itemPouch) return;
   auto* pouch = root.AddComponent<ItemPouch>(*read.itemPouch);
   for (size_t i = 0; i < read.pouchSquares.size(); ++i) {

@@ -422,13 +422,24 @@ void GameManager::ChangeGold(int amount) {
   if (goldText) goldText->SetText(std::to_string(goldAmount));
 }
 
-int GameManager::GetCurrentMana() const {
+namespace {
+/// The stackable of the first item of type Mana in the scene.
+StackableItem* RunMana() {
   for (const Item2* item : Item2::allItems) {
     if (std::find(item->itemType.begin(), item->itemType.end(), Item2::ItemType::Mana) == item->itemType.end()) continue;
-    const auto* stack = item->GetComponent<StackableItem>();
-    return stack ? stack->amount : 0;
+    return item->GetComponent<StackableItem>();
   }
-  return 0;
+  return nullptr;
+}
+}  // namespace
+
+int GameManager::GetCurrentMana() const {
+  const StackableItem* stack = RunMana();
+  return stack ? stack->amount : 0;
+}
+
+void GameManager::ChangeMana(int amount) {
+  if (StackableItem* stack = RunMana()) stack->ChangeAmount(amount);
 }
 
 void GameManager::RotateAll(float direction) {

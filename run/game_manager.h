@@ -456,6 +456,8 @@ class GameManager : public engine::Cloneable<GameManager> {
   void ChangeGold(int amount);
   /// The amount of the run's mana item (the first item of type Mana in the scene); 0 without one.
   [[nodiscard]] int GetCurrentMana() const;
+  /// Changes the amount of the run's mana item; nothing without one.
+  void ChangeMana(int amount);
   void ChangeItemsAllowedToTake(int num);
   /// Lowers the items the player may take for the rest of the run.
   void ChangeItemsAllowedToTakePerm(int num) { ChangeItemsAllowedToTake(num); }

@@ -65,6 +65,7 @@ class BagTest : public ::testing::Test {
     auto* stone = item->gameObject().AddComponent<ManaStone>();
     stone->item = item;
     stone->currentPower = current;
+    stone->startingPower = current;  // what the stone holds once it starts
     stone->maxPower = max;
     return stone;
   }
@@ -75,7 +76,7 @@ class BagTest : public ::testing::Test {
     engine.RunSeconds(0.1f);
   }
 
-  engine::HeadlessEngine engine;
+  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
   engine::Transform* bag = nullptr;
   GameManager* gameManager = nullptr;
   GameFlowManager* flow = nullptr;

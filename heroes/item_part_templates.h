@@ -1,0 +1,15 @@
+#pragma once
+// ItemPartTemplates: the authored pieces item scripts make while the game runs (the amount label
+// on stones and piles, the mana flow token), read from content/templates/ and handed to the
+// scene's managers.
+class GameFlowManager;
+class GameManager;
+
+namespace ItemPartTemplates {
+
+/// Registers every template of content/templates/ by its file name, read when first used.
+void RegisterAll();
+/// Gives the run director and the battle flow the templates their items ask for.
+void Install(GameManager& run, GameFlowManager& flow);
+
+}  // namespace ItemPartTemplates
