@@ -87,6 +87,7 @@ struct StackableItemFields {
   static void Fields(StackableItem& stack, F& fields) {
     fields("amount", stack.amount);
     fields("combining", stack.combining);
+    fields("real", stack.real);
   }
 };
 
