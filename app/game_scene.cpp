@@ -2,6 +2,7 @@
 
 #include "app/battle_harness.h"
 #include "app/battle_ui.h"
+#include "app/energy_circuit_templates.h"
 #include "app/hero_figure.h"
 #include "app/item_menu_templates.h"
 #include "app/pet_templates.h"
@@ -49,6 +50,7 @@
 #include "platform/ui/ui_input_module.h"
 #include "presentation/analytics_manager.h"
 #include "presentation/animation_event.h"
+#include "presentation/item_animation_proxy.h"
 #include "presentation/sound_manager.h"
 #include "run/game_manager.h"
 #include "run/run_screen.h"
@@ -141,6 +143,14 @@ Canvases BuildCanvases() {
   return canvases;
 }
 
+/// The falling copy of an item shoved off the free-form bag, in front of the bag.
+GameObject* DropAwayTemplate() {
+  GameObject* root = engine::Templates::Create("DropAway");
+  root->AddComponent<engine::SpriteRenderer>()->sortingOrder = 20;
+  root->AddComponent<ItemAnimationProxy>();
+  return root;
+}
+
 /// The managers of the run and the battle, on one object.
 GameObject* BuildManagers() {
   GameObject* go = GameObject::Create("GameManager");
@@ -162,7 +172,7 @@ GameObject* BuildManagers() {
   // Whatever the hero, the scene holds one carving deck and one energy circuit.
   go->AddComponent<Zodo>();
   go->AddComponent<VE8Manager>();
-  go->AddComponent<Vaduzur>();
+  go->AddComponent<Vaduzur>()->dropAwayPrefab = DropAwayTemplate();
   // The run's statistics are saved whole, so they stand on an object of their own.
   GameObject* statistics = GameObject::Create("PlayerStatTracker");
   statistics->tag = "PlayerStatTracker";
@@ -217,6 +227,7 @@ void BuildHero(GameManager& run, GameObject& cellTemplate, GameObject& spacerTem
 
   // The action points: display, holder (its animator shows and hides it), number.
   GameObject* ap = GameObject::Create("APDisplay", &canvases.primary->transform());
+  ap->tag = "PlayerActionPoints";
   ap->AddComponent<engine::RectTransform>()->SetSizeDelta({64, 64});
   GameObject* holder = &ui::Panel(ap->transform(), "AP", {}, {64, 64}, {0.2f, 0.45f, 0.8f, 1})->gameObject();
   hero->APAnimator = holder->AddComponent<engine::Animator>();
@@ -282,6 +293,7 @@ void BuildGameScene() {
   BuildHero(run, *cellTemplate, *spacerTemplate, canvases, *effectTemplate, *damageTemplate);
   BuildPetTemplates({*spacerTemplate, *effectTemplate, *damageTemplate, kGround});
   DressEnemyTemplates(*effectTemplate, *damageTemplate, *spacerTemplate);
+  BuildEnergyCircuitTemplates(*managers->GetComponent<VE8Manager>(), run, *damageTemplate);
   run_screen::Install(run);
   ItemPartTemplates::Install(run, *managers->GetComponent<GameFlowManager>());
   BuildButtons(run);

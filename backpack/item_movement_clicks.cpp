@@ -22,10 +22,12 @@
 #include "dungeon/store.h"
 #include "heroes/carving.h"
 #include "heroes/combat_pet.h"
+#include "heroes/energy_emitter.h"
 #include "combat/pet_master.h"
 #include "heroes/pet_item.h"
 #include "heroes/pet_item2.h"
 #include "heroes/special_item_zuvizuvu.h"
+#include "heroes/ve8_manager.h"
 #include "heroes/zodo.h"
 #include "items/item2.h"
 #include "platform/animation/animator.h"
@@ -259,10 +261,22 @@ void ItemMovement::ClickItem(bool dontShowNegative, bool isButton, bool isSureFo
       myItem->CheckForStatusEffect(ItemStatus::canBeMovedInCombatButReturnsToOriginalPosition)) {
     return;
   }
-  const bool energyHero = Player::main && Player::main->characterName == Character::CharacterName::VE8;
-  if (GameFlowManager::main && ((!energyHero && !inPouch) || myItem->CheckForStatusEffect(ItemStatus::canBeUsedByVE8Directly))) {
-    GameFlowManager::main->ConsiderUse(myItem.get(), dontShowNegative);
+  GameFlowManager* flow = GameFlowManager::main;
+  VE8Manager* circuit = VE8Manager::instance;
+  const bool circuitRuns = circuit && circuit->isRunning;
+  // A circuit item the hero may start by hand fires the circuit from itself.
+  const bool startsCircuit = myItem->CheckForStatusEffect(ItemStatus::runsAutomaticallyOnCoreUse) ||
+                             myItem->CheckForStatusEffect(ItemStatus::canBeUsedByVE8Directly);
+  if (flow && circuit && !circuitRuns && startsCircuit && GetComponent<EnergyEmitter>() &&
+      flow->battlePhase == GameFlowManager::BattlePhase::playerTurn &&
+      myItem->CanBeUsedActive(false, myItem->costs, true, false, nullptr, false, false)) {
+    circuit->exit = false;
+    flow->StartCoroutine(circuit->StartTurn(false, &gameObject()));
+    return;
   }
+  const bool energyHero = Player::main && Player::main->characterName == Character::CharacterName::VE8;
+  const bool direct = myItem->CheckForStatusEffect(ItemStatus::canBeUsedByVE8Directly) && !circuitRuns;
+  if (flow && ((!energyHero && !inPouch) || direct)) flow->ConsiderUse(myItem.get(), dontShowNegative);
 }
 
 void ItemMovement::ChooseItemForEvent() {

@@ -6,7 +6,9 @@
 
 #include "combat/status_effect_type_names.h"
 #include "heroes/authored_enum.h"
+#include "heroes/energy_emitter.h"
 #include "heroes/item_sprite_changer.h"
+#include "heroes/special_item_cram.h"
 #include "heroes/special_item_unique.h"
 #include "heroes/special_item_vuzi.h"
 #include "heroes/specific_condition_to_use.h"
@@ -52,4 +54,21 @@ struct EnumNames<ItemSpriteChanger::SpriteChangerMode> {
 template <>
 struct EnumNames<VisualEffectOnItemUse::EffectType> {
   static constexpr std::array<std::string_view, 1> names{"text"};
+};
+
+template <>
+struct EnumNames<EnergyEmitter::Type> {
+  static constexpr std::array<std::string_view, 16> names{
+      "creator", "rotator", "splitter", "repeater", "filter", "charger", "toggle", "grinder", "reverser", "amplifier",
+      "switcher", "newCharge", "newChargeDouble", "booster", "blank", "reverserWithExitOnOverheat"};
+};
+
+template <>
+struct EnumNames<EnergyEmitter::EnergyValueType> {
+  static constexpr std::array<std::string_view, 2> names{"setValue", "playerAP"};
+};
+
+template <>
+struct EnumNames<SpecialItemCram::Type> {
+  static constexpr std::array<std::string_view, 2> names{"piston", "bouncer"};
 };

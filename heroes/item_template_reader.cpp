@@ -29,6 +29,7 @@
 #include "heroes/pet_effect.h"
 #include "heroes/pet_item2.h"
 #include "heroes/special_item_cleansing_flame.h"
+#include "heroes/special_item_cram.h"
 #include "heroes/special_item_double_poison.h"
 #include "heroes/special_item_montoya_blade.h"
 #include "heroes/special_item_remove_status_effects.h"
@@ -282,6 +283,8 @@ void ReadItem2(Fields& fields, Item2& item, CreatedNames& createdNames) {
   fields.ReadRecords("contextMenuOptions", item.contextMenuOptions, ReadContextMenuOption);
 }
 
+std::vector<std::string> ReadNames(const OrderedJson& value) { return Fields::List(value).get<std::vector<std::string>>(); }
+
 /// The hero components an item may carry, read before the template is made.
 struct HeroComponents {
   std::optional<ManaStone> manaStone;
@@ -329,7 +332,20 @@ HeroComponents ReadHeroComponents(Fields& fields) {
   fields.With("energyEmitter", [&](const OrderedJson& json) {
     EnergyEmitter& emitter = read.energyEmitter.emplace();
     Fields emitterFields(json);
+    emitterFields.Read("type", emitter.type);
     emitterFields.Read("maxHeat", emitter.maxHeat);
+    emitterFields.ReadEnums("filteredItemTypes", emitter.filteredItemTypes);
+    emitterFields.Read("value", emitter.value);
+    emitterFields.Read("energyValueType", emitter.energyValueType);
+    emitterFields.ReadVectors("acceptableEntraces", emitter.acceptableEntraces);
+    emitterFields.With("sprites", [&](const OrderedJson& names) {
+      for (const std::string& name : ReadNames(names)) emitter.sprites.push_back(PixelArtSprites::Get(name));
+    });
+    emitterFields.Read("heldCharge", emitter.heldCharge);
+    emitterFields.Read("playable", emitter.playable);
+    emitterFields.Read("toggle", emitter.toggle);
+    emitterFields.Read("requiredDistance", emitter.requiredDistance);
+    emitterFields.Read("usesPerCharge", emitter.usesPerCharge);
     emitterFields.Read("ignoreCostsOnOverheat", emitter.ignoreCostsOnOverheat);
     emitterFields.Done();
   });
@@ -454,8 +470,6 @@ AddComponent Adding(Component read) {
   return [read = std::move(read)](engine::GameObject& root, Pending&) { root.AddComponent<Component>(read); };
 }
 
-std::vector<std::string> ReadNames(const OrderedJson& value) { return Fields::List(value).get<std::vector<std::string>>(); }
-
 /// Fills `field` with the templates of these names once all are read: items first, then the
 /// engine's own templates.
 void BindTemplates(Pending& pending, std::vector<engine::Ref<engine::GameObject>>& field, std::vector<std::string> names) {
@@ -510,6 +524,14 @@ AddComponent ReadSpecialItem(const OrderedJson& json) {
   } else if (kind == "SpecialItemMontoyaBlade") {
     auto script = ReadScriptBase<SpecialItemMontoyaBlade>(fields);
     fields.Read("area", script.area);
+    add = Adding(std::move(script));
+  } else if (kind == "SpecialItemCram") {
+    auto script = ReadScriptBase<SpecialItemCram>(fields);
+    fields.Read("type", script.type);
+    fields.ReadEnums("areas", script.areas);
+    fields.Read("areaDistance", script.areaDistance);
+    fields.Read("directionalOverride", script.directionalOverride);
+    fields.Read("overrideDirection", script.overrideDirection);
     add = Adding(std::move(script));
   } else if (kind == "SpecialItemVuzi") {
     auto script = ReadScriptBase<SpecialItemVuzi>(fields);

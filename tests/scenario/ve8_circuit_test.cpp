@@ -1,0 +1,147 @@
+// VE8's energy circuit, played through the mouse: the starting bag wins a battle by firing the
+// core each turn, a bag laid out as a circuit (a splitter, a rotator and a storage cell) runs by
+// itself every turn and uses its weapons in the recorded order, and a test run out of battle
+// leaves the bag as it found it.
+#include "battle_scene.h"
+#include "heroes/energy_ball.h"
+#include "heroes/energy_emitter.h"
+#include "heroes/ve8_manager.h"
+#include "practice_items.h"
+
+namespace scenario {
+namespace {
+
+using Name = Character::CharacterName;
+
+class VE8Circuit : public BattleScene {
+ protected:
+  static VE8Manager& Circuit() { return *VE8Manager::instance; }
+
+  /// Lets a firing finish: its balls travel, the items they reach are used, the effects resolve.
+  bool SettleCircuit() {
+    engine.RunFrames(3);
+    return engine.RunUntil([&] { return !Circuit().isRunning && flow->IsComplete() && EnergyBall::energyBalls.empty(); }, 60);
+  }
+
+  /// The button labelled with the key among the out-of-battle buttons.
+  engine::GameObject& OutOfBattleButton(const std::string& key) const {
+    for (ReplacementText* label : run->outOfBattleButtons->GetComponentsInChildren<ReplacementText>(true)) {
+      if (label->key == key) return label->transform().parent()->gameObject();
+    }
+    ADD_FAILURE() << "no out-of-battle button " << key;
+    return *run->outOfBattleButtons;
+  }
+
+  std::vector<std::string> journal;
+};
+
+TEST_F(VE8Circuit, TheStartingBagWinsByFiringTheCoreEachTurn) {
+  Open({Name::VE8, {"Rat"}});
+  ItemMovement* core = Item("Ember Core");
+  ItemMovement* relay = Item("Copper Relay");
+  ItemMovement* coil = Item("Capacitor Coil");
+  ItemMovement* arc = Item("Arc Emitter");
+  ASSERT_TRUE(core && relay && coil && arc);
+  // The core sends its ball right along the top row, through all three components.
+  EXPECT_EQ(At(*core), (Vector2{-2, 3}));
+  EXPECT_EQ(At(*relay), (Vector2{-1, 3}));
+  EXPECT_EQ(At(*coil), (Vector2{0, 3}));
+  EXPECT_EQ(At(*arc), (Vector2{1, 3}));
+
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  engine.RunSeconds(1);  // the battle buttons slide in
+  const int enemyHealth = EnemyHealth();
+  ClickButton(BattleButton("b11"));
+  ASSERT_TRUE(SettleCircuit());
+  EXPECT_LE(EnemyHealth(), enemyHealth - 3) << "the relay strikes for 3, the arc for 2 more";
+  EXPECT_EQ(hero->stats->armor, 3) << "the coil blocks";
+  EXPECT_EQ(hero->AP, 0) << "the core's ball carried all the action points";
+  EXPECT_FALSE(Circuit().isRunning);
+  EXPECT_EQ(flow->battlePhase, Phase::playerTurn);
+
+  for (int turn = 2; turn < 8 && !harness->Won(); ++turn) {
+    ASSERT_TRUE(EndTurnUntilTurn(turn));
+    if (harness->Won()) break;
+    ClickButton(BattleButton("b11"));
+    ASSERT_TRUE(SettleCircuit());
+  }
+  EXPECT_TRUE(harness->Won());
+  EXPECT_FALSE(harness->Lost());
+}
+
+TEST_F(VE8Circuit, ALaidOutCircuitRunsEveryTurnByItselfThroughSplitterRotatorAndStorageCell) {
+  Open({Name::VE8, {"Rat King"}},
+       {"Ember Core", "Fork Junction", "Bent Conduit", "Copper Relay", "Arc Emitter", "Storage Cell"});
+  ItemMovement* core = Item("Ember Core");
+  ItemMovement* splitter = Item("Fork Junction");
+  ItemMovement* rotator = Item("Bent Conduit");
+  ItemMovement* relay = Item("Copper Relay");
+  ItemMovement* arc = Item("Arc Emitter");
+  ItemMovement* cell = Item("Storage Cell");
+  ASSERT_TRUE(core && splitter && rotator && relay && arc && cell);
+  // The core fires right into the splitter; its lower ball runs down through the relay and the
+  // arc, its other one right into the rotator, which turns it down into the storage cell.
+  DragAndDrop(At(*relay), {-1, 2});
+  DragAndDrop(At(*arc), {-1, 1});
+  DragAndDrop(At(*cell), {0, 2});
+  EXPECT_EQ(At(*core), (Vector2{-2, 3}));
+  EXPECT_EQ(At(*splitter), (Vector2{-1, 3}));
+  EXPECT_EQ(At(*rotator), (Vector2{0, 3}));
+  EXPECT_EQ(At(*relay), (Vector2{-1, 2}));
+  EXPECT_EQ(At(*arc), (Vector2{-1, 1}));
+  EXPECT_EQ(At(*cell), (Vector2{0, 2}));
+  for (ItemMovement* item : {core, relay, arc}) Record(item->gameObject(), journal, {Trigger::onUse});
+
+  // Automatic firing is switched on before the battle; the label says how to switch it off.
+  ClickButton(OutOfBattleButton("b13"));
+  ASSERT_TRUE(Circuit().setToRunForever);
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  const int enemyHealth = EnemyHealth();
+  ASSERT_TRUE(engine.RunUntil([&] { return !journal.empty(); }, 30)) << "the core fires by itself";
+  ASSERT_TRUE(SettleCircuit());
+
+  // The first turn: the core, then the splitter's lower ball through the relay and the arc; the
+  // other ball goes into the storage cell, which keeps its 2.
+  const std::vector<std::string> firstTurn{Entry("Ember Core", Trigger::onUse), Entry("Copper Relay", Trigger::onUse),
+                                           Entry("Arc Emitter", Trigger::onUse)};
+  EXPECT_EQ(journal, firstTurn);
+  EXPECT_EQ(cell->GetComponent<EnergyEmitter>()->heldCharge, 2);
+  EXPECT_LE(EnemyHealth(), enemyHealth - 3);
+
+  // The turn ends by itself; the next one fires again, and this time the storage cell answers
+  // with a ball of 4 that the rotator turns back into the splitter: the relay and the arc are
+  // used a second time, and the splitter's left ball leaves the bag past the core.
+  journal.clear();
+  ASSERT_TRUE(engine.RunUntil([&] { return flow->turnNumber == 2 && !journal.empty(); }, 60));
+  ASSERT_TRUE(SettleCircuit());
+  std::vector<std::string> secondTurn = firstTurn;
+  secondTurn.push_back(Entry("Copper Relay", Trigger::onUse));
+  secondTurn.push_back(Entry("Arc Emitter", Trigger::onUse));
+  EXPECT_EQ(journal, secondTurn);
+  EXPECT_EQ(cell->GetComponent<EnergyEmitter>()->heldCharge, -1);
+  EXPECT_EQ(arc->GetComponent<EnergyEmitter>()->currentHeat, 0) << "heat resets when a firing ends";
+}
+
+TEST_F(VE8Circuit, ATestRunOutOfBattleLeavesTheBagAsItWas) {
+  Open({Name::VE8, {"Rat"}});
+  ItemMovement* relay = Item("Copper Relay");
+  ASSERT_NE(relay, nullptr);
+  Record(relay->gameObject(), journal, {Trigger::onUse});
+  const int enemyHealth = EnemyHealth();
+  ClickButton(OutOfBattleButton("b10"));
+  ASSERT_TRUE(engine.RunUntil([&] { return Circuit().isTesting; }, 5));
+  EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::locked);
+  ASSERT_TRUE(SettleCircuit());
+  EXPECT_FALSE(Circuit().isTesting);
+  EXPECT_EQ(flow->battlePhase, Phase::outOfBattle);
+  EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::open);
+  EXPECT_EQ(EnemyHealth(), enemyHealth) << "a dry run strikes nobody";
+  EXPECT_TRUE(journal.empty()) << "uses in a test fire no triggers";
+  EXPECT_EQ(hero->AP, hero->APperTurn);
+  EXPECT_FALSE(EnergyBall::startedByEnergyBall);
+}
+
+}  // namespace
+}  // namespace scenario
