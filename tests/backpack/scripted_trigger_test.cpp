@@ -129,6 +129,7 @@ TEST_F(ScriptedTriggerTest, AFreedEnergyCostStillTakesOneUnitOnce) {
     auto* circuit = engine::GameObject::Create("Circuit");
     auto* ve8 = circuit->AddComponent<VE8Manager>();
     ve8->isRunning = circuitRuns;
+    flow->battlePhase = GameFlowManager::BattlePhase::playerTurn;  // a circuit out of battle is cut off
     EnergyBall* ball = nullptr;  // energy travels only while the circuit runs
     if (circuitRuns) {
       ball = circuit->AddComponent<EnergyBall>();

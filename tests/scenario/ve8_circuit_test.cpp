@@ -5,6 +5,7 @@
 #include "battle_scene.h"
 #include "heroes/energy_ball.h"
 #include "heroes/energy_emitter.h"
+#include "heroes/mana_stone.h"
 #include "heroes/ve8_manager.h"
 #include "practice_items.h"
 
@@ -125,9 +126,12 @@ TEST_F(VE8Circuit, ALaidOutCircuitRunsEveryTurnByItselfThroughSplitterRotatorAnd
 }
 
 TEST_F(VE8Circuit, ATestRunOutOfBattleLeavesTheBagAsItWas) {
-  Open({Name::VE8, {"Rat"}});
+  Open({Name::VE8, {"Rat"}}, {"Ember Core", "Copper Relay", "Capacitor Coil", "Arc Emitter", "Great Mana Crystal"});
   ItemMovement* relay = Item("Copper Relay");
-  ASSERT_NE(relay, nullptr);
+  ItemMovement* crystal = Item("Great Mana Crystal");
+  ASSERT_TRUE(relay && crystal);
+  auto* stone = crystal->GetComponent<ManaStone>();
+  stone->currentPower = 0;
   Record(relay->gameObject(), journal, {Trigger::onUse});
   const int enemyHealth = EnemyHealth();
   ClickButton(OutOfBattleButton("b10"));
@@ -141,6 +145,24 @@ TEST_F(VE8Circuit, ATestRunOutOfBattleLeavesTheBagAsItWas) {
   EXPECT_TRUE(journal.empty()) << "uses in a test fire no triggers";
   EXPECT_EQ(hero->AP, hero->APperTurn);
   EXPECT_FALSE(EnergyBall::startedByEnergyBall);
+  EXPECT_EQ(stone->currentPower, stone->maxPower) << "every stone is full again";
+}
+
+TEST_F(VE8Circuit, ComponentRewardsWaitBelowTheBagAndGoBackWhenDroppedOutside) {
+  Open({Name::VE8, {"Rat"}});
+  const std::vector<engine::GameObject*> offered = Circuit().SpawnComponenets(5);
+  ASSERT_EQ(offered.size(), 5u);
+  for (size_t i = 0; i < offered.size(); ++i) {
+    const Item2* item = offered[i]->GetComponent<Item2>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(Item2::ShareItemTypes(item->itemType, {Item2::ItemType::Component})) << offered[i]->name;
+    EXPECT_EQ(Vector2(offered[i]->transform().position()), (Vector2{1.5f * float(i) - 3, -5}));
+  }
+  engine.RunFrames(2);
+  ItemMovement* first = offered[0]->GetComponent<ItemMovement>();
+  DragAndDrop(At(*first), {7, -1});
+  EXPECT_TRUE(engine.RunUntil([&] { return (At(*first) - Vector2{-3, -5}).magnitude() < 0.01f; }, 5))
+      << "dropped outside the bag, it goes back";
 }
 
 }  // namespace
