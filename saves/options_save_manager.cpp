@@ -13,6 +13,7 @@
 #include "presentation/sound_manager.h"
 #include "run/game_manager.h"
 #include "saves/save_incrementer.h"
+#include "saves/save_key_reader.h"
 
 namespace SaveStore = engine::SaveStore;
 
@@ -27,18 +28,6 @@ constexpr int kDefaultQuality = 2;
 constexpr int kDefaultResolutionX = 1280;
 constexpr float kDefaultCursorSpeed = 0.5f;
 constexpr int kAutomaticControllerIcons = -1;
-
-/// One key of the file: its value, or the default when the key is missing or holds another kind
-/// (a warning names it); nothing else of the file is lost for it.
-template <class T>
-T Read(const char* key, T defaultValue, const engine::SaveSettings& file) {
-  try {
-    return SaveStore::Load(key, defaultValue, file);
-  } catch (const engine::SaveTypeMismatch& error) {
-    engine::Debug::LogWarning(std::string("Options: ") + error.what() + "; the default is used");
-    return defaultValue;
-  }
-}
 
 void RefreshCursorIcons() {
   if (DigitalCursor::main) DigitalCursor::main->SetControlIcons();
@@ -87,7 +76,7 @@ void OptionsSaveManager::LoadOptions() {
     readable = false;
   }
   auto read = [&](const char* key, auto defaultValue) {
-    return readable ? Read(key, defaultValue, file) : defaultValue;
+    return readable ? LoadOrDefault(key, defaultValue, file, "Options") : defaultValue;
   };
   if (global) {
     global->brightness = read("brightness", kDefaultBrightness);

@@ -99,6 +99,9 @@ class SaveManager : public engine::Cloneable<SaveManager> {
   void MakeAssociations();
   /// An item is being dragged or is finishing a drag.
   [[nodiscard]] static bool IsAnyItemDragPendingForSave();
+  /// The save sequence's writing step: builds the run file whole in the store's memory and
+  /// flushes it once; false (the previous save kept, "gm18" shown) when it did not reach disk.
+  [[nodiscard]] bool WriteRunFile();
   /// The run file the settings point at.
   [[nodiscard]] const engine::SaveSettings& Settings() const { return settings_; }
 
@@ -132,9 +135,6 @@ class SaveManager : public engine::Cloneable<SaveManager> {
   void OnDestroy() override;
 
  private:
-  /// Builds the run file whole in the store's memory and flushes it once; false (the previous
-  /// save kept, "gm18" shown) when it did not reach the disk.
-  [[nodiscard]] bool WriteRunFile();
   /// The keys in table order.
   void WriteKeys(const engine::SaveSettings& file) const;
   /// Whether the run file reads and holds its object trees; a load goes ahead only then.

@@ -30,6 +30,7 @@
 #include "run/game_manager.h"
 #include "saves/meta_progress_save_manager.h"
 #include "saves/run_save_keys.h"
+#include "saves/save_key_reader.h"
 #include "saves/save_manager.h"
 
 namespace SaveStore = engine::SaveStore;
@@ -55,13 +56,8 @@ void LoadTree(const char* key, engine::Ref<engine::GameObject>& object, const en
 }
 
 template <class T>
-T Read(const char* key, T defaultValue, const engine::SaveSettings& file) {
-  try {
-    return SaveStore::Load(key, defaultValue, file);
-  } catch (const engine::SaveError& error) {
-    engine::Debug::LogError(std::string("Run load: ") + error.what() + "; the default is used");
-    return defaultValue;
-  }
+T Read(std::string_view key, T defaultValue, const engine::SaveSettings& file) {
+  return LoadOrDefault(key, std::move(defaultValue), file, "Run load");
 }
 
 engine::Coroutine EndOfFrameThenPhysics() {
@@ -202,7 +198,7 @@ engine::Coroutine SaveManager::Load(int num) {
     TutorialManager::main->playType = TutorialManager::PlayType::testing;
   if (stats) {
     for (size_t type = 0; type < kStatusEffectTypeNames.size(); ++type) {
-      const int value = Read(run_save::StatusEffectKey(StatusEffectType(type)).c_str(), -1, file);
+      const int value = Read(run_save::StatusEffectKey(StatusEffectType(type)), -1, file);
       if (value != -1) stats->AddStatusEffect(StatusEffectType(type), float(value), Status::MathematicalType::summative);
     }
   }
