@@ -1,12 +1,34 @@
-// Serialisers of the items and their hero-specific parts: the item with its records, curses and
-// blessings, carvings, mana stones and pets.
+// Serialisers of the items and their parts: the item with its records, its scripted triggers,
+// use conditions and custom card lines, curses and blessings, carvings, mana stones, the
+// scripts that keep only their trigger, and pets.
 #include "heroes/carving.h"
 #include "heroes/curse.h"
+#include "heroes/custom_descriptions.h"
 #include "heroes/mana_stone.h"
 #include "heroes/pet_item2.h"
+#include "heroes/special_item_double_poison.h"
+#include "heroes/special_item_remove_status_effects.h"
+#include "heroes/specific_condition_to_use.h"
 #include "items/item2.h"
+#include "items/scripted_trigger.h"
 #include "saves/serializers/item_record_fields.h"
 #include "saves/serializers/serializer_groups.h"
+
+template <>
+struct engine::SaveFieldsOf<CustomDescriptions::Description> {
+  template <class F>
+  static void Fields(CustomDescriptions::Description& line, F& fields) {
+    fields("trigger", line.trigger);
+    fields("validForCharacters", line.validForCharacters);
+    fields("triggerToOverrideName", line.triggerToOverrideName);
+    fields("triggerName", line.triggerName);
+    fields("description", line.description);
+    fields("valueType", line.valueType);
+    fields("value", line.value);
+    fields("requireCertainRotation", line.requireCertainRotation);
+    fields("zRotation", line.zRotation);
+  }
+};
 
 namespace serializers {
 namespace {
@@ -45,6 +67,57 @@ struct Item2Fields {
     fields("isForSale", item.isForSale);
     fields("destroyed", item.destroyed);
     EnabledFlag(item, fields);
+  }
+};
+
+struct ScriptedTriggerFields {
+  template <class F>
+  static void Fields(ScriptedTrigger& scripted, F& fields) {
+    fields("triggerKey", scripted.triggerKey);
+    fields("secondTriggerKey", scripted.secondTriggerKey);
+    fields("itemTypes", scripted.itemTypes);
+    fields("triggerType", scripted.triggerType);
+    fields("scriptedTriggerType", scripted.scriptedTriggerType);
+    fields("showProgress", scripted.showProgress);
+    fields("onlyInCombat", scripted.onlyInCombat);
+    fields("recursive", scripted.recursive);
+    fields("recursiveUsesCosts", scripted.recursiveUsesCosts);
+    fields("triggerValueType", scripted.triggerValueType);
+    fields("triggerValue", scripted.triggerValue);
+  }
+};
+
+struct SpecificConditionToUseFields {
+  template <class F>
+  static void Fields(SpecificConditionToUse& condition, F& fields) {
+    fields("canAlsoBeOnEmptySpace", condition.canAlsoBeOnEmptySpace);
+    fields("conditionType", condition.conditionType);
+    fields("conditionTime", condition.conditionTime);
+    fields("areaDistance", condition.areaDistance);
+    fields("itemAreas", condition.itemAreas);
+    fields("itemTypes", condition.itemTypes);
+    fields("value", condition.value);
+    fields("explanationKey", condition.explanationKey);
+    fields("cardKey", condition.cardKey);
+    fields("statusEffectType", condition.statusEffectType);  // the kind mustHaveStatusEffect asks for
+  }
+};
+
+struct CustomDescriptionsFields {
+  template <class F>
+  static void Fields(CustomDescriptions& custom, F& fields) {
+    fields("flavorTextKey", custom.flavorTextKey);
+    fields("descriptions", custom.descriptions);
+  }
+};
+
+/// The scripts whose whole state is the trigger they answer, whom they act on and their card line.
+struct SpecialItemFields {
+  template <class F>
+  static void Fields(SpecialItem& script, F& fields) {
+    fields("trigger", script.trigger);
+    fields("target", script.target);
+    fields("description", script.description);
   }
 };
 
@@ -94,6 +167,11 @@ struct PetItem2Fields {
 void RegisterHeroItemSerializers() {
   using engine::SaveComponents::RegisterWith;
   RegisterWith<Item2, Item2Fields>("Item2");
+  RegisterWith<ScriptedTrigger, ScriptedTriggerFields>("ScriptedTrigger");
+  RegisterWith<SpecificConditionToUse, SpecificConditionToUseFields>("SpecificConditionToUse");
+  RegisterWith<CustomDescriptions, CustomDescriptionsFields>("CustomDescriptions");
+  RegisterWith<SpecialItemDoublePoison, SpecialItemFields>("SpecialItemDoublePoison");
+  RegisterWith<SpecialItemRemoveStatusEffects, SpecialItemFields>("SpecialItemRemoveStatusEffects");
   RegisterWith<Carving, CarvingFields>("Carving");
   RegisterWith<Curse, CurseFields>("Curse");
   RegisterWith<ManaStone, ManaStoneFields>("ManaStone");

@@ -4,6 +4,9 @@
 #include "backpack/grid_square.h"
 #include "backpack/modular_backpack.h"
 #include "frontend/player_stat_tracking.h"
+#include "heroes/custom_descriptions.h"
+#include "heroes/specific_condition_to_use.h"
+#include "items/scripted_trigger.h"
 #include "items/item2.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
@@ -92,6 +95,36 @@ TEST_F(ComponentSerializersTest, AnItemsRecordsComeBackAsItsOwnCopies) {
   EXPECT_EQ(item->combatEffects[0]->trigger->trigger, Item2::Trigger::ActionTrigger::onTurnStart);
   EXPECT_FLOAT_EQ(item->combatEffects[0]->effect->value, 7);
   EXPECT_EQ(item->rarity, Item2::Rarity::Rare);
+}
+
+TEST_F(ComponentSerializersTest, AnItemsScriptedTriggerConditionAndCardLinesComeBack) {
+  engine::GameObject* object = engine::GameObject::Create("Lucky Coin");
+  auto* scripted = object->AddComponent<ScriptedTrigger>();
+  scripted->triggerValue = 4;
+  scripted->itemTypes = {Item2::ItemType::Gem};
+  auto* condition = object->AddComponent<SpecificConditionToUse>();
+  condition->conditionType = SpecificConditionToUse::ConditionType::mustHaveStatusEffect;
+  condition->statusEffectType = StatusEffectType::rage;
+  condition->value = 30;
+  auto* custom = object->AddComponent<CustomDescriptions>();
+  custom->descriptions.resize(1);
+  custom->descriptions[0].value = 6;
+  custom->descriptions[0].trigger->trigger = Item2::Trigger::ActionTrigger::onCombatStart;
+  SaveStore::Save("item", *object, kPlain);
+
+  scripted->triggerValue = 0;
+  scripted->itemTypes.clear();
+  condition->statusEffectType = StatusEffectType::poison;
+  condition->value = 0;
+  custom->descriptions.clear();
+  SaveStore::LoadInto("item", *object, kPlain);
+  EXPECT_EQ(scripted->triggerValue, 4);
+  EXPECT_EQ(scripted->itemTypes, Item2::ItemTypes{Item2::ItemType::Gem});
+  EXPECT_EQ(condition->statusEffectType, StatusEffectType::rage);
+  EXPECT_FLOAT_EQ(condition->value, 30);
+  ASSERT_EQ(custom->descriptions.size(), 1u);
+  EXPECT_EQ(custom->descriptions[0].value, 6);
+  EXPECT_EQ(custom->descriptions[0].trigger->trigger, Item2::Trigger::ActionTrigger::onCombatStart);
 }
 
 TEST_F(ComponentSerializersTest, TheRunsStatisticsKeepTheirLinesAndValues) {
