@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "run/game_manager.h"
+#include "run/run_type_manager.h"
 #include "saves/meta_progress_save_manager.h"
 
 namespace {
@@ -80,7 +81,11 @@ void BattleHarness::ApplyHero() {
     return;
   }
   if (cramButton) cramButton->SetActive(lineup.hero == Character::CharacterName::Vaduzur);
-  hero->NewRun();
+  // Every start of the scene takes the chosen mode and starts a new run under it.
+  if (RunTypeManager* runTypes = RunTypeManager::Find()) {
+    runTypes->AssignRunTypeFromSingleton();
+    runTypes->StartNewRun();
+  }
   hero->SetBagSize();
   hero->SpawnObjects();
 }

@@ -54,6 +54,7 @@
 #include "presentation/sound_manager.h"
 #include "run/game_manager.h"
 #include "run/run_screen.h"
+#include "run/run_type_assets.h"
 #include "run/run_type_manager.h"
 #include "saves/achievement_abstractor.h"
 #include "saves/meta_progress_save_manager.h"
@@ -162,7 +163,9 @@ GameObject* BuildManagers() {
   go->AddComponent<MetaProgressSaveManager>();
   go->AddComponent<OptionsSaveManager>();
   go->AddComponent<AchievementAbstractor>();
-  go->AddComponent<RunTypeManager>();
+  auto* runTypes = go->AddComponent<RunTypeManager>();
+  runTypes->standardRunType = RunTypeAssets::Get().FindRunType("Standard");
+  runTypes->standardMissions = RunTypeAssets::Get().FindMission("The First Descent");
   go->AddComponent<TutorialManager>();
   go->AddComponent<AnalyticsManager>();
   // The catalogue's lists: every item and enemy template, read once per engine.

@@ -44,7 +44,7 @@ void SendAway(Item2& item) {
 
 std::vector<Item2*> MarkedItems(const RunType::RunProperty& property) {
   std::vector<Item2*> marked;
-  for (const auto& object : property.assignedPrefabs) {
+  for (const auto& object : property.assignedGameObject) {
     Item2* item = object ? object->GetComponent<Item2>() : nullptr;
     if (item && InGrid(*item)) marked.push_back(item);
   }
@@ -52,7 +52,7 @@ std::vector<Item2*> MarkedItems(const RunType::RunProperty& property) {
 }
 
 bool IsMarked(const RunType::RunProperty& property, const engine::GameObject& object) {
-  return std::any_of(property.assignedPrefabs.begin(), property.assignedPrefabs.end(),
+  return std::any_of(property.assignedGameObject.begin(), property.assignedGameObject.end(),
                      [&](const auto& assigned) { return assigned.get() == &object; });
 }
 
@@ -244,7 +244,7 @@ void ItemMovementManager::SetAllMaterials() {
   }
   const RunType::RunProperty* puzzle = RunTypeManager::CheckForRunProperty(Property::puzzleMode);
   if (!puzzle || !run->outlineItemMaterial) return;
-  for (const auto& object : puzzle->assignedPrefabs) {
+  for (const auto& object : puzzle->assignedGameObject) {
     if (engine::SpriteRenderer* picture = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr) {
       picture->SetSharedMaterial(run->outlineItemMaterial);
     }

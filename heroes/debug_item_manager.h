@@ -10,7 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/coroutine.h"
 #include "frontend/item_atlas.h"
-#include "saves/meta_progress_save_manager.h"
+#include "run/research_list.h"
 
 class Item2;
 
@@ -34,7 +34,7 @@ class DebugItemManager : public engine::Cloneable<DebugItemManager> {
   /// Answers research look-ups.
   engine::Ref<ItemAtlas> itemAtlas;
   /// The researches the unlock check reads.
-  std::vector<MetaProgressSaveManager::Research> researchList;
+  ResearchList researchList;
 
   /// The open research that asks for this very item (`researchesSpecific`) or accepts it by
   /// type and rarity (`researchesGeneral`), through the atlas.

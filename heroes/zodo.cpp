@@ -27,6 +27,12 @@ void Zodo::RemoveCarvingFromLists(const engine::GameObject& card) {
   }
 }
 
+void Zodo::AddNewCarvingToUndrawn(engine::GameObject& carving) {
+  const bool held = std::any_of(undrawn.begin(), undrawn.end(), [&](const auto& card) { return card.get() == &carving; });
+  if (!held) undrawn.emplace_back(&carving);
+  carving.SetActive(false);
+}
+
 void Zodo::MarkAllAsOwned() {
   for (const auto& carving : undrawn) {
     if (Item2* item = carving ? carving->GetComponent<Item2>() : nullptr) item->isOwned = true;

@@ -38,6 +38,8 @@ class Zodo : public engine::Cloneable<Zodo> {
   std::vector<engine::GameObject*> SpawnCarvings() { return {}; }
   /// Takes a carving out of every pile.
   void RemoveCarvingFromLists(const engine::GameObject& card);
+  /// Adds a carving to the undrawn pile, once, and hides it.
+  void AddNewCarvingToUndrawn(engine::GameObject& carving);
   /// Adds a carving to the drawn pile (the hand), once.
   void AddCarving(engine::GameObject& carving);
   /// The carving is in none of the discard and undrawn piles (banishing comes with the deck).

@@ -56,7 +56,7 @@ TEST_P(FatalDestruction, LosingTheCoreOrAKeptItemKillsTheHero) {
     auto* runType = engine::GameObject::Create("RunType")->AddComponent<RunTypeManager>();
     auto keep = std::make_shared<RunType::RunProperty>();
     keep->type = RunType::RunProperty::Type::mustKeep;
-    keep->assignedPrefabs.emplace_back(&item->gameObject());
+    keep->assignedGameObject.emplace_back(&item->gameObject());
     runType->runProperties.push_back(keep);
   }
   item->DelayDestroy();

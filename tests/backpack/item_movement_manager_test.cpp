@@ -48,7 +48,7 @@ class MovementRulesTest : public BackpackScene {
     auto* runType = engine::GameObject::Create("RunType")->AddComponent<RunTypeManager>();
     auto puzzle = std::make_shared<RunType::RunProperty>();
     puzzle->type = RunType::RunProperty::Type::puzzleMode;
-    for (ItemMovement* m : marked) puzzle->assignedPrefabs.emplace_back(&m->gameObject());
+    for (ItemMovement* m : marked) puzzle->assignedGameObject.emplace_back(&m->gameObject());
     runType->runProperties.push_back(puzzle);
     return *puzzle;
   }

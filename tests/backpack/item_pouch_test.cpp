@@ -245,7 +245,7 @@ TEST_F(ItemPouchTest, APouchRefusesWhatItCannotHoldWithItsReason) {
     if (c.mustKeep) {
       auto keep = std::make_shared<RunType::RunProperty>();
       keep->type = RunType::RunProperty::Type::mustKeep;
-      keep->assignedPrefabs.emplace_back(&item->gameObject());
+      keep->assignedGameObject.emplace_back(&item->gameObject());
       runTypes->runProperties.push_back(keep);
     }
     OpenAndSettle(pouch);

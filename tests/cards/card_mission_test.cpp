@@ -65,17 +65,18 @@ TEST_F(MissionCard, ShowsTheTitleTheItemsToKeepAndTheRewardsNotDraggable) {
   card.GetDescriptionMission(*mission, &card.gameObject());
 
   const std::vector<Part> parts = Parts(card);
-  // The property lines are written with the run types' texts: until then each is "", so the
-  // property to keep shows its empty heading and its items, and the other property nothing.
-  ASSERT_EQ(parts.size(), 5u);
+  // The property to keep shows its line up to the colon and its items as entries; the other
+  // property its line.
+  ASSERT_EQ(parts.size(), 6u);
   EXPECT_EQ(parts[0].text, Text("se1") + " 2");
-  EXPECT_EQ(parts[1].text, "");
+  EXPECT_EQ(parts[1].text, "<br>You must keep");
   ASSERT_EQ(parts[2].entries.size(), 2u) << "the items to keep";
   EXPECT_EQ(parts[2].entries[0]->item.get(), sword->GetComponent<Item2>());
   EXPECT_EQ(parts[2].entries[1]->item.get(), shield->GetComponent<Item2>());
-  EXPECT_EQ(parts[3].text, "<br>" + Text("mreward"));
+  EXPECT_EQ(parts[3].text, "<br>Gold found: 0%");
+  EXPECT_EQ(parts[4].text, "<br>" + Text("mreward"));
 
-  const std::vector<Overworld_InventoryItemButton*>& rewards = parts[4].entries;
+  const std::vector<Overworld_InventoryItemButton*>& rewards = parts[5].entries;
   ASSERT_EQ(rewards.size(), 3u) << "the set-aside rewards, then the mission opened";
   EXPECT_EQ(rewards[0]->item.get(), coins->GetComponent<Item2>());
   EXPECT_FALSE(rewards[0]->newUnlockText->activeSelf()) << "loot is nothing new";

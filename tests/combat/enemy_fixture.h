@@ -63,11 +63,12 @@ class EnemyTest : public CombatTest {
   }
 
   void AddRunProperty(RunType::RunProperty::Type type, int value) {
-    if (!RunTypeManager::Instance) engine::GameObject::Create("RunTypeManager")->AddComponent<RunTypeManager>();
+    RunTypeManager* manager = RunTypeManager::Find();
+    if (!manager) manager = engine::GameObject::Create("RunTypeManager")->AddComponent<RunTypeManager>();
     auto property = std::make_shared<RunType::RunProperty>();
     property->type = type;
     property->value = value;
-    RunTypeManager::Instance->runProperties.push_back(property);
+    manager->runProperties.push_back(property);
   }
 
   GameManager* director = nullptr;

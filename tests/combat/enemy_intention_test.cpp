@@ -21,7 +21,7 @@ TEST_F(EnemyTest, HealthScalesOnDeepFloorsOutsideChaosAndByRunProperty) {
     director->floor = c.floor;
     director->dungeonLevel = std::make_shared<DungeonLevel>();
     director->dungeonLevel->zone = c.zone;
-    if (RunTypeManager::Instance) RunTypeManager::Instance->runProperties.clear();
+    if (RunTypeManager* manager = RunTypeManager::Find()) manager->runProperties.clear();
     if (c.percent) AddRunProperty(Property::increaseEnemyHealth, c.percent);
     Enemy* rat = Spawn("Rat");
     EXPECT_EQ(rat->health, c.expected) << "floor " << c.floor << " percent " << c.percent;
