@@ -9,7 +9,10 @@
 #include "platform/testing/headless_engine.h"
 #include "run/missions.h"
 #include "run/run_type_selector.h"
+#include "platform/core/templates.h"
+#include "platform/render/sprite_renderer.h"
 #include "saves/meta_progress_save_manager.h"
+#include "town/overworld_inventory_item_button.h"
 
 namespace {
 
@@ -109,6 +112,37 @@ TEST_F(RunTypeText, AWonModeLockedBehindModesShowsWhichAreStillToWinInRed) {
   EXPECT_EQ(RunTypeSelector::SetText(mode, false, true, {unwon, won}),
             head + "<br><br><color=#DD2222>" + Text("rte2") + "</color>" + lines + "<br>");
   EXPECT_EQ(RunTypeSelector::SetText(mode, false, false, {}), head + "<br>");
+}
+
+TEST_F(RunTypeText, TheRewardRowHasAnEntryPerRewardNewUnlocksMarkedAndIsFilledAfresh) {
+  engine::GameObject* entry = engine::Templates::Create("RewardEntry");
+  auto* button = entry->AddComponent<Overworld_InventoryItemButton>();
+  button->newUnlockText = engine::GameObject::Create("New", &entry->transform());
+  button->newUnlockText->SetActive(false);
+  auto* selector = engine::GameObject::Create("Selector")->AddComponent<RunTypeSelector>();
+  selector->rewardsPrefab = entry;
+  selector->rewardsTransform = &engine::GameObject::Create("Rewards")->transform();
+  auto reward = [](const std::string& name, Item2::ItemType type) {
+    engine::GameObject* object = Item(name);
+    object->GetComponent<Item2>()->itemType = {type};
+    object->AddComponent<engine::SpriteRenderer>();
+    return engine::Ref<engine::GameObject>(object);
+  };
+  const auto sword = reward("Iron Shortsword", Item2::ItemType::Weapon);
+  const auto coins = reward("Gold Coin", Item2::ItemType::Loot);
+  auto next = std::make_shared<Missions>();
+
+  for (int fill = 0; fill < 2; ++fill) {
+    selector->AddRewards({sword, coins}, {next});
+    engine.RunFrames(1);  // the entries of the earlier fill are gone
+    const auto entries = selector->rewardsTransform->gameObject().GetComponentsInChildren<Overworld_InventoryItemButton>(true);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0]->item.get(), sword->GetComponent<Item2>());
+    EXPECT_TRUE(entries[0]->newUnlockText->activeSelf());
+    EXPECT_FALSE(entries[1]->newUnlockText->activeSelf()) << "loot is nothing new";
+    EXPECT_EQ(entries[2]->mission, next);
+    for (const auto* shown : entries) EXPECT_FALSE(shown->draggable);
+  }
 }
 
 }  // namespace
