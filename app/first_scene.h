@@ -1,6 +1,6 @@
 #pragma once
-// The scene the game binary opens with until the boot flow exists: a camera and a plain
-// picture drawn with sprites made in code, and the game's name.
+// The scene the game binary opens with: the boot splash, over which the scene loader opens the
+// next scene, and the objects that live across every scene.
 namespace app {
 
 inline constexpr const char* kFirstScene = "Boot";

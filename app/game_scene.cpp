@@ -51,7 +51,7 @@
 #include "presentation/analytics_manager.h"
 #include "presentation/animation_event.h"
 #include "presentation/item_animation_proxy.h"
-#include "presentation/sound_manager.h"
+#include "presentation/presentation_install.h"
 #include "run/game_manager.h"
 #include "run/run_screen.h"
 #include "run/run_type_assets.h"
@@ -85,6 +85,8 @@ void EnsureLastingServices() {
   if (!Singleton::Instance) GameObject::Create("Singleton")->AddComponent<Singleton>();
   if (!LangaugeManager::main) GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>();
   if (!DigitalCursor::main) GameObject::Create("DigitalCursor")->AddComponent<DigitalCursor>();
+  presentation::InstallSceneLoader();
+  presentation::InstallSoundManager();
 }
 
 void BuildCamera() {
@@ -157,7 +159,6 @@ GameObject* BuildManagers() {
   GameObject* go = GameObject::Create("GameManager");
   go->AddComponent<GameManager>();
   go->AddComponent<GameFlowManager>();
-  go->AddComponent<SoundManager>();
   go->AddComponent<ContextMenuManager>();
   go->AddComponent<SaveManager>();
   go->AddComponent<MetaProgressSaveManager>();

@@ -1,4 +1,4 @@
-// The game binary: opens the window and runs the battle scene until the player closes it.
+// The game binary: opens the window on the boot splash and runs until the player closes it.
 #include "app/first_scene.h"
 #include "app/game_scene.h"
 #include "platform/backend/sdl/sdl_backend.h"
@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
   engine::Engine game(std::move(options));
   app::RegisterFirstScene();
   app::RegisterGameScene();
-  // Until the title screen and the run exist, the game opens on a battle.
-  engine::SceneManager::LoadScene(app::kGameScene);
+  // The boot splash opens the battle (until the title screen and the run exist).
+  engine::SceneManager::LoadScene(app::kFirstScene);
   game.RunUntilQuit();
   return 0;
 }

@@ -22,6 +22,9 @@
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/time.h"
+#include "platform/util/random.h"
+#include "presentation/event_manager.h"
+#include "presentation/sound_manager.h"
 #include "run/game_manager.h"
 
 namespace {
@@ -52,6 +55,32 @@ std::vector<engine::Ref<Enemy>> LivingEnemies(const std::vector<Enemy*>& enemies
     if (enemy->IsAlive() && !enemy->dead) living.emplace_back(enemy);
   }
   return living;
+}
+
+/// The battle's opening sting: the holiday's own during Summer, Halloween and Winter.
+const char* BattleStartSound() {
+  using Holiday = EventManager::EventType;
+  switch (EventManager::instance ? EventManager::instance->eventType : Holiday::None) {
+    case Holiday::Summer: return "combat_start_summer";
+    case Holiday::Halloween: return "combat_start_halloween";
+    case Holiday::Winter: return "knw_combat_start_winter";
+    default: return "combat_start";
+  }
+}
+
+/// The battle's song: "battle2" on a boss floor, otherwise the area's own (one of three drawn
+/// for an area that has none).
+std::string BattleSong(const DungeonLevel* level) {
+  if (level && level->currentFloor == DungeonLevel::Floor::boss) return "battle2";
+  static const std::pair<const char*, const char*> areaSongs[] = {
+      {"The Crypt", "battle"},           {"The Bramble", "knw_game_combat_bramble"},
+      {"Enchanted Swamp", "knw_game_combat_swamp"}, {"Deep Cave", "knw_game_combat_cave"},
+      {"Magma Core", "knw_game_combat_lava"},       {"Frozen Heart", "knw_game_combat_ice"}};
+  for (const auto& [area, song] : areaSongs) {
+    if (level && level->areaName == area) return song;
+  }
+  static const char* const drawn[] = {"battle", "knw_game_combat_swamp", "knw_game_combat_bramble"};
+  return drawn[engine::Random::Range(0, 3)];
 }
 
 }  // namespace
@@ -124,12 +153,14 @@ engine::Coroutine GameFlowManager::StartCombatRoutine() {
     gameManager->ShowInventory();
   }
   PlayHero("Player_Idle");
-  combat::PlaySound("combat_start");
+  combat::PlaySound(BattleStartSound());
+  if (SoundManager::main) SoundManager::main->MuteAllSongs();
 
-  if (gameManager && gameManager->dungeonLevel && gameManager->dungeonLevel->currentFloor == DungeonLevel::Floor::boss &&
-      MetaProgressSaveManager::main) {
+  const DungeonLevel* level = gameManager ? gameManager->dungeonLevel.get() : nullptr;
+  if (level && level->currentFloor == DungeonLevel::Floor::boss && MetaProgressSaveManager::main) {
     MetaProgressSaveManager::main->AddMetaProgressMarker(MetaProgressSaveManager::MetaProgressMarker::bossesEncountered, 1);
   }
+  if (SoundManager::main) SoundManager::main->PlaySongSudden(BattleSong(level), 0.8f, 0, true);
   if (gameManager) gameManager->Announcement(combat::GetTextByKey("gmb"), "gmb");
 
   co_await engine::WaitForSeconds(1);

@@ -18,6 +18,7 @@
 #include "heroes/zodo.h"
 #include "platform/animation/animator.h"
 #include "platform/core/object_registry.h"
+#include "presentation/sound_manager.h"
 #include "run/game_manager.h"
 
 namespace {
@@ -128,7 +129,10 @@ void GameFlowManager::EndCombatAbruptly() {
   if (GameManager::main) GameManager::main->EndCombatUI();
 }
 
-void GameFlowManager::EndCombatMusicSwitch(bool) {}
+void GameFlowManager::EndCombatMusicSwitch(bool levelUp) {
+  if (levelUp || !SoundManager::main || !gameManager || !gameManager->dungeonLevel) return;
+  SoundManager::main->PlayOrContinueSong(gameManager->dungeonLevel->levelSong);
+}
 
 void GameFlowManager::DoAllSavedDestroys() {
   // Items in an inactive branch leave the item list; waking the branch brings them back for the pass.

@@ -22,6 +22,7 @@
 #include "platform/core/time.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/util/random.h"
+#include "presentation/sound_manager.h"
 #include "run/game_manager.h"
 
 namespace {
@@ -62,19 +63,7 @@ std::string AnimationState(Item2::PlayerAnimation animation) {
 }
 
 void PlayUseSound(Item2::SoundEffect sound) {
-  using S = Item2::SoundEffect;
-  const auto instrument = [](const char* name) { return name + std::to_string(engine::Random::Range(1, 5)); };
-  switch (sound) {
-    case S::None: return;
-    case S::cymbal: return combat::PlaySound(instrument("instr_cymbal_"));
-    case S::flute: return combat::PlaySound(instrument("instr_flute_"));
-    case S::guitar: return combat::PlaySound(instrument("instr_guitar_"));
-    case S::piano: return combat::PlaySound(instrument("instr_tpiano_"));
-    case S::trumpet: return combat::PlaySound(instrument("instr_trumpet_"));
-    case S::violin: return combat::PlaySound(instrument("instr_violin_"));
-    case S::genericThud: return combat::PlaySound("generic");
-    case S::electricItem: return combat::PlaySound("elecActivateItem");
-  }
+  if (const std::string name = SoundManager::ItemSoundName(sound); !name.empty()) combat::PlaySound(name);
 }
 
 bool SharesComboType(const Item2& item, const Item2::Modifier& modifier) {

@@ -1,6 +1,9 @@
 #pragma once
 // LoginManager: the login state shared by the whole program, made on first use and never
-// replaced. So far the platform information the channel tests read; the SDK's login fills it.
+// replaced. So far the platform information the channel tests read, which the SDK's login fills,
+// and the application's package name, which the scene loader stores on the first load.
+#include <string>
+
 #include "publisher/platform_info.h"
 
 class LoginManager {
@@ -11,4 +14,5 @@ class LoginManager {
   }
 
   PlatformInfo platInfo;
+  std::string thisPackageName;
 };

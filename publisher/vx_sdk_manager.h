@@ -22,6 +22,9 @@ class VXSDKManager : public engine::Cloneable<VXSDKManager> {
   void TestNow(std::optional<std::vector<std::string>> backup);
   /// Reports one achievement on the store channel at once.
   engine::Coroutine UploadOneAchievement(std::string key);
+  /// Starts customer support for the channel build, which the first scene load asks for;
+  /// nothing until the SDK's initialisation has told the platform, which no build receives yet.
+  void InitSupport() {}
 
  protected:
   void Awake() override;

@@ -36,6 +36,18 @@ AudioClipPtr AudioClipLibrary::Get(const std::string& name) {
   return clip;
 }
 
+std::vector<std::string> AudioClipLibrary::Names(const std::filesystem::path& folder) {
+  if (!indexed_) Index();
+  const std::filesystem::path root = Application::contentPath() / "sounds" / folder;
+  std::vector<std::string> names;
+  for (const auto& [name, file] : files_) {
+    const auto relative = file.lexically_relative(root);
+    if (!relative.empty() && *relative.begin() != "..") names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 void AudioClipLibrary::Add(AudioClipPtr clip) {
   if (clip) clips_[clip->name()] = std::move(clip);
 }

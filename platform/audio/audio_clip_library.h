@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/audio/audio_clip.h"
 
@@ -17,6 +18,8 @@ class AudioClipLibrary {
   AudioClipPtr Get(const std::string& name);
   /// Adds a clip made in code, replacing one of the same name.
   void Add(AudioClipPtr clip);
+  /// The names of the sound files under the "sounds" subfolder `folder` (at any depth), sorted.
+  [[nodiscard]] std::vector<std::string> Names(const std::filesystem::path& folder);
 
  private:
   void Index();

@@ -86,7 +86,7 @@ std::vector<AudioMixer::VoiceInfo> AudioMixer::Voices(int channel) const {
     if (voice.channel != channel) continue;
     bool waiting = voice.startFrame > frame_;
     out.push_back({id, voice.clip->name(), waiting ? 0 : voice.position / voice.clip->frequency(), voice.volumeScale,
-                   voice.loop, waiting});
+                   voice.loop, waiting, double(voice.startFrame) / kSampleRate});
   }
   std::sort(out.begin(), out.end(), [](const VoiceInfo& a, const VoiceInfo& b) { return a.voice < b.voice; });
   return out;

@@ -59,6 +59,7 @@ class AudioMixer {
     float volumeScale = 1;
     bool loop = false;
     bool waiting = false;  // scheduled, not started yet
+    double startTime = 0;  // audio clock at which it started or starts
   };
   [[nodiscard]] std::vector<VoiceInfo> Voices(int channel) const;
 

@@ -150,6 +150,7 @@ TEST(AudioClipLibrary, FindsContentSoundsByName) {
     EXPECT_NEAR(clip->length(), 0.1, 1e-9);
     EXPECT_NEAR(clip->Sample(10, 0), 0.5f, 1e-3);
     EXPECT_EQ(AudioClipLibrary::current().Get("missing"), nullptr);
+    EXPECT_EQ(AudioClipLibrary::current().Names("menu"), std::vector<std::string>{"menuBlip"});
     LogCapture log;
     Debug::SetConsoleEnabled(false);
     EXPECT_EQ(AudioClipLibrary::current().Get("broken"), nullptr);

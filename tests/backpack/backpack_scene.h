@@ -27,7 +27,9 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/testing/headless_engine.h"
+#include "presentation/presentation_install.h"
 #include "presentation/sound_manager.h"
+#include "tests/support/sounds_heard.h"
 #include "run/game_manager.h"
 #include "saves/save_manager.h"
 #include "support/pointer_world.h"
@@ -50,7 +52,7 @@ class BackpackScene : public ::testing::Test {
     engine::GameObject* managers = engine::GameObject::Create("Managers");
     run = managers->AddComponent<GameManager>();
     flow = managers->AddComponent<GameFlowManager>();
-    sound = managers->AddComponent<SoundManager>();
+    sound = &SoundsHeard::On(presentation::InstallSoundManager());
     menu = managers->AddComponent<ContextMenuManager>();
     managers->AddComponent<SaveManager>();
 
@@ -177,7 +179,7 @@ class BackpackScene : public ::testing::Test {
   DigitalCursor* cursor = nullptr;
   GameManager* run = nullptr;
   GameFlowManager* flow = nullptr;
-  SoundManager* sound = nullptr;
+  SoundsHeard* sound = nullptr;
   ContextMenuManager* menu = nullptr;
   engine::GameObject* bag = nullptr;
   GridSquare* squares[kWidth][kHeight] = {};

@@ -142,7 +142,7 @@ TEST_F(GridExtensionTest, ALevelOfSpacesThenABlockGrowsTheBagAndCloses) {
   EXPECT_TRUE(levelUp->levelingUp);
   EXPECT_EQ(player->level, 1);
   EXPECT_EQ(levelUp->spacesSaved, 2);
-  EXPECT_EQ(sound->playedSongs, (std::vector<std::string>{"knw_game_level_up_loop"}));
+  EXPECT_EQ(sound->songs(), (std::vector<std::string>{"knw_game_level_up_loop"}));
   engine.RunSeconds(1);
   EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::locked);
   EXPECT_EQ(levelUp->numberToUnlock, 2);

@@ -26,7 +26,7 @@ TEST_F(ItemDragTest, APickedUpItemFollowsThePointerOnTheLatticeAndLandsWhereItIs
   EXPECT_EQ(At(item), (Vector2{3, 2}));
   EXPECT_TRUE(squares[3][2]->containsItem);
   EXPECT_FALSE(run->draggingItem);
-  EXPECT_EQ(std::count(sound->playedSounds.begin(), sound->playedSounds.end(), "pickup"), 1);
+  EXPECT_EQ(sound->Effects("pickup"), 1);
 }
 
 TEST_F(ItemDragTest, DroppingOnATakenSquareSwapsTheTwoItems) {

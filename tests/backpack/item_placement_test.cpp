@@ -130,9 +130,9 @@ TEST_F(ItemPlacementTest, AHeavyItemFallsTwoCellsInOneMoveAndThudsWhenItsGlideLa
   EXPECT_EQ(At(heavy), (Vector2{2, 0}));
   EXPECT_TRUE(squares[2][0]->containsItem);
   EXPECT_FALSE(squares[2][2]->containsItem);
-  EXPECT_EQ(std::count(sound->playedSounds.begin(), sound->playedSounds.end(), "thud"), 0);
+  EXPECT_EQ(sound->Effects("thud"), 0);
   engine.RunSeconds(2.0f / 12 + 0.05f);
-  EXPECT_EQ(std::count(sound->playedSounds.begin(), sound->playedSounds.end(), "thud"), 1);
+  EXPECT_EQ(sound->Effects("thud"), 1);
 }
 
 TEST_F(ItemPlacementTest, AHeavyItemOverALockedOneStays) {
@@ -250,7 +250,7 @@ TEST_F(CombatDropTest, AtLowFrameRatesTheCombatDropStillUsesTheItemOnce) {
   static_cast<engine::HeadlessBackend&>(engine.backend()).SetFrameStep(0.25);
   Release();
   engine.RunFrames(12);
-  EXPECT_EQ(std::count(sound->playedSounds.begin(), sound->playedSounds.end(), "carvingPlay"), 1) << "played once";
+  EXPECT_EQ(sound->Effects("carvingPlay"), 1) << "played once";
   EXPECT_TRUE(item->inGrid);
   EXPECT_EQ(At(item), (Vector2{3, 2}));
 }

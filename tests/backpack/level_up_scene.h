@@ -29,7 +29,9 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/text_label.h"
+#include "presentation/presentation_install.h"
 #include "presentation/sound_manager.h"
+#include "tests/support/sounds_heard.h"
 #include "run/game_manager.h"
 #include "run/run_type_manager.h"
 #include "saves/save_manager.h"
@@ -49,7 +51,7 @@ class LevelUpScene : public ::testing::Test {
     engine::GameObject* managers = engine::GameObject::Create("Managers");
     run = managers->AddComponent<GameManager>();
     managers->AddComponent<GameFlowManager>();
-    sound = managers->AddComponent<SoundManager>();
+    sound = &SoundsHeard::On(presentation::InstallSoundManager());
     managers->AddComponent<SaveManager>();
     runTypes = managers->AddComponent<RunTypeManager>();
     engine::GameObject* corner = engine::GameObject::Create("UpperLeft");
@@ -144,7 +146,7 @@ class LevelUpScene : public ::testing::Test {
   static std::vector<GridBlock*> Blocks() { return GridBlock::allGridBlocks; }
 
   int Played(const std::string& name) const {
-    return int(std::count(sound->playedSounds.begin(), sound->playedSounds.end(), name));
+    return sound->Effects(name);
   }
 
   // ---- the player's hand ----
@@ -175,7 +177,7 @@ class LevelUpScene : public ::testing::Test {
   engine::ScriptedInput input;
   DigitalCursor* cursor = nullptr;
   GameManager* run = nullptr;
-  SoundManager* sound = nullptr;
+  SoundsHeard* sound = nullptr;
   RunTypeManager* runTypes = nullptr;
   std::shared_ptr<Character> hero;
   Player* player = nullptr;

@@ -42,7 +42,7 @@ class CombatLineTest : public PetTest {
     Spawn("Rat", 5);  // the battle lasts while an enemy stands
     flow->battlePhase = Phase::playerTurn;
     engine.RunFrames(1);
-    sound->playedSounds.clear();
+    sound->Clear();
     sword->effectTotals.clear();
   }
 
@@ -59,7 +59,7 @@ class CombatLineTest : public PetTest {
 
   [[nodiscard]] std::vector<engine::Transform*> Line() const { return row->children(); }
   [[nodiscard]] int Played(const std::string& name) const {
-    return static_cast<int>(std::ranges::count(sound->playedSounds, name));
+    return sound->Effects(name);
   }
 
   engine::Transform* heroSpacer = nullptr;

@@ -19,7 +19,9 @@
 #include "platform/render/camera.h"
 #include "platform/core/object_registry.h"
 #include "platform/render/sprite_renderer.h"
+#include "presentation/presentation_install.h"
 #include "presentation/sound_manager.h"
+#include "tests/support/sounds_heard.h"
 #include "support/pointer_world.h"
 
 class PetTest : public EnemyTest {
@@ -36,7 +38,7 @@ class PetTest : public EnemyTest {
     Tagged("ItemParent");
     Tagged("PrimaryCanvas");
     director->inventoryTransform = &engine::GameObject::Create("Inventories")->transform();
-    sound = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    sound = &SoundsHeard::On(presentation::InstallSoundManager());
     player = Player::main;
   }
 
@@ -106,6 +108,6 @@ class PetTest : public EnemyTest {
   engine::ScriptedInput input;
   DigitalCursor* cursor = nullptr;
   engine::Transform* row = nullptr;
-  SoundManager* sound = nullptr;
+  SoundsHeard* sound = nullptr;
   Player* player = nullptr;
 };

@@ -82,7 +82,8 @@ class Usability : public ItemTest {
   /// The one refusal key shown, or "" when the item was accepted.
   std::string Refusal() {
     gameManager->popUps.clear();
-    sounds->playedSounds.clear();
+    SoundManager::main->playingClips.clear();  // each refusal is asked afresh, past the repeat guard
+    sounds->Clear();
     const bool usable = item->CanBeUsedActive(true, item->costs, true, false, nullptr, false, false);
     EXPECT_EQ(usable, gameManager->popUps.empty());
     return gameManager->popUps.empty() ? "" : gameManager->popUps.back();
@@ -122,7 +123,7 @@ TEST_F(Usability, RefusalsComeInTheirOrderEachWithItsKey) {
   condition->explanationKey = "needs /x gold";
   condition->value = 2.5f;
   EXPECT_EQ(Refusal(), "needs 2.5 gold");
-  EXPECT_TRUE(sounds->playedSounds.empty()) << "a failed condition explains itself without a sound";
+  EXPECT_TRUE(sounds->effects().empty()) << "a failed condition explains itself without a sound";
   condition->explanationKey = "x";
   EXPECT_EQ(Refusal(), "gm25");
   player->AP = 0;
@@ -130,7 +131,7 @@ TEST_F(Usability, RefusalsComeInTheirOrderEachWithItsKey) {
   flow->selectedItem = MakeItem({"Shield"});
   item->canBeComboed = false;
   EXPECT_EQ(Refusal(), "gm24");
-  EXPECT_EQ(sounds->playedSounds, std::vector<std::string>{"negative"});
+  EXPECT_EQ(sounds->effects(), std::vector<std::string>{"negative"});
 }
 
 TEST_F(Usability, NoCostInAPouchOrIndirectOnlyIsGm25) {

@@ -10,7 +10,9 @@
 #include "core/langauge_manager.h"
 #include "items/item2.h"
 #include "platform/testing/headless_engine.h"
+#include "presentation/presentation_install.h"
 #include "presentation/sound_manager.h"
+#include "tests/support/sounds_heard.h"
 #include "run/game_manager.h"
 #include "run/run_type_manager.h"
 
@@ -27,7 +29,7 @@ class ItemTest : public ::testing::Test {
     run = engine::GameObject::Create("Run");
     gameManager = run->AddComponent<GameManager>();
     flow = run->AddComponent<GameFlowManager>();
-    sounds = run->AddComponent<SoundManager>();
+    sounds = &SoundsHeard::On(presentation::InstallSoundManager());
     texts = run->AddComponent<LangaugeManager>();
     texts->languageTerms = LanguageTerms{};  // every key reads as itself
     runTypes = run->AddComponent<RunTypeManager>();
@@ -64,11 +66,11 @@ class ItemTest : public ::testing::Test {
     return item;
   }
 
-  engine::HeadlessEngine engine;
+  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};  // the effect bank
   engine::GameObject* run = nullptr;
   GameManager* gameManager = nullptr;
   GameFlowManager* flow = nullptr;
-  SoundManager* sounds = nullptr;
+  SoundsHeard* sounds = nullptr;
   LangaugeManager* texts = nullptr;
   RunTypeManager* runTypes = nullptr;
   Player* player = nullptr;

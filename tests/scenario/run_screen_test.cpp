@@ -22,6 +22,7 @@
 #include "platform/ui/text_label.h"
 #include "presentation/pulse_image.h"
 #include "presentation/sound_manager.h"
+#include "tests/support/sounds_heard.h"
 
 namespace scenario {
 namespace {
@@ -368,10 +369,6 @@ class HeroDeath : public RunScreen {
   static constexpr int kSaveNumber = 7;
 
   static engine::SaveSettings RunSave() { return engine::SaveSettings(Singleton::QuickRunSaveFileName(kSaveNumber)); }
-
-  int Count(const std::vector<std::string>& played, const std::string& name) const {
-    return static_cast<int>(std::ranges::count(played, name));
-  }
 };
 
 TEST_F(HeroDeath, WaitsForTheChainStagesItOnceAndTakesTheIronManSave) {
@@ -381,7 +378,8 @@ TEST_F(HeroDeath, WaitsForTheChainStagesItOnceAndTakesTheIronManSave) {
     Singleton::Instance->ironMan = ironMan;
     Singleton::Instance->saveNumber = kSaveNumber;
     engine::SaveStore::Save("gold", 12, RunSave());
-    SoundManager* sound = SoundManager::main;
+    SoundsHeard* sound = &SoundsHeard::On(*SoundManager::main);
+    sound->Clear();  // the manager outlives the scene, and what it played for the first hero
 
     // The tonic leaves the bag; the buckler is a fragment.
     const engine::Ref<ItemMovement> tonic(Item("Red Tonic"));
@@ -409,9 +407,9 @@ TEST_F(HeroDeath, WaitsForTheChainStagesItOnceAndTakesTheIronManSave) {
     EXPECT_TRUE(Showing(run->fadeOut));
     EXPECT_EQ(State(*run->fadeOut->GetComponent<engine::Animator>()), "fadeIn");
     EXPECT_EQ(State(*run->playerAnimator), "Player_Die");
-    EXPECT_EQ(Count(sound->playedSounds, "player_die"), 1);
-    EXPECT_EQ(Count(sound->playedSongs, "game_over"), 0);
-    ASSERT_TRUE(engine.RunUntil([&] { return Count(sound->playedSongs, "game_over") == 1; }, 3));
+    EXPECT_EQ(sound->Effects("player_die"), 1);
+    EXPECT_EQ(sound->Songs("game_over"), 0);
+    ASSERT_TRUE(engine.RunUntil([&] { return sound->Songs("game_over") == 1; }, 3));
     EXPECT_NEAR(engine::Time::time() - diedAt, 2, 0.05f);
 
     engine.RunSeconds(1);
@@ -420,7 +418,7 @@ TEST_F(HeroDeath, WaitsForTheChainStagesItOnceAndTakesTheIronManSave) {
     EXPECT_TRUE(gone(buckler)) << "and every fragment";
     EXPECT_FALSE(gone(cleaver)) << "the rest of the bag stays";
     EXPECT_EQ(Where(run->inventoryTransform), (Vector3{0, 0, 0})) << "the backpack comes to the middle";
-    EXPECT_EQ(Count(sound->playedSounds, "player_die"), 1) << "the death is staged once";
+    EXPECT_EQ(sound->Effects("player_die"), 1) << "the death is staged once";
     EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::locked);
     if (engine::SaveStore::FileExists(RunSave())) engine::SaveStore::DeleteFile(RunSave());
   }

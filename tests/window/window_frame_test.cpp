@@ -51,7 +51,7 @@ TEST_F(GameWindow, FirstSceneDrawsAPictureInTheWindow) {
     ASSERT_TRUE(window.backend->ok());
     app::RegisterFirstScene();
     engine::SceneManager::LoadScene(app::kFirstScene);
-    window.game->RunFrames(2);
+    window.game->RunSeconds(1.6f);  // the splash logo has faded in
     EXPECT_EQ(window.backend->drawing(), drawing) << "OpenGL 3.3 is there (Mesa under xvfb-run)";
 
     EXPECT_EQ(engine::Screen::width(), 1280);
@@ -62,9 +62,11 @@ TEST_F(GameWindow, FirstSceneDrawsAPictureInTheWindow) {
     EXPECT_EQ(shot->height(), 720);
     std::set<uint32_t> colours;
     for (const Color32& c : shot->rows()) colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
-    EXPECT_GE(colours.size(), 3u) << "background, cells and their edges";
-    // The backpack's middle cell sits at the screen's centre.
-    EXPECT_EQ(shot->GetPixel32(640, 360), (Color32{92, 64, 51, 255}));
+    EXPECT_GE(colours.size(), 3u) << "the backdrop and the logo's colours";
+    // The splash logo, a satchel, is red.
+    const auto rows = shot->rows();
+    const auto red = std::count_if(rows.begin(), rows.end(), [](const Color32& c) { return c.r > c.g + 60 && c.r > c.b + 40; });
+    EXPECT_GT(red, 1000) << "the logo is drawn";
   }
 }
 

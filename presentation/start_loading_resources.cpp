@@ -1,0 +1,7 @@
+#include "presentation/start_loading_resources.h"
+
+#include "presentation/scene_loader.h"
+
+void StartLoadingResources::Start() {
+  if (SceneLoader::main) SceneLoader::main->LoadScene(firstScene);
+}
