@@ -13,6 +13,7 @@
 #include "presentation/presentation_install.h"
 #include "presentation/scene_loader.h"
 #include "publisher/login_manager.h"
+#include "saves/console_wrapper.h"
 
 namespace presentation_test {
 namespace {
@@ -87,6 +88,20 @@ TEST_F(SceneLoading, TheFirstLoadShowsTheLogoForTwoSecondsAndTheTipForThree) {
   EXPECT_FALSE(Shown(loader->tip));
   EXPECT_EQ(ActiveScene(), "Alpha");
   EXPECT_TRUE(SceneLoader::isStart);
+}
+
+TEST_F(SceneLoading, ALoadAskedForWhileASaveIsWrittenEndsOnceTheQueueIsEmpty) {
+  ConsoleWrapper& saves = ConsoleWrapper::Instance();
+  saves.SetSimpleSave(true);  // the queue goes into the stored settings, 3 s after the write
+  saves.SaveFileAsync("slot", "run", "a run");
+  loader->LoadScene("Alpha");
+  engine.RunSeconds(2);
+  EXPECT_TRUE(saves.SaveInProgress());
+  EXPECT_TRUE(loader->IsLoading());
+  EXPECT_NE(ActiveScene(), "Alpha");
+  ASSERT_TRUE(engine.RunUntil([&] { return !saves.SaveInProgress(); }, 3));
+  ASSERT_TRUE(engine.RunUntil([&] { return !loader->IsLoading(); }, 1));
+  EXPECT_EQ(ActiveScene(), "Alpha");
 }
 
 TEST_F(SceneLoading, TheCallersConditionHoldsTheLoadAndTheCallbackRunsAfter) {
