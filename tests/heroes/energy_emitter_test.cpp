@@ -19,7 +19,9 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/text_label.h"
+#include "presentation/presentation_install.h"
 #include "presentation/sound_manager.h"
+#include "tests/support/sounds_heard.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ class EnergyEmitterTest : public ::testing::Test {
  protected:
   EnergyEmitterTest() {
     flow = engine::GameObject::Create("GameFlowManager")->AddComponent<GameFlowManager>();
-    sounds = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    sounds = &SoundsHeard::On(presentation::InstallSoundManager());
     circuit = engine::GameObject::Create("VE8Manager")->AddComponent<VE8Manager>();
     engine::GameObject* ball = engine::Templates::Create("TestEnergyBall");
     ball->AddComponent<EnergyBall>();
@@ -111,7 +113,7 @@ class EnergyEmitterTest : public ::testing::Test {
 
   engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
   GameFlowManager* flow = nullptr;
-  SoundManager* sounds = nullptr;
+  SoundsHeard* sounds = nullptr;
   VE8Manager* circuit = nullptr;
 };
 
@@ -237,7 +239,8 @@ TEST_F(EnergyEmitterTest, HeatReachesItsMaximumOnTheTenthPassAndOverheatsOnTheEl
     EXPECT_EQ(text->activeSelf(), pass >= 10) << "pass " << pass;
   }
   EXPECT_EQ(label->text(), "overHeat");
-  EXPECT_EQ(sounds->playedSounds.back(), "overheat");
+  ASSERT_FALSE(sounds->effects().empty());
+  EXPECT_EQ(sounds->effects().back(), "overheat");
   Clear();
   emitter->ResetHeat();
   EXPECT_EQ(emitter->currentHeat, 0);
@@ -258,8 +261,7 @@ TEST_F(EnergyEmitterTest, MaxHeatZeroShowsNothingAndNeverQueuesOnOverheat) {
   }
   EXPECT_EQ(Queued(Trigger::onOverheat), 0u);
   EXPECT_FALSE(text->activeSelf());
-  EXPECT_TRUE(sounds->playedSounds.empty() ||
-              std::find(sounds->playedSounds.begin(), sounds->playedSounds.end(), "overheat") == sounds->playedSounds.end());
+  EXPECT_EQ(sounds->Effects("overheat"), 0);
 }
 
 TEST_F(EnergyEmitterTest, ChargeUseLimitsCountPerBall) {
