@@ -9,6 +9,7 @@
 #include "combat/player.h"
 #include "combat/status.h"
 #include "core/singleton.h"
+#include "heroes/zodo.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "run/game_manager.h"
@@ -88,12 +89,15 @@ void BattleHarness::ApplyHero() {
   }
   hero->SetBagSize();
   hero->SpawnObjects();
+  // The deck hero's carvings wait in the draw pile, hidden, until a battle draws them.
+  if (Zodo::main) Zodo::main->SpawnVuzi();
 }
 
 void BattleHarness::PlaceLooseItemsInBag() {
   const std::vector<GridSquare*> squares = SquaresInReadingOrder();
   for (ItemMovement* item : std::vector(ItemMovement::allItems)) {
     if (item->inGrid || item->returnsToOutOfInventoryPosition || !item->moveToItemTransform) continue;
+    if (Zodo::main && Zodo::main->CardIsOwned(item->gameObject())) continue;  // the deck's carvings
     if (!PlaceInFirstFreeSpot(*item, squares)) {
       engine::Debug::LogWarning("No room in the bag for " + item->gameObject().name + "; it stays beside the bag");
     }

@@ -28,6 +28,7 @@
 #include "core/singleton.h"
 #include "frontend/player_stat_tracking.h"
 #include "frontend/tutorial_manager.h"
+#include "heroes/carving_deck_install.h"
 #include "heroes/debug_item_manager.h"
 #include "heroes/item_part_templates.h"
 #include "heroes/ui_carving_spacer.h"
@@ -300,6 +301,7 @@ void BuildGameScene() {
   BuildEnergyCircuitTemplates(*managers->GetComponent<VE8Manager>(), run, *damageTemplate);
   run_screen::Install(run);
   ItemPartTemplates::Install(run, *managers->GetComponent<GameFlowManager>());
+  CarvingDeckInstall::Install(*managers->GetComponent<Zodo>());
   BuildButtons(run);
   // Pets keep their masters here and their own backpacks in the backpack half, beside the hero's.
   GameObject::Create("PetMasters")->tag = "PetMasters";

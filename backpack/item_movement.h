@@ -26,6 +26,7 @@ class SpriteRenderer;
 }  // namespace engine
 class GameFlowManager;
 class GameManager;
+class Carving;
 class GridObject;
 class Item2;
 class ItemMovementManager;
@@ -183,6 +184,10 @@ class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler>,
   engine::Coroutine StartDragWithoutChecks();
   engine::Coroutine StopDrag();
   engine::Coroutine StopDragInCombat();
+  /// A carving's moment in the grid during the combat drop ends: its cells and flag come back.
+  engine::Coroutine EndProvisionalPlacement(bool wasInGrid, std::vector<engine::Vector2Int> cells, bool keepCells);
+  /// A carving dropped acceptably is played: counted, paid, and its summoning triggers queued.
+  void PlayCarving(Carving& carving);
   void EndDrag();
   void MoveToMouse(bool& wasMoved, engine::Vector2& roundedPos);
   void Rotate(float angle);

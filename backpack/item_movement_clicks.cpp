@@ -188,8 +188,8 @@ void ItemMovement::ClickOrPress() {
     if (Zodo::main && !run->IsConsideringCurseReplacement() && selected) {
       menu->ClearState();
       returnsToOutOfInventoryPosition = false;
-      Zodo::main->undrawn.emplace_back(&gameObject());
       StopAllMovements();
+      Zodo::main->AddNewCarvingToUndrawn(gameObject());
     }
     return;
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backpack/connection_manager.h"
 #include "backpack/grid_object.h"
 #include "backpack/grid_square.h"
 #include "backpack/item_movement.h"
@@ -23,6 +24,7 @@
 #include "heroes/special_item_cleansing_flame.h"
 #include "heroes/specific_condition_to_use.h"
 #include "heroes/ve8_manager.h"
+#include "heroes/zodo.h"
 #include "items/item2.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
@@ -517,6 +519,18 @@ engine::Coroutine ItemMovement::StopDragInCombat() {
     }
   }
   Carving* carving = GetComponent<Carving>();
+  if (carving) {
+    // Placed for a moment, so that the summoning's price is read from the mana network it would join.
+    GetGridObject();
+    const bool wasInGrid = inGrid;
+    std::vector<engine::Vector2Int> cells = gridObject->GetGridPositions();
+    inGrid = true;
+    gridObject->SnapToGrid();
+    if (ConnectionManager::main) ConnectionManager::main->FindManaNetworks();
+    lockUse = true;
+    const bool keepCells = int(grids.size()) == spacesNeeded && myItem->CheckForStatusEffect(ItemStatus::canBePlayedOverOtherItems);
+    StartCoroutine(EndProvisionalPlacement(wasInGrid, std::move(cells), keepCells));
+  }
 
   co_await engine::NextFrame();
   co_await engine::NextFrame();
@@ -543,14 +557,19 @@ engine::Coroutine ItemMovement::StopDragInCombat() {
   transform().SetLocalPosition({local.x, local.y, -0.05f});
   if (mousePreview) mousePreview->SetLocalPosition({0, 0, 0});
   if (mousePreviewRenderer) mousePreviewRenderer->SetEnabled(true);
+  if (carving) carving->RemoveUI();
   AddToGrid(false);
   if (flow) flow->CheckConstants();
+  if (run && spriteRenderer) {
+    run->AddParticles(transform().position() + Vector3{0, 0, 1}, spriteRenderer.get(), run->carvingSummonParticles.get());
+  }
 
   if (carving) {
-    carving->myUIlocation = {};
-    Item2::DetractCosts(*myItem, carving->summoningCosts);
-    for (Trigger t : {Trigger::onSummonCarvingEarly, Trigger::onSummonCarving, Trigger::onSummonCarvingLate}) {
-      if (flow) flow->ConsiderAllEffectsPublic(t, myItem.get(), {}, true, false);
+    PlayCarving(*carving);
+    // The drop is over: the battle's usual phase returns, as after any other combat drop.
+    if (run) {
+      run->inSpecialReorg = false;
+      run->inventoryPhase = Phase::locked;
     }
     co_return;
   }
@@ -574,6 +593,41 @@ engine::Coroutine ItemMovement::StopDragInCombat() {
     transform().SetEulerAngles(startRotation);
     co_await engine::WaitForFixedUpdate();
     if (myItem && !myItem->destroyed) AddToGrid(false);
+  }
+}
+
+engine::Coroutine ItemMovement::EndProvisionalPlacement(bool wasInGrid, std::vector<engine::Vector2Int> cells, bool keepCells) {
+  co_await engine::WaitForEndOfFrame();
+  co_await engine::WaitForFixedUpdate();
+  GetGridObject();
+  // The moment's cells leave the index before the remembered list returns; cleared afterwards
+  // they would stay registered under an item that is no longer there.
+  if (!keepCells) {
+    gridObject->ClearGridPositions();
+    gridObject->GetGridPositions() = std::move(cells);
+  }
+  inGrid = wasInGrid;
+  lockUse = false;
+}
+
+void ItemMovement::PlayCarving(Carving& carving) {
+  GameFlowManager* flow = GameFlowManager::main;
+  if (flow) flow->AddCombatStat(GameFlowManager::CombatStat::Type::carvingsUsed, 1, myItem.get());
+  Item2::DetractCosts(*myItem, carving.summoningCosts);
+  if (Player* hero = Player::main) {
+    if (hero->itemToInteractWith && spriteRenderer) hero->itemToInteractWith->sprite = spriteRenderer->sprite;
+    if (hero->animator) hero->animator->Play("Player_UseItem");
+  }
+  for (Trigger t : {Trigger::onSummonCarvingEarly, Trigger::onSummonCarving, Trigger::onSummonCarvingLate}) {
+    if (flow) flow->ConsiderAllEffectsPublic(t, myItem.get(), {}, true, false);
+  }
+  Zodo* deck = Zodo::main;
+  if (!deck) return;
+  deck->ShowDamageValue();
+  // The reverse hourglass turns once the hand is played out, and brings one more carving.
+  if (deck->GetCarvingsInHandNotPlayed().empty() && Item2::GetItemStatusEffectBool(ItemStatus::reverseHourglass) &&
+      Item2::UseAllItemsIndirectWithStatusEffect(ItemStatus::reverseHourglass, nullptr)) {
+    deck->DrawCarvingsFromUndrawn(1);
   }
 }
 

@@ -1,7 +1,6 @@
 // CardTemplateReader: the card templates from their authored files.
 #include "cards/card_template_reader.h"
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -11,11 +10,8 @@
 #include "core/highlight_text.h"
 #include "core/pixel_art_sprites.h"
 #include "frontend/simple_hover_text.h"
-#include "platform/core/application.h"
-#include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "platform/json/json.h"
-#include "platform/storage/files.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_template_reader.h"
@@ -185,30 +181,4 @@ const Ui::Readers& CardReaders() {
 
 }  // namespace
 
-void CardTemplateReader::RegisterAll() {
-  const std::filesystem::path folder = engine::Application::contentPath() / "cards";
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.path().extension() != ".json") continue;
-    const std::string name = entry.path().stem().string();
-    if (engine::Templates::Has(name)) continue;
-    // Read when first used, from the running engine's content folder.
-    engine::Templates::Register(name, [name](GameObject& root) {
-      const std::filesystem::path file = engine::Application::contentPath() / "cards" / (name + ".json");
-      std::string why;
-      const std::optional<std::string> text = engine::File::ReadAllText(file);
-      std::optional<OrderedJson> document = text ? engine::JsonText::Parse(*text, &why) : std::nullopt;
-      if (!text) why = "cannot be read";
-      if (!document) {
-        engine::Debug::LogError("card template " + file.string() + " skipped: " + why);
-        return;
-      }
-      try {
-        Ui::Read(*document, root, CardReaders());
-      } catch (const std::exception& e) {
-        engine::Debug::LogError("card template " + file.string() + " skipped: " + e.what());
-      }
-    });
-  }
-  if (error) engine::Debug::LogError("card templates: cannot list " + folder.string());
-}
+void CardTemplateReader::RegisterAll() { Ui::RegisterFolder("cards", CardReaders); }

@@ -7,6 +7,7 @@
 
 #include "heroes/character.h"
 #include "items/item2.h"
+#include "items/record_copy.h"
 #include "platform/core/component.h"
 
 class CustomDescriptions : public engine::Cloneable<CustomDescriptions> {
@@ -36,4 +37,11 @@ class CustomDescriptions : public engine::Cloneable<CustomDescriptions> {
 
   std::string flavorTextKey;
   std::vector<Description> descriptions;
+
+  /// A copy owns its lines' triggers.
+  [[nodiscard]] std::unique_ptr<engine::Component> Clone() const override {
+    auto copy = Cloneable::Clone();
+    for (Description& line : static_cast<CustomDescriptions&>(*copy).descriptions) line.trigger = RecordCopy::Copy(line.trigger);
+    return copy;
+  }
 };

@@ -6,6 +6,8 @@
 
 #include "combat/status_effect_type_names.h"
 #include "heroes/authored_enum.h"
+#include "heroes/curse.h"
+#include "heroes/custom_descriptions.h"
 #include "heroes/energy_emitter.h"
 #include "heroes/item_sprite_changer.h"
 #include "heroes/special_item_cram.h"
@@ -71,4 +73,14 @@ struct EnumNames<EnergyEmitter::EnergyValueType> {
 template <>
 struct EnumNames<SpecialItemCram::Type> {
   static constexpr std::array<std::string_view, 2> names{"piston", "bouncer"};
+};
+
+template <>
+struct EnumNames<Curse::Type> {
+  static constexpr std::array<std::string_view, 2> names{"Curse", "Blessing"};
+};
+
+template <>
+struct EnumNames<CustomDescriptions::Description::ValueType> {
+  static constexpr std::array<std::string_view, 2> names{"integer", "numberOfInvincbleHitsTaken"};
 };

@@ -20,6 +20,8 @@
 #include "heroes/authored_enum.h"
 #include "heroes/authored_fields.h"
 #include "heroes/carving.h"
+#include "heroes/curse.h"
+#include "heroes/custom_descriptions.h"
 #include "heroes/energy_emitter.h"
 #include "heroes/item2_enum_names.h"
 #include "heroes/item_part_templates.h"
@@ -290,6 +292,8 @@ struct HeroComponents {
   std::optional<ManaStone> manaStone;
   std::optional<PetItem2> petItem;
   std::optional<Carving> carving;
+  std::optional<Curse> curse;
+  std::optional<CustomDescriptions> customDescriptions;
   std::optional<EnergyEmitter> energyEmitter;
   std::optional<PetEffect> petEffect;
   std::optional<ItemPouch> itemPouch;
@@ -328,6 +332,36 @@ HeroComponents ReadHeroComponents(Fields& fields) {
     Fields carvingFields(json);
     carvingFields.ReadRecords("summoningCosts", carving.summoningCosts, ReadCost);
     carvingFields.Done();
+  });
+  fields.With("curse", [&](const OrderedJson& json) {
+    Curse& curse = read.curse.emplace();
+    Fields curseFields(json);
+    curseFields.Read("type", curse.type);
+    curseFields.Read("size", curse.size);
+    curseFields.Read("difficulty", curse.difficulty);
+    curseFields.Done();
+  });
+  fields.With("customDescriptions", [&](const OrderedJson& json) {
+    CustomDescriptions& custom = read.customDescriptions.emplace();
+    Fields customFields(json);
+    customFields.Read("flavorTextKey", custom.flavorTextKey);
+    customFields.With("descriptions", [&](const OrderedJson& list) {
+      Fields::Each(list, [&](const OrderedJson& entry, size_t) {
+        CustomDescriptions::Description& line = custom.descriptions.emplace_back();
+        Fields lineFields(entry);
+        lineFields.With("trigger", [&](const OrderedJson& value) { line.trigger = ReadTrigger(value); });
+        lineFields.ReadEnums("validForCharacters", line.validForCharacters);
+        lineFields.Read("triggerToOverrideName", line.triggerToOverrideName);
+        lineFields.Read("triggerName", line.triggerName);
+        lineFields.Read("description", line.description);
+        lineFields.Read("valueType", line.valueType);
+        lineFields.Read("value", line.value);
+        lineFields.Read("requireCertainRotation", line.requireCertainRotation);
+        lineFields.Read("zRotation", line.zRotation);
+        lineFields.Done();
+      });
+    });
+    customFields.Done();
   });
   fields.With("energyEmitter", [&](const OrderedJson& json) {
     EnergyEmitter& emitter = read.energyEmitter.emplace();
@@ -442,6 +476,8 @@ void AddHeroComponents(const HeroComponents& read, engine::GameObject& root, Ite
     item.petItem = pet;
   }
   if (read.carving) root.AddComponent<Carving>(*read.carving);
+  if (read.curse) root.AddComponent<Curse>(*read.curse);
+  if (read.customDescriptions) root.AddComponent<CustomDescriptions>(*read.customDescriptions);
   if (read.energyEmitter) item.energyEmitter = root.AddComponent<EnergyEmitter>(*read.energyEmitter);
   if (read.petEffect) root.AddComponent<PetEffect>(*read.petEffect);
   if (read.stackable) {

@@ -425,6 +425,15 @@ class GameManager : public engine::Cloneable<GameManager> {
   void ChangeCurse(int) {}
   /// The choice dialog over the items, titled `name`; the player must pick one.
   void OpenSelectItemDialogue(const std::string&, const std::vector<Item2*>&) {}
+  /// The luck-based rarity roll; `gotLucky` tells whether luck raised it.
+  [[nodiscard]] Item2::Rarity ChooseRarity(bool& gotLucky, int, bool) {
+    gotLucky = false;
+    return Item2::Rarity::Common;
+  }
+  /// The lucky message following the item, when the roll was lucky.
+  void ShowGotLucky(Item2&, bool) {}
+  /// The event waits for the player to choose an item.
+  void BeginSelectPeriod(EventButton*, bool) {}
   void StartLimitedItemGetPeriod() {}
   /// Starts the free reorganisation of the backpack again.
   void StartReorganization() {}

@@ -353,7 +353,7 @@ void GameManager::OnClickShowOrHideCarving() {
     if (auto* replacement = btnShowOrHideCarvingn->GetComponentInChildren<ReplacementText>(true)) replacement->key = key;
   }
   if (Zodo::main) {
-    for (const engine::Ref<engine::GameObject>& carving : Zodo::main->hand) {
+    for (const engine::Ref<engine::GameObject>& carving : Zodo::main->drawnCarvings) {
       const auto* movement = carving ? carving->GetComponent<ItemMovement>() : nullptr;
       if (movement && !movement->inGrid) carving->SetActive(show);
     }

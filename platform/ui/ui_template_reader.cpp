@@ -2,10 +2,15 @@
 #include "platform/ui/ui_template_reader.h"
 
 #include <array>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/core/application.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/templates.h"
+#include "platform/storage/files.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -213,6 +218,34 @@ GameObject& Find(GameObject& root, std::string_view path) {
   Transform* found = root.transform().Find(path);
   if (!found) throw std::invalid_argument("no object \"" + std::string(path) + "\" in " + root.name);
   return found->gameObject();
+}
+
+void RegisterFolder(std::string_view folder, const Readers& (*readers)()) {
+  const std::filesystem::path files = Application::contentPath() / folder;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(files, error)) {
+    if (entry.path().extension() != ".json") continue;
+    const std::string name = entry.path().stem().string();
+    if (Templates::Has(name)) continue;
+    // Read from the running engine's content folder when first used.
+    Templates::Register(name, [folder = std::string(folder), name, readers](GameObject& root) {
+      const std::filesystem::path file = Application::contentPath() / folder / (name + ".json");
+      std::string why;
+      const std::optional<std::string> text = File::ReadAllText(file);
+      std::optional<OrderedJson> document = text ? JsonText::Parse(*text, &why) : std::nullopt;
+      if (!text) why = "cannot be read";
+      if (!document) {
+        Debug::LogError("template " + file.string() + " skipped: " + why);
+        return;
+      }
+      try {
+        Read(*document, root, readers());
+      } catch (const std::exception& e) {
+        Debug::LogError("template " + file.string() + " skipped: " + e.what());
+      }
+    });
+  }
+  if (error) Debug::LogError("templates: cannot list " + files.string());
 }
 
 }  // namespace engine::UiTemplateReader

@@ -48,5 +48,10 @@ void Read(const OrderedJson& node, GameObject& root, const Readers& readers);
 /// The object at a path below `root` ("" is the root itself); throws when there is none.
 GameObject& Find(GameObject& root, std::string_view path);
 
+/// Registers a template builder for each ".json" file of the shipped content's `folder`, named
+/// after the file ("Card.json" is the template "Card"). A file is read when its template is first
+/// used; one that cannot be read or is refused is logged with its path and builds nothing.
+void RegisterFolder(std::string_view folder, const Readers& (*readers)());
+
 }  // namespace UiTemplateReader
 }  // namespace engine

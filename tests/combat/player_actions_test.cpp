@@ -334,7 +334,7 @@ TEST_F(PlayerActionsTest, ClearingCarvingsNeedsTheFullClearCost) {
   auto* buttons = engine::GameObject::Create("Buttons")->AddComponent<ActionButtonManager>();
   auto* deck = engine::GameObject::Create("Zodo")->AddComponent<Zodo>();
   Item2* carving = ItemWith(ItemStatus::conductive);
-  deck->hand.emplace_back(&carving->gameObject());
+  deck->drawnCarvings.emplace_back(&carving->gameObject());
   engine.RunFrames(1);
 
   hero->AP = 0;

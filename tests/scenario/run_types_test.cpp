@@ -48,9 +48,9 @@ TEST_F(RunTypes, AnHeirloomRunMakesItsItemsRaisesTheHeroesHealthAndShowsItsTitle
   // The carving was made with the rest and joins the undrawn pile once it has been on show.
   engine::GameObject* owl = Live("Owl Carving");
   ASSERT_NE(owl, nullptr);
-  EXPECT_EQ(std::count(Zodo::main->undrawn.begin(), Zodo::main->undrawn.end(), engine::Ref<engine::GameObject>(owl)), 0);
+  EXPECT_EQ(std::count(Zodo::main->undrawnCarvings.begin(), Zodo::main->undrawnCarvings.end(), engine::Ref<engine::GameObject>(owl)), 0);
   engine.RunSeconds(2);
-  EXPECT_EQ(std::count(Zodo::main->undrawn.begin(), Zodo::main->undrawn.end(), engine::Ref<engine::GameObject>(owl)), 1);
+  EXPECT_EQ(std::count(Zodo::main->undrawnCarvings.begin(), Zodo::main->undrawnCarvings.end(), engine::Ref<engine::GameObject>(owl)), 1);
   EXPECT_FALSE(owl->activeSelf());
 }
 
