@@ -18,6 +18,7 @@
 #include "dungeon/dungeon_player.h"
 #include "frontend/player_stat_tracking.h"
 #include "frontend/tutorial_manager.h"
+#include "heroes/zodo.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
 #include "platform/render/sprite_renderer.h"
@@ -211,6 +212,12 @@ engine::Coroutine SaveManager::Load(int num) {
     run->CreatePopUp(LangaugeManager::main ? LangaugeManager::main->GetTextByKey("gm40") : "gm40");
     if (engine::GameObject* items = engine::GameObject::FindWithTag("ItemParent")) run->itemsParent = &items->transform();
     run->ChangeCurse(0);
+  }
+  // The carvings came back as items: the deck takes them all into its draw pile.
+  if (Zodo::main) {
+    if (global) global->loadSave = true;
+    Zodo::main->SpawnVuzi();
+    Zodo::main->AssignAllCardsAfterLoad();
   }
   co_await engine::WaitForSeconds(0.25f);
 

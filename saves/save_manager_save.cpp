@@ -15,6 +15,7 @@
 #include "frontend/player_stat_tracking.h"
 #include "frontend/tutorial_manager.h"
 #include "heroes/ve8_manager.h"
+#include "heroes/zodo.h"
 #include "items/value_changer.h"
 #include "items/value_changer_ex.h"
 #include "platform/core/log.h"
@@ -68,6 +69,8 @@ engine::Coroutine SaveManager::Save(DungeonEvent*, std::string text) {
   ItemPouch::SyncAllItemsInsideList();
   ItemPouch::CloseAllPouches();
   ItemPouch::SetAllItemsToPouchParent();
+  // The deck's extra interface stands under the backpack but is not part of it.
+  if (Zodo::main) Zodo::main->RemoveVuziUI();
   co_await engine::WaitForSeconds(0.5f);
 
   ValueChanger::ResetAllValueChangesForSaving();
@@ -77,6 +80,7 @@ engine::Coroutine SaveManager::Save(DungeonEvent*, std::string text) {
   if (auto* stats = playerStatTracker ? playerStatTracker->GetComponent<PlayerStatTracking>() : nullptr)
     stats->gamesSavedandLoaded.push_back(std::string(run_save::kSavedMark) + run_save::LocalDateTimeText());
   const bool flushed = WriteRunFile();
+  if (Zodo::main && player && player->characterName == Character::CharacterName::Zodo) Zodo::main->SetupVuziUI();
   co_await engine::WaitForEndOfFrame();
 
   isUnstableState = false;

@@ -5,7 +5,11 @@
 #include "backpack/grid_square.h"
 #include "battle_scene.h"
 #include "heroes/carving.h"
+#include "core/singleton.h"
 #include "heroes/zodo.h"
+#include "platform/input/key_code.h"
+#include "publisher/sdk_runtime_data.h"
+#include "saves/save_manager.h"
 
 namespace scenario {
 namespace {
@@ -127,6 +131,37 @@ TEST_F(ZodoBattle, DrawsPlaysClearsAndDiscardsCarvingsAndWins) {
   EXPECT_TRUE(harness->Won());
   engine.RunSeconds(2);
   EXPECT_EQ(Piles(), (std::vector<size_t>{8, 0, 0, 0})) << "after the battle every carving is back in the draw pile";
+}
+
+TEST_F(ZodoBattle, ARunSavedAndLoadedMidFloorKeepsEveryCarvingInTheDrawPile) {
+  SDKRuntimeData::id = "4471";
+  Open({Character::CharacterName::Zodo, {"Rat"}});
+  SaveManager* saves = SaveManager::main;
+  ASSERT_NE(saves, nullptr);
+  const size_t deckSize = Deck().undrawnCarvings.size();
+  const auto extraInterfaces = [] {
+    size_t found = 0;
+    for (engine::Transform* child : engine::GameObject::FindWithTag("Inventory")->transform().children()) {
+      if (child->gameObject().name == "VuziAdditionalUI") ++found;
+    }
+    return found;
+  };
+  ASSERT_EQ(extraInterfaces(), 1u);
+
+  input.PressKey(engine::KeyCode::S);
+  engine.RunFrames(1);
+  input.ReleaseKey(engine::KeyCode::S);
+  ASSERT_TRUE(engine.RunUntil([&] { return !saves->isPreparingSave && !saves->isSavingOrLoading; }, 5));
+  EXPECT_EQ(extraInterfaces(), 1u) << "the interface comes back after the save";
+
+  saves->StartCoroutine(saves->Load(Singleton::Instance->saveNumber));
+  engine.RunFrames(1);
+  ASSERT_TRUE(engine.RunUntil([&] { return !saves->isSavingOrLoading; }, 5));
+  engine.RunSeconds(1);
+  EXPECT_EQ(Piles(), (std::vector<size_t>{deckSize, 0, 0, 0})) << "every carving is in the draw pile, none twice";
+  EXPECT_EQ(extraInterfaces(), 1u);
+  for (const auto& card : Deck().undrawnCarvings) EXPECT_FALSE(card->activeSelf()) << "and waits hidden there";
+  SDKRuntimeData::id.clear();
 }
 
 }  // namespace
