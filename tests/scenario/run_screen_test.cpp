@@ -6,6 +6,7 @@
 // cursor, and the hero's death is staged once.
 #include <filesystem>
 
+#include "backpack/grid_square.h"
 #include "battle_scene.h"
 #include "practice_items.h"
 #include "core/digital_cursor.h"
@@ -186,15 +187,20 @@ TEST_F(RunScreen, TheBottomBarLabelsTheButtonsItShowsAndEndsTheTurnOnlyInBattle)
 
 TEST_F(RunScreen, ZodosButtonHidesAndShowsTheDrawnCarvingsOutsideTheBag) {
   Open({Character::CharacterName::Zodo, {"Rat"}});
-  // Two carvings drawn into the hand; one is laid beside the bag.
-  const engine::Ref<ItemMovement> beside(Item("Fang Carving"));
-  const engine::Ref<ItemMovement> inBag(Item("Bark Carving"));
-  for (const auto& carving : {beside, inBag}) Zodo::main->AddCarving(carving->gameObject());
-  DragAndDrop(At(*beside), {-6, 1});
-  ASSERT_FALSE(beside->inGrid);
-  ASSERT_TRUE(inBag->inGrid);
   ClickButton(*harness->startBattleButton);
   ASSERT_TRUE(RunUntilPlayerTurn(1));
+  engine.RunSeconds(1);  // the hand is drawn into the strip beside the bag
+  // One carving of the hand is played into the bag; another hangs beside it.
+  const std::vector<engine::GameObject*> hand = Zodo::main->GetCarvingsInHandNotPlayed();
+  ASSERT_GE(hand.size(), 2u);
+  const engine::Ref<ItemMovement> inBag(hand[0]->GetComponent<ItemMovement>());
+  const engine::Ref<ItemMovement> beside(hand[1]->GetComponent<ItemMovement>());
+  const auto free = std::find_if(GridSquare::allGrids.begin(), GridSquare::allGrids.end(),
+                                 [](const GridSquare* square) { return !square->containsItem; });
+  ASSERT_NE(free, GridSquare::allGrids.end());
+  DragAndDrop(At(*inBag), Vector2((*free)->transform().position()));
+  ASSERT_FALSE(beside->inGrid);
+  ASSERT_TRUE(inBag->inGrid);
   ASSERT_TRUE(Showing(run->btnShowOrHideCarvingn)) << "Zodo's button comes with the end-turn button";
   const LangaugeManager& language = *LangaugeManager::main;
 
