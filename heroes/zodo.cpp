@@ -286,6 +286,8 @@ void Zodo::AssignAllCardsAfterLoad() {
     const std::vector<engine::Transform*> children = parent->transform().children();
     for (engine::Transform* child : children) {
       engine::GameObject& object = child->gameObject();
+      // The bag's own items stay where they lie; set-aside ones come back, parked.
+      if (object.activeSelf() && !IsCarving(object)) continue;
       object.transform().SetPosition(kParked);
       object.SetActive(true);
       if (IsCarving(object)) undrawnCarvings.emplace_back(&object);

@@ -214,8 +214,8 @@ engine::Coroutine SaveManager::Load(int num) {
     run->ChangeCurse(0);
   }
   // The carvings came back as items: the deck takes them all into its draw pile.
-  if (Zodo::main) {
-    if (global) global->loadSave = true;
+  if (Zodo::main && global && global->character == Character::CharacterName::Zodo) {
+    global->loadSave = true;
     Zodo::main->SpawnVuzi();
     Zodo::main->AssignAllCardsAfterLoad();
   }

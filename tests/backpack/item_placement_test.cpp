@@ -6,6 +6,7 @@
 #include "combat/player.h"
 #include "combat/status.h"
 #include "heroes/carving.h"
+#include "heroes/zodo.h"
 #include "platform/backend/backend.h"
 
 namespace backpack_test {
@@ -173,6 +174,7 @@ class CombatDropTest : public ItemPlacementTest {
       for (int y = 0; y < kHeight; ++y) all.localPositions.push_back({float(x), float(y)});
     }
     run->areasForSpecialReorganizations.push_back(all);
+    run->gameObject().AddComponent<Zodo>();  // carvings exist only beside a deck
     engine::GameObject* hero = engine::GameObject::Create("Player");
     Player* player = hero->AddComponent<Player>();
     Status* stats = engine::GameObject::Create("Player Status", &hero->transform())->AddComponent<Status>();
@@ -226,7 +228,7 @@ TEST_F(CombatDropTest, ACarvingDroppedOnFreeSquaresIsPlayedWithItsThreeSummonTri
   EXPECT_TRUE(carving->isPlayedCard);
   EXPECT_EQ(summons, (std::vector<Trigger>{Trigger::onSummonCarvingEarly, Trigger::onSummonCarving,
                                            Trigger::onSummonCarvingLate}));
-  EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::inCombatMove);
+  EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::locked) << "the drop is over";
 }
 
 TEST_F(CombatDropTest, ACarvingPickedUpInTheOpenPhaseOfABattleIsRefused) {

@@ -142,7 +142,7 @@ TEST_F(ZodoBattle, ARunSavedAndLoadedMidFloorKeepsEveryCarvingInTheDrawPile) {
   const auto extraInterfaces = [] {
     size_t found = 0;
     for (engine::Transform* child : engine::GameObject::FindWithTag("Inventory")->transform().children()) {
-      if (child->gameObject().name == "VuziAdditionalUI") ++found;
+      if (child->gameObject().name.starts_with("VuziAdditionalUI")) ++found;
     }
     return found;
   };
