@@ -107,6 +107,7 @@ void BattleHarness::PlaceLooseItemsInBag() {
 void BattleHarness::PlaceEnemies() {
   // Each new enemy is placed left of those already standing, so the line is spawned right to left.
   std::vector<engine::Ref<Enemy>> placed;
+  engine::Transform* heroParent = Player::main ? Player::main->transform().parent() : nullptr;
   for (auto name = lineup.enemies.rbegin(); name != lineup.enemies.rend(); ++name) {
     const engine::GameObject* original = engine::Templates::Get(*name);
     Enemy* enemy = original ? original->GetComponent<Enemy>() : nullptr;
@@ -114,7 +115,7 @@ void BattleHarness::PlaceEnemies() {
       engine::Debug::LogError("No enemy template named " + *name);
       continue;
     }
-    Enemy* copy = engine::Instantiate(*enemy, engine::Vector3::zero(), 0);
+    Enemy* copy = engine::Instantiate(*enemy, engine::Vector3::zero(), 0, heroParent);
     copy->gameObject().name = *name;
     Enemy::SetEnemyPosition(*copy);
     placed.emplace(placed.begin(), copy);

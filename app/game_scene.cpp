@@ -194,13 +194,16 @@ GameObject* SpacerTemplate() {
 }
 
 /// The hero on the line: its figure (which walks to the hero's slot and may be dragged along the
-/// line), its status display, action points and experience line.
+/// line), its status display, action points and experience line. The hero stands under the
+/// battle's world object, where the enemies and pets are made too: effects on all enemies find
+/// their targets among the hero's parent's children.
 void BuildHero(GameManager& run, GameObject& cellTemplate, GameObject& spacerTemplate, const Canvases& canvases,
                GameObject& effectTemplate, GameObject& damageTemplate) {
   const engine::SpritePtr cellSprite = FramedSprite(16, 16, {92, 64, 51, 255}, {58, 38, 30, 255}, kTexelsPerCell);
   const engine::SpritePtr figureSprite = FramedSprite(24, 32, {214, 160, 92, 255}, {60, 40, 30, 255}, kTexelsPerCell);
   const Vector2 size = figureSprite->size();
-  GameObject* go = GameObject::Create("Player");
+  GameObject* world = GameObject::Create("World");
+  GameObject* go = GameObject::Create("Player", &world->transform());
   go->transform().SetPosition({kHeroX, kGround + size.y / 2, 0});
   GameObject* figure = GameObject::Create("Figure", &go->transform());
   figure->AddComponent<engine::SpriteRenderer>()->sprite = figureSprite;

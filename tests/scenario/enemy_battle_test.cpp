@@ -138,5 +138,15 @@ TEST_F(EnemyBattle, ABattleIsWonAgainstAShieldThatAnswersBlowsAndASwarmWhoseDeat
   EXPECT_EQ(ratsCalledUp, 2) << "the swarm's death calls up two rats";
 }
 
+TEST_F(EnemyBattle, AnItemAimedAtAllEnemiesReachesEveryOneInTheLine) {
+  Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}}, {"Candle Stub"});
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  ASSERT_EQ(harness->enemies().size(), 2u);
+  for (const Enemy* enemy : harness->enemies()) {
+    EXPECT_GT(enemy->stats->GetStatusEffectValue(StatusEffect::Type::fire), 0) << enemy->gameObject().name << " burns";
+  }
+}
+
 }  // namespace
 }  // namespace scenario
