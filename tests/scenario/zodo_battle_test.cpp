@@ -34,7 +34,12 @@ class ZodoBattle : public BattleScene {
 
   /// Drags the first unplayed carving of the hand onto the first free square.
   ItemMovement* PlayACarving() {
-    const std::vector<engine::GameObject*> unplayed = Deck().GetCarvingsInHandNotPlayed();
+    std::vector<engine::GameObject*> unplayed = Deck().GetCarvingsInHandNotPlayed();
+    // The Owl draws a carving when played, which would make the recorded pile counts depend on
+    // where the shuffle put it.
+    std::erase_if(unplayed, [](const engine::GameObject* card) {
+      return Item2::GetDisplayName(card->name) == Item2::GetDisplayName("Owl Carving");
+    });
     const std::vector<Vector2> free = FreeSquares();
     if (unplayed.empty() || free.empty()) return nullptr;
     auto* carving = unplayed.front()->GetComponent<ItemMovement>();
