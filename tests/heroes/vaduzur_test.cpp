@@ -33,8 +33,7 @@ class VaduzurTest : public BagTest {
   /// Uses the cram; the items' move triggers wait in the queue, where their order is read.
   std::vector<std::string> Use(SpecialItemCram& cram) {
     flow->isCheckingEffects = true;
-    Status* nobody = nullptr;
-    cram.UseSpecialEffect(*nobody);
+    cram.UseSpecialEffect(*player->stats);  // the cram acts on the bag, not on its target
     std::vector<std::string> moved;
     for (const auto& consideration : flow->queuedConsiderations) {
       if (consideration.trigger != Item2::Trigger::ActionTrigger::onMoveFinish) continue;
