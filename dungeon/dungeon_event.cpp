@@ -6,3 +6,7 @@ int DungeonEvent::GetEventPropertyValue(EventProperty::Type type) const {
   }
   return -1;
 }
+
+void DungeonEvent::FinishEvent() {
+  if (GetEventPropertyValue(EventProperty::Type::finished) == -1) eventProperties.push_back({EventProperty::Type::finished, 1, {}});
+}

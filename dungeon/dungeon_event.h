@@ -23,4 +23,6 @@ class DungeonEvent : public engine::Cloneable<DungeonEvent> {
 
   /// The value of the first property of that type; -1 when absent.
   [[nodiscard]] int GetEventPropertyValue(EventProperty::Type type) const;
+  /// Marks the room's event finished (the exit it opens comes with the dungeon's rooms).
+  void FinishEvent();
 };

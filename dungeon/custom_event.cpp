@@ -1,0 +1,23 @@
+#include "dungeon/custom_event.h"
+
+#include "combat/game_flow_manager.h"
+#include "combat/player.h"
+#include "core/single_ui.h"
+#include "dungeon/dungeon_event.h"
+#include "run/game_manager.h"
+
+void CustomEvent::Start() {
+  gameManager = GameManager::main;
+  gameFlowManager = GameFlowManager::main;
+  player = Player::main;
+  if (!dungeonEvent) dungeonEvent = GetComponentInParent<DungeonEvent>();
+}
+
+void CustomEvent::OnPressStart(const std::string& keyName, bool overrideKeyName) {
+  if (keyName != "confirm" && !overrideKeyName) return;
+  if (isOpen || (gameManager && gameManager->travelling) || SingleUI::IsViewingPopUp()) return;
+  isOpen = true;
+  if (dungeonEvent) dungeonEvent->FinishEvent();
+  DisableInterface();  // this event is its own press target
+  StartCoroutine(Interact());
+}

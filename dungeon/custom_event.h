@@ -1,0 +1,41 @@
+#pragma once
+// CustomEvent: the base of scripted dungeon event objects. Pressed while the hero is not
+// travelling, the event is not open and no pop-up is shown, it marks itself open, finishes its
+// dungeon event, removes its press target and starts its own sequence.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/custom_input_handler.h"
+#include "platform/core/coroutine.h"
+#include "platform/render/sprite.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
+class DungeonEvent;
+class GameFlowManager;
+class GameManager;
+class Player;
+
+class CustomEvent : public engine::Cloneable<CustomEvent, CustomInputHandler> {
+ public:
+  engine::SpritePtr locketSprite;
+  engine::Ref<engine::GameObject> enemyToCreate;
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<engine::Animator> parentAnimator;
+  /// Authored actions run when the event's battle starts.
+  std::vector<std::function<void()>> onCombatStart;
+  engine::Ref<DungeonEvent> dungeonEvent;
+  engine::Ref<GameManager> gameManager;
+  engine::Ref<GameFlowManager> gameFlowManager;
+  engine::Ref<Player> player;
+  bool isOpen = false;
+
+  void OnPressStart(const std::string& keyName, bool overrideKeyName) override;
+  /// The event's own sequence, started once by a press.
+  virtual engine::Coroutine Interact() { co_return; }
+
+ protected:
+  void Start() override;
+};
