@@ -5,9 +5,12 @@
 
 #include "core/pixel_art_sprites.h"
 #include "heroes/deck_button.h"
+#include "heroes/select_item_dialogue.h"
 #include "heroes/ui_carving_indicator.h"
 #include "heroes/ui_carving_spacer.h"
+#include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
+#include "platform/core/templates.h"
 #include "platform/json/json.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -16,6 +19,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/text_label.h"
 #include "platform/ui/ui_template_reader.h"
 #include "presentation/toye_carving_card.h"
 
@@ -137,6 +141,38 @@ void ReadPileView(GameObject& object, const OrderedJson& value, GameObject& root
   }
 }
 
+/// An animator playing a controller of content/animations/.
+void ReadAnimator(GameObject& object, const OrderedJson& value, GameObject&) {
+  auto* animator = object.AddComponent<engine::Animator>();
+  for (const auto& [key, field] : value.items()) {
+    if (key != "controller") throw std::invalid_argument("unknown key \"" + key + "\"");
+    animator->SetController(engine::AnimationLibrary::current().Controller(field.get<std::string>()));
+  }
+}
+
+/// The item choice dialog: its title, tile parent, tile template, done button and window.
+void ReadSelectItemDialogue(GameObject& object, const OrderedJson& value, GameObject& root) {
+  auto* dialogue = object.AddComponent<SelectItemDialogue>();
+  for (const auto& [key, field] : value.items()) {
+    if (key == "titleText") {
+      dialogue->titleText = Ui::Find(root, field.get<std::string>()).GetComponent<engine::TextLabel>();
+      if (!dialogue->titleText) throw std::invalid_argument(field.dump() + " has no text");
+    } else if (key == "itemParent") {
+      dialogue->itemParent = &Ui::Find(root, field.get<std::string>()).transform();
+    } else if (key == "itemUIStandIn") {
+      dialogue->itemUIStandIn = engine::Templates::Get(field.get<std::string>());
+      if (!dialogue->itemUIStandIn) throw std::invalid_argument("no tile template " + field.dump());
+    } else if (key == "doneButton") {
+      dialogue->doneButton = &Ui::Find(root, field.get<std::string>());
+    } else if (key == "eventBoxAnimator") {
+      dialogue->eventBoxAnimator = Ui::Find(root, field.get<std::string>()).GetComponent<engine::Animator>();
+      if (!dialogue->eventBoxAnimator) throw std::invalid_argument(field.dump() + " has no animator");
+    } else {
+      throw std::invalid_argument("unknown key \"" + key + "\"");
+    }
+  }
+}
+
 const Ui::Readers& DeckReaders() {
   static const Ui::Readers readers{[](std::string_view name) { return PixelArtSprites::Get(name); },
                                    {{"carvingIndicator", ReadIndicator},
@@ -146,7 +182,9 @@ const Ui::Readers& DeckReaders() {
                                     {"worldCanvas", ReadWorldCanvas},
                                     {"scrollRect", ReadScrollRect},
                                     {"gridLayout", ReadGridLayout},
-                                    {"pileView", ReadPileView}}};
+                                    {"pileView", ReadPileView},
+                                    {"animator", ReadAnimator},
+                                    {"selectItemDialogue", ReadSelectItemDialogue}}};
   return readers;
 }
 

@@ -9,6 +9,7 @@
 #include "combat/game_flow_manager.h"
 #include "core/pixel_art_sprites.h"
 #include "heroes/authored_fields.h"
+#include "heroes/carving_templates.h"
 #include "heroes/fake_gold.h"
 #include "heroes/mana_flow.h"
 #include "platform/core/application.h"
@@ -111,4 +112,7 @@ void ItemPartTemplates::Install(GameManager& run, GameFlowManager& flow) {
   run.spritesBackup = SpritesBackup();
   run.textAmountPrefab = engine::Templates::Get("AmountLabel");
   flow.manaFlowPrefab = engine::Templates::Get("ManaFlow");
+  // The item choice dialog stands beside its tiles among the item-tile windows.
+  CarvingTemplates::RegisterAll();
+  run.selectItemDialoguePrefab = engine::Templates::Get("SelectItemDialogue");
 }

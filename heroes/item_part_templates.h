@@ -1,7 +1,7 @@
 #pragma once
 // ItemPartTemplates: the authored pieces item scripts make while the game runs (the amount label
-// on stones and piles, the mana flow token), read from content/templates/ and handed to the
-// scene's managers.
+// on stones and piles, the mana flow token, the item choice dialog), read from content/templates/
+// (the dialog from content/carvings/, beside its tiles) and handed to the scene's managers.
 class GameFlowManager;
 class GameManager;
 
