@@ -31,6 +31,8 @@ class TutorialManager : public engine::Cloneable<TutorialManager> {
   PlayType playType = PlayType::release;
   /// The tutorial's hint to open the map.
   engine::Ref<engine::GameObject> OnClickMap;
+  /// In testing play, the only item the loot pool holds (none: the ordinary pool).
+  engine::Ref<engine::GameObject> itemOnly;
 
   // ---- the battle's calls; the tutorial's steps come with the front end ----
   void TutorialTurnStart() {}

@@ -193,7 +193,7 @@ engine::GameObject* Zodo::SpawnRandomCarving() {
   Item2* chosen = Item2::ChooseRandomFromList(carvings, true);
   if (!chosen) return nullptr;
   engine::GameObject* made = CreateInWorldCarving(chosen->gameObject());
-  if (Item2* item = made->GetComponent<Item2>()) gameManager->ShowGotLucky(*item, gotLucky);
+  gameManager->ShowGotLucky(&made->transform(), gotLucky);
   return made;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/util/random.h"
 #include "presentation/sound_manager.h"
 #include "run/item_spawner.h"
+#include "run/run_type_manager.h"
 
 namespace {
 
@@ -250,6 +251,14 @@ engine::Coroutine Item2::ApplyModifier(std::shared_ptr<Modifier> modifier, Alrea
         case EffectType::Duplicate:
           co_await PlaceNear(*item, ItemSpawner::InstantiateItemFree(TemplateOf(*item)));
           acted = true;
+          break;
+        case EffectType::removeFromLootTable:
+          // The item can no longer be found in this run; the modifier stays on the item.
+          if (DebugItemManager::main) {
+            if (engine::GameObject* prefab = DebugItemManager::main->GetPrefabOfItem(&item->gameObject())) {
+              RunTypeManager::AddProperty(RunType::RunProperty::Type::cannotFind, *prefab);
+            }
+          }
           break;
         case EffectType::getItemOfSameType:
           co_await PlaceNear(*item, ItemSpawner::InstantiateItemFree(DrawOfSameType(*item)));

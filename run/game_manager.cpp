@@ -107,6 +107,7 @@ void GameManager::Start() {
 
   inventoryPhase = InventoryPhase::open;
   BuildItemLists();
+  SetupValidItems();
   if (player) player->ChoseCharacter();
   // The first level of the zone play list is set here too once the levels exist; the run's
   // start sets the real first level a frame later.
@@ -497,12 +498,4 @@ void GameManager::ScratchButton() {
 void GameManager::WhistleButton() {
   if (!CanActOnTarget(*this) || !HasActionPoint(*this)) return;
   GameFlowManager::main->StartCoroutine(GameFlowManager::main->Whistle());
-}
-
-// The availability, one-of-a-kind, run-property, holiday, hero and zone rules come with the
-// loot rules; until then an item may be found when it may ever be spawned.
-bool GameManager::ItemValidToSpawn(const Item2& itemScript, bool store, bool isbox) const {
-  (void)store;
-  (void)isbox;
-  return itemScript.canBeSpawnedStandardEver;
 }

@@ -4,14 +4,18 @@
 // screen's objects. Its own files: game_manager.cpp (the record's life, the per-frame step, the
 // death, the viewed-event stack and small queries), game_manager_debug.cpp (development keys and
 // the item export), game_manager_views.cpp (the two halves, windows, the bottom bar and battle
-// bindings), game_manager_prompts.cpp (pop-ups, prompts and banners), game_manager_loot.cpp,
+// bindings), game_manager_prompts.cpp (pop-ups, prompts and banners), game_manager_item_lists.cpp
+// (the item lists, the loot pool and its validity test), game_manager_rarity.cpp (the rarity roll
+// and luck), game_manager_spawning.cpp (items drawn from the pool), game_manager_loot.cpp,
 // game_manager_pets.cpp and game_manager_targets.cpp.
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "dungeon/dungeon_level.h"
+#include "heroes/curse.h"
 #include "items/item2.h"
 #include "platform/core/component.h"
 #include "platform/core/coroutine.h"
@@ -26,6 +30,7 @@ class Enemy;
 class EventButton;
 class GameFlowManager;
 class InputHandler;
+class LootRules;
 class ItemMovement;
 class Player;
 class RunTypeManager;
@@ -412,9 +417,6 @@ class GameManager : public engine::Cloneable<GameManager> {
   void Announcement(const std::string& text, const std::string& key);
 
   // ---- made by the run's later parts (loot, levels, keys, curses, rewards, the run's end) ----
-  void BuildItemLists() {}
-  /// `numOfItems` items from the run's pool, rolled with the rarity bonus, created at the point.
-  std::vector<engine::GameObject*> GetItems(engine::Vector2, int, float, int, bool, const Item2::ItemTypes&) { return {}; }
   /// Moves the run to the next floor through the door.
   engine::Coroutine NextLevel(int) { co_return; }
   /// The manual save (key S): refused during a cool-down, while a save prepares or runs, in
@@ -425,20 +427,11 @@ class GameManager : public engine::Cloneable<GameManager> {
   void ChangeCurse(int) {}
   /// The choice dialog over the items, titled `name`; the player must pick one.
   void OpenSelectItemDialogue(const std::string&, const std::vector<Item2*>&) {}
-  /// The luck-based rarity roll; `gotLucky` tells whether luck raised it.
-  [[nodiscard]] Item2::Rarity ChooseRarity(bool& gotLucky, int, bool) {
-    gotLucky = false;
-    return Item2::Rarity::Common;
-  }
-  /// The lucky message following the item, when the roll was lucky.
-  void ShowGotLucky(Item2&, bool) {}
   /// The event waits for the player to choose an item.
   void BeginSelectPeriod(EventButton*, bool) {}
   void StartLimitedItemGetPeriod() {}
   /// Starts the free reorganisation of the backpack again.
   void StartReorganization() {}
-  /// `num` items of the type in a row below the backpack, each returning there when dropped elsewhere.
-  void SpawnItemsOfType(Item2::ItemType, int) {}
   void SpawnRelics() {}
   void FinishLimitedItemSelection() {}
   /// The after-battle button: level-ups, the curse choice, gold and the offered items, a step a press.
@@ -515,16 +508,77 @@ class GameManager : public engine::Cloneable<GameManager> {
   [[nodiscard]] bool IsConsideringCurseReplacement() const { return false; }
   /// Turns the held item (every item is asked; only the right one turns), unless a modal window is open.
   static void RotateAll(float direction);
-  /// Whether the item may be found now.
-  [[nodiscard]] bool ItemValidToSpawn(const Item2& itemScript, bool store, bool isbox) const;
 
-  // ---- new items and the player's placing of them (game_manager_loot.cpp) ----
-  /// The template objects of the list that may spawn now; the whole loot list when none may.
+  // ---- item lists and spawn filters (game_manager_item_lists.cpp) ----
+  /// Sorts the catalogue and the mod items into the five kind lists, from scratch.
+  void BuildItemLists();
+  /// Rebuilds the loot pool `itemsToSpawn` for the current level, ordered by object name.
+  void SetupValidItems();
+  /// Orders the loot pool by rarity, Common first.
+  void SortRarities();
+  /// Whether the item may be offered now; `store` for a merchant's stock, `isbox` for a box-like
+  /// container (never a carving).
+  [[nodiscard]] bool ItemValidToSpawn(const Item2& itemScript, bool store, bool isbox) const;
+  /// The same, with what the run holds gathered once by the caller for many items.
+  [[nodiscard]] bool ItemValidToSpawn(const Item2& itemScript, bool store, bool isbox, const LootRules& rules) const;
+  /// The items of the list that may spawn now, in order; the whole loot pool when none may.
+  [[nodiscard]] std::vector<Item2*> ItemsValidToSpawn(const std::vector<Item2*>& originalItemList, bool store,
+                                                      bool isbox) const;
+  /// The same over template objects (filtered as for a non-box, whatever `isbox` holds).
   [[nodiscard]] std::vector<engine::GameObject*> ItemsValidToSpawn(const std::vector<engine::GameObject*>& originalItemList,
                                                                    bool store, bool isbox) const;
-  /// A new valid loot item needing `sizeNeeded` cells, created at the origin; none when the loot
-  /// list holds no item of that size.
+
+  // ---- the rarity roll and luck (game_manager_rarity.cpp) ----
+  /// The thresholds a draw must reach for each rarity, Common to Legendary; the fifth takes no part.
+  using RarityThresholds = std::array<float, 5>;
+  static constexpr RarityThresholds kRarityThresholds{0, 95, 101.5f, 105.65f, 999};
+  /// The roll over all four rarities. `rarityBonus` lowers the thresholds and the player's luck
+  /// is used and spent only when `effectedByLuck`; `gotLucky` tells whether luck raised it.
+  [[nodiscard]] Item2::Rarity ChooseRarity(bool& gotLucky, float rarityBonus, bool effectedByLuck);
+  /// The roll over the allowed rarities (all four when empty); may remove entries from the list.
+  [[nodiscard]] Item2::Rarity ChooseRarityWithList(std::vector<Item2::Rarity>& allowedRarities, bool& gotLucky,
+                                                   float rarityBonus, bool effectedByLuck);
+  /// The highest allowed rarity whose threshold the draw reaches; with `effectedByLuck` that
+  /// rarity's luck is spent.
+  Item2::Rarity GetRarity(const RarityThresholds& randomRange, float randomNum, bool effectedByLuck,
+                          const std::vector<Item2::Rarity>& allowedRarities);
+  /// The lucky marker under the UI canvas, following the item, when the roll was lucky.
+  void ShowGotLucky(engine::Transform* item, bool gotLucky);
+  /// The lucky marker standing at the point, when the roll was lucky.
+  void ShowGotLucky(engine::Vector2 position, bool gotLucky);
+
+  // ---- items drawn from the run's pool (game_manager_spawning.cpp) ----
+  /// One valid pool item of the types and rarities, weighted by the backpack's groupings, created
+  /// at the origin.
+  engine::GameObject* SpawnItem(const Item2::ItemTypes& itemTypes, const std::vector<Item2::Rarity>& itemRarities,
+                                bool store, const Item2::ItemTypes& excludingItemTypes);
+  /// Rolls a rarity (merchant stock neither uses nor changes the luck), then spawns one item of
+  /// it at the point; `minRarity` has no effect.
+  engine::GameObject* SpawnItem(engine::Vector2 spawnPosition, float rarityBonus, int minRarity, bool store,
+                                const Item2::ItemTypes& excludingItemTypes);
+  /// `numOfItems` rolled items at the point, each with `rarity` as its bonus (the merchant's stock).
+  std::vector<engine::GameObject*> GetItems(engine::Vector2 spawnPosition, int numOfItems, float rarity, int minRarity,
+                                            bool store, const Item2::ItemTypes& excludingItemTypes);
+  engine::GameObject* SpawnItemNoStacks(const Item2::ItemTypes& itemTypes, const std::vector<Item2::Rarity>& itemRarities);
+  /// Like SpawnItem, but a uniform choice without excluded types.
+  engine::GameObject* SpawnItemStore(const Item2::ItemTypes& itemTypes, const std::vector<Item2::Rarity>& itemRarities);
+  /// One rolled item of the type, created out of sight; another type when the rarity has none.
+  engine::GameObject* SpawnItemOfType(Item2::ItemType type);
+  /// `num` items of the type in a row below the backpack, each returning there when dropped elsewhere.
+  std::vector<engine::GameObject*> SpawnItemsOfType(Item2::ItemType type, int num);
+  /// A new valid pool item needing `sizeNeeded` cells, of a rolled rarity when one of that size
+  /// has it, created at the origin; none when the pool holds no valid item of that size.
   engine::GameObject* SpawnItemOfSize(int sizeNeeded, bool isbox);
+  /// A catalogue curse or blessing created where its template stands; none when there is none.
+  /// `size` has no effect.
+  engine::GameObject* SpawnCurseOrBlessing(int size, Curse::Type curseOrBlessing);
+  /// A curse, set up.
+  engine::GameObject* SpawnCurse();
+  /// Slides a loose item up to the first backpack square or backpack item between it and the
+  /// items' parent.
+  void MoveItemTowardsGrid(ItemMovement& im);
+
+  // ---- the player's placing of new items (game_manager_loot.cpp) ----
   /// The player places the created items on the given local positions of the grid.
   void EnterSpecialOrganization(const std::vector<engine::GameObject*>& itemsCreated,
                                 const std::vector<engine::Vector2>& areasToPlace, bool skippable,

@@ -19,6 +19,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/animation_visibility.h"
+#include "publisher/follow.h"
 #include "run/game_manager.h"
 
 namespace run_screen {
@@ -309,10 +310,21 @@ GameObject* WindowTemplate(const char* name, const char* titleKey, Vector2 size)
   return root;
 }
 
+/// The marker of a lucky find: a golden word that rises by the item and removes itself.
+GameObject* LuckyMessage() {
+  GameObject* root = engine::Templates::Create("LuckyMessage");
+  root->AddComponent<engine::RectTransform>()->SetSizeDelta({240, 48});
+  KeyLabel(root->transform(), "Text", "rs15", {}, {240, 48}, 26)->color = {1, 0.85f, 0.3f, 1};
+  Animate(*root, "PopUp");
+  root->AddComponent<Follow>();
+  return root;
+}
+
 void BuildTemplates(GameManager& run) {
   run.popUpPrefab = RisingText("PopUp", 30, Color::white());
   run.goldIndicatorPrefab = RisingText("GoldIndicator", 30, {1, 0.8f, 0.46f, 1});
   run.curseIndicatorPrefab = RisingText("CurseIndicator", 30, {0.75f, 0.45f, 0.85f, 1});
+  run.luckyMessagePrefab = LuckyMessage();
   run.options = WindowTemplate<Options>("Options", "rs3", {640, 420});
   CoreTemplates::AddLanguagePannel(*run.options, {0, 20});
   run.itemAtlasPrefab = WindowTemplate<ItemAtlas>("ItemAtlas", "rs4", {960, 600});
