@@ -33,7 +33,10 @@ ItemSpawner::Objects ItemSpawner::InstantiateItems(const Items& items) {
     if (!items[i]) continue;
     engine::GameObject* copy = engine::Instantiate(items[i]->gameObject(), OfferPosition(i, items.size()), 0);
     ItemMovement* movement = copy->GetComponent<ItemMovement>();
-    if (!movement) continue;  // nothing to drag: left inactive
+    if (!movement) {  // nothing to drag: left inactive, not offered
+      copy->SetActive(false);
+      continue;
+    }
     MakeReturnable(*copy, *movement);
     copy->SetActive(true);
     offered.push_back(copy);

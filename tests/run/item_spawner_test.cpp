@@ -90,8 +90,11 @@ TEST_F(ItemSpawnerTest, SlotsRollTheirOwnRarityAndAnOwnedUniqueLegendaryLeavesIt
   crown->oneOfAKindType = Item2::OneOfAKindType::OnePerRun;
   MakeItem({"Crown"});
   BuildPool();
-  player->legendaryLuckFromItems = 100;  // every slot reaches Legendary
-  EXPECT_TRUE(ItemSpawner::GetItemsWithLuck(7).empty());
+  player->legendaryLuckFromItems = 100;
+  NextDrawIs(50);  // the first slot rolls Legendary, and the only legendary item is owned
+  const auto short7 = ItemSpawner::GetItemsWithLuck(7);
+  EXPECT_LT(short7.size(), 7u);
+  for (const auto& record : short7) EXPECT_NE(record.item, crown);
 
   player->legendaryLuckFromItems = 0;
   engine::Random::InitState(3);

@@ -36,7 +36,7 @@ TEST_F(LootSpawningTest, ALegendaryAskedOfAPoolWithoutOneGivesAnotherRarity) {
   crown->quickGameAvailabilityType = Item2::AvailabilityType::Never;  // no longer valid
   Item2* made = ItemOf(gameManager->SpawnItem({Type::Any}, {Rarity::Legendary}, false, {}));
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->gameObject().name, "Axe");
+  EXPECT_EQ(made->gameObject().name, "Axe(Clone)");
 }
 
 TEST_F(LootSpawningTest, TypesRaritiesAndExcludedTypesNarrowThePoolDraw) {
@@ -45,8 +45,8 @@ TEST_F(LootSpawningTest, TypesRaritiesAndExcludedTypesNarrowThePoolDraw) {
   Template({"Ring", {Type::Ring}, Rarity::Rare});
   BuildPool();
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(ItemOf(gameManager->SpawnItem({Type::Weapon}, {}, false, {Type::Bow}))->gameObject().name, "Axe");
-    EXPECT_EQ(ItemOf(gameManager->SpawnItemStore({Type::Any}, {Rarity::Rare}))->gameObject().name, "Ring");
+    EXPECT_EQ(ItemOf(gameManager->SpawnItem({Type::Weapon}, {}, false, {Type::Bow}))->gameObject().name, "Axe(Clone)");
+    EXPECT_EQ(ItemOf(gameManager->SpawnItemStore({Type::Any}, {Rarity::Rare}))->gameObject().name, "Ring(Clone)");
   }
 }
 
@@ -70,6 +70,7 @@ TEST_F(LootSpawningTest, BySizeTakesTheSizeWhateverTheRarityAndNothingWithoutOne
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->gameObject().name, "Spear(Clone)");
 
+  engine.RunFrames(1);
   const auto before = engine::Random::state();
   const size_t live = Item2::allItems.size();
   EXPECT_EQ(gameManager->SpawnItemOfSize(3, false), nullptr);
