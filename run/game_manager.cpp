@@ -107,8 +107,9 @@ void GameManager::Start() {
 
   inventoryPhase = InventoryPhase::open;
   BuildItemLists();
-  SetupValidItems();
   if (player) player->ChoseCharacter();
+  // The pool follows the hero; the level set later rebuilds it for its zone.
+  SetupValidItems();
   // The first level of the zone play list is set here too once the levels exist; the run's
   // start sets the real first level a frame later.
   SetBrightness();

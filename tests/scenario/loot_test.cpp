@@ -14,15 +14,7 @@ namespace {
 
 using engine::KeyCode;
 
-class LootScenario : public BattleScene {
- protected:
-  void Tap(KeyCode key) {
-    input.PressKey(key);
-    engine.RunFrames(1);
-    input.ReleaseKey(key);
-    engine.RunFrames(1);
-  }
-};
+class LootScenario : public BattleScene {};
 
 TEST_F(LootScenario, ThePoolHoldsTheHerosValidItemsByName) {
   Open({Character::CharacterName::Dadod, {"Rat"}});
@@ -50,7 +42,9 @@ TEST_F(LootScenario, TheDrawKeyRollsThreeItemsAndMarksTheLuckyFind) {
   std::set<engine::GameObject*> before;
   for (Item2* item : Item2::allItems) before.insert(&item->gameObject());
 
-  Tap(KeyCode::X);
+  input.PressKey(KeyCode::X);
+  engine.RunFrames(1);
+  input.ReleaseKey(KeyCode::X);
   engine.RunFrames(2);
   std::vector<Item2*> drawn;
   for (Item2* item : Item2::allItems) {
