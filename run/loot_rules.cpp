@@ -58,6 +58,8 @@ std::optional<std::string> LootRules::IdentityOf(Item2& item) {
 }
 
 bool LootRules::InPlay(Item2& item) const {
+  // The usual case, an item of the game's own, is looked up without building a key.
+  if (!item.GetComponent<ModdedItem>()) return inPlay_.contains(item.DisplayName());
   const auto identity = IdentityOf(item);
   return identity && inPlay_.contains(*identity);
 }
