@@ -6,7 +6,7 @@
 // the item export), game_manager_views.cpp (the two halves, windows, the bottom bar and battle
 // bindings), game_manager_prompts.cpp (pop-ups, prompts and banners), game_manager_item_lists.cpp
 // (the item lists, the loot pool and its validity test), game_manager_rarity.cpp (the rarity roll
-// and luck), game_manager_spawning.cpp (items drawn from the pool), game_manager_loot.cpp,
+// and luck), game_manager_loot.cpp (items drawn from the pool and the placing of new items),
 // game_manager_pets.cpp and game_manager_targets.cpp.
 #include <array>
 #include <memory>
@@ -547,7 +547,7 @@ class GameManager : public engine::Cloneable<GameManager> {
   /// The lucky marker standing at the point, when the roll was lucky.
   void ShowGotLucky(engine::Vector2 position, bool gotLucky);
 
-  // ---- items drawn from the run's pool (game_manager_spawning.cpp) ----
+  // ---- items drawn from the run's pool (game_manager_loot.cpp) ----
   /// One valid pool item of the types and rarities, weighted by the backpack's groupings, created
   /// at the origin.
   engine::GameObject* SpawnItem(const Item2::ItemTypes& itemTypes, const std::vector<Item2::Rarity>& itemRarities,
