@@ -130,7 +130,7 @@ TEST_F(CreateEffectsTest, ByTypeWithNoCountCreatesOneAndCountsOnce) {
 TEST_F(CreateEffectsTest, ASetOfThreeTemplatesOfWhichOneMayNotSpawnCreatesTwo) {
   MakeBag(3, 1);
   engine::GameObject* gone = Template("Lost Relic");
-  gone->GetComponent<Item2>()->canBeSpawnedStandardEver = false;
+  gone->GetComponent<Item2>()->quickGameAvailabilityType = Item2::AvailabilityType::Never;
   Use(*Maker(0, 0, Effect(CreateType::set, {Template("Apple"), gone, Template("Pear")})));
   EXPECT_EQ(Copies("Apple").size(), 1u);
   EXPECT_EQ(Copies("Pear").size(), 1u);

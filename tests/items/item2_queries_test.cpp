@@ -101,15 +101,15 @@ TEST_F(Queries, RandomChoiceFallsBackToTheLootListAndThenToNone) {
   ASSERT_EQ(list.size(), 1u);
   EXPECT_NE(list.front(), drawn);
 
-  sword->canBeSpawnedStandardEver = false;
-  bow->canBeSpawnedStandardEver = false;
+  sword->quickGameAvailabilityType = Item2::AvailabilityType::Never;
+  bow->quickGameAvailabilityType = Item2::AvailabilityType::Never;
   gameManager->itemsToSpawn = {sword};
   EXPECT_EQ(Item2::ChooseRandomFromList(Item2::Items{sword, bow}, true), nullptr);
   EXPECT_EQ(Item2::ChooseRandomFromList(Item2::Objects{&bow->gameObject()}, true), nullptr);
   EXPECT_EQ(Item2::ChooseRandomAndRemoveFromList(list, true), nullptr);
   EXPECT_EQ(Item2::ChooseRandomFromListConsideringLuckGroup({sword, bow}, {}), nullptr);
 
-  sword->canBeSpawnedStandardEver = true;
+  sword->quickGameAvailabilityType = Item2::AvailabilityType::Always;
   EXPECT_EQ(Item2::ChooseRandomFromList(Item2::Items{bow}, true), sword) << "the loot list stands in";
 }
 
