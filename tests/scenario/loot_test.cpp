@@ -4,6 +4,7 @@
 #include <set>
 
 #include "battle_scene.h"
+#include "core/langauge_manager.h"
 #include "core/singleton.h"
 #include "frontend/tutorial_manager.h"
 #include "platform/ui/text_label.h"
@@ -53,7 +54,7 @@ TEST_F(LootScenario, TheDrawKeyRollsThreeItemsAndMarksTheLuckyFind) {
   ASSERT_EQ(drawn.size(), 3u);
   EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](Item2* item) { return item->rarity >= Item2::Rarity::Rare; }));
   for (Item2* item : drawn) {
-    EXPECT_EQ(item->transform().position(), (engine::Vector3{0, 0, -1}));
+    EXPECT_TRUE(item->isStandard);
     EXPECT_FALSE(item->isForSale);
   }
   EXPECT_LE(hero->rareLuckFromItems, 50) << "the lucky roll spent the items' luck";
@@ -65,7 +66,8 @@ TEST_F(LootScenario, TheDrawKeyRollsThreeItemsAndMarksTheLuckyFind) {
   ASSERT_GE(markers.size(), 1u);
   const auto* text = markers.front()->GetComponentInChildren<engine::TextLabel>(true);
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->text(), "Lucky!");
+  EXPECT_EQ(text->text(), LangaugeManager::main->GetTextByKey("rs15"));
+  EXPECT_NE(text->text(), "rs15") << "the key has its text";
   EXPECT_EQ(markers.front()->transform().parent(), &engine::GameObject::FindWithTag("UI Canvas")->transform());
 }
 
