@@ -28,14 +28,19 @@ engine::GameObject* CreateAt(Item2* chosen, engine::Vector3 at) {
   return chosen ? engine::Instantiate(chosen->gameObject(), at, 0) : nullptr;
 }
 
-/// The pool's items that may spawn now (the whole pool when none may), of the types and rarities.
-Item2::Items Candidates(const GameManager& run, const Item2::ItemTypes& itemTypes, const Rarities& itemRarities,
-                        bool store) {
+/// The run's loot pool, as a list the item filters take.
+Item2::Items PoolOf(const GameManager& run) {
   Item2::Items pool;
   for (const auto& item : run.itemsToSpawn) {
     if (item) pool.push_back(item.get());
   }
-  Item2::Items candidates = run.ItemsValidToSpawn(pool, store, false);
+  return pool;
+}
+
+/// The pool's items that may spawn now (the whole pool when none may), of the types and rarities.
+Item2::Items Candidates(const GameManager& run, const Item2::ItemTypes& itemTypes, const Rarities& itemRarities,
+                        bool store) {
+  Item2::Items candidates = run.ItemsValidToSpawn(PoolOf(run), store, false);
   if (!itemTypes.empty() && !NamesAnyType(itemTypes)) candidates = Item2::GetItemsOfTypes(itemTypes, candidates);
   if (!itemRarities.empty()) candidates = Item2::GetItemsOfRarities(itemRarities, candidates);
   return candidates;
@@ -92,10 +97,7 @@ engine::GameObject* GameManager::SpawnItemOfType(Item2::ItemType type) {
   bool gotLucky = false;
   const Item2::Rarity rarity = ChooseRarity(gotLucky, 0, true);
   ShowGotLucky(spawnPosition.get(), gotLucky);
-  Item2::Items pool;
-  for (const auto& item : itemsToSpawn) {
-    if (item) pool.push_back(item.get());
-  }
+  const Item2::Items pool = PoolOf(*this);
   // With none of the type at that rarity, the choice falls back to any valid pool item.
   const Item2::Items ofType = Item2::GetItemOfType(type, Item2::GetItemsOfRarities({rarity}, pool));
   return CreateAt(Item2::ChooseRandomFromList(ofType, true), {-999, -999, 0});
@@ -119,10 +121,7 @@ std::vector<engine::GameObject*> GameManager::SpawnItemsOfType(Item2::ItemType t
 }
 
 engine::GameObject* GameManager::SpawnItemOfSize(int sizeNeeded, bool isbox) {
-  Item2::Items pool;
-  for (const auto& item : itemsToSpawn) {
-    if (item) pool.push_back(item.get());
-  }
+  const Item2::Items pool = PoolOf(*this);
   Item2::Items sized;
   for (Item2* item : ItemsValidToSpawn(pool, false, isbox)) {
     if (item->GetComponent<ItemMovement>() && LootRules::CellsOf(item->gameObject()) == sizeNeeded) sized.push_back(item);
