@@ -139,6 +139,22 @@ TEST_F(ModifiersTest, ADuplicateOrADrawOfTheSameKindIsMadeFromTheCatalogueWhereT
   EXPECT_TRUE(pot->appliedModifiers.empty());
 }
 
+TEST_F(ModifiersTest, RemovingFromTheLootTableBarsTheCatalogueTemplateForTheRun) {
+  auto* catalogue = run->AddComponent<DebugItemManager>();
+  engine::GameObject* stored = engine::Templates::Create("Pot");
+  stored->AddComponent<Item2>();
+  catalogue->items.emplace_back(stored);
+  Item2* owner = Put("Sieve", 1, 1);
+  Item2* pot = Put("Pot", 2, 1);
+  ApplyFrom(*owner, MakeModifier("Forget", {MakeEffect(Type::removeFromLootTable, 1)}));
+  const RunType::RunProperty* barred = RunTypeManager::CheckForRunProperty(RunType::RunProperty::Type::cannotFind);
+  ASSERT_NE(barred, nullptr);
+  ASSERT_EQ(barred->assignedPrefabs.size(), 1u);
+  EXPECT_EQ(barred->assignedPrefabs.front().get(), stored);
+  EXPECT_FALSE(gameManager->ItemValidToSpawn(*stored->GetComponent<Item2>(), false, false));
+  EXPECT_EQ(pot->appliedModifiers.size(), 1u) << "the effect does not act on the item itself";
+}
+
 TEST_F(ModifiersTest, StoringTheCurrentEnergyEndsItsBall) {
   Item2* owner = Put("Capacitor", 1, 1);
   Put("Wire", 2, 1);
