@@ -141,15 +141,6 @@ void ReadPileView(GameObject& object, const OrderedJson& value, GameObject& root
   }
 }
 
-/// An animator playing a controller of content/animations/.
-void ReadAnimator(GameObject& object, const OrderedJson& value, GameObject&) {
-  auto* animator = object.AddComponent<engine::Animator>();
-  for (const auto& [key, field] : value.items()) {
-    if (key != "controller") throw std::invalid_argument("unknown key \"" + key + "\"");
-    animator->SetController(engine::AnimationLibrary::current().Controller(field.get<std::string>()));
-  }
-}
-
 /// The item choice dialog: its title, tile parent, tile template, done button and window.
 void ReadSelectItemDialogue(GameObject& object, const OrderedJson& value, GameObject& root) {
   auto* dialogue = object.AddComponent<SelectItemDialogue>();
@@ -183,7 +174,6 @@ const Ui::Readers& DeckReaders() {
                                     {"scrollRect", ReadScrollRect},
                                     {"gridLayout", ReadGridLayout},
                                     {"pileView", ReadPileView},
-                                    {"animator", ReadAnimator},
                                     {"selectItemDialogue", ReadSelectItemDialogue}}};
   return readers;
 }

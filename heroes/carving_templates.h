@@ -11,7 +11,6 @@
 //   "scrollRect"       a scroll area: {"content": path, "horizontal", "vertical"}
 //   "gridLayout"       tiles in a grid: {"cellSize": [w, h], "spacing": [x, y], "columns"}
 //   "pileView"         the pile view window: {"closeButton": path}
-//   "animator"         an animator: {"controller": name in content/animations/}
 //   "selectItemDialogue" the item choice dialog: {"titleText", "itemParent", "doneButton",
 //                      "eventBoxAnimator": paths; "itemUIStandIn": the tile's template name}
 // A misspelt key or a path that names no object is refused with the file and the key.

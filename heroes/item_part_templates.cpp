@@ -10,6 +10,7 @@
 #include "core/pixel_art_sprites.h"
 #include "heroes/authored_fields.h"
 #include "heroes/carving_templates.h"
+#include "heroes/event_script_readers.h"
 #include "heroes/fake_gold.h"
 #include "heroes/mana_flow.h"
 #include "platform/core/application.h"
@@ -53,11 +54,15 @@ void ReadMarker(GameObject& object, const OrderedJson& value, GameObject&) {
 }
 
 const Ui::Readers& Readers() {
-  static const Ui::Readers readers{[](std::string_view name) { return PixelArtSprites::Get(name); },
-                                   {{"spriteRenderer", ReadSpriteRenderer},
-                                    {"worldText", ReadWorldText},
-                                    {"manaFlow", ReadMarker<ManaFlow>},
-                                    {"fakeGold", ReadMarker<FakeGold>}}};
+  static const Ui::Readers readers = [] {
+    Ui::Readers made{[](std::string_view name) { return PixelArtSprites::Get(name); },
+                     {{"spriteRenderer", ReadSpriteRenderer},
+                      {"worldText", ReadWorldText},
+                      {"manaFlow", ReadMarker<ManaFlow>},
+                      {"fakeGold", ReadMarker<FakeGold>}}};
+    EventScriptReaders::AddTo(made);
+    return made;
+  }();
   return readers;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // ItemPartTemplates: the authored pieces item scripts make while the game runs (the amount label
 // on stones and piles, the mana flow token, the item choice dialog), read from content/templates/
-// (the dialog from content/carvings/, beside its tiles) and handed to the scene's managers.
+// (the dialog from content/carvings/, beside its tiles) and handed to the scene's managers; the
+// same folder holds the dungeon event objects (the locket, the courier with its parcel, the
+// defeated boss) that rooms place by name.
 class GameFlowManager;
 class GameManager;
 

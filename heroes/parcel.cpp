@@ -83,6 +83,11 @@ void Parcel::ParcelActivate() {
   Show(text, true);
 }
 
+void Parcel::OnAnimationEvent(const engine::AnimationEventInfo& event) {
+  if (event.functionName == "StopFootsteps") StopFootsteps();
+  if (event.functionName == "ParcelActivate") ParcelActivate();
+}
+
 void Parcel::HideText(bool) { Show(text, false); }
 
 void Parcel::Goodbye() {

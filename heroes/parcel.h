@@ -1,17 +1,15 @@
 #pragma once
 // Parcel: a travelling character met in the dungeon who carries a pouch; whatever the player
 // leaves in it when the character goes is brought home. Only one is ever about.
+#include "platform/animation/animator.h"
 #include "platform/core/component.h"
 #include "platform/core/coroutine.h"
 
-namespace engine {
-class Animator;
-}  // namespace engine
 class ChestPouch;
 class CustomInputHandler;
 class DungeonEvent;
 
-class Parcel : public engine::Cloneable<Parcel> {
+class Parcel : public engine::Cloneable<Parcel>, public engine::AnimationEventReceiver {
  public:
   static inline Parcel* main = nullptr;
 
@@ -33,6 +31,8 @@ class Parcel : public engine::Cloneable<Parcel> {
   /// The hero sets out for another room: the character leaves, finishing its event when the
   /// pouch holds something.
   void Goodbye();
+  /// The character's authored animation calls `StopFootsteps` and `ParcelActivate` by name.
+  void OnAnimationEvent(const engine::AnimationEventInfo& event) override;
 
  protected:
   void Awake() override;

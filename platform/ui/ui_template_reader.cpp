@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/animation/animator.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -172,6 +173,14 @@ void ReadNode(const OrderedJson& json, GameObject& object, const std::string& wh
     element.Read("flexibleHeight", layout->flexibleHeight);
     element.Read("ignoreLayout", layout->ignoreLayout);
     element.Done();
+  }
+  if (const OrderedJson* v = keys.Take("animator")) {
+    Keys animation(*v, where + ".animator");
+    auto* animator = object.AddComponent<Animator>();
+    std::string controller;
+    animation.Read("controller", controller);
+    animation.Done();
+    if (!controller.empty()) animator->SetController(AnimationLibrary::current().Controller(controller));
   }
   if (const OrderedJson* v = keys.Take("boxCollider")) {
     Keys box(*v, where + ".boxCollider");

@@ -13,6 +13,7 @@
 //   "layoutElement" {"minWidth", "minHeight", "preferredWidth", "preferredHeight",
 //                  "flexibleWidth", "flexibleHeight", "ignoreLayout"}
 //   "boxCollider" {"size": [w, h]}
+//   "animator"    {"controller": name of content/animations/<name>.controller.json}
 // and any key the caller reads itself (its own components). Unknown keys are refused with the
 // path of the node, so that a misspelt field cannot silently do nothing.
 #include <functional>

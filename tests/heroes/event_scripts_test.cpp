@@ -6,10 +6,15 @@
 #include "backpack/item_pouch.h"
 #include "combat/enemy.h"
 #include "dungeon/dungeon_event.h"
+#include "combat/enemy_catalogue.h"
+#include "dungeon/chest_pouch.h"
+#include "heroes/item_part_templates.h"
 #include "heroes/locket.h"
 #include "heroes/parcel.h"
 #include "heroes/zizar_defeated.h"
+#include "platform/animation/animator.h"
 #include "platform/core/templates.h"
+#include "platform/render/sprite_renderer.h"
 #include "saves/meta_progress_save_manager.h"
 
 namespace {
@@ -118,6 +123,46 @@ TEST_F(EventScriptsTest, PressingTheDefeatedBossTwiceStartsTheEndingOnce) {
   engine.RunSeconds(3.8f);
   EXPECT_FALSE(alive);
   EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag("EndingCinematic").size(), 1u) << "one ending";
+}
+
+TEST_F(EventScriptsTest, TheShippedCourierWalksInStopsAndOffersItsPouch) {
+  ItemPartTemplates::Install(*gameManager, *flow);
+  engine::GameObject* courier = engine::Instantiate(std::string("CourierEvent"), engine::Vector3{});
+  ASSERT_NE(courier, nullptr);
+  auto* parcel = courier->GetComponent<Parcel>();
+  ASSERT_NE(parcel, nullptr);
+  EXPECT_EQ(parcel->chestPouch.get(), courier->GetComponent<ChestPouch>());
+  EXPECT_EQ(parcel->dungeonEvent.get(), courier->GetComponent<DungeonEvent>());
+  engine.RunFrames(1);
+  EXPECT_FALSE(parcel->text->activeSelf()) << "the bubble waits until the courier stands";
+  EXPECT_FALSE(parcel->chestPouch->enabled());
+  engine.RunSeconds(1.6f);
+  EXPECT_TRUE(parcel->text->activeSelf()) << "its walk-in ends by activating it";
+  EXPECT_TRUE(parcel->chestPouch->enabled());
+  parcel->Goodbye();
+  EXPECT_TRUE(parcel->chestPouch->leaving);
+  EXPECT_EQ(parcel->spriteAnimator->GetCurrentAnimatorStateInfo(0).IsName("RunNoStop"), true);
+}
+
+TEST_F(EventScriptsTest, TheShippedLocketAndDefeatedBossAreWhole) {
+  (void)EnemyCatalogue::LoadAll(EnemyCatalogue::DefinitionsFolder());
+  ItemPartTemplates::Install(*gameManager, *flow);
+  engine::GameObject* room = engine::Instantiate(std::string("LocketEvent"), engine::Vector3{});
+  ASSERT_NE(room, nullptr);
+  const auto* locket = room->GetComponentInChildren<Locket>();
+  ASSERT_NE(locket, nullptr);
+  ASSERT_TRUE(locket->enemyToCreate);
+  EXPECT_EQ(locket->enemyToCreate->name, "Magpie");
+  EXPECT_NE(locket->enemyToCreate->GetComponent<Enemy>(), nullptr);
+  EXPECT_EQ(locket->parentAnimator.get(), room->GetComponent<engine::Animator>());
+  EXPECT_NE(locket->locketSprite, nullptr);
+
+  engine::GameObject* boss = engine::Instantiate(std::string("ZizarDefeated"), engine::Vector3{});
+  ASSERT_NE(boss, nullptr);
+  const auto* zizar = boss->GetComponent<ZizarDefeated>();
+  ASSERT_NE(zizar, nullptr);
+  ASSERT_TRUE(zizar->zizarSprite);
+  EXPECT_NE(zizar->zizarSprite->sprite, nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "heroes/event_script_readers.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "backpack/item_pouch.h"
+#include "core/pixel_art_sprites.h"
+#include "dungeon/chest_pouch.h"
+#include "dungeon/dungeon_event.h"
+#include "heroes/authored_fields.h"
+#include "heroes/locket.h"
+#include "heroes/parcel.h"
+#include "heroes/zizar_defeated.h"
+#include "platform/animation/animator.h"
+#include "platform/core/game_object.h"
+#include "platform/core/templates.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::OrderedJson;
+namespace Ui = engine::UiTemplateReader;
+
+/// The component of type T on the object at the path the value names.
+template <class T>
+T* At(GameObject& root, const OrderedJson& path) {
+  T* found = Ui::Find(root, path.get<std::string>()).GetComponent<T>();
+  if (!found) throw std::invalid_argument(path.dump() + " lacks the component asked for");
+  return found;
+}
+
+void ReadLocket(GameObject& object, const OrderedJson& value, GameObject& root) {
+  authored::Fields fields(value);
+  auto* locket = object.AddComponent<Locket>();
+  fields.With("locketSprite", [&](const OrderedJson& name) { locket->locketSprite = PixelArtSprites::Get(name.get<std::string>()); });
+  fields.With("enemyToCreate", [&](const OrderedJson& name) {
+    locket->enemyToCreate = engine::Templates::Get(name.get<std::string>());
+    if (!locket->enemyToCreate) throw std::invalid_argument("no enemy named " + name.dump());
+  });
+  fields.With("animator", [&](const OrderedJson& path) { locket->animator = At<engine::Animator>(root, path); });
+  fields.With("parentAnimator", [&](const OrderedJson& path) { locket->parentAnimator = At<engine::Animator>(root, path); });
+  fields.Done();
+}
+
+void ReadParcel(GameObject& object, const OrderedJson& value, GameObject& root) {
+  authored::Fields fields(value);
+  auto* parcel = object.AddComponent<Parcel>();
+  fields.With("text", [&](const OrderedJson& path) { parcel->text = &Ui::Find(root, path.get<std::string>()); });
+  fields.With("positionAnimator", [&](const OrderedJson& path) { parcel->positionAnimator = At<engine::Animator>(root, path); });
+  fields.With("spriteAnimator", [&](const OrderedJson& path) { parcel->spriteAnimator = At<engine::Animator>(root, path); });
+  fields.With("chestPouch", [&](const OrderedJson& path) { parcel->chestPouch = At<ChestPouch>(root, path); });
+  fields.With("dungeonEvent", [&](const OrderedJson& path) { parcel->dungeonEvent = At<DungeonEvent>(root, path); });
+  fields.Done();
+}
+
+void ReadZizarDefeated(GameObject& object, const OrderedJson& value, GameObject& root) {
+  authored::Fields fields(value);
+  auto* boss = object.AddComponent<ZizarDefeated>();
+  fields.With("zizarSprite", [&](const OrderedJson& path) { boss->zizarSprite = At<engine::SpriteRenderer>(root, path); });
+  fields.Done();
+}
+
+template <class T>
+void ReadComponent(GameObject& object, const OrderedJson& value, GameObject&) {
+  authored::Fields(value).Done();
+  object.AddComponent<T>();
+}
+
+}  // namespace
+
+void EventScriptReaders::AddTo(Ui::Readers& readers) {
+  readers.extraKeys.emplace("locket", ReadLocket);
+  readers.extraKeys.emplace("parcel", ReadParcel);
+  readers.extraKeys.emplace("zizarDefeated", ReadZizarDefeated);
+  readers.extraKeys.emplace("dungeonEvent", ReadComponent<DungeonEvent>);
+  readers.extraKeys.emplace("chestPouch", ReadComponent<ChestPouch>);
+  readers.extraKeys.emplace("itemPouch", ReadComponent<ItemPouch>);
+}
