@@ -57,6 +57,7 @@
 #include "run/run_screen.h"
 #include "run/run_type_assets.h"
 #include "run/run_type_manager.h"
+#include "run/run_type_selector.h"
 #include "saves/achievement_abstractor.h"
 #include "saves/meta_progress_save_manager.h"
 #include "saves/options_save_manager.h"
@@ -161,13 +162,16 @@ GameObject* BuildManagers() {
   go->AddComponent<GameManager>();
   go->AddComponent<GameFlowManager>();
   go->AddComponent<ContextMenuManager>();
-  go->AddComponent<SaveManager>();
+  auto* saves = go->AddComponent<SaveManager>();
   go->AddComponent<MetaProgressSaveManager>();
   go->AddComponent<OptionsSaveManager>();
   go->AddComponent<AchievementAbstractor>();
   auto* runTypes = go->AddComponent<RunTypeManager>();
   runTypes->standardRunType = RunTypeAssets::Get().FindRunType("Standard");
   runTypes->standardMissions = RunTypeAssets::Get().FindMission("The First Descent");
+  // The run save finds a saved run's mission among every mission.
+  saves->missionMaster = go->AddComponent<RunTypeSelector>();
+  saves->missionMaster->allMissions = RunTypeAssets::Get().missions;
   go->AddComponent<TutorialManager>();
   go->AddComponent<AnalyticsManager>();
   // The catalogue's lists: every item and enemy template, read once per engine.

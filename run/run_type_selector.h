@@ -1,10 +1,14 @@
 #pragma once
 // RunTypeSelector: the mode and mission selection screen. So far the description texts of modes
 // and missions (their titles, one rich-text line per run property, the won and locked notes),
-// which the selection screen, the cards of modes and missions and the unlock window show, and
-// the reward row of a mission's details; the screen itself comes with the run set-up screens.
+// which the selection screen, the cards of modes and missions and the unlock window show, the
+// reward row of a mission's details, and the lookups of missions by which a run save finds its
+// mission again; the screen itself comes with the run set-up screens.
+//
+// Sources: run_type_selector_text.cpp (texts and rewards), run_type_selector.cpp (lookups).
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -21,6 +25,18 @@ class RunTypeSelector : public engine::Cloneable<RunTypeSelector> {
   /// The template of one reward entry (a town list entry) and the row the entries go under.
   engine::Ref<engine::GameObject> rewardsPrefab;
   engine::Ref<engine::Transform> rewardsTransform;
+  /// Every mission, looked up by name.
+  std::vector<std::shared_ptr<Missions>> allMissions;
+
+  /// The first mission of that asset name, or none.
+  [[nodiscard]] std::shared_ptr<Missions> GetMissionFromName(std::string_view name) const;
+  /// The first mission with that title key and number, or none.
+  [[nodiscard]] std::shared_ptr<Missions> GetMissionFromLanguageKeyAndNum(std::string_view name, int num) const;
+  /// The first mission each of whose properties has a record in the list of the same kind and
+  /// number and the very same template list (a run built from a mission shares its mission's
+  /// lists); a mission without properties matches at once. None when no mission matches.
+  [[nodiscard]] std::shared_ptr<Missions> GetMissionFromListOfProperties(
+      const std::vector<std::shared_ptr<RunType::RunProperty>>& properties) const;
 
   /// One line per property shown on cards, each between "<br>"s; a kind without a line of its
   /// own gives an empty one.

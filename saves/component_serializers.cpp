@@ -8,6 +8,7 @@ void RegisterComponentSerializers() {
     serializers::RegisterHeroItemSerializers();
     serializers::RegisterRunSerializers();
     serializers::RegisterEngineSerializers();
+    serializers::RegisterItemScriptSerializers();
     return true;
   }();
   (void)registered;

@@ -31,6 +31,7 @@ class GameManager;
 class LevelUpManager;
 class Player;
 class RunTypeManager;
+class RunTypeSelector;
 
 class SaveManager : public engine::Cloneable<SaveManager> {
  public:
@@ -45,6 +46,8 @@ class SaveManager : public engine::Cloneable<SaveManager> {
   static constexpr float kSaveCooldown = 3;
 
   // ---- authored ----
+  /// Finds the run's mission again by name, by title and number, or by its properties.
+  engine::Ref<RunTypeSelector> missionMaster;
   /// Replaces a loaded map that has no rooms.
   engine::Ref<engine::GameObject> dungeonRoomsPrefab;
   /// Copied as each item's cursor preview; none gives a bare sprite.
@@ -95,6 +98,8 @@ class SaveManager : public engine::Cloneable<SaveManager> {
   engine::Coroutine Load(int num);
   /// Points the settings at the run file of that number (the story slot's in story mode).
   void UpdateSettingsPath(int num);
+  /// Gives the run-type manager the mission or run type of that run file, and its properties.
+  void LoadMission(int num);
   /// Fills the scene references that are missing.
   void MakeAssociations();
   /// An item is being dragged or is finishing a drag.
@@ -136,10 +141,16 @@ class SaveManager : public engine::Cloneable<SaveManager> {
 
  private:
   /// The keys in table order.
-  void WriteKeys(const engine::SaveSettings& file) const;
+  void WriteKeys(const engine::SaveSettings& file);
+  /// The mission or the run type of the run, with its properties (none without either).
+  void WriteRunMode(const engine::SaveSettings& file) const;
+  /// Brings back the deck's extra interface that the save took down, when the hero is Zodo.
+  void ShowDeckAgain();
   /// Whether the run file reads and holds its object trees; a load goes ahead only then.
   [[nodiscard]] bool RunFileReads() const;
   engine::Coroutine ShareImage(std::function<void(engine::TexturePtr, std::span<const std::uint8_t>)> succAc);
 
   engine::SaveSettings settings_;
+  /// The save took the deck's extra interface down and has not put it back yet.
+  bool deckHidden_ = false;
 };

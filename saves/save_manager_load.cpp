@@ -29,10 +29,14 @@
 #include "presentation/sound_manager.h"
 #include "publisher/follow.h"
 #include "run/game_manager.h"
+#include "run/missions.h"
+#include "run/run_type_manager.h"
+#include "run/run_type_selector.h"
 #include "saves/meta_progress_save_manager.h"
 #include "saves/run_save_keys.h"
 #include "saves/save_key_reader.h"
 #include "saves/save_manager.h"
+#include "saves/serializers/run_type_records.h"
 
 namespace SaveStore = engine::SaveStore;
 
@@ -59,6 +63,14 @@ void LoadTree(const char* key, engine::Ref<engine::GameObject>& object, const en
 template <class T>
 T Read(std::string_view key, T defaultValue, const engine::SaveSettings& file) {
   return LoadOrDefault(key, std::move(defaultValue), file, "Run load");
+}
+
+bool Has(const char* key, const engine::SaveSettings& file) {
+  try {
+    return SaveStore::KeyExists(key, file);
+  } catch (const engine::SaveError&) {
+    return false;
+  }
 }
 
 engine::Coroutine EndOfFrameThenPhysics() {
@@ -156,6 +168,8 @@ engine::Coroutine SaveManager::Load(int num) {
   LoadTree("playerStatTracker", playerStatTracker, file, "Could not load playerStatTracker");
   co_await EndOfFrameThenPhysics();
 
+  LoadMission(num);
+  if (runTypeManager) runTypeManager->SetRunText();
   if (auto* statistics = playerStatTracker ? playerStatTracker->GetComponent<PlayerStatTracking>() : nullptr)
     statistics->gamesSavedandLoaded.push_back(std::string(run_save::kLoadedMark) + run_save::LocalDateTimeText());
   std::optional<DungeonLevel::Zone> zone;
@@ -233,4 +247,75 @@ engine::Coroutine SaveManager::Load(int num) {
 
   if (ConnectionManager::main) ConnectionManager::main->FindManaNetworks();
   if (GameFlowManager::main) GameFlowManager::main->CheckConstants();
+}
+
+void SaveManager::LoadMission(int num) {
+  UpdateSettingsPath(num);
+  if (!runTypeManager) runTypeManager = engine::FindObjectOfType<RunTypeManager>();
+  RunTypeManager* mode = runTypeManager.get();
+  if (!mode) {
+    engine::Debug::Log("Couldn't find runtype manager");
+    return;
+  }
+  const engine::SaveSettings& file = settings_;
+  Singleton* global = Singleton::Instance;
+  const bool story = global && global->storyMode;
+  const RunTypeSelector* master = missionMaster.get();
+  const auto readProperties = [&] {
+    mode->runProperties = Read("runTypeProperties", std::vector<std::shared_ptr<RunTypeManager::Property>>{}, file);
+  };
+  const auto playMission = [&](std::shared_ptr<Missions> mission, const std::string& how) {
+    mode->missions = std::move(mission);
+    readProperties();
+    if (global) global->mission = mode->missions;
+    engine::Debug::Log("Loaded mission: " + (mode->missions ? mode->missions->name : std::string("none")) + how);
+  };
+
+  if (Has("missionType", file)) {
+    playMission(Read("missionType", mode->standardMissions, file), " from saved mission object");
+    return;
+  }
+  if (Has("saveRunObjectName", file)) {
+    const std::string name = Read("saveRunObjectName", std::string("empty"), file);
+    if (auto mission = master ? master->GetMissionFromName(name) : nullptr) {
+      playMission(std::move(mission), " from object name");
+      return;
+    }
+    engine::Debug::Log("Key exists, but couldn't find mission from object name of " + name);
+  }
+  if (story && Has("saveRunName", file) && Has("saveRunNumber", file)) {
+    const std::string key = Read("saveRunName", std::string("empty"), file);
+    const int number = Read("saveRunNumber", 0, file);
+    if (auto mission = master ? master->GetMissionFromLanguageKeyAndNum(key, number) : nullptr) {
+      mode->missions = std::move(mission);
+      readProperties();
+      if (global) global->runType = mode->runType;
+      engine::Debug::Log("Loaded mission: " + mode->missions->name + " from language key of " + key + " and num of " +
+                         std::to_string(number));
+      return;
+    }
+  }
+  if (story && Has("runTypeProperties", file)) {
+    readProperties();
+    if (auto mission = master ? master->GetMissionFromListOfProperties(mode->runProperties) : nullptr) {
+      mode->missions = std::move(mission);
+      if (global) global->mission = mode->missions;
+      engine::Debug::Log("Loaded mission: " + mode->missions->name + " from list of properties");
+      return;
+    }
+    engine::Debug::Log(
+        "Key exists for properties and we are in story mode, but couldn't find mission from list of properties");
+  }
+  if (Has("runType", file)) {
+    mode->runType = Read("runType", mode->standardRunType, file);
+    readProperties();
+    if (global) global->runType = mode->runType;
+    engine::Debug::Log("Loaded run type: " + (mode->runType ? mode->runType->name : std::string("none")));
+    return;
+  }
+  if (story) {
+    mode->missions = mode->standardMissions;
+    if (global) global->mission = mode->missions;
+  }
+  engine::Debug::Log("Couldn't load run type or mission");
 }

@@ -26,10 +26,14 @@
 #include "platform/util/random.h"
 #include "presentation/analytics_manager.h"
 #include "run/game_manager.h"
+#include "run/missions.h"
+#include "run/run_type_manager.h"
+#include "saves/console_wrapper.h"
 #include "saves/meta_progress_save_manager.h"
 #include "saves/run_save_keys.h"
 #include "saves/save_incrementer.h"
 #include "saves/save_manager.h"
+#include "saves/serializers/run_type_records.h"
 
 namespace SaveStore = engine::SaveStore;
 
@@ -70,7 +74,10 @@ engine::Coroutine SaveManager::Save(DungeonEvent*, std::string text) {
   ItemPouch::CloseAllPouches();
   ItemPouch::SetAllItemsToPouchParent();
   // The deck's extra interface stands under the backpack but is not part of it.
-  if (Zodo::main) Zodo::main->RemoveVuziUI();
+  if (Zodo::main) {
+    Zodo::main->RemoveVuziUI();
+    deckHidden_ = true;
+  }
   co_await engine::WaitForSeconds(0.5f);
 
   ValueChanger::ResetAllValueChangesForSaving();
@@ -80,10 +87,11 @@ engine::Coroutine SaveManager::Save(DungeonEvent*, std::string text) {
   if (auto* stats = playerStatTracker ? playerStatTracker->GetComponent<PlayerStatTracking>() : nullptr)
     stats->gamesSavedandLoaded.push_back(std::string(run_save::kSavedMark) + run_save::LocalDateTimeText());
   const bool flushed = WriteRunFile();
-  if (Zodo::main && player && player->characterName == Character::CharacterName::Zodo) Zodo::main->SetupVuziUI();
+  ShowDeckAgain();  // when the keys did not all get written
   co_await engine::WaitForEndOfFrame();
 
   isUnstableState = false;
+  co_await engine::WaitUntil([] { return !ConsoleWrapper::Instance().SaveInProgress(); });
   isSavingOrLoading = false;
   saveTimer = kSaveCooldown;
   // A failed flush has shown "gm18" and kept the previous save.
@@ -108,12 +116,35 @@ bool SaveManager::WriteRunFile() {
   return flushed;
 }
 
-void SaveManager::WriteKeys(const engine::SaveSettings& file) const {
+void SaveManager::ShowDeckAgain() {
+  if (!deckHidden_) return;
+  deckHidden_ = false;
+  if (Zodo::main && player && player->characterName == Character::CharacterName::Zodo) Zodo::main->SetupVuziUI();
+}
+
+void SaveManager::WriteRunMode(const engine::SaveSettings& file) const {
+  const RunTypeManager* mode = runTypeManager.get();
+  if (!mode) return;
+  if (const Missions* mission = mode->missions.get()) {
+    SaveStore::Save("missionType", mode->missions, file);
+    SaveStore::Save("runTypeProperties", mode->runProperties, file);
+    SaveStore::Save("saveRunObjectName", mission->name, file);
+    SaveStore::Save("saveRunName", mission->runTypeLanguageKey, file);
+    SaveStore::Save("saveRunNumber", mission->runTypeNumber, file);
+  } else if (mode->runType) {
+    SaveStore::Save("runType", mode->runType, file);
+    SaveStore::Save("runTypeProperties", mode->runProperties, file);
+    SaveStore::Save("saveRunName", mode->runType->runTypeLanguageKey, file);
+  }
+}
+
+void SaveManager::WriteKeys(const engine::SaveSettings& file) {
   SaveTree("dungeon", dungeonRooms, file);
   SaveTree("dungeonPlayer", dungeonPlayer, file);
   SaveTree("backpack", backpack, file);
   SaveTree("curseManager", curseManager, file);
   SaveTree("playerStatTracker", playerStatTracker, file);
+  WriteRunMode(file);
 
   const TutorialManager* tutorial = TutorialManager::main;
   SaveStore::Save("debugMode", tutorial && tutorial->playType == TutorialManager::PlayType::testing, file);
@@ -153,5 +184,6 @@ void SaveManager::WriteKeys(const engine::SaveSettings& file) const {
   SaveStore::Save("characterNumber", global ? global->characterNumber : 0, file);
   SaveStore::Save("costumeNumber", global ? global->costumeNumber : 0, file);
   SaveStore::Save("randomState", engine::Random::state(), file);
+  ShowDeckAgain();
   SaveStore::Save("lastSaveDate", std::chrono::system_clock::now(), file);
 }

@@ -82,6 +82,20 @@ struct ModularBackpackFields {
   }
 };
 
+struct ItemPouchFields {
+  template <class F>
+  static void Fields(ItemPouch& pouch, F& fields) {
+    SpriteByName("backgroundSprite", pouch.backgroundSprite, fields);
+    fields("pouchPrefabs", pouch.pouchPrefabs);
+    fields("pouchContents", pouch.pouchContents);
+    fields("lastOpeningPosition", pouch.lastOpeningPosition);
+    fields("itemsInside", pouch.itemsInside);
+    SpriteByName("openSprite", pouch.openSprite, fields);
+    SpriteByName("closedSprite", pouch.closedSprite, fields);
+    fields("allowedTypes", pouch.allowedTypes);
+  }
+};
+
 struct StackableItemFields {
   template <class F>
   static void Fields(StackableItem& stack, F& fields) {
@@ -99,6 +113,7 @@ void RegisterBackpackSerializers() {
   RegisterWith<GridSquare, GridSquareFields>("GridSquare");
   RegisterWith<ModularBackpack, ModularBackpackFields>("ModularBackpack");
   RegisterWith<StackableItem, StackableItemFields>("StackableItem");
+  RegisterWith<ItemPouch, ItemPouchFields>("ItemPouch");
 }
 
 }  // namespace serializers

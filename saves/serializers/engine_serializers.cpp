@@ -1,6 +1,5 @@
 // Serialisers of the engine's components that the run save stores with the game's: the sprite
 // renderer (its picture by name), the circle collider, the sprite mask and the particle system.
-#include "core/pixel_art_sprites.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_mask.h"
@@ -9,17 +8,6 @@
 
 namespace serializers {
 namespace {
-
-/// A picture by its authored name; a name without a picture (one made in code) leaves the
-/// renderer's own.
-template <class Fields>
-void SpriteByName(const char* name, engine::SpritePtr& sprite, Fields& fields) {
-  fields.Property(
-      name, [&] { return sprite ? sprite->name : std::string(); },
-      [&](const std::string& stored) {
-        if (!stored.empty() && PixelArtSprites::Exists(stored)) sprite = PixelArtSprites::Get(stored);
-      });
-}
 
 struct SpriteRendererFields {
   template <class F>
@@ -51,11 +39,6 @@ struct SpriteMaskFields {
   static void Fields(engine::SpriteMask& mask, F& fields) {
     SpriteByName("sprite", mask.sprite, fields);
   }
-};
-
-struct NoFields {
-  template <class T, class F>
-  static void Fields(T&, F&) {}
 };
 
 }  // namespace

@@ -1,16 +1,18 @@
 // Serialisers of the items and their parts: the item with its records, its scripted triggers,
-// use conditions and custom card lines, curses and blessings, carvings, mana stones, the
-// scripts that keep only their trigger, and pets.
+// use conditions and custom card lines, curses and blessings, carvings, mana stones, pets with
+// their masters, and the parts stored without properties.
+#include "combat/pet_master.h"
+#include "core/drag_collider.h"
 #include "heroes/carving.h"
 #include "heroes/curse.h"
 #include "heroes/custom_descriptions.h"
 #include "heroes/mana_stone.h"
+#include "heroes/pet_item.h"
 #include "heroes/pet_item2.h"
-#include "heroes/special_item_double_poison.h"
-#include "heroes/special_item_remove_status_effects.h"
 #include "heroes/specific_condition_to_use.h"
 #include "items/item2.h"
 #include "items/scripted_trigger.h"
+#include "presentation/animation_event.h"
 #include "saves/serializers/item_record_fields.h"
 #include "saves/serializers/serializer_groups.h"
 
@@ -111,16 +113,6 @@ struct CustomDescriptionsFields {
   }
 };
 
-/// The scripts whose whole state is the trigger they answer, whom they act on and their card line.
-struct SpecialItemFields {
-  template <class F>
-  static void Fields(SpecialItem& script, F& fields) {
-    fields("trigger", script.trigger);
-    fields("target", script.target);
-    fields("description", script.description);
-  }
-};
-
 struct CarvingFields {
   template <class F>
   static void Fields(Carving& carving, F& fields) {
@@ -162,6 +154,26 @@ struct PetItem2Fields {
   }
 };
 
+struct PetMasterFields {
+  template <class F>
+  static void Fields(PetMaster& master, F& fields) {
+    fields("petProxyPrefab", master.petProxyPrefab);
+    fields("statusPrefab", master.statusPrefab);
+    fields("energyPrefab", master.energyPrefab);
+    fields("combatPetPrefab", master.combatPetPrefab);
+    fields("petItemPrefab", master.petItemPrefab);
+    fields("petItem", master.petItem);
+    fields("petInventoryPrefab", master.petInventoryPrefab);
+    fields("petInventory", master.petInventory);
+    fields("health", master.health);
+    fields("maxHealth", master.maxHealth);
+    fields("currentAP", master.currentAP);
+    fields("APperTurn", master.APperTurn);
+    fields("APonSummon", master.APonSummon);
+    fields("petEffects", master.petEffects);
+  }
+};
+
 }  // namespace
 
 void RegisterHeroItemSerializers() {
@@ -170,12 +182,14 @@ void RegisterHeroItemSerializers() {
   RegisterWith<ScriptedTrigger, ScriptedTriggerFields>("ScriptedTrigger");
   RegisterWith<SpecificConditionToUse, SpecificConditionToUseFields>("SpecificConditionToUse");
   RegisterWith<CustomDescriptions, CustomDescriptionsFields>("CustomDescriptions");
-  RegisterWith<SpecialItemDoublePoison, SpecialItemFields>("SpecialItemDoublePoison");
-  RegisterWith<SpecialItemRemoveStatusEffects, SpecialItemFields>("SpecialItemRemoveStatusEffects");
   RegisterWith<Carving, CarvingFields>("Carving");
   RegisterWith<Curse, CurseFields>("Curse");
   RegisterWith<ManaStone, ManaStoneFields>("ManaStone");
   RegisterWith<PetItem2, PetItem2Fields>("PetItem2");
+  RegisterWith<PetMaster, PetMasterFields>("PetMaster");
+  RegisterWith<PetItem, NoFields>("PetItem");
+  RegisterWith<AnimationEvent, NoFields>("AnimationEvent");
+  RegisterWith<DragCollider, NoFields>("DragCollider");
 }
 
 }  // namespace serializers

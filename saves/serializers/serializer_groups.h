@@ -1,7 +1,9 @@
 #pragma once
 // The component serialisers, registered by the subsystem their types belong to.
 #include <string>
+#include <vector>
 
+#include "core/pixel_art_sprites.h"
 #include "platform/savestore/save_object_tree.h"
 
 namespace serializers {
@@ -10,11 +12,47 @@ void RegisterBackpackSerializers();
 void RegisterHeroItemSerializers();
 void RegisterRunSerializers();
 void RegisterEngineSerializers();
+void RegisterItemScriptSerializers();
 
 /// The component's on/off switch, stored as "enabled".
 template <class Fields>
 void EnabledFlag(engine::Component& component, Fields& fields) {
   fields.Property("enabled", [&] { return component.enabled(); }, [&](bool on) { component.SetEnabled(on); });
+}
+
+/// Components stored without properties.
+struct NoFields {
+  template <class T, class F>
+  static void Fields(T&, F&) {}
+};
+
+/// A picture by its authored name; a name without a picture (one made in code) leaves the
+/// sprite as it is.
+template <class Fields>
+void SpriteByName(std::string_view name, engine::SpritePtr& sprite, Fields& fields) {
+  fields.Property(
+      name, [&] { return sprite ? sprite->name : std::string(); },
+      [&](const std::string& stored) {
+        if (!stored.empty() && PixelArtSprites::Exists(stored)) sprite = PixelArtSprites::Get(stored);
+      });
+}
+
+/// Pictures by their authored names, each as `SpriteByName`; the list takes the stored length.
+template <class Fields>
+void SpritesByName(std::string_view name, std::vector<engine::SpritePtr>& sprites, Fields& fields) {
+  fields.Property(
+      name,
+      [&] {
+        std::vector<std::string> names;
+        for (const engine::SpritePtr& sprite : sprites) names.push_back(sprite ? sprite->name : std::string());
+        return names;
+      },
+      [&](const std::vector<std::string>& stored) {
+        sprites.resize(stored.size());
+        for (size_t i = 0; i < stored.size(); ++i) {
+          if (!stored[i].empty() && PixelArtSprites::Exists(stored[i])) sprites[i] = PixelArtSprites::Get(stored[i]);
+        }
+      });
 }
 
 }  // namespace serializers

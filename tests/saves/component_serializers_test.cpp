@@ -1,19 +1,26 @@
 // The component serialisers and the run file's helpers: the bag frame telling the hero, a
-// property the file lacks, an item's records read back as its own copies, the hero's saved
-// name, the screenshot as a save slot shows it, and the oldest quick-run save.
+// property the file lacks, an item's records and scripts read back as its own copies, the run's
+// properties, the hero's saved name, the screenshot as a save slot shows it, and the oldest
+// quick-run save.
 #include "backpack/grid_square.h"
 #include "backpack/modular_backpack.h"
 #include "frontend/player_stat_tracking.h"
 #include "heroes/custom_descriptions.h"
+#include "heroes/energy_emitter.h"
+#include "heroes/special_item_cram.h"
+#include "heroes/special_item_zuvizuvu.h"
 #include "heroes/specific_condition_to_use.h"
 #include "items/scripted_trigger.h"
 #include "items/item2.h"
+#include "items/value_changer.h"
+#include "run/run_type_manager.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/savestore/save_object_tree.h"
 #include "platform/savestore/save_store.h"
 #include "saves/component_serializers.h"
 #include "saves/run_save_keys.h"
+#include "saves/serializers/run_type_records.h"
 #include "saves/save_manager.h"
 #include "saves/too_many_saves_box.h"
 #include "tests/saves/saves_fixture.h"
@@ -125,6 +132,76 @@ TEST_F(ComponentSerializersTest, AnItemsScriptedTriggerConditionAndCardLinesCome
   ASSERT_EQ(custom->descriptions.size(), 1u);
   EXPECT_EQ(custom->descriptions[0].value, 6);
   EXPECT_EQ(custom->descriptions[0].trigger->trigger, Item2::Trigger::ActionTrigger::onCombatStart);
+}
+
+TEST_F(ComponentSerializersTest, AnItemsScriptsComeBackWithTheirOwnRecords) {
+  engine::GameObject* object = engine::GameObject::Create("Piston");
+  auto* cram = object->AddComponent<SpecialItemCram>();
+  cram->type = SpecialItemCram::Type::bouncer;
+  cram->areas = {Item2::Area::left, Item2::Area::right};
+  cram->value = 2;
+  auto* changer = object->AddComponent<ValueChanger>();
+  changer->replaceWithValue = ValueChanger::ReplaceWithValue::gold;
+  changer->multiplier = 0.5f;
+  changer->storedEffect = std::make_shared<Item2::Effect>();
+  changer->storedEffect->value = 3;
+  auto* zuvizuvu = object->AddComponent<specialItemZuvizuvu>();
+  zuvizuvu->effect = std::make_shared<Item2::Effect>();
+  zuvizuvu->effect->value = 8;
+  auto* emitter = object->AddComponent<EnergyEmitter>();
+  emitter->type = EnergyEmitter::Type::splitter;
+  emitter->acceptableEntraces = {{0, 1}, {-1, 0}};
+  emitter->heldCharge = 4;
+  const auto sharedEffect = zuvizuvu->effect;
+  SaveStore::Save("item", *object, kPlain);
+
+  cram->type = SpecialItemCram::Type::piston;
+  cram->areas.clear();
+  cram->value = 0;
+  changer->replaceWithValue = ValueChanger::ReplaceWithValue::block;
+  changer->multiplier = 0;
+  changer->storedEffect.reset();
+  sharedEffect->value = 1;
+  emitter->acceptableEntraces.clear();
+  emitter->heldCharge = -1;
+  SaveStore::LoadInto("item", *object, kPlain);
+  EXPECT_EQ(cram->type, SpecialItemCram::Type::bouncer);
+  EXPECT_EQ(cram->areas, (std::vector<Item2::Area>{Item2::Area::left, Item2::Area::right}));
+  EXPECT_FLOAT_EQ(cram->value, 2);
+  EXPECT_EQ(changer->replaceWithValue, ValueChanger::ReplaceWithValue::gold);
+  EXPECT_FLOAT_EQ(changer->multiplier, 0.5f);
+  ASSERT_NE(changer->storedEffect, nullptr);
+  EXPECT_FLOAT_EQ(changer->storedEffect->value, 3);
+  ASSERT_NE(zuvizuvu->effect, nullptr);
+  EXPECT_NE(zuvizuvu->effect, sharedEffect) << "the script's effect is its own copy";
+  EXPECT_FLOAT_EQ(zuvizuvu->effect->value, 8);
+  EXPECT_EQ(emitter->type, EnergyEmitter::Type::splitter);
+  EXPECT_EQ(emitter->acceptableEntraces.size(), 2u);
+  EXPECT_EQ(emitter->heldCharge, 4);
+}
+
+TEST_F(ComponentSerializersTest, TheRunsPropertiesComeBackAsRecordsOfTheirOwn) {
+  engine::GameObject* object = engine::GameObject::Create("RunTypeManager");
+  auto* manager = object->AddComponent<RunTypeManager>();
+  engine::GameObject* kept = engine::GameObject::Create("Vigor Charm");
+  auto property = std::make_shared<RunTypeManager::Property>(RunType::RunProperty::Type::mustKeep, 2);
+  property->showOnCard = false;
+  property->itemTypes = {Item2::ItemType::Gem};
+  property->assignedGameObject = {kept};
+  manager->runProperties = {property};
+  SaveStore::Save("runTypeManager", *object, kPlain);
+
+  manager->runProperties.clear();
+  SaveStore::LoadInto("runTypeManager", *object, kPlain);
+  ASSERT_EQ(manager->runProperties.size(), 1u);
+  const auto& read = *manager->runProperties[0];
+  EXPECT_NE(manager->runProperties[0], property);
+  EXPECT_EQ(read.type, RunType::RunProperty::Type::mustKeep);
+  EXPECT_EQ(read.value, 2);
+  EXPECT_FALSE(read.showOnCard);
+  EXPECT_EQ(read.itemTypes, Item2::ItemTypes{Item2::ItemType::Gem});
+  ASSERT_EQ(read.assignedGameObject.size(), 1u);
+  EXPECT_EQ(read.assignedGameObject[0].get(), kept) << "the kept item by its identity";
 }
 
 TEST_F(ComponentSerializersTest, TheRunsStatisticsKeepTheirLinesAndValues) {

@@ -1,7 +1,10 @@
 // The run save played through the scene: key S saves the run into the quick-run file with its
 // keys in table order and a screenshot beside it; a load brings back gold, health, statuses,
-// the items' places and the next random draws; a second save within three seconds is refused;
-// a save that does not reach the disk keeps the previous run; a damaged file loads nothing.
+// the items' places, the run's mission or mode with its properties and the next random draws;
+// a second save within three seconds is refused; a save that does not reach the disk keeps the
+// previous run; a damaged file loads nothing.
+#include <functional>
+
 #include "battle_scene.h"
 #include "core/singleton.h"
 #include "frontend/player_stat_tracking.h"
@@ -11,7 +14,11 @@
 #include "platform/storage/files.h"
 #include "platform/util/random.h"
 #include "publisher/sdk_runtime_data.h"
+#include "run/missions.h"
+#include "run/run_type_assets.h"
+#include "run/run_type_manager.h"
 #include "saves/save_manager.h"
+#include "saves/serializers/run_type_records.h"
 #include "tests/saves/faulty_disk.h"
 
 namespace scenario {
@@ -25,10 +32,12 @@ class RunSaveScene : public BattleScene {
   RunSaveScene() { SDKRuntimeData::id = "4471"; }
   ~RunSaveScene() override { SDKRuntimeData::id.clear(); }
 
-  void Open() {
-    BattleScene::Open({Character::CharacterName::Dadod, {"Rat"}});
+  void Open(Character::CharacterName chosen = Character::CharacterName::Dadod) {
+    BattleScene::Open({chosen, {"Rat"}});
     saves = SaveManager::main;
+    modes = RunTypeManager::Find();
     ASSERT_NE(saves, nullptr);
+    ASSERT_NE(modes, nullptr);
   }
   /// Presses S and waits until the save sequence has ended.
   void PressSave() {
@@ -47,7 +56,24 @@ class RunSaveScene : public BattleScene {
   }
   [[nodiscard]] int Status(StatusEffect::Type type) const { return hero->stats->GetStatusEffectValue(type); }
 
+  /// Opens the scene for a run of the authored mission or mode (the other empty).
+  void OpenRunOf(const std::string& mission, const std::string& mode, Character::CharacterName chosen) {
+    if (!Singleton::Instance) engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
+    Singleton::Instance->mission = mission.empty() ? nullptr : RunTypeAssets::Get().FindMission(mission);
+    Singleton::Instance->runType = mode.empty() ? nullptr : RunTypeAssets::Get().FindRunType(mode);
+    Open(chosen);
+  }
+  /// Empties the run's mode, as a new scene would have it.
+  void ForgetMode() {
+    modes->missions = nullptr;
+    modes->runType = nullptr;
+    modes->runProperties.clear();
+    Singleton::Instance->mission = nullptr;
+    Singleton::Instance->runType = nullptr;
+  }
+
   SaveManager* saves = nullptr;
+  RunTypeManager* modes = nullptr;
   const std::filesystem::path data = engine::Application::persistentDataPath();
   const engine::SaveSettings runFile{"knwRun4471_0.sav"};
 };
@@ -166,6 +192,126 @@ TEST_F(RunSaveScene, ADamagedRunFileLoadsNothingAndLeavesTheRun) {
   EXPECT_EQ(run->goldAmount, 21);
   EXPECT_EQ(At(*Item("Oak Buckler")), bucklerAt);
   EXPECT_FALSE(saves->isSavingOrLoading);
+}
+
+TEST_F(RunSaveScene, AMissionRunComesBackWithItsMissionAndProperties) {
+  OpenRunOf("The First Descent", "", Character::CharacterName::Dadod);
+  const auto authored = RunTypeAssets::Get().FindMission("The First Descent");
+  ASSERT_EQ(modes->missions, authored);
+  const size_t properties = modes->runProperties.size();
+  ASSERT_GT(properties, 0u);
+  PressSave();
+  EXPECT_TRUE(SaveStore::KeyExists("missionType", runFile));
+  EXPECT_EQ(SaveStore::Load<std::string>("saveRunObjectName", runFile), "The First Descent");
+  EXPECT_EQ(SaveStore::Load<std::string>("saveRunName", runFile), "ms1");
+  EXPECT_EQ(SaveStore::Load<int>("saveRunNumber", runFile), 0);
+  EXPECT_FALSE(SaveStore::KeyExists("runType", runFile)) << "a mission run writes no run type";
+  const std::string text = SaveStore::LoadRawString(runFile);
+  EXPECT_LT(text.find("\"playerStatTracker\":"), text.find("\"missionType\":"));
+  EXPECT_LT(text.find("\"saveRunNumber\":"), text.find("\"debugMode\":"));
+
+  ForgetMode();
+  LoadRun();
+  ASSERT_NE(modes->missions, nullptr);
+  EXPECT_EQ(modes->missions->name, "The First Descent");
+  EXPECT_NE(modes->missions, authored) << "the run owns its copy of the mission";
+  EXPECT_EQ(modes->missions->validForCharacter->characterName, Character::CharacterName::Dadod);
+  EXPECT_EQ(modes->missions->conditionalRunProperties.size(), authored->conditionalRunProperties.size())
+      << "what the file does not hold stays as authored";
+  EXPECT_EQ(Singleton::Instance->mission, modes->missions);
+  EXPECT_EQ(modes->runProperties.size(), properties);
+  ForgetMode();
+}
+
+TEST_F(RunSaveScene, ARunOfAModeComesBackWithItsModeAndTheItemsItKeeps) {
+  OpenRunOf("", "Heirloom", Character::CharacterName::Dadod);
+  engine::GameObject* charm = nullptr;
+  for (Item2* item : engine::FindObjectsOfType<Item2>(true)) {
+    if (Item2::GetDisplayName(item->gameObject().name) == Item2::GetDisplayName("Vigor Charm")) charm = &item->gameObject();
+  }
+  ASSERT_NE(charm, nullptr);
+  ASSERT_TRUE(RunTypeManager::CheckIfAssignedItemIsInProperty(RunType::RunProperty::Type::mustKeep, charm));
+  PressSave();
+  EXPECT_FALSE(SaveStore::KeyExists("missionType", runFile));
+  EXPECT_FALSE(SaveStore::KeyExists("saveRunObjectName", runFile));
+  EXPECT_EQ(SaveStore::Load<std::string>("saveRunName", runFile), "rt3");
+
+  ForgetMode();
+  LoadRun();
+  ASSERT_NE(modes->runType, nullptr);
+  EXPECT_EQ(modes->runType->name, "Heirloom");
+  EXPECT_TRUE(modes->runType->hardMode) << "the authored mode's other fields come with it";
+  EXPECT_EQ(Singleton::Instance->runType, modes->runType);
+  EXPECT_EQ(modes->missions, nullptr);
+  EXPECT_TRUE(RunTypeManager::CheckIfAssignedItemIsInProperty(RunType::RunProperty::Type::mustKeep, charm))
+      << "the kept item is found again by its identity";
+  ForgetMode();
+}
+
+/// The mission rules of a load, each from a file holding only the keys it reads.
+TEST_F(RunSaveScene, TheLoadFindsTheMissionByTheFirstRuleItsKeysAllow) {
+  Open();
+  const auto authored = RunTypeAssets::Get().FindMission("The First Descent");
+  const auto write = [&](const std::function<void()>& keys) {
+    SaveStore::DeleteFile(runFile);
+    keys();
+    ForgetMode();
+  };
+  std::vector<std::shared_ptr<RunTypeManager::Property>> saved{std::make_shared<RunTypeManager::Property>(
+      RunType::RunProperty::Type::increaseGold, 4)};
+
+  // By the mission's object name: the authored mission itself, with the saved properties.
+  write([&] {
+    SaveStore::Save("saveRunObjectName", std::string("The First Descent"), runFile);
+    SaveStore::Save("runTypeProperties", saved, runFile);
+  });
+  saves->LoadMission(0);
+  EXPECT_EQ(modes->missions, authored);
+  EXPECT_EQ(Singleton::Instance->mission, authored);
+  ASSERT_EQ(modes->runProperties.size(), 1u);
+  EXPECT_EQ(modes->runProperties[0]->value, 4);
+
+  // An unknown name, outside story mode: nothing more to try, nothing set.
+  write([&] {
+    SaveStore::Save("saveRunObjectName", std::string("No Such Mission"), runFile);
+    SaveStore::Save("saveRunName", std::string("ms1"), runFile);
+    SaveStore::Save("saveRunNumber", 0, runFile);
+  });
+  saves->LoadMission(0);
+  EXPECT_EQ(modes->missions, nullptr);
+
+  // In story mode the title key and number find it; the story slot's file is read whatever
+  // number is passed.
+  Singleton::Instance->storyMode = true;
+  Singleton::Instance->storyModeSlot = 1;
+  const engine::SaveSettings storyFile{"knwStoryModeRun4471_1.sav"};
+  SaveStore::DeleteFile(storyFile);
+  SaveStore::Save("saveRunName", std::string("ms1"), storyFile);
+  SaveStore::Save("saveRunNumber", 0, storyFile);
+  ForgetMode();
+  saves->LoadMission(7);
+  EXPECT_EQ(modes->missions, authored);
+  EXPECT_EQ(Singleton::Instance->mission, nullptr) << "this rule leaves the global mission alone";
+
+  // Saved properties have lists of their own: they match no mission with properties, so a
+  // story run falls back on the standard mission.
+  SaveStore::DeleteFile(storyFile);
+  SaveStore::Save("runTypeProperties", saved, storyFile);
+  ForgetMode();
+  saves->LoadMission(7);
+  EXPECT_EQ(modes->missions, modes->standardMissions);
+  EXPECT_EQ(modes->runProperties.size(), 1u);
+  SaveStore::DeleteFile(storyFile);
+  Singleton::Instance->storyMode = false;
+  Singleton::Instance->storyModeSlot = 0;
+
+  // A run type by its record.
+  write([&] { SaveStore::Save("runType", RunTypeAssets::Get().FindRunType("Gilded"), runFile); });
+  saves->LoadMission(0);
+  ASSERT_NE(modes->runType, nullptr);
+  EXPECT_EQ(modes->runType->name, "Gilded");
+  EXPECT_TRUE(modes->runProperties.empty());
+  ForgetMode();
 }
 
 }  // namespace
