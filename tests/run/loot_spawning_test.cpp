@@ -89,6 +89,32 @@ TEST_F(LootSpawningTest, CursesAndBlessingsComeFromTheCatalogueOrNotAtAll) {
   EXPECT_EQ(gameManager->SpawnCurseOrBlessing(1, Curse::Type::Blessing), nullptr);
 }
 
+TEST_F(LootSpawningTest, ALooseItemSlidesUpToTheFirstBackpackSquareTowardsTheItemsParent) {
+  gameManager->itemsParent = &engine::GameObject::Create("ItemParent")->transform();
+  gameManager->itemsParent->SetPosition({10, 0, 0});
+  const auto solid = [](const char* name, const char* tag, engine::Vector2 at) {
+    auto* object = engine::GameObject::Create(name);
+    object->tag = tag;
+    object->transform().SetPosition({at.x, at.y, 0});
+    object->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
+    return object;
+  };
+  solid("Wall", "Untagged", {3, 0});
+  solid("Square", "GridSquare", {6, 0});
+  Item2* loose = MakeItem({"Loose", {Type::Weapon}, {0, 0}, {1, 1}, false});
+  loose->gameObject().AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
+  engine.RunFrames(1);
+  gameManager->MoveItemTowardsGrid(*loose->itemMovement);
+  const engine::Vector3 at = loose->transform().position();
+  EXPECT_NEAR(at.x, 4.5f, 1e-4) << "1.5 short of the square; the untagged wall is passed";
+  EXPECT_NEAR(at.y, 0, 1e-4);
+  EXPECT_FLOAT_EQ(loose->transform().localPosition().z, -1);
+
+  gameManager->itemsParent->SetPosition({-10, 0, 0});
+  gameManager->MoveItemTowardsGrid(*loose->itemMovement);
+  EXPECT_NEAR(loose->transform().position().x, 4.5f, 1e-4) << "nothing of the backpack that way: no move";
+}
+
 TEST_F(LootSpawningTest, NothingValidAnywhereCreatesNothingAndNeverLoops) {
   Template({"Axe"})->quickGameAvailabilityType = Item2::AvailabilityType::Never;
   BuildPool();
