@@ -14,7 +14,8 @@ using Mask = LootRules::TypeMask;
 
 /// The filter of one draw, its lists turned into masks once.
 struct Filter {
-  const ItemSpawner::Rarities& rarities;
+  /// One bit per rarity, by its number.
+  unsigned rarities;
   Mask types;
   Mask idealTypes;
   Mask excludedTypes;
@@ -34,7 +35,7 @@ bool Passes(Item2& item, const Filter& filter, const LootRules* rules) {
   if (filter.ignoreStandard && item.isStandard) return false;
   if (item.isStandardOnlyAfterUnlock && !(rules && rules->Discovered(item.DisplayName()))) return false;
   if (!item.isStandard && !filter.allowNonStandard) return false;
-  if (std::find(filter.rarities.begin(), filter.rarities.end(), item.rarity) == filter.rarities.end()) return false;
+  if ((filter.rarities & (1u << int(item.rarity))) == 0) return false;
   const Mask types = LootRules::MaskOf(item.itemType);
   if (!LootRules::Share(filter.types, types)) return false;
   if (filter.excludedTypes && LootRules::Share(filter.excludedTypes, types)) return false;
@@ -59,6 +60,12 @@ void ForEachCatalogueAndModItem(Visit&& visit) {
 
 const Item2::ItemTypes kAnyType{Item2::ItemType::Any};
 
+unsigned RarityMask(const ItemSpawner::Rarities& rarities) {
+  unsigned mask = 0;
+  for (Item2::Rarity rarity : rarities) mask |= 1u << int(rarity);
+  return mask;
+}
+
 }  // namespace
 
 const ItemSpawner::Rarities& ItemSpawner::AllRarities() {
@@ -73,7 +80,7 @@ ItemSpawner::Items ItemSpawner::GetAllValidItems(const Rarities& rarities, const
   // What the run holds is gathered once for every candidate of the draw.
   std::optional<LootRules> rules;
   if (GameManager::main) rules.emplace(*GameManager::main);
-  const Filter filter{rarities,         LootRules::MaskOf(itemTypes), LootRules::MaskOf(idealItemTypes),
+  const Filter filter{RarityMask(rarities), LootRules::MaskOf(itemTypes), LootRules::MaskOf(idealItemTypes),
                       LootRules::MaskOf(excludedItemTypes), allowNonStandard, ignoreStandard, spawnGroupings};
   Items valid;
   ForEachCatalogueAndModItem([&](Item2& item) {

@@ -1,5 +1,6 @@
 #include "run/loot_rules.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "backpack/item_movement.h"
@@ -24,8 +25,15 @@ LootRules::LootRules(const GameManager& run) {
   if (stillFindItemsOfType) stillFindTypes = MaskOf(stillFindItemsOfType->itemTypes);
   if (run.player) hero = run.player->characterName;
   if (run.dungeonLevel) zone = run.dungeonLevel->zone;
-  for (Item2* held : Item2::GetAllItemsIncludingPouches()) {
-    if (auto identity = IdentityOf(*held)) inPlay_.insert(std::move(*identity));
+  const Item2::Items held = Item2::GetAllItemsIncludingPouches();
+  inPlay_.reserve(held.size());
+  for (Item2* item : held) {
+    const ModdedItem* mod = item->GetComponent<ModdedItem>();
+    if (!mod) {
+      inPlay_.insert(item->DisplayName());
+    } else if (mod->fromModpack) {  // a mod item of no modpack matches nothing
+      inPlay_.insert(modKeys_.emplace_back(ModKey(mod->fromModpack->internalName, item->DisplayName())));
+    }
   }
 }
 
@@ -49,33 +57,29 @@ int LootRules::CellsOf(const engine::GameObject& itemTemplate) {
   return entry->second;
 }
 
-std::optional<std::string> LootRules::IdentityOf(Item2& item) {
-  const ModdedItem* mod = item.GetComponent<ModdedItem>();
-  if (!mod) return item.DisplayName();
-  if (!mod->fromModpack) return std::nullopt;
+std::string LootRules::ModKey(const std::string& modpack, const std::string& displayName) {
   // The separator cannot occur in a display name or a modpack's name.
-  return mod->fromModpack->internalName + '\x1f' + item.DisplayName();
+  return modpack + '\x1f' + displayName;
 }
 
 bool LootRules::InPlay(Item2& item) const {
-  // The usual case, an item of the game's own, is looked up without building a key.
-  if (!item.GetComponent<ModdedItem>()) return inPlay_.contains(item.DisplayName());
-  const auto identity = IdentityOf(item);
-  return identity && inPlay_.contains(*identity);
+  const ModdedItem* mod = item.GetComponent<ModdedItem>();
+  if (!mod) return inPlay_.contains(item.DisplayName());
+  return mod->fromModpack && inPlay_.contains(ModKey(mod->fromModpack->internalName, item.DisplayName()));
 }
 
-std::unordered_set<std::string> LootRules::SetOf(const std::vector<std::string>& names) {
-  return {names.begin(), names.end()};
+namespace {
+
+bool Listed(const std::vector<std::string>& names, const std::string& displayName) {
+  return std::find(names.begin(), names.end(), displayName) != names.end();
 }
+
+}  // namespace
 
 bool LootRules::Unlocked(const std::string& displayName) const {
-  if (!unlocked_) unlocked_ = MetaProgressSaveManager::main ? SetOf(MetaProgressSaveManager::main->itemsUnlocked) : SetOf({});
-  return unlocked_->contains(displayName);
+  return MetaProgressSaveManager::main && Listed(MetaProgressSaveManager::main->itemsUnlocked, displayName);
 }
 
 bool LootRules::Discovered(const std::string& displayName) const {
-  if (!discovered_) {
-    discovered_ = MetaProgressSaveManager::main ? SetOf(MetaProgressSaveManager::main->itemsDiscovered) : SetOf({});
-  }
-  return discovered_->contains(displayName);
+  return MetaProgressSaveManager::main && Listed(MetaProgressSaveManager::main->itemsDiscovered, displayName);
 }

@@ -2,13 +2,15 @@
 // LootRules: what the validity test of loot asks of the run, gathered once per draw and then
 // read for every candidate: the identities of the items in play (live items and pouch contents,
 // a mod item keyed with its modpack), the run properties the test reads, the mode, the hero and
-// the zone, and the meta-progress unlock lists as hash sets. Item types are compared as bit masks.
+// the zone. Item types are compared as bit masks.
 //
 // Nothing in it changes while a draw runs (no item is created in between), so one gathering
 // serves every candidate of the draw; a draw that creates items gathers again.
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -27,6 +29,9 @@ class LootRules {
 
   /// Gathers the state of the run now.
   explicit LootRules(const GameManager& run);
+  // It holds views of its own keys.
+  LootRules(const LootRules&) = delete;
+  LootRules& operator=(const LootRules&) = delete;
 
   [[nodiscard]] static TypeMask MaskOf(const Item2::ItemTypes& types) noexcept;
   [[nodiscard]] static constexpr TypeMask Bit(Item2::ItemType type) noexcept {
@@ -39,7 +44,8 @@ class LootRules {
 
   /// An item of the same identity is live in the run or lies in a pouch.
   [[nodiscard]] bool InPlay(Item2& item) const;
-  /// The meta-progress lists, by display name; both empty without meta progress.
+  /// The meta-progress lists hold the display name; both empty without meta progress. Only the
+  /// few candidates that depend on them ask, so the lists are searched as they stand.
   [[nodiscard]] bool Unlocked(const std::string& displayName) const;
   [[nodiscard]] bool Discovered(const std::string& displayName) const;
 
@@ -59,13 +65,11 @@ class LootRules {
   std::optional<DungeonLevel::Zone> zone;
 
  private:
-  /// The identity an item is compared by: its display name, a mod item's prefixed with its
-  /// modpack; none for a mod item that names no modpack (it matches nothing).
-  [[nodiscard]] static std::optional<std::string> IdentityOf(Item2& item);
-  static std::unordered_set<std::string> SetOf(const std::vector<std::string>& names);
+  /// The key of a mod item: its modpack's name and its display name.
+  [[nodiscard]] static std::string ModKey(const std::string& modpack, const std::string& displayName);
 
-  std::unordered_set<std::string> inPlay_;
-  // Made on first need: most draws meet no item that asks.
-  mutable std::optional<std::unordered_set<std::string>> unlocked_;
-  mutable std::optional<std::unordered_set<std::string>> discovered_;
+  // The names of the items in play are viewed where the items keep them (no item changes during
+  // a draw); a mod item's key is made here and kept where a view of it stays valid.
+  std::unordered_set<std::string_view> inPlay_;
+  std::deque<std::string> modKeys_;
 };
