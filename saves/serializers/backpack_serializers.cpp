@@ -51,12 +51,13 @@ struct ItemMovementFields {
   }
 };
 
-/// The hero numbers the bag frame's top sprite tells, by the sprite's name.
-int HeroOfTopSprite(const std::string& spriteName) {
-  static constexpr std::pair<const char*, int> kTops[] = {
+/// The hero numbers the bag frame's top sprite tells, by the sprite's name (its folder aside).
+int HeroOfTopSprite(std::string_view spriteName) {
+  static constexpr std::pair<std::string_view, int> kTops[] = {
       {"backpackTop", 0}, {"vuzi top", 1}, {"ve8_top", 2}, {"vaduzur_top", 3}, {"zuvizuvu_top", 4}};
+  const std::string_view picture = spriteName.substr(spriteName.rfind('/') + 1);
   for (const auto& [name, hero] : kTops) {
-    if (spriteName == name) return hero;
+    if (picture == name) return hero;
   }
   return -1;
 }

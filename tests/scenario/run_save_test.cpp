@@ -194,6 +194,18 @@ TEST_F(RunSaveScene, ADamagedRunFileLoadsNothingAndLeavesTheRun) {
   EXPECT_FALSE(saves->isSavingOrLoading);
 }
 
+TEST_F(RunSaveScene, TheBagFrameTellsWhoseRunItIsWhateverTheSavedHeroNumber) {
+  for (const auto& [chosen, number] : {std::pair{Character::CharacterName::Zodo, 1},
+                                       std::pair{Character::CharacterName::Vaduzur, 3}}) {
+    Open(chosen);
+    PressSave();
+    SaveStore::Save("characterNumber", 4, runFile);
+    LoadRun();
+    EXPECT_EQ(Singleton::Instance->characterNumber, number) << int(chosen);
+    EXPECT_EQ(Singleton::Instance->character, chosen);
+  }
+}
+
 TEST_F(RunSaveScene, AMissionRunComesBackWithItsMissionAndProperties) {
   OpenRunOf("The First Descent", "", Character::CharacterName::Dadod);
   const auto authored = RunTypeAssets::Get().FindMission("The First Descent");
