@@ -68,6 +68,12 @@ engine::Coroutine BattleHarness::SetUp() {
   }
   ApplyHero();
   co_await engine::NextFrame();  // the new squares and items take their places first
+  // The run lays the starting objects out beside the bag; they go into it once they rest there.
+  const auto layingOut = [] {
+    return (GameManager::main && GameManager::main->moveAllItemsCoroutine) ||
+           std::ranges::any_of(ItemMovement::allItems, [](const ItemMovement* item) { return item->isTransiting; });
+  };
+  while (layingOut()) co_await engine::NextFrame();
   PlaceLooseItemsInBag();
   PlaceEnemies();
   if (GameManager::main) GameManager::main->inventoryPhase = GameManager::InventoryPhase::open;

@@ -302,6 +302,7 @@ void BuildGameScene() {
   GameObject* damageTemplate = ui::FloatingTextTemplate("DamageIndicator", 36, 1, 1.5f);
   GameObject* cellTemplate = InstallBackpack(run, kBagPosition);
   GameObject* spacerTemplate = SpacerTemplate();
+  run.enemySpacer = spacerTemplate;
   BuildHero(run, *cellTemplate, *spacerTemplate, canvases, *effectTemplate, *damageTemplate);
   BuildPetTemplates({*spacerTemplate, *effectTemplate, *damageTemplate, kGround});
   DressEnemyTemplates(*effectTemplate, *damageTemplate, *spacerTemplate);

@@ -27,6 +27,7 @@ engine::GameObject* InventoryTemplate(const std::string& owner, engine::Vector2 
   engine::GameObject* root = engine::Templates::Create(owner + " Inventory");
   auto* backpack = root->AddComponent<ModularBackpack>();
   engine::GameObject* grid = engine::GameObject::Create("Grid", &root->transform());
+  grid->tag = "PetGridParent";
   backpack->gridParent = &grid->transform();
   const int columns = static_cast<int>(size.x), rows = static_cast<int>(size.y);
   for (int row = 0; row < rows; ++row) {

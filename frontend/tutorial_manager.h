@@ -33,6 +33,9 @@ class TutorialManager : public engine::Cloneable<TutorialManager> {
   engine::Ref<engine::GameObject> OnClickMap;
   /// In testing play, the only item the loot pool holds (none: the ordinary pool).
   engine::Ref<engine::GameObject> itemOnly;
+  /// Testing play: every enemy turn of Dadod's battles offers `reorganizeItem` (an item template).
+  bool alwaysGenerateReorganizeItem = false;
+  engine::Ref<engine::GameObject> reorganizeItem;
 
   // ---- the battle's calls; the tutorial's steps come with the front end ----
   void TutorialTurnStart() {}

@@ -29,6 +29,8 @@ class VE8Manager : public engine::Cloneable<VE8Manager> {
   bool setToRunForever = false;
   /// The circuit has fired this turn.
   bool turnSpent = false;
+  /// The turn ends once the reorganisation the player chose instead of firing is finished.
+  bool skippedTurnToReorg = false;
   /// A stop was asked for.
   bool exit = false;
   /// The number the next ball takes; back to 0 once no ball is left.

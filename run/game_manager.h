@@ -6,8 +6,9 @@
 // the item export), game_manager_views.cpp (the two halves, windows, the bottom bar and battle
 // bindings), game_manager_prompts.cpp (pop-ups, prompts and banners), game_manager_item_lists.cpp
 // (the item lists, the loot pool and its validity test), game_manager_rarity.cpp (the rarity roll
-// and luck), game_manager_loot.cpp (items drawn from the pool and the placing of new items),
-// game_manager_pets.cpp and game_manager_targets.cpp.
+// and luck), game_manager_loot.cpp (items drawn from the pool and the slide of new items to the
+// backpack), game_manager_targets.cpp (the target), game_manager_keys.cpp, game_manager_tutorial.cpp,
+// game_manager_reorganization.cpp and game_manager_special_reorganization.cpp (placing items).
 #include <array>
 #include <memory>
 #include <optional>
@@ -39,6 +40,7 @@ class TutorialManager;
 class VE8Manager;
 namespace engine {
 class Animator;
+class BoxCollider2D;
 class Light2D;
 class LineRenderer;
 class SpriteRenderer;
@@ -427,18 +429,11 @@ class GameManager : public engine::Cloneable<GameManager> {
   void ChangeCurse(int) {}
   /// The choice dialog over the items, titled `name`; the player must pick one.
   void OpenSelectItemDialogue(const std::string&, const std::vector<Item2*>&) {}
-  /// The event waits for the player to choose an item.
-  void BeginSelectPeriod(EventButton*, bool) {}
   void StartLimitedItemGetPeriod() {}
-  /// Starts the free reorganisation of the backpack again.
-  void StartReorganization() {}
   void SpawnRelics() {}
   void FinishLimitedItemSelection() {}
   /// The after-battle button: level-ups, the curse choice, gold and the offered items, a step a press.
   void AfterBattleButtonPressed() {}
-  /// The player must place the items; anchored, they stay where placed.
-  engine::Coroutine StartOverwriteOnlyReorg(std::vector<engine::GameObject*>, bool) { co_return; }
-  void RemoveReorganizeItem() {}
   /// Clears the combo choice and slides the prompt bar out.
   void DeselectItem();
   /// The death screen's buttons.
@@ -446,10 +441,7 @@ class GameManager : public engine::Cloneable<GameManager> {
   void QuitOnLoss() {}
   void ReturnToRodaruz() {}
 
-  // ---- the battle's calls (the rewards, loot and reorganisation come with their parts) ----
-  /// The player chose a pet's place: the markers and the spacers they stand on go, the place
-  /// is kept (counted without them) and the backpack locks.
-  void SetPetPlacement(int num);
+  // ---- the battle's calls (the rewards and loot come with their parts) ----
   /// Bursts `particles` (the item-destruction particles when none) at `position`, shaped and
   /// coloured like the renderer's sprite; nothing without a sprite texture.
   void AddParticles(engine::Vector3 position, const engine::SpriteRenderer* spriteRenderer,
@@ -468,10 +460,6 @@ class GameManager : public engine::Cloneable<GameManager> {
   /// The hero's own actions from the battle buttons; each checks the turn, target and points.
   void ScratchButton();
   void WhistleButton();
-  /// Reorganising the backpack in battle comes with the backpack moves.
-  void ReorganizeButton() {}
-  /// Places loose items into the backpack; item placing comes with the backpack moves.
-  void MoveAllItems() {}
   /// The player may take `numToGet` of the offered items.
   void StartSimpleLimitedItemGetPeriod(int numToGet) { numOfItemsAllowedToTake = numToGet; }
   /// Every living enemy of the scene chooses its next intention, one after the other.
@@ -480,10 +468,13 @@ class GameManager : public engine::Cloneable<GameManager> {
   void EndBattle() {}
   /// The after-battle gold and mana stone come with the run's rewards.
   void SpawnGoldAndMana() {}
-  void RemoveItemsOutsideGrid() {}
-  void ConsiderReorganizeItem() {}
-  /// Targets the enemy (the target marker comes with the battle screen).
+  /// Targets the enemy, unless a blocking enemy that is not charmed stands left of it (that one is
+  /// targeted); the marker appears anew with its corners around the target's box.
   void SelectEnemy(Enemy* enemy);
+  /// The entry nearest to `start` in x and y (the earlier on a tie); none when the list is empty
+  /// or every entry is 999 or more away.
+  [[nodiscard]] static engine::Transform* FindClosest(const engine::Transform& start,
+                                                      const std::vector<engine::Transform*>& transforms);
   /// Moves the target to the nearest live enemy right of the current one, wrapping to the leftmost;
   /// with `tryToIgnoreCharmedEnemies` a charmed one is taken only when no other is left.
   void TargetNextEnemy(bool tryToIgnoreCharmedEnemies);
@@ -491,7 +482,8 @@ class GameManager : public engine::Cloneable<GameManager> {
   void TargetPreviousEnemy(bool tryToIgnoreCharmedEnemies);
   /// Asks the cursor to follow the backpack when it is on top, else the hero on the map.
   void RecenterCursor();
-  /// Picks the target again after the line of defenders changed.
+  /// Picks the target again three frames later, so a defender that stepped in takes it; a second
+  /// call restarts the wait.
   void ReselectEnemyForDefenders();
   /// A random curse of the list (a fresh one when empty) at the director's position.
   engine::GameObject* CreateCursePublic(const std::vector<engine::Ref<engine::GameObject>>& curses);
@@ -499,15 +491,71 @@ class GameManager : public engine::Cloneable<GameManager> {
   engine::Coroutine CreateCurseReorg(std::vector<engine::GameObject*> curses, bool skippable);
   /// Recomputes the items still allowed; the limited item-get keeps its own count so far.
   void SetItemsAllowToTake() {}
-  void UpdateFinishButton() {}
-  /// Ends the reorganisation, the special reorganisation or the item choice; the finish button's
-  /// refusals and the clearing of loose items come with the run director.
-  void FinishReorganizeButton();
   [[nodiscard]] bool AreasForSpecialReorganizationIncludes(engine::Vector2 pos, const engine::Transform* gridParent) const;
-  void ClearAreasForSpecialReorganization() { areasForSpecialReorganizations.clear(); }
   [[nodiscard]] bool IsConsideringCurseReplacement() const { return false; }
   /// Turns the held item (every item is asked; only the right one turns), unless a modal window is open.
   static void RotateAll(float direction);
+
+  // ---- reorganising the backpack and clearing loose items (game_manager_reorganization.cpp) ----
+  /// The battle's reorganise button: for 3 action points (Zuvizuvu 2, changed by the backpack's
+  /// ChangeCostOfReorganize) in the player's turn with a living target.
+  void ReorganizeButton();
+  /// Starts the free reorganisation anew (the battle button, an item's effect, the tutorial).
+  void StartReorganization();
+  /// Ends the reorganisation, the special reorganisation, the item pick or the reward pick;
+  /// refuses while a creator emitter or a required curse lies outside the backpack.
+  void FinishReorganizeButton();
+  /// Destroys the items to be placed for `floor` + `cursesSkipped` + 1 health and finishes.
+  void SkipReorganizeButton();
+  /// The finish control's label and the warning about the items left outside and their cost.
+  void UpdateFinishButton();
+  /// At an enemy's turn, Dadod may find a reorganise item (one chance in five, 3 a battle at most).
+  void ConsiderReorganizeItem();
+  void CreateReorganizeItem();
+  /// Slides the reorganise item's prompt out.
+  void RemoveReorganizeItem();
+  /// Every item outside the grid is left behind, except the reorganise item and Zodo's carvings.
+  void RemoveItemsOutsideGrid();
+  /// Fires the item's whenLeftBehind, bursts it into particles and destroys it.
+  void LeaveItemBehind(Item2* item, ItemMovement* im);
+  /// Lays the loose items out in free places beside the backpack, one at a time.
+  void MoveAllItems();
+  /// The player must place the items in the hero's and the pets' grids; anchored, they are
+  /// locked for 3 turns once placed. A developer's key.
+  engine::Coroutine StartOverwriteOnlyReorg(std::vector<engine::GameObject*> itemsThatMustBePlaced, bool anchorItem);
+
+  // ---- the special reorganisation, item picks and pet places (game_manager_special_reorganization.cpp) ----
+  /// The player places the items on the given local positions of the grid (one call per grid);
+  /// never skippable with a curse or hazard among them.
+  void EnterSpecialOrganization(const std::vector<engine::GameObject*>& itemsCreated,
+                                const std::vector<engine::Vector2>& areasToPlace, bool skippable,
+                                engine::Transform* gridParent);
+  /// The player picks an item for the event's button; the pick lands in its `sacrificedItem`.
+  void ChooseMatchingItem(EventButton* mySearch, bool willDestroy);
+  void CreateAreasForSpecialReorganization(const std::vector<engine::Vector2>& areasToPlace, engine::Transform* gridParent);
+  /// Empties the areas and fades their highlight tiles out.
+  void ClearAreasForSpecialReorganization();
+  /// Of the items to place that lie outside the grid: their number, the hazards among them and
+  /// what those cost (the k-th hazard k + `floor` + `cursesSkipped`).
+  void GetDamageForHazards(int& numOfItemsOutside, int& numOfHazardsSkipped, int& damageToTake) const;
+  /// The highlight tiles of every area, while items are being placed.
+  void ShowHighlights();
+  /// The carving deck asks for a carving for an event: the pick waits in the phase `choose`.
+  void BeginSelectPeriod(EventButton* mySearch, bool willDestroy);
+  /// Shows a place icon before each object of the battle row and after the last.
+  void StartPetPlacement();
+  /// The player chose a pet's place: the markers and the spacers they stand on go, the place
+  /// is kept (counted without them) and the backpack locks.
+  void SetPetPlacement(int num);
+  void CancelPetPlacement();
+
+  // ---- the first tutorial's scripted steps (game_manager_tutorial.cpp) ----
+  /// The chest's lesson: the backpack comes forward under the fade with the tutorial panel.
+  engine::Coroutine StartTutorial();
+  /// The lesson's text, with the pad's turning buttons when the pad is used.
+  engine::Coroutine StartTutorialInit();
+  /// The first battle's lesson.
+  void StartTutorial2();
 
   // ---- item lists and spawn filters (game_manager_item_lists.cpp) ----
   /// Sorts the catalogue and the mod items into the five kind lists, from scratch.
@@ -578,14 +626,6 @@ class GameManager : public engine::Cloneable<GameManager> {
   /// items' parent.
   void MoveItemTowardsGrid(ItemMovement& im);
 
-  // ---- the player's placing of new items (game_manager_loot.cpp) ----
-  /// The player places the created items on the given local positions of the grid.
-  void EnterSpecialOrganization(const std::vector<engine::GameObject*>& itemsCreated,
-                                const std::vector<engine::Vector2>& areasToPlace, bool skippable,
-                                engine::Transform* gridParent);
-  /// The player picks an item for the button; the pick lands in its `sacrificedItem`.
-  void ChooseMatchingItem(EventButton* mySearch, bool willDestroy);
-
  protected:
   void Awake() override;
   void Start() override;
@@ -606,6 +646,29 @@ class GameManager : public engine::Cloneable<GameManager> {
   void Die();
   void ShowViewButtons();
   void MarkTarget();
+  void PlaceMarker(const engine::BoxCollider2D& box);
+  engine::Coroutine ReselectEnemyForDefendersCoroutine();
+  // The reorganisation's steps.
+  engine::Coroutine StartReorganizationCoroutine();
+  engine::Coroutine MoveItems();
+  engine::Coroutine StartDragWithObj();
+  /// A creator emitter or a required curse lies outside the backpack: a pop-up says so.
+  [[nodiscard]] bool RefuseFinish();
+  /// The hazards left outside cost health; items a placed curse pushed out and left outside are lost.
+  void PayForItemsLeftOutside();
+  /// After a battle reorganisation: loose curses go back to the pool, anything else is destroyed.
+  void ClearLooseItemsAfterBattleReorganization();
+  /// The backpack half's ordinary colours and sorting orders.
+  void RestoreInventoryLook();
+  /// Sorting order of every sprite, particle system and world text of the backpack half.
+  void SetInventorySortingOrder(int order);
+  /// The partial fade behind the backpack: in (shown) or out.
+  void FadeIn(bool in);
+  /// Brings the backpack half to the middle at `height`, counted as if the bag rested at 2: it
+  /// moves by whole units from where it rests, so its cells stay on the whole units placing snaps to.
+  void MoveInventoryToPlacing(float height);
+  /// Removes the pet place icons and their spacers; `num` counted without the spacers.
+  int RemovePetPlacementIcons(int num);
   /// The run screen's keys and the pad's logical buttons: rotation, the map or the backpack, the
   /// end of the turn, and the choice of target (game_manager_keys.cpp).
   void KeyBoardControls();

@@ -9,6 +9,8 @@
 #include "core/singleton.h"
 #include "dungeon/dungeon_player.h"
 #include "platform/input/input_system.h"
+#include "publisher/gf_log.h"
+#include "run/item_spawn_menu.h"
 #include "saves/save_manager.h"
 
 void GameManager::KeyBoardControls() {
@@ -17,6 +19,7 @@ void GameManager::KeyBoardControls() {
   if (saveManager && saveManager->isSavingOrLoading) return;
   const Singleton* state = Singleton::Instance;
   if (state && state->modDebugging && (Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl))) return;
+  if (ItemSpawnMenu::main) return;
 
   const DigitalCursor* cursor = DigitalCursor::main;
   const auto pressed = [cursor](std::string_view logical) { return cursor && cursor->GetInputDown(logical); };
@@ -34,6 +37,7 @@ void GameManager::KeyBoardControls() {
 
   if ((triggersRotate && pressed("rotateRight")) || anyKey({KeyCode::E, KeyCode::D, KeyCode::RightArrow})) {
     RotateAll(-90);
+    GFLog::Debug("rotate");
   } else if ((triggersRotate && pressed("rotateLeft")) || anyKey({KeyCode::Q, KeyCode::A, KeyCode::LeftArrow})) {
     RotateAll(90);
   }

@@ -4,9 +4,57 @@
 #include "combat/enemy.h"
 #include "combat/status.h"
 #include "platform/core/templates.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/util/random.h"
 
-void GameManager::SelectEnemy(Enemy* enemy) { targetedEnemy = enemy; }
+void GameManager::SelectEnemy(Enemy* enemy) {
+  // A blocking enemy standing left of the one asked for takes the target instead.
+  Enemy* chosen = enemy;
+  for (Enemy* candidate : Enemy::SortEnemiesLeftToRight(Enemy::allEnemies)) {
+    if (!candidate || !candidate->stats) continue;
+    if (candidate == enemy) break;
+    if (candidate->CheckForProperty(Enemy::EnemyProperty::Type::blocking) && !candidate->stats->IsCharmed()) {
+      chosen = candidate;
+      break;
+    }
+  }
+  if (targetTransform) {
+    // Hidden and shown again, so the marker's appearance plays anew.
+    targetTransform->gameObject().SetActive(false);
+    targetTransform->gameObject().SetActive(true);
+    if (const auto* box = chosen ? chosen->GetComponent<engine::BoxCollider2D>() : nullptr) PlaceMarker(*box);
+  }
+  targetedEnemy = chosen;
+}
+
+void GameManager::PlaceMarker(const engine::BoxCollider2D& box) {
+  const engine::Vector3 p = box.transform().position();
+  const engine::Vector2 s = box.size();
+  const engine::Vector2 centre = engine::Vector2{p.x, p.y} + box.offset();
+  targetTransform->SetLocalScale({1, 1, 1});
+  targetTransform->SetRotationZ(0);
+  targetTransform->SetPosition(p + engine::Vector3{0, 0, -1});
+  const float z = targetTransform->position().z;
+  if (targetTransform->childCount() < 2) return;
+  targetTransform->GetChild(0)->SetPosition({centre.x - s.x / 4, centre.y + s.y / 4, z});
+  targetTransform->GetChild(1)->SetPosition({centre.x + s.x / 4, centre.y - s.y / 4, z});
+}
+
+engine::Transform* GameManager::FindClosest(const engine::Transform& start, const std::vector<engine::Transform*>& transforms) {
+  engine::Transform* closest = nullptr;
+  float best = 999;
+  const engine::Vector3 from = start.position();
+  for (engine::Transform* candidate : transforms) {
+    if (!candidate) continue;
+    const engine::Vector3 at = candidate->position();
+    const float distance = engine::Vector2::Distance({from.x, from.y}, {at.x, at.y});
+    if (distance < best) {
+      best = distance;
+      closest = candidate;
+    }
+  }
+  return closest;
+}
 
 namespace {
 
@@ -54,7 +102,15 @@ void GameManager::TargetPreviousEnemy(bool tryToIgnoreCharmedEnemies) {
 }
 
 void GameManager::ReselectEnemyForDefenders() {
-  if (targetedEnemy && !targetedEnemy->dead) SelectEnemy(targetedEnemy.get());
+  if (reselectEnemyForDefendersRoutine) StopCoroutine(reselectEnemyForDefendersRoutine);
+  reselectEnemyForDefendersRoutine = StartCoroutine(ReselectEnemyForDefendersCoroutine());
+}
+
+engine::Coroutine GameManager::ReselectEnemyForDefendersCoroutine() {
+  // Three frames, so a defender that stepped in meanwhile stands in the line.
+  for (int frame = 0; frame < 3; ++frame) co_await engine::NextFrame{};
+  SelectEnemy(targetedEnemy.get());
+  reselectEnemyForDefendersRoutine = {};
 }
 
 engine::GameObject* GameManager::CreateCursePublic(const std::vector<engine::Ref<engine::GameObject>>& curses) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "combat/pet_placement_icon.h"
 #include "core/core_templates.h"
 #include "core/input_handler.h"
 #include "core/pixel_art_sprites.h"
@@ -13,12 +14,14 @@
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/render/light_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/animation_visibility.h"
+#include "presentation/tiler.h"
 #include "publisher/follow.h"
 #include "run/game_manager.h"
 
@@ -217,8 +220,14 @@ void BuildBottomBar(GameManager& run, engine::Transform& ui) {
   run.finishReorganizingButton = finish;
   run.endReorganizeText = finish->GetComponentInChildren<engine::TextLabel>(true);
 
-  run.skipReorganizingButton = BarButton(row, "SkipReorganizingButton", "rs5", {360, kBarY}, {160, 56}, {});
-  run.skipDamageText = run.skipReorganizingButton->GetComponentInChildren<engine::TextLabel>(true);
+  // Nothing shows the skip control; pressed, it skips a special reorganisation.
+  run.skipReorganizingButton = BarButton(row, "SkipReorganizingButton", "rs5", {360, kBarY}, {160, 56},
+                                         [] { Run(&GameManager::SkipReorganizeButton); });
+  // The warning about items left outside the backpack, above the finish control.
+  engine::TextLabel* warning = ui_kit::Label(row, "SkipDamageText", {420, kAboveBarY}, {400, 48}, 22,
+                                             engine::TextAlignment::Right, kHighlightColour);
+  warning->gameObject().SetActive(false);
+  run.skipDamageText = warning;
   run.stopActionButton =
       BarButton(row, "StopActionButton", "rs6", {540, kAboveBarY}, {160, 56}, [] { Run(&GameManager::StopRepeatActionButton); });
   run.HideReward = BarButton(row, "HideRewardButton", "rs7", {-540, kBarY}, {180, 56}, {});
@@ -328,6 +337,24 @@ void BuildTemplates(GameManager& run) {
   run.options = WindowTemplate<Options>("Options", "rs3", {640, 420});
   CoreTemplates::AddLanguagePannel(*run.options, {0, 20});
   run.itemAtlasPrefab = WindowTemplate<ItemAtlas>("ItemAtlas", "rs4", {960, 600});
+
+  // A square an item that arrived in play may be placed on.
+  GameObject* square = engine::Templates::Create("PlacementSquare");
+  square->AddComponent<engine::SpriteRenderer>()->sortingOrder = 10;
+  auto* tile = square->AddComponent<Tiler>();
+  tile->type = Tiler::Type::SpecialReorganizationArea;
+  tile->sprites = {PixelArtSprites::Get("run/Placement Square")};
+  run.highlightAreaForValidPlacement = square;
+
+  // The place a new pet may take in the battle row, clicked to choose it; it follows its spacer.
+  GameObject* icon = engine::Templates::Create("PetPlacementIcon");
+  auto* picture = icon->AddComponent<engine::SpriteRenderer>();
+  picture->sprite = PixelArtSprites::Get("run/Pet Place");
+  picture->sortingOrder = 5;
+  icon->AddComponent<engine::BoxCollider2D>();
+  icon->AddComponent<PetPlacementIcon>();
+  icon->AddComponent<Follow>();
+  run.petPlacementIcon = icon;
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ TEST_F(BattleScenarioTest, ThreeTurnsAndTheEndAnswerEveryTriggerInOrder) {
   GridItem("Seal", {0, 0}, {Trigger::endOfActions});
   GridItem("Cup", {3, 0}, {Trigger::onCombatEnd});
   GridItem("Shard", {3, 2}, {Trigger::onTakeDamage});  // nobody is hurt
-  GridItem("Loose", {5, 5}, {Trigger::onTurnStart})->itemMovement->inGrid = false;
+  Item2* loose = GridItem("Loose", {5, 5}, {Trigger::onTurnStart});
+  loose->itemMovement->inGrid = false;
   for (int i = 0; i < 5; ++i) GridItem("Filler" + std::to_string(i), {float(i), 3.0f});
   Enemy* enemy = AnEnemy(4);
   engine.RunFrames(1);
@@ -33,7 +34,7 @@ TEST_F(BattleScenarioTest, ThreeTurnsAndTheEndAnswerEveryTriggerInOrder) {
   const std::string end = Entry("Seal", Trigger::endOfActions);
   const std::vector<std::string> turnStart{end, Entry("Flag", Trigger::onTurnStart), Entry("Drum", Trigger::onTurnStart), end};
   const std::vector<std::string> turnEnd{Entry("Flag", Trigger::onTurnEnd), end};
-  std::vector<std::string> expected{end};  // the constants at combat start
+  std::vector<std::string> expected{end, end};  // the loose item left behind, the constants at combat start
   expected.push_back(end);                 // the constants at the turn start
   expected.insert(expected.end(), {Entry("Horn", Trigger::onCombatStart), Entry("Flag", Trigger::onTurnStart),
                                    Entry("Drum", Trigger::onTurnStart), end});
@@ -43,6 +44,7 @@ TEST_F(BattleScenarioTest, ThreeTurnsAndTheEndAnswerEveryTriggerInOrder) {
   }
   expected.insert(expected.end(), {Entry("Flag", Trigger::onTurnEnd), Entry("Cup", Trigger::onCombatEnd), end});
   EXPECT_EQ(journal, expected);
+  EXPECT_TRUE(loose->destroyed) << "left outside the bag when the battle began";
   EXPECT_EQ(gameManager->announcements,
             (std::vector<std::string>{"gmb", "gmet", "gmpt", "gmet", "gmpt", "gmet", "gmpt"}));
   EXPECT_FALSE(flow->isCheckingEffects);
