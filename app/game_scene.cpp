@@ -62,6 +62,7 @@
 #include "saves/meta_progress_save_manager.h"
 #include "saves/options_save_manager.h"
 #include "saves/save_manager.h"
+#include "saves/save_menu_templates.h"
 
 namespace app {
 namespace {
@@ -320,6 +321,7 @@ void BuildGameScene() {
   if (GameObject* simple = engine::Templates::Get("SimpleCard")) ui::DressTouchTips(canvases.ui->transform(), *simple, *effectTemplate);
   BuildItemMenuTemplates(*managers->GetComponent<ContextMenuManager>());
   InstallCoreServices(canvases.ui->transform());
+  SaveMenuTemplates::RegisterAll();
   auto* popUps = managers->AddComponent<PopUpManager>();
   popUps->popUpPrefab = run.popUpPrefab;
 

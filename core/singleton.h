@@ -45,6 +45,8 @@ class Singleton : public engine::Cloneable<Singleton> {
   bool completedTutorial = false;
   bool loadSave = false;
   bool doTutorial = false;
+  /// The story run goes on to the town, not to the title.
+  bool loadOverworld = false;
   int characterNumber = 0;
   CharacterName character = CharacterName::Dadod;
   int characterNumberBackup = -1;

@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/game_object.h"
 #include "platform/core/object.h"
 
-namespace engine {
-class Transform;
-}
 class Item2;
 class Missions;
 
@@ -22,6 +20,12 @@ class Overworld_Manager : public engine::Cloneable<Overworld_Manager> {
 
   /// Where the town's cards appear.
   engine::Ref<engine::Transform> cardPosition;
+  /// Blocks every click on the town while shown (a new town, before its opening).
+  engine::Ref<engine::GameObject> noOnClick;
+  /// The panel that asks the player to rate the game.
+  engine::Ref<engine::GameObject> starLevelPanel;
+  /// The parent of every structure (the object tagged "Buildings").
+  engine::Ref<engine::Transform> buildingsParent;
   State overworldState = State::MOVING;
 
   /// True in the states in which the player builds: building, destroying, in the build menu,
@@ -29,6 +33,12 @@ class Overworld_Manager : public engine::Cloneable<Overworld_Manager> {
   [[nodiscard]] bool IsBuildingMode() const noexcept {
     return overworldState == State::BUILDING || overworldState == State::DESTROYING ||
            overworldState == State::INMENU || overworldState == State::NewBuildMode;
+  }
+
+  /// Finds the buildings parent when it is not known yet.
+  void MakeReferences() {
+    if (buildingsParent) return;
+    if (engine::GameObject* buildings = engine::GameObject::FindWithTag("Buildings")) buildingsParent = &buildings->transform();
   }
 
   /// The window that shows newly unlocked items, or a newly unlocked mission; it comes with the

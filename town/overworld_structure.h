@@ -53,6 +53,8 @@ class Overworld_Structure : public engine::Cloneable<Overworld_Structure> {
   std::vector<Modifier> modifiers;
   /// The bonuses given to this structure (copies of the givers' records).
   std::vector<Modifier> appliedModifiers;
+  /// What building it cost; refunded when it is removed.
+  std::vector<Overworld_ResourceManager::Resource> costs;
   /// Whether the player is carrying this structure.
   bool isDragging = false;
   bool isBuildingFromSolidClick = false;
@@ -68,7 +70,15 @@ class Overworld_Structure : public engine::Cloneable<Overworld_Structure> {
   static void AllStructuresApplyAllModifiers() {}
   /// The efficiency: the starting efficiency plus every bonus applied to the structure.
   void GetEffectTotals();
+  /// The structure stands outside the town: x < -26, x > 39.5, y < -27 or y > 26.
+  [[nodiscard]] bool IsOutOfBOunds() const;
+  /// Removes the structure as when the player destroys it: its costs refunded, the population
+  /// lowered by `populationAdd`, the object destroyed; nothing when a removal already runs.
+  void NaturalDelete();
 
  protected:
   void Awake() override;
+
+ private:
+  bool removing_ = false;
 };

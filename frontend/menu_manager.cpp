@@ -1,0 +1,27 @@
+// MenuManager: continuing a saved run and the title pop-up.
+#include "frontend/menu_manager.h"
+
+#include "core/pop_up_manager.h"
+#include "core/singleton.h"
+#include "platform/animation/animator.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "presentation/scene_loader.h"
+
+void MenuManager::LoadGameAndContinueSave() {
+  if (Singleton::Instance) Singleton::Instance->loadSave = true;
+  if (SceneLoader::main) {
+    SceneLoader::main->LoadScene("Game", SceneLoader::LoadSceneMode::Single);
+  } else {
+    engine::Debug::LogError("No scene loader to continue the saved run");
+  }
+}
+
+void MenuManager::CreatePopUp(std::string_view text, engine::Vector2 localPoint, float speed) {
+  if (!PopUpManager::main) return;
+  engine::GameObject* canvas = engine::GameObject::FindWithTag("UI Canvas");
+  const engine::Vector3 world = canvas ? canvas->transform().TransformPoint({localPoint.x, localPoint.y, 0})
+                                       : engine::Vector3{localPoint.x, localPoint.y, 0};
+  engine::GameObject* popUp = PopUpManager::main->CreatePopUp(text, {world.x, world.y});
+  if (auto* animator = popUp ? popUp->GetComponentInChildren<engine::Animator>() : nullptr) animator->speed = speed;
+}
