@@ -15,9 +15,13 @@
 #include "platform/core/templates.h"
 #include "platform/json/json.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_template_reader.h"
+#include "run/run_type_assets.h"
+#include "saves/cloud_panel.h"
+#include "saves/cloud_sure_panel.h"
 #include "saves/load_story_game.h"
 #include "saves/save_menu_manager.h"
 #include "saves/save_slot.h"
@@ -156,6 +160,74 @@ void ReadConfirmation(GameObject& object, const OrderedJson& value, GameObject& 
                                     {"noButton", &ConfirmationManager::noButton}}});
 }
 
+void ReadCloudSure(GameObject& object, const OrderedJson& value, GameObject& root) {
+  ReadFields<CloudSurePanel>(object, value, root,
+                             {{{"txtTitle", &CloudSurePanel::txtTitle},
+                               {"txtContent", &CloudSurePanel::txtContent},
+                               {"btnSure", &CloudSurePanel::btnSure},
+                               {"btnCancel", &CloudSurePanel::btnCancel}}});
+}
+
+/// A side's labels and pictures: {"txtSaveTime": path, ..., "imgVE8": path}.
+void ReadSide(CloudPanel::Side& side, const OrderedJson& value, GameObject& root) {
+  using Side = CloudPanel::Side;
+  const std::pair<const char*, engine::Ref<engine::TextLabel> Side::*> labels[] = {
+      {"txtSaveTime", &Side::txtSaveTime},   {"txtDadodNum", &Side::txtDadodNum},
+      {"txtVaduzurNum", &Side::txtVaduzurNum}, {"txtVuziNum", &Side::txtVuziNum},
+      {"txtZuvizuvuNum", &Side::txtZuvizuvuNum}, {"txtVE8Num", &Side::txtVE8Num},
+      {"txtDiscoverItem", &Side::txtDiscoverItem}, {"txtTaskNum", &Side::txtTaskNum}};
+  const std::pair<const char*, engine::Ref<engine::Image> Side::*> images[] = {
+      {"imgDadod", &Side::imgDadod}, {"imgVaduzur", &Side::imgVaduzur}, {"imgVuzi", &Side::imgVuzi},
+      {"imgZuvizuvu", &Side::imgZuvizuvu}, {"imgVE8", &Side::imgVE8}};
+  for (const auto& [key, field] : value.items()) {
+    const std::string path = field.get<std::string>();
+    bool known = false;
+    for (const auto& [name, member] : labels) {
+      if (key != name) continue;
+      side.*member = &Needs<engine::TextLabel>(Ui::Find(root, path), path);
+      known = true;
+    }
+    for (const auto& [name, member] : images) {
+      if (key != name) continue;
+      side.*member = &Needs<engine::Image>(Ui::Find(root, path), path);
+      known = true;
+    }
+    if (!known) throw std::invalid_argument("unknown key \"" + key + "\"");
+  }
+}
+
+void ReadCloudPanel(GameObject& object, const OrderedJson& value, GameObject& root) {
+  ReadFields<CloudPanel>(object, value, root,
+                         {{{"haveLocalData", &CloudPanel::haveLocalData},
+                           {"noLocalData", &CloudPanel::noLocalData},
+                           {"haveCloudData", &CloudPanel::haveCloudData},
+                           {"noCloudData", &CloudPanel::noCloudData},
+                           {"btnUpload", &CloudPanel::btnUpload},
+                           {"btnDownload", &CloudPanel::btnDownload},
+                           {"btnCancel", &CloudPanel::btnCancel},
+                           {"circlePanel", &CloudPanel::circlePanel}}},
+                         [&root](CloudPanel& panel, const std::string& key, const OrderedJson& field) {
+                           if (key == "local" || key == "cloud") {
+                             ReadSide(key == "local" ? panel.local : panel.cloud, field, root);
+                           } else if (key == "cloudSurePanel") {
+                             panel.cloudSurePanel = engine::Templates::Get(field.get<std::string>());
+                           } else if (key == "canvasGroup" || key == "localCanvasGroup" || key == "cloudCanvasGroup") {
+                             const std::string path = field.get<std::string>();
+                             engine::Ref<engine::CanvasGroup>& group = key == "canvasGroup"        ? panel.canvasGroup
+                                                                       : key == "localCanvasGroup" ? panel.localCanvasGroup
+                                                                                                   : panel.cloudCanvasGroup;
+                             group = &Needs<engine::CanvasGroup>(Ui::Find(root, path), path);
+                           } else if (key == "runTypes") {
+                             // Every run type of the catalogue: read where the panel is made.
+                             if (!field.is_boolean() || !field.get<bool>()) throw std::invalid_argument("\"runTypes\" takes true");
+                             panel.runTypes = RunTypeAssets::Get().runTypes;
+                           } else {
+                             return false;
+                           }
+                           return true;
+                         });
+}
+
 /// The object presses like a button (an entry, a slot).
 void ReadButton(GameObject& object, const OrderedJson& value, GameObject&) {
   if (!value.is_object() || !value.empty()) throw std::invalid_argument("\"button\" takes {}");
@@ -173,6 +245,8 @@ const Ui::Readers& SaveMenuReaders() {
                                     {"saveMenu", ReadSaveMenu},
                                     {"storySlot", ReadStorySlot},
                                     {"confirmation", ReadConfirmation},
+                                    {"cloudPanel", ReadCloudPanel},
+                                    {"cloudSure", ReadCloudSure},
                                     {"button", ReadButton},
                                     {"animator", ReadAnimator}}};
   return readers;
