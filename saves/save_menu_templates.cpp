@@ -234,9 +234,12 @@ void ReadButton(GameObject& object, const OrderedJson& value, GameObject&) {
   if (!object.GetComponent<engine::Button>()) object.AddComponent<engine::Button>();
 }
 
+/// {"controller": name}: an animator running the controller of content/animations/.
 void ReadAnimator(GameObject& object, const OrderedJson& value, GameObject&) {
-  if (!value.is_object() || !value.empty()) throw std::invalid_argument("\"animator\" takes {}");
-  object.AddComponent<engine::Animator>();
+  if (!value.is_object() || value.size() != 1 || !value.contains("controller"))
+    throw std::invalid_argument("\"animator\" takes {\"controller\": name}");
+  object.AddComponent<engine::Animator>()->SetController(
+      engine::AnimationLibrary::current().Controller(value.at("controller").get<std::string>()));
 }
 
 const Ui::Readers& SaveMenuReaders() {

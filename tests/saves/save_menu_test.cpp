@@ -104,11 +104,11 @@ TEST_F(SaveMenuTest, AnIronManRunShowsItsMark) {
 }
 
 TEST_F(SaveMenuTest, ADamagedSaveShowsSoAndTheListStillFills) {
-  Write(1, {3, 3});
+  Write(1, {3, 3}, 2);
   Write(2, {3, 3, false, false, false}, 1);  // no hero or run names
   Touch(RunFile(3), "not a save");            // cannot be opened
   SaveMenuManager& menu = OpenMenu();
-  EXPECT_EQ(Listed(menu), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(Listed(menu), (std::vector<int>{3, 2, 1}));
   for (int i = 1; i < menu.saveSlotsParent->childCount(); ++i) {
     auto& entry = *menu.saveSlotsParent->GetChild(i)->gameObject().GetComponent<SaveSlot>();
     const bool damaged = entry.saveNumber != 1;
@@ -175,13 +175,12 @@ TEST_F(SaveMenuTest, PressingAnEntryContinuesItsRunUnlessTheTitleIsFrozen) {
   EXPECT_TRUE(global->loadSave);
 }
 
-TEST_F(SaveMenuTest, ClosingTheWindowSavesTheOptionsOnce) {
+TEST_F(SaveMenuTest, ClosingTheWindowPlaysTheBoxOutOnceAndThenEndsIt) {
   SaveMenuManager& menu = OpenMenu();
   menu.closeButton->onClick.Invoke();
   menu.closeButton->onClick.Invoke();
   EXPECT_TRUE(menu.finished);
-  menu.eventBoxAnimator->gameObject().SetActive(false);  // the box's "Out" ends by hiding it
-  engine.RunFrames(2);
+  engine.RunSeconds(0.5f);  // the box's "Out" ends by hiding it
   EXPECT_EQ(canvas->GetComponentInChildren<SaveMenuManager>(true), nullptr);
 }
 

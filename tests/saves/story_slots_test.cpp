@@ -64,8 +64,10 @@ class StorySlotsTest : public SavesTest {
   LoadStoryGame& Entry(int slot) {
     engine::GameObject* entry =
         engine::Instantiate(*engine::Templates::Get("StorySlot"), list->transform().GetChild(slot));
+    auto& component = *entry->GetComponent<LoadStoryGame>();
+    component.slotNumber = slot;  // as the menu authors each of its entries
     engine.RunFrames(1);
-    return *entry->GetComponent<LoadStoryGame>();
+    return component;
   }
   [[nodiscard]] std::string Text(std::string_view key) const { return language->GetTextByKey(key); }
 
@@ -109,7 +111,6 @@ TEST_F(StorySlotsTest, WhatASlotShowsAndWhereStartingItLeads) {
     }
     global->doTutorial = false;
     global->loadSave = false;
-    entry.slotNumber = slot;
     entry.LoadStoryGameCommand();
     EXPECT_EQ(loader->GetSceneNameToLoad(), state.scene);
     EXPECT_EQ(global->doTutorial, state.tutorial);
@@ -145,7 +146,7 @@ TEST_F(StorySlotsTest, DeletingASlotRemovesEveryFileOfItAndNoOtherSlots) {
     WriteTown(slot, 4);
     Touch("knwStoryModeScreenshot" + Id(slot) + ".png");
   }
-  Touch("knwStoryModeMetaData" + Id(1) + ".sav");
+  ASSERT_TRUE(engine::File::Copy(data / MetaFile(1, 0), data / ("knwStoryModeMetaData" + Id(1) + ".sav")));
   LoadStoryGame& entry = Entry(1);
   ASSERT_TRUE(entry.all->activeSelf());
   EXPECT_TRUE(LoadStoryGame::SaveExists(1));

@@ -77,7 +77,7 @@ class TownSaveTest : public saves_test::SavesTest {
     auto* component = engine::GameObject::Create("SaveManager")->AddComponent<Overworld_SaveManager>();
     component->buildingsLayer = &buildings->transform();
     component->tilemapCustomSaver = saver;
-    engine.RunFrames(8);
+    engine.RunFrames(20);
     return *component;
   }
   void PlaceHouse(engine::Vector3 at) const {
