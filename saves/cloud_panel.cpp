@@ -64,6 +64,12 @@ int UnlockedHeroes(const std::vector<MetaProgressRecords::MetaProgressTracker>& 
                            [&](Marker marker) { return CloudPanel::HasMetaProgressMarker(marker, trackers); }));
 }
 
+/// The figures a summary counts afresh; the latest time is kept.
+void ResetFigures(CloudPanel::Side& side) {
+  side.dadodNum = side.vaduzurNum = side.vuziNum = side.zuvizuvuNum = side.ve8Num = 0;
+  side.unlockCharacterMax = side.saveIndex = side.unlockTaskMax = side.discoverItemMax = 0;
+}
+
 size_t CatalogueSize() { return DebugItemManager::main ? DebugItemManager::main->item2s.size() : 0; }
 }  // namespace
 
@@ -172,11 +178,7 @@ void CloudPanel::ShowFigures(Side& side, const CloudMap& records) const {
 void CloudPanel::GetLocalData() {
   MetaProgressSaveManager* store = MetaProgressSaveManager::main;
   if (!store) return;
-  const engine::SaveDateTime timeMax = local.timeMax;
-  local = Side{local.txtSaveTime, local.txtDadodNum, local.txtVaduzurNum, local.txtVuziNum, local.txtZuvizuvuNum,
-               local.txtVE8Num, local.txtDiscoverItem, local.txtTaskNum, local.imgDadod, local.imgVaduzur,
-               local.imgVuzi, local.imgZuvizuvu, local.imgVE8};
-  local.timeMax = timeMax;
+  ResetFigures(local);
   store->SetupMetaData(-1);
   CountRunTypes(local, false, std::nullopt);
   localRunsCompleted = store->runsCompleted;
@@ -251,9 +253,7 @@ void CloudPanel::SetStoryData() {
   }
   MetaProgressSaveManager* store = MetaProgressSaveManager::main;
   if (!store) return;
-  cloud = Side{cloud.txtSaveTime, cloud.txtDadodNum, cloud.txtVaduzurNum, cloud.txtVuziNum, cloud.txtZuvizuvuNum,
-               cloud.txtVE8Num, cloud.txtDiscoverItem, cloud.txtTaskNum, cloud.imgDadod, cloud.imgVaduzur,
-               cloud.imgVuzi, cloud.imgZuvizuvu, cloud.imgVE8};
+  ResetFigures(cloud);
   ShowSide(false, true);
   SetStoryMode(true);
   for (const auto& [slot, record] : *cloudData) {
