@@ -9,6 +9,7 @@
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
 #include "platform/savestore/save_store.h"
+#include "platform/ui/button.h"
 #include "publisher/sdk_runtime_data.h"
 #include "saves/cloud_panel.h"
 #include "saves/save_menu_manager.h"
