@@ -133,8 +133,10 @@ void LoadStoryGame::Fill(int slot) {
     std::string text = Text("storyExplanation");
     try {
       if (engine::SaveStore::FileExists(_settings)) {
-        text = Text(engine::SaveStore::Load("saveCharName", std::string(), _settings)) + " - " +
-               Text(engine::SaveStore::Load("saveRunName", std::string(), _settings));
+        // The run file names the hero and the run by their text keys.
+        std::string hero = engine::SaveStore::Load("saveCharName", std::string(), _settings);
+        std::string run = engine::SaveStore::Load("saveRunName", std::string(), _settings);
+        text = Text(hero) + " - " + Text(run);
       }
     } catch (const engine::SaveError& error) {
       engine::Debug::LogError("The story run of slot " + std::to_string(slot) + " cannot be read: " + error.what());

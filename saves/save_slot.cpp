@@ -44,9 +44,11 @@ void SaveSlot::SetStuff(std::shared_ptr<engine::Sprite> sprite, int num) {
     if (dateTypeText) dateTypeText->SetText(engine::FormatDefault(dateTime));
     if (engine::SaveStore::Load("debugMode", false, _settings)) {
       if (runTypeText) runTypeText->SetText(kDebuggingMode);
-    } else if (runTypeText) {
-      runTypeText->SetText(Text(engine::SaveStore::Load<std::string>("saveCharName", _settings)) + " - " +
-                           Text(engine::SaveStore::Load<std::string>("saveRunName", _settings)));
+    } else {
+      // The run file names the hero and the run by their text keys; a file without them is damaged.
+      std::string hero = engine::SaveStore::Load<std::string>("saveCharName", _settings);
+      std::string run = engine::SaveStore::Load<std::string>("saveRunName", _settings);
+      if (runTypeText) runTypeText->SetText(Text(hero) + " - " + Text(run));
     }
     if (levelText) levelText->SetText(Text("h1") + ": " + Shown(engine::SaveStore::Load("floor", 0, _settings)));
     if (floorText) floorText->SetText(Text("h4") + ": " + Shown(engine::SaveStore::Load("level", 0, _settings)));
