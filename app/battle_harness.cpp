@@ -93,6 +93,7 @@ void BattleHarness::ApplyHero() {
     runTypes->AssignRunTypeFromSingleton();
     runTypes->StartNewRun();
   }
+  if (GameManager::main) GameManager::main->SetFirstLevel();
   hero->SetBagSize();
   hero->SpawnObjects();
   // The deck hero's carvings wait in the draw pile, hidden, until a battle draws them.

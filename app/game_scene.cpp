@@ -26,6 +26,7 @@
 #include "core/langauge_manager.h"
 #include "core/pop_up_manager.h"
 #include "core/singleton.h"
+#include "dungeon/dungeon_install.h"
 #include "frontend/player_stat_tracking.h"
 #include "frontend/tutorial_manager.h"
 #include "heroes/carving_deck_install.h"
@@ -309,6 +310,7 @@ void BuildGameScene() {
   DressEnemyTemplates(*effectTemplate, *damageTemplate, *spacerTemplate);
   BuildEnergyCircuitTemplates(*managers->GetComponent<VE8Manager>(), run, *damageTemplate);
   run_screen::Install(run);
+  dungeon::Install(run);
   ItemPartTemplates::Install(run, *managers->GetComponent<GameFlowManager>());
   CarvingDeckInstall::Install(*managers->GetComponent<Zodo>());
   BuildButtons(run);

@@ -5,6 +5,11 @@
 
 #include "core/pixel_zoomer.h"
 #include "core/singleton.h"
+#include "platform/core/log.h"
+#include "platform/savestore/save_store.h"
+#include "presentation/scene_loader.h"
+#include "saves/meta_progress_save_manager.h"
+#include "saves/save_manager.h"
 #include "platform/core/object_registry.h"
 #include "platform/render/camera.h"
 #include "run/game_manager.h"
@@ -28,4 +33,17 @@ void Options::SetPixelPerfect() {
   camera->refResolutionX = width;
   camera->refResolutionY = int(std::nearbyint(width * 0.5625));  // halves to even
   camera->assetsPPU = width / 20;
+}
+
+void Options::ReturnToRodaruzInternal() {
+  if (MetaProgressSaveManager::main) MetaProgressSaveManager::main->SaveLastRun(MetaProgressSaveManager::LastRun::Result::quit);
+  if (Singleton::Instance) {
+    const engine::SaveSettings file(SaveManager::StoryRunFileName(Singleton::Instance->storyModeSlot));
+    try {
+      if (engine::SaveStore::FileExists(file)) engine::SaveStore::DeleteFile(file);
+    } catch (const engine::SaveError& error) {
+      engine::Debug::LogError(std::string("Could not delete the story run save: ") + error.what());
+    }
+  }
+  if (SceneLoader::main) SceneLoader::main->LoadScene("Overworld");
 }

@@ -10,6 +10,9 @@ class Options : public engine::Cloneable<Options> {
   /// The scene's pixel-perfect camera takes the resolution option: its reference width (at
   /// least 640), the height of a 16:9 screen and a twentieth of the width as pixels per unit.
   static void SetPixelPerfect();
+  /// Abandons a story run: the last run is recorded as quit, the slot's run save is deleted and
+  /// the town loads.
+  static void ReturnToRodaruzInternal();
 
   static constexpr int kMinimumWidth = 640;
 

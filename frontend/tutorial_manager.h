@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dungeon/dungeon_level.h"
 #include "platform/core/component.h"
 
 class TutorialManager : public engine::Cloneable<TutorialManager> {
@@ -29,6 +30,9 @@ class TutorialManager : public engine::Cloneable<TutorialManager> {
   void ConsiderTutorial(std::string_view name);
 
   PlayType playType = PlayType::release;
+  /// The fixed group and event of the first floor in testing play.
+  std::shared_ptr<DungeonLevel::EnemyEncounter2> enemyEncounter;
+  std::shared_ptr<DungeonLevel::EventEncounter2> eventEncounter;
   /// The tutorial's hint to open the map.
   engine::Ref<engine::GameObject> OnClickMap;
   /// In testing play, the only item the loot pool holds (none: the ordinary pool).

@@ -108,10 +108,10 @@ void GameManager::Start() {
   inventoryPhase = InventoryPhase::open;
   BuildItemLists();
   if (player) player->ChoseCharacter();
-  // The pool follows the hero; the level set later rebuilds it for its zone.
-  SetupValidItems();
-  // The first level of the zone play list is set here too once the levels exist; the run's
-  // start sets the real first level a frame later.
+  // Provisional: the run's start sets the real first level a frame later, a loaded run the saved one.
+  SetLevelFromBeginning();
+  // Without the dungeon's levels the pool still follows the hero.
+  if (!dungeonLevel) SetupValidItems();
   SetBrightness();
   OptionsSaveManager::ApplySettings();
   ChangeCurse(0);

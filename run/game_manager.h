@@ -63,6 +63,11 @@ class GameManager : public engine::Cloneable<GameManager> {
     finishReorganizingButton = 0, skipReorganizingButton = 1, endTurnButton = 2, stopActionButton = 3
   };
 
+  /// One step of the run's zone sequence: door n leads to `zones[n]` (the last for higher doors).
+  struct ZonePlaylist {
+    std::vector<DungeonLevel::Zone> zones;
+  };
+
   /// The one live run director: set when it wakes, cleared when it is destroyed.
   static GameManager* main;
 
@@ -71,8 +76,11 @@ class GameManager : public engine::Cloneable<GameManager> {
   int floor = 0;
   /// Floors to a level, for the rarity roll.
   int floorsPerLevel = 3;
-  /// The step of the zone play list the run is on.
+  /// The step of the zone play list the run is on: 0 at the start of a run, -1 on the intro
+  /// floor reached through a restart.
   int zoneNumber = 0;
+  /// The zone steps of a run.
+  std::vector<ZonePlaylist> zonesPlayList;
   /// The zone played after the last step of a final run.
   DungeonLevel::Zone chaoticDarkness = DungeonLevel::Zone::Chaos;
   /// The level the hero is on, or none.
@@ -418,9 +426,32 @@ class GameManager : public engine::Cloneable<GameManager> {
   /// Shows the banner with the text; `key` re-translates it on a language change.
   void Announcement(const std::string& text, const std::string& key);
 
+  // ---- levels, floors and zone transitions (game_manager_levels.cpp) ----
+  /// Makes the level of the zone current; a zone without a level logs an error and keeps the level.
+  void SetLevel(DungeonLevel::Zone zone);
+  /// Makes the level current: the loot pool, the level's song and the backdrop colour follow.
+  void SetLevel(std::shared_ptr<DungeonLevel> level);
+  /// The first zone of the first step.
+  void SetLevelFromBeginning();
+  /// The level of a new run: a story mission's first own level, else the first zone of the first step.
+  void SetFirstLevel();
+  /// One step per level, holding that level's zone.
+  void SetZones(const std::vector<std::shared_ptr<DungeonLevel>>& dungeonLevels);
+  /// The zones of the next step, or 0 on the last step.
+  [[nodiscard]] int GetDoorsAllowed() const;
+  /// The zone a door leads to (door -1: back to the beginning).
+  [[nodiscard]] DungeonLevel::Zone GetNextLevel(int doorNumber) const;
+  /// The localisation key of the area a door announces.
+  [[nodiscard]] std::string GetNextLevelName(int doorNumber) const;
+  /// The current level's enemy groups, whatever the floor kind.
+  [[nodiscard]] std::vector<std::shared_ptr<DungeonLevel::EnemyEncounter2>> GetEncountersForFloor(DungeonLevel::Floor floorType) const;
+  /// Moves the run to the next floor through the door, with the transition title, the floor's
+  /// generation, the save and the return to the map.
+  engine::Coroutine NextLevel(int doorNumber);
+  /// Every interactive visual of the map plays its despawn.
+  static void DespawnAllDungeonVisuals();
+
   // ---- made by the run's later parts (loot, levels, keys, curses, rewards, the run's end) ----
-  /// Moves the run to the next floor through the door.
-  engine::Coroutine NextLevel(int) { co_return; }
   /// The manual save (key S): refused during a cool-down, while a save prepares or runs, in
   /// battle and while the backpack is not open.
   void SaveGame();

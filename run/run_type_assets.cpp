@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "dungeon/dungeon_level_assets.h"
 #include "heroes/authored_fields.h"
+#include "heroes/authored_templates.h"
 #include "heroes/character.h"
 #include "heroes/debug_item_manager.h"
 #include "heroes/item2_enum_names.h"
@@ -30,18 +32,10 @@ struct LoadedRunTypes {
   RunTypeAssets assets;
 };
 
-/// A template of the catalogue (items, enemies) by name; throws when nothing carries the name.
-engine::Ref<engine::GameObject> TemplateNamed(const std::string& name) {
-  engine::GameObject* found = engine::Engine::current().templates().Find(name);
-  if (!found && engine::Templates::Has(name)) found = engine::Templates::Get(name);
-  if (!found) throw std::invalid_argument("no template named \"" + name + "\"");
-  return found;
-}
-
 void ReadTemplates(Fields& fields, const char* key, std::vector<engine::Ref<engine::GameObject>>& into) {
   fields.With(key, [&](const OrderedJson& value) {
     into.clear();
-    Fields::Each(value, [&](const OrderedJson& name, size_t) { into.push_back(TemplateNamed(name.get<std::string>())); });
+    Fields::Each(value, [&](const OrderedJson& name, size_t) { into.push_back(authored::TemplateNamed(name.get<std::string>())); });
   });
 }
 
@@ -125,7 +119,8 @@ std::shared_ptr<Character> HeroNamed(Character::CharacterName name) {
   throw std::invalid_argument("no hero definition for " + std::string(EnumName(name)));
 }
 
-std::shared_ptr<Missions> ReadMission(const OrderedJson& json, std::vector<Binding>& later) {
+std::shared_ptr<Missions> ReadMission(const OrderedJson& json, std::vector<Binding>& later,
+                                      std::vector<std::string>& levelNames) {
   auto mission = std::make_shared<Missions>();
   Fields fields(json);
   mission->name = ReadName(fields);
@@ -134,6 +129,7 @@ std::shared_ptr<Missions> ReadMission(const OrderedJson& json, std::vector<Bindi
   fields.Read("canBeRepeated", mission->canBeRepeated);
   fields.ReadEnums("temporaryMetaProgressMarker", mission->temporaryMetaProgressMarker);
   fields.ReadEnums("metaProgressMarkersToAddOnWin", mission->metaProgressMarkersToAddOnWin);
+  fields.With("dungeonLevels", [&](const OrderedJson& value) { levelNames = value.get<std::vector<std::string>>(); });
   fields.Read("runTypeLanguageKey", mission->runTypeLanguageKey);
   fields.Read("runTypeNumber", mission->runTypeNumber);
   fields.With("validForCharacter", [&](const OrderedJson& value) {
@@ -173,7 +169,12 @@ RunTypeAssets RunTypeAssets::Read(const std::filesystem::path& runTypesFolder, c
   RunTypeAssets assets;
   std::vector<Binding> later;
   ReadFolder(runTypesFolder, "Run type", assets.runTypes, later, ReadRunType);
-  ReadFolder(missionsFolder, "Mission", assets.missions, later, ReadMission);
+  ReadFolder(missionsFolder, "Mission", assets.missions, later, [&](const OrderedJson& json, std::vector<Binding>& bindings) {
+    std::vector<std::string> levelNames;
+    auto mission = ReadMission(json, bindings, levelNames);
+    if (!levelNames.empty()) assets.missionLevelNames.emplace_back(mission, std::move(levelNames));
+    return mission;
+  });
   for (const Binding& bind : later) bind(assets);
   return assets;
 }
@@ -184,8 +185,23 @@ const RunTypeAssets& RunTypeAssets::Get() {
     const auto content = engine::Application::contentPath();
     loaded.assets = Read(content / "runtypes", content / "missions");
     loaded.read = true;
+    // Read after the missions, as levels may name missions.
+    loaded.assets.BindDungeonLevels(DungeonLevelAssets::Get());
   }
   return loaded.assets;
+}
+
+void RunTypeAssets::BindDungeonLevels(const DungeonLevelAssets& levels) {
+  for (const auto& [mission, names] : missionLevelNames) {
+    mission->dungeonLevels.clear();
+    for (const std::string& name : names) {
+      if (auto level = levels.FindLevel(name)) {
+        mission->dungeonLevels.push_back(std::move(level));
+      } else {
+        engine::Debug::LogError(mission->name + ": dungeonLevels: nothing named \"" + name + "\"");
+      }
+    }
+  }
 }
 
 std::shared_ptr<RunType> RunTypeAssets::FindRunType(std::string_view name) const {

@@ -1,0 +1,55 @@
+// The dungeon's part of the scene "Game".
+#include "dungeon/dungeon_install.h"
+
+#include "core/pixel_art_sprites.h"
+#include "core/ui_kit.h"
+#include "dungeon/dungeon_level_assets.h"
+#include "dungeon/dungeon_spawner.h"
+#include "platform/animation/animator.h"
+#include "platform/core/game_object.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text_label.h"
+#include "run/game_manager.h"
+
+namespace dungeon {
+namespace {
+
+using engine::GameObject;
+
+/// The black screen over the run screen between two floors: the area's name and the floor.
+void BuildLevelTransition(GameManager& run, engine::Transform& ui) {
+  GameObject* screen = &ui_kit::Panel(ui, "LevelTransition", {}, {1920, 1080}, engine::Color::black())->gameObject();
+  screen->AddComponent<engine::CanvasGroup>();
+  screen->AddComponent<engine::Animator>()->SetController(engine::AnimationLibrary::current().Controller("LevelTransition"));
+  run.levelName = ui_kit::Label(screen->transform(), "LevelName", {0, 40}, {1000, 72}, 56);
+  run.levelPart = ui_kit::Label(screen->transform(), "LevelPart", {0, -40}, {1000, 48}, 32);
+  screen->SetActive(false);
+  run.levelTransition = screen;
+}
+
+/// Behind everything the run shows, in the level's colour.
+void BuildBackgroundColorSquare(GameManager& run) {
+  GameObject* square = GameObject::Create("BackgroundColorSquare");
+  auto* renderer = square->AddComponent<engine::SpriteRenderer>();
+  renderer->sprite = PixelArtSprites::Get("dungeon/Backdrop Square");
+  renderer->sortingOrder = -100;
+  square->transform().SetLocalScale({16 * 22, 16 * 13, 1});
+  run.backgroundColorSquareRenderer = renderer;
+}
+
+}  // namespace
+
+void Install(GameManager& run) {
+  const DungeonLevelAssets& levels = DungeonLevelAssets::Get();
+  auto* spawner = GameObject::Create("DungeonSpawner")->AddComponent<DungeonSpawner>();
+  spawner->dungeonLevels = levels.dungeonLevels;
+  spawner->gameManager = &run;
+  run.zonesPlayList = levels.zonesPlayList;
+  run.chaoticDarkness = levels.chaoticDarkness;
+  BuildLevelTransition(run, GameObject::FindWithTag("UI Canvas")->transform());
+  BuildBackgroundColorSquare(run);
+}
+
+}  // namespace dungeon

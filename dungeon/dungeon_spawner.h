@@ -1,0 +1,145 @@
+#pragma once
+// DungeonSpawner: the floor spawner of the run scene. It holds the level catalogue, the run facts
+// kept across floors (the dungeon properties) and the choice of enemy groups, events and the
+// boss. Its own files: dungeon_spawner.cpp (the catalogue and the record's life),
+// dungeon_spawner_properties.cpp and dungeon_spawner_encounters.cpp. Floor generation and
+// encounter placement come with their own parts.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dungeon/dungeon_level.h"
+#include "items/item2_records.h"
+#include "platform/core/component.h"
+#include "platform/core/coroutine.h"
+#include "run/run_type.h"
+
+class GameManager;
+
+class DungeonSpawner : public engine::Cloneable<DungeonSpawner> {
+ public:
+  using EnemyEncounter = std::shared_ptr<DungeonLevel::EnemyEncounter2>;
+  using EventEncounter = std::shared_ptr<DungeonLevel::EventEncounter2>;
+
+  /// One kind of event object to place on a floor.
+  struct DungeonEventSpawn {
+    /// The kind of placeholder slot that receives it. Stored by number: never reorder.
+    enum class Type : int {
+      mandatoryFight = 0, mainPath = 1, optional = 2, exitEntrance = 3, connectionRoom = 4, optionalDanger = 5,
+      emptyRoom = 6, entranceOnly = 7
+    };
+
+    /// Empty or holding `Any`: every hero.
+    std::vector<Character::CharacterName> validForCharacters;
+    EventManager::EventType eventType = EventManager::EventType::None;
+    /// One is drawn for each copy placed.
+    std::vector<engine::Ref<engine::GameObject>> prefabList;
+    Type type = Type::mandatoryFight;
+    /// The number of copies: a fractional draw between x and y, rounded half to even.
+    engine::Vector2 num{0, 0};
+    /// Placed only from floor 10 on.
+    bool repeatLoopsOnly = false;
+    /// Not placed while a story mission's own levels are played.
+    bool ignoreOnLastFloor = false;
+    bool storyModeOnly = false;
+    /// When not empty, all must be active.
+    std::vector<RunType::RunProperty::Type> requiredRunProperties;
+    /// When not empty, none may be active.
+    std::vector<RunType::RunProperty::Type> disablingRunProperties;
+    /// In story mode, all must hold.
+    std::vector<MetaProgressRecords::MetaProgressCondition> storyModeConditions;
+
+    /// A copy to count down; it owns its lists, so nothing done to it reaches the authored record.
+    [[nodiscard]] DungeonEventSpawn Clone() const { return *this; }
+  };
+
+  /// A run fact kept across floors, with its lifetime.
+  struct DungeonProperty {
+    /// Stored by number: never reorder.
+    enum class Type : int { chosenBoss = 0, eventInFloors = 1, scavenger = 2 };
+    /// Stored by number: never reorder.
+    enum class Length : int { forZone = 0, forFloor = 1, Perm = 2 };
+
+    Type type = Type::chosenBoss;
+    Length length = Length::Perm;
+    int value = 0;
+    engine::Ref<engine::GameObject> prefabToSpawn;
+    /// The event to place, for `eventInFloors`.
+    DungeonEventSpawn dungeonEventSpawn1;
+    Item2Records::ItemType itemType = Item2Records::ItemType::Any;
+    std::string text;
+  };
+
+  /// The spawner of the current run scene: set when it wakes, cleared when it is destroyed.
+  static inline DungeonSpawner* main = nullptr;
+
+  /// The level catalogue: every level a zone can name.
+  std::vector<std::shared_ptr<DungeonLevel>> dungeonLevels;
+  /// Run facts kept across floors, in insertion order ("the first of a kind" is the first here).
+  std::vector<DungeonProperty> dungeonProperties;
+  /// The groups and events given out on the current floor.
+  std::vector<EnemyEncounter> usedEnemyEncounters;
+  std::vector<EventEncounter> usedEventEncounters;
+  /// The run director, taken from `GameManager::main` when unset.
+  engine::Ref<GameManager> gameManager;
+
+  /// The first level of the catalogue for the zone, or none.
+  [[nodiscard]] std::shared_ptr<DungeonLevel> GetDungeonLevel(DungeonLevel::Zone zone) const;
+
+  /// Builds the current floor; floor generation comes with its own part.
+  engine::Coroutine SpawnChambers() { co_return; }
+
+  // ---- dungeon properties (dungeon_spawner_properties.cpp) ----
+  void ClearPropertiesByLength(DungeonProperty::Length length);
+  void ClearPropertiesByType(DungeonProperty::Type type);
+  /// Appends a copy of the record: the caller's (often an authored one) stays as it is.
+  void AddDungeonProperty(const DungeonProperty& dungeonProperty);
+  void AddDungeonProperty(DungeonProperty::Type type, DungeonProperty::Length length, int value,
+                          engine::Ref<engine::GameObject> prefabToSpawn, std::string text);
+  /// A `Perm` promise of the event `floorsToSpawn` eligible floors on.
+  void AddDungeonPropertyEvent(const DungeonEventSpawn& dungeonEventSpawn, int floorsToSpawn);
+  /// The records of the kind themselves, in order.
+  [[nodiscard]] std::vector<DungeonProperty*> GetAllDungeonPropertiesOfType(DungeonProperty::Type type);
+  /// The first record of the kind gets the value; a new `Perm` one when there is none.
+  void SetDungeonPropertyValue(DungeonProperty::Type type, int num);
+  /// The first record of the kind gains `num`; a new `Perm` one holding `num` when there is none.
+  void AddDungeonPropertyValue(DungeonProperty::Type type, int num);
+  /// The first record's value, or -1 when there is none.
+  [[nodiscard]] int GetDungeonPropertyValue(DungeonProperty::Type type) const;
+  void SetDungeonPropertyString(DungeonProperty::Type type, const std::string& text);
+  /// The first record's text, or "" when there is none.
+  [[nodiscard]] std::string GetDungeonPropertyString(DungeonProperty::Type type) const;
+
+  // ---- encounter and boss choice (dungeon_spawner_encounters.cpp) ----
+  /// An elite or a normal group for a fight on the current floor.
+  [[nodiscard]] EnemyEncounter GetEnemyEncounter(bool findElite);
+  /// The groups that may be drawn, in level order.
+  [[nodiscard]] std::vector<EnemyEncounter> GetAllPossibleEnemyEncounters(const std::vector<EnemyEncounter>& exclusionList,
+                                                                          bool findElite) const;
+  /// A non-combat event for a chance event, drawn by weight.
+  [[nodiscard]] EventEncounter GetEventEncounter();
+  /// The events that may be drawn, in level order.
+  [[nodiscard]] std::vector<EventEncounter> GetAllPossibleEventEncounters(const std::vector<EventEncounter>& exclusionList) const;
+  /// The candidate of a weighted draw `r` in [0, total weight]: the first whose running sum of
+  /// weights reaches it (the first candidate when rounding leaves none).
+  [[nodiscard]] static EventEncounter ChooseByWeight(const std::vector<EventEncounter>& candidates, float r);
+  /// Some template of the first list is in the second.
+  [[nodiscard]] static bool ShareObjs(const std::vector<engine::Ref<engine::GameObject>>& aList,
+                                      const std::vector<engine::Ref<engine::GameObject>>& bList);
+  /// Records the group as the chosen boss.
+  void SetBoss(const EnemyEncounter& enemyEncounter);
+  /// Chooses a boss for the current level unless one is chosen.
+  void SetBoss();
+  /// The level's boss groups that the run may meet, and all of them.
+  [[nodiscard]] std::vector<EnemyEncounter> GetPossibleBossEncounters();
+  [[nodiscard]] std::vector<EnemyEncounter> GetAllBossEncounters();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  /// The current level and floor kind, through the run director.
+  [[nodiscard]] const DungeonLevel* CurrentLevel() const;
+  [[nodiscard]] DungeonLevel::Floor CurrentFloor() const;
+};
