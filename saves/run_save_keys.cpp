@@ -4,12 +4,12 @@
 #include <ctime>
 
 #include "combat/status_effect_type_names.h"
+#include "dungeon/dungeon_enum_names.h"
 #include "heroes/authored_enum.h"
 
 namespace run_save {
 namespace {
-constexpr std::array<std::string_view, 7> kZoneNames{"dungeon", "deepCave",   "magmaCore", "EnchantedSwamp",
-                                                     "theBramble", "ice", "Chaos"};
+constexpr const auto& kZoneNames = EnumNames<DungeonLevel::Zone>::names;
 }  // namespace
 
 std::string LocalDateTimeText() {

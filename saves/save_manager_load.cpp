@@ -189,10 +189,8 @@ engine::Coroutine SaveManager::Load(int num) {
   if (DungeonPlayer* mapHero = dungeonPlayer ? dungeonPlayer->GetComponent<DungeonPlayer>() : nullptr)
     mapHero->FindReachableEvents();
   if (hero) hero->ChoseCharacter();
-  if (run && run->dungeonLevel) {
-    run->dungeonLevel->zone = zone.value_or(DungeonLevel::Zone::dungeon);
-    run->dungeonLevel->currentFloor = Read("dungeonLevelFloor", DungeonLevel::Floor::first, file);
-  }
+  if (run) run->SetLevel(zone.value_or(DungeonLevel::Zone::dungeon));
+  if (run && run->dungeonLevel) run->dungeonLevel->currentFloor = Read("dungeonLevelFloor", DungeonLevel::Floor::first, file);
   engine::GameObject* grid = engine::GameObject::FindWithTag("GridParent");
   if (levelUpManager) {
     if (backpack) levelUpManager->inventoryParent = &backpack->transform();
