@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "dungeon/dungeon_events_to_spawn.h"
 #include "dungeon/dungeon_level_assets.h"
 #include "dungeon/enemy_encounter2.h"
 #include "dungeon/event_encounter2.h"

@@ -60,6 +60,20 @@ class GameManagerLevelsTest : public ::testing::Test {
     for (const Type kind : kinds) runTypes->runProperties.push_back(std::make_shared<RunType::RunProperty>(kind));
   }
 
+  /// Where the run stands, under which properties, and the door it takes.
+  struct Door {
+    const char* what;
+    Zone zone;
+    Floor kind;
+    int floor, zoneNumber, door;
+    std::initializer_list<Type> properties;
+  };
+
+  void StandBefore(const Door& at) {
+    StandOn(at.zone, at.kind, at.floor, at.zoneNumber);
+    Activate(at.properties);
+  }
+
   /// The run stands on that floor kind of the zone's level.
   void StandOn(Zone zone, Floor kind, int floor, int zoneNumber) {
     run->SetLevel(zone);
@@ -83,12 +97,7 @@ class GameManagerLevelsTest : public ::testing::Test {
 };
 
 TEST_F(GameManagerLevelsTest, EachDoorLeadsToItsFloorAndZoneWithItsTitle) {
-  const struct {
-    const char* what;
-    Zone zone;
-    Floor kind;
-    int floor, zoneNumber, door;
-    std::initializer_list<Type> properties;
+  const struct : Door {
     Zone nextZone;
     Floor nextKind;
     int nextFloor, nextZoneNumber;
@@ -121,8 +130,7 @@ TEST_F(GameManagerLevelsTest, EachDoorLeadsToItsFloorAndZoneWithItsTitle) {
        Zone::dungeon, Floor::intro, 9, -1, "The Descent Begins Anew", "Cycle 2"},
   };
   for (const auto& c : cases) {
-    StandOn(c.zone, c.kind, c.floor, c.zoneNumber);
-    Activate(c.properties);
+    StandBefore(c);
     GoThrough(c.door);
     EXPECT_EQ(run->dungeonLevel->zone, c.nextZone) << c.what;
     EXPECT_EQ(run->dungeonLevel->currentFloor, c.nextKind) << c.what;
@@ -187,12 +195,7 @@ TEST_F(GameManagerLevelsTest, NoTransitionDuringAnEnding) {
 }
 
 TEST_F(GameManagerLevelsTest, WhatADoorAnnounces) {
-  const struct {
-    const char* what;
-    Zone zone;
-    Floor kind;
-    int floor, zoneNumber, door;
-    std::initializer_list<Type> properties;
+  const struct : Door {
     const char* name;
   } cases[] = {
       {"the next floor of the area", Zone::theBramble, Floor::second, 2, 0, 1, {}, "The Bramble"},
@@ -203,8 +206,7 @@ TEST_F(GameManagerLevelsTest, WhatADoorAnnounces) {
       {"past the last step of a final run", Zone::deepCave, Floor::boss, 6, 1, 0, {Type::finalRun}, "Chaotic Darkness"},
   };
   for (const auto& c : cases) {
-    StandOn(c.zone, c.kind, c.floor, c.zoneNumber);
-    Activate(c.properties);
+    StandBefore(c);
     EXPECT_EQ(run->GetNextLevelName(c.door), c.name) << c.what;
   }
   run->zoneNumber = 0;
