@@ -52,11 +52,11 @@ TEST_F(DungeonLevelAssetsTest, EveryZoneARunCanReachHasALevelWithItsTitleInEvery
     EXPECT_EQ(level->floors.back(), Floor::boss) << name;
     EXPECT_TRUE(std::ranges::any_of(level->enemyEncounters, [](const auto& group) { return group->floor == Floor::boss; }))
         << name << " has a boss";
-    for (const auto& table : tables) EXPECT_TRUE(table.terms.contains(level->areaName)) << name << " in " << table.language;
+    for (const auto& table : tables) EXPECT_TRUE(table.terms.contains(NormaliseLanguageKey(level->areaName))) << name << " in " << table.language;
   }
   for (const auto& table : tables) {
     for (const char* key : {"gm6", "gm7", "gm7b", "gm7bn", "opt21", "Chaotic Darkness"}) {
-      EXPECT_TRUE(table.terms.contains(key)) << key << " in " << table.language;
+      EXPECT_TRUE(table.terms.contains(NormaliseLanguageKey(key))) << key << " in " << table.language;
     }
   }
 

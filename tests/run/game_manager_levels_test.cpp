@@ -52,7 +52,7 @@ class GameManagerLevelsTest : public ::testing::Test {
       spawner->dungeonLevels.push_back(level);
     }
     run->zonesPlayList = {{{Zone::dungeon, Zone::theBramble}}, {{Zone::deepCave, Zone::EnchantedSwamp}}};
-    run->SetLevel(Zone::dungeon);
+    engine.RunFrames(1);  // the run director's start sets the first level
   }
 
   void Activate(std::initializer_list<Type> kinds) {
