@@ -2,6 +2,7 @@
 // song and colour, and the development key L moves it floor by floor through the level
 // transition, past the boss into the next zone, saving the run on the way.
 #include "battle_scene.h"
+#include "core/langauge_manager.h"
 #include "core/singleton.h"
 #include "dungeon/dungeon_spawner.h"
 #include "frontend/tutorial_manager.h"
@@ -27,7 +28,7 @@ class LevelTransition : public BattleScene {
     engine.RunFrames(1);
     ASSERT_TRUE(run->levelTransition->activeSelf()) << "the title shows at once";
     titles.push_back(run->levelName->text() + " / " + run->levelPart->text());
-    engine.RunSeconds(3);
+    engine.RunSeconds(3.5f);  // the title fades out half a second after the map returns
   }
 
   std::vector<std::string> titles;
@@ -35,6 +36,7 @@ class LevelTransition : public BattleScene {
 
 TEST_F(LevelTransition, TheDevelopmentKeyWalksTheRunThroughTheCryptIntoTheNextZone) {
   Open({Character::CharacterName::Dadod, {"Rat"}});
+  LangaugeManager::main->ChooseLanague(0);
   ASSERT_NE(run->dungeonLevel, nullptr);
   EXPECT_EQ(run->dungeonLevel->areaName, "The Crypt");
   EXPECT_EQ(run->backgroundColorSquareRenderer->color, run->dungeonLevel->backgroundColor);
