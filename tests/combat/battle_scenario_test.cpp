@@ -16,7 +16,7 @@ TEST_F(BattleScenarioTest, ThreeTurnsAndTheEndAnswerEveryTriggerInOrder) {
   GridItem("Seal", {0, 0}, {Trigger::endOfActions});
   GridItem("Cup", {3, 0}, {Trigger::onCombatEnd});
   GridItem("Shard", {3, 2}, {Trigger::onTakeDamage});  // nobody is hurt
-  Item2* loose = GridItem("Loose", {5, 5}, {Trigger::onTurnStart});
+  const engine::Ref<Item2> loose = GridItem("Loose", {5, 5}, {Trigger::onTurnStart});  // destroyed in the battle
   loose->itemMovement->inGrid = false;
   for (int i = 0; i < 5; ++i) GridItem("Filler" + std::to_string(i), {float(i), 3.0f});
   Enemy* enemy = AnEnemy(4);
@@ -44,7 +44,7 @@ TEST_F(BattleScenarioTest, ThreeTurnsAndTheEndAnswerEveryTriggerInOrder) {
   }
   expected.insert(expected.end(), {Entry("Flag", Trigger::onTurnEnd), Entry("Cup", Trigger::onCombatEnd), end});
   EXPECT_EQ(journal, expected);
-  EXPECT_TRUE(loose->destroyed) << "left outside the bag when the battle began";
+  EXPECT_TRUE(!loose || loose->destroyed) << "left outside the bag when the battle began";
   EXPECT_EQ(gameManager->announcements,
             (std::vector<std::string>{"gmb", "gmet", "gmpt", "gmet", "gmpt", "gmet", "gmpt"}));
   EXPECT_FALSE(flow->isCheckingEffects);
