@@ -141,6 +141,9 @@ void BattleHarness::StartBattle() {
   if (!ready || battleStarted_ || !GameFlowManager::main) return;
   battleStarted_ = true;
   if (startBattleButton) startBattleButton->SetActive(false);
+  // As walking into the fight's room does, setting out closes a pick still open (the pet hero's
+  // starting pets).
+  if (GameManager* run = GameManager::main; run && run->limitedItemReorganize) run->FinishLimitedItemSelection();
   GameFlowManager::main->StartCombat();
 }
 

@@ -6,6 +6,12 @@
 
 class DungeonEvent : public engine::Cloneable<DungeonEvent> {
  public:
+  /// The kinds of event a room holds. Stored by number: never reorder.
+  enum class DungeonEventType : int {
+    Enemy = 0, Elite = 1, Chest = 2, Store = 3, Chance = 4, Lock = 5, Exit = 6, Healer = 7, EventNoNPC = 8,
+    ExitAlternate = 9, Vadivazi = 10, SimpleClickItem = 11, CaveIn = 12, Altar = 13, Burrow = 14, Parcel = 15
+  };
+
   struct EventProperty {
     /// Stored order; the full list comes with the dungeon events.
     enum class Type : int {

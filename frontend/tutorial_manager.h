@@ -33,6 +33,9 @@ class TutorialManager : public engine::Cloneable<TutorialManager> {
   /// The fixed group and event of the first floor in testing play.
   std::shared_ptr<DungeonLevel::EnemyEncounter2> enemyEncounter;
   std::shared_ptr<DungeonLevel::EventEncounter2> eventEncounter;
+  /// Testing switches: every reward is a relic pick; no level-ups after battles.
+  bool getRelics = false;
+  bool disableLevelingUp = false;
   /// The tutorial's hint to open the map.
   engine::Ref<engine::GameObject> OnClickMap;
   /// In testing play, the only item the loot pool holds (none: the ordinary pool).

@@ -92,6 +92,7 @@ void GameManager::Start() {
     runTypeText = title->GetComponentInChildren<engine::TextLabel>(true);
   }
   ChangeGold(0);
+  ChangeCurse(0);
   Show(carvingSpacerForVuzi, state && state->character == Character::CharacterName::Zodo);
 
   rewardItems.clear();
@@ -401,49 +402,6 @@ engine::Coroutine GameManager::SetEnemyIntentions() {
   }
 }
 
-void GameManager::AddParticles(engine::Vector3 position, const engine::SpriteRenderer* spriteRenderer,
-                               const engine::GameObject* particles) {
-  if (!spriteRenderer || !spriteRenderer->sprite || !spriteRenderer->sprite->texture()) return;
-  if (!particles) particles = itemDestroyParticlePrefab.get();
-  if (!particles) return;
-  engine::GameObject* burst = engine::Instantiate(*particles, position, 0, itemsParent.get());
-  burst->transform().SetPosition(position);
-  for (engine::ParticleSystem* system : burst->GetComponentsInChildren<engine::ParticleSystem>()) {
-    system->sortingOrder = std::max(system->sortingOrder, 2);
-    // Smoke keeps its own puff shape.
-    if (burst->name.find("Smoke Puff") != std::string::npos) continue;
-    system->shape.shapeType = engine::ParticleSystemShapeType::Sprite;
-    system->shape.sprite = spriteRenderer->sprite;
-    system->shape.texture = spriteRenderer->sprite->texture();
-    system->main.startColor = spriteRenderer->color;
-  }
-}
-
-void GameManager::ChangeGold(int amount) {
-  goldAmount = std::max(0, goldAmount + amount);
-  if (goldText) goldText->SetText(std::to_string(goldAmount));
-}
-
-namespace {
-/// The stackable of the first item of type Mana in the scene.
-StackableItem* RunMana() {
-  for (const Item2* item : Item2::allItems) {
-    if (std::find(item->itemType.begin(), item->itemType.end(), Item2::ItemType::Mana) == item->itemType.end()) continue;
-    return item->GetComponent<StackableItem>();
-  }
-  return nullptr;
-}
-}  // namespace
-
-int GameManager::GetCurrentMana() const {
-  const StackableItem* stack = RunMana();
-  return stack ? stack->amount : 0;
-}
-
-void GameManager::ChangeMana(int amount) {
-  if (StackableItem* stack = RunMana()) stack->ChangeAmount(amount);
-}
-
 void GameManager::RotateAll(float direction) {
   if (SingleUI::IsViewingPopUp()) return;
   for (ItemMovement* item : std::vector(ItemMovement::allItems)) item->Rotate(direction);
@@ -461,8 +419,6 @@ bool GameManager::AreasForSpecialReorganizationIncludes(engine::Vector2 pos, con
   }
   return false;
 }
-
-void GameManager::ChangeItemsAllowedToTake(int num) { numOfItemsAllowedToTake += num; }
 
 void GameManager::EndChooseItem() {
   if (GameFlowManager::main && GameFlowManager::main->selectedItem) GameFlowManager::main->DeselectItem();

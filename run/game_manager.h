@@ -8,13 +8,16 @@
 // (the item lists, the loot pool and its validity test), game_manager_rarity.cpp (the rarity roll
 // and luck), game_manager_loot.cpp (items drawn from the pool and the slide of new items to the
 // backpack), game_manager_targets.cpp (the target), game_manager_keys.cpp, game_manager_tutorial.cpp,
-// game_manager_reorganization.cpp and game_manager_special_reorganization.cpp (placing items).
+// game_manager_reorganization.cpp and game_manager_special_reorganization.cpp (placing items); after a battle
+// game_manager_rewards.cpp and game_manager_reward_pick.cpp, with the purse in
+// game_manager_gold.cpp and the curse pool's side in game_manager_curses.cpp.
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "dungeon/dungeon_event.h"
 #include "dungeon/dungeon_level.h"
 #include "heroes/curse.h"
 #include "items/item2.h"
@@ -127,6 +130,10 @@ class GameManager : public engine::Cloneable<GameManager> {
   /// Objects set aside in battle (an item crammed off the bag); reactivated after the battle.
   std::vector<engine::Ref<engine::GameObject>> objectsToRecover;
   bool standardSpawnAfter = false;
+  /// The kind of the event being played; Zodo's reward after a Vadivazi event is larger.
+  DungeonEvent::DungeonEventType currentEventType = DungeonEvent::DungeonEventType::Enemy;
+  /// The parent of the offers shown with the backpack (the object tagged "ItemParent" when unset).
+  engine::Ref<engine::Transform> inventoryItemsParent;
   /// Templates of the chest and the merchant.
   engine::Ref<engine::GameObject> chest;
   engine::Ref<engine::GameObject> store;
@@ -181,6 +188,7 @@ class GameManager : public engine::Cloneable<GameManager> {
   bool destroySelectedItem = false;
 
   // ---- curses and reorganisation ----
+  /// The running replacement of offers by pooled curses (Curse routine); stopped or ended, it is empty.
   engine::CoroutineHandle spawnCurses;
   engine::CoroutineHandle startReorganizationCoroutine;
   engine::CoroutineHandle moveAllItemsCoroutine;
@@ -457,14 +465,6 @@ class GameManager : public engine::Cloneable<GameManager> {
   void SaveGame();
   /// Started as a save writes: reports a save that takes longer than 4 seconds with "gm18".
   engine::Coroutine SaveCheck();
-  void ChangeCurse(int) {}
-  /// The choice dialog over the items, titled `name`; the player must pick one.
-  void OpenSelectItemDialogue(const std::string&, const std::vector<Item2*>&) {}
-  void StartLimitedItemGetPeriod() {}
-  void SpawnRelics() {}
-  void FinishLimitedItemSelection() {}
-  /// The after-battle button: level-ups, the curse choice, gold and the offered items, a step a press.
-  void AfterBattleButtonPressed() {}
   /// Clears the combo choice and slides the prompt bar out.
   void DeselectItem();
   /// The death screen's buttons.
@@ -472,33 +472,14 @@ class GameManager : public engine::Cloneable<GameManager> {
   void QuitOnLoss() {}
   void ReturnToRodaruz() {}
 
-  // ---- the battle's calls (the rewards and loot come with their parts) ----
-  /// Bursts `particles` (the item-destruction particles when none) at `position`, shaped and
-  /// coloured like the renderer's sprite; nothing without a sprite texture.
-  void AddParticles(engine::Vector3 position, const engine::SpriteRenderer* spriteRenderer,
-                    const engine::GameObject* particles = nullptr);
-  /// Changes the run's gold, never below 0, and shows it.
-  void ChangeGold(int amount);
-  /// The amount of the run's mana item (the first item of type Mana in the scene); 0 without one.
-  [[nodiscard]] int GetCurrentMana() const;
-  /// Changes the amount of the run's mana item; nothing without one.
-  void ChangeMana(int amount);
-  void ChangeItemsAllowedToTake(int num);
-  /// Lowers the items the player may take for the rest of the run.
-  void ChangeItemsAllowedToTakePerm(int num) { ChangeItemsAllowedToTake(num); }
+  // ---- the battle's calls ----
   /// Closes a pending combo choice.
   void EndChooseItem();
   /// The hero's own actions from the battle buttons; each checks the turn, target and points.
   void ScratchButton();
   void WhistleButton();
-  /// The player may take `numToGet` of the offered items.
-  void StartSimpleLimitedItemGetPeriod(int numToGet) { numOfItemsAllowedToTake = numToGet; }
   /// Every living enemy of the scene chooses its next intention, one after the other.
   engine::Coroutine SetEnemyIntentions();
-  /// Rewards and the after-battle button.
-  void EndBattle() {}
-  /// The after-battle gold and mana stone come with the run's rewards.
-  void SpawnGoldAndMana() {}
   /// Targets the enemy, unless a blocking enemy that is not charmed stands left of it (that one is
   /// targeted); the marker appears anew with its corners around the target's box.
   void SelectEnemy(Enemy* enemy);
@@ -516,14 +497,7 @@ class GameManager : public engine::Cloneable<GameManager> {
   /// Picks the target again three frames later, so a defender that stepped in takes it; a second
   /// call restarts the wait.
   void ReselectEnemyForDefenders();
-  /// A random curse of the list (a fresh one when empty) at the director's position.
-  engine::GameObject* CreateCursePublic(const std::vector<engine::Ref<engine::GameObject>>& curses);
-  /// The hero places the curses into the backpack; `inventoryPhase` reads specialReorganization meanwhile.
-  engine::Coroutine CreateCurseReorg(std::vector<engine::GameObject*> curses, bool skippable);
-  /// Recomputes the items still allowed; the limited item-get keeps its own count so far.
-  void SetItemsAllowToTake() {}
   [[nodiscard]] bool AreasForSpecialReorganizationIncludes(engine::Vector2 pos, const engine::Transform* gridParent) const;
-  [[nodiscard]] bool IsConsideringCurseReplacement() const { return false; }
   /// Turns the held item (every item is asked; only the right one turns), unless a modal window is open.
   static void RotateAll(float direction);
 
@@ -587,6 +561,89 @@ class GameManager : public engine::Cloneable<GameManager> {
   engine::Coroutine StartTutorialInit();
   /// The first battle's lesson.
   void StartTutorial2();
+
+  // ---- the purse, the battle's gold and mana stone, the run's mana (game_manager_gold.cpp) ----
+  /// Changes the purse, never below 0, and floats the change; a gain is refused while any item
+  /// carries cannotGainGold.
+  void ChangeGold(int amount);
+  [[nodiscard]] int GetCurrentGold() const noexcept { return goldAmount; }
+  /// The amount of the run's mana item (the first item of type Mana in the scene); 0 without one.
+  [[nodiscard]] int GetCurrentMana() const;
+  /// Changes the amount of the run's mana item; nothing without one.
+  void ChangeMana(int amount);
+  /// After a won battle: 4 to 6 gold, and a mana stone with chance 1 in `turnsSinceStone`.
+  void SpawnGoldAndMana();
+  /// The battle's gold for a draw, raised by the run property increaseGold.
+  [[nodiscard]] static int BattleGold(int drawn);
+  /// Bursts `particles` (the item-destruction particles when none) at `position`, shaped and
+  /// coloured like the renderer's sprite; nothing without a sprite texture.
+  void AddParticles(engine::Vector3 position, const engine::SpriteRenderer* spriteRenderer,
+                    const engine::GameObject* particles = nullptr);
+
+  // ---- after a won battle: the after-battle button's steps (game_manager_rewards.cpp) ----
+  /// Called by combat when the battle is won: the banner, the after-battle button and its label;
+  /// true when a level-up waits.
+  bool EndBattle();
+  /// The after-battle button, one step a press: level-ups, the curse choice, then the hand-out.
+  void AfterBattleButtonPressed();
+  /// The special reward items of the battle, and the objects set aside during it.
+  void GetSpecialItemsAfterBattle();
+  /// Under replaceAllItems every item of the backpack becomes a new one of its types.
+  void ConsiderReplaceAllRunType();
+  /// Stops whatever the battle left running and opens the backpack.
+  void SafetyProtocolAgainstSoftLock();
+  /// The run ends with this boss: the last zone of the run or Chaos.
+  [[nodiscard]] bool RunEndsAfterThisBoss() const;
+  /// The hero's experience reaches the level `levelsAhead` past the next one (0 for the next).
+  [[nodiscard]] bool LevelReached(int levelsAhead) const;
+
+  // ---- the reward pick: offers laid out below the backpack, a limit on taking (game_manager_reward_pick.cpp) ----
+  /// What a standard reward offers and how many of those may be taken.
+  struct RewardCounts {
+    int offered = 7;
+    int mayTake = 3;
+  };
+  [[nodiscard]] RewardCounts StandardRewardCounts() const;
+  /// The standard reward: relics on a boss floor, a chest or a merchant under their run
+  /// properties, carvings for Zodo, items for any other hero.
+  void StartLimitedItemGetPeriod();
+  /// A pick of `numToGet` over offers the caller has laid out.
+  void StartSimpleLimitedItemGetPeriod(int numToGet);
+  /// Up to three relics: one relic2, one relic3, the rest relic1.
+  void SpawnRelics();
+  /// The relics that may be found and are neither in the backpack nor in a pouch.
+  [[nodiscard]] std::vector<Item2*> getPossibleRelics() const;
+  /// Recounts what may still be taken from the offers in the backpack.
+  void SetItemsAllowToTake();
+  /// Adds `num` to what may still be taken and shows it on the prompt; nothing while no pick is open.
+  void ChangeItemsAllowedToTake(int num);
+  /// Adds `num` to the pick's total and recounts.
+  void ChangeItemsAllowedToTakePerm(int num);
+  void ShowFinishedButton();
+  /// Closes the pick: untaken offers go (curses back to the pool), the prompt slides out.
+  void FinishLimitedItemSelection();
+  void RemoveItemsFromLimitedItemGetPeriod();
+  /// Hides the offers lying outside the backpack, or shows them again.
+  void OnClickHideRewardButton();
+  /// The choice dialog over the items, titled `name`; the player must pick one.
+  void OpenSelectItemDialogue(const std::string& name, const std::vector<Item2*>& objs);
+
+  // ---- the curse pool's counter, the replacement of offers and thrown curses (game_manager_curses.cpp) ----
+  /// Shows the pool size (the counter hides at 0); a non-zero `amount` floats "+n" or "-n".
+  /// The caller has already changed the pool.
+  void ChangeCurse(int amount);
+  /// Pooled curses take the place of up to four of the items just offered, one every 0.45 s.
+  void ConsiderCurseReplacement(std::vector<engine::Ref<engine::GameObject>> itemsToReplace);
+  void ConsiderCurseReplacement(const std::vector<Item2*>& itemsToReplace);
+  engine::Coroutine CurseRoutine(std::vector<engine::Ref<engine::GameObject>> itemsToReplace);
+  /// A replacement runs: walking and taking a carving into the deck wait meanwhile.
+  [[nodiscard]] bool IsConsideringCurseReplacement() const { return static_cast<bool>(spawnCurses); }
+  void EndCurseReplacement();
+  /// A random curse of the list (a fresh one when empty) at the director's position.
+  engine::GameObject* CreateCursePublic(const std::vector<engine::Ref<engine::GameObject>>& curses = {});
+  /// The hero places the curses into the backpack; `inventoryPhase` reads specialReorganization meanwhile.
+  engine::Coroutine CreateCurseReorg(std::vector<engine::GameObject*> curses, bool skippable);
+
 
   // ---- item lists and spawn filters (game_manager_item_lists.cpp) ----
   /// Sorts the catalogue and the mod items into the five kind lists, from scratch.
@@ -712,4 +769,7 @@ class GameManager : public engine::Cloneable<GameManager> {
   int shownFloorLanguage_ = -1;
   std::string modeSuffix_;
   std::optional<engine::SaveSettings> _settings;
+
+  /// A "+n" / "-n" from the template at the text's place, drifting down on the UI canvas.
+  void FloatIndicator(const engine::Ref<engine::GameObject>& prefab, const engine::TextLabel* at, int amount);
 };

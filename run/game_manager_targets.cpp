@@ -1,4 +1,4 @@
-// GameManager: the battle target and the curses enemies hand the hero.
+// GameManager: the battle target.
 #include "run/game_manager.h"
 
 #include "combat/enemy.h"
@@ -111,24 +111,4 @@ engine::Coroutine GameManager::ReselectEnemyForDefendersCoroutine() {
   for (int frame = 0; frame < 3; ++frame) co_await engine::NextFrame{};
   SelectEnemy(targetedEnemy.get());
   reselectEnemyForDefendersRoutine = {};
-}
-
-engine::GameObject* GameManager::CreateCursePublic(const std::vector<engine::Ref<engine::GameObject>>& curses) {
-  const engine::Vector3 at = transform().position();
-  if (curses.empty()) {
-    engine::GameObject* curse = engine::GameObject::Create("Curse");
-    curse->transform().SetPosition(at);
-    return curse;
-  }
-  const auto& chosen = curses[engine::Random::Range(0, static_cast<int>(curses.size()))];
-  return chosen ? engine::Instantiate(*chosen, at, 0) : nullptr;
-}
-
-// The special reorganisation in which the hero places the curses comes with the backpack moves.
-engine::Coroutine GameManager::CreateCurseReorg(std::vector<engine::GameObject*> curses, bool skippable) {
-  (void)skippable;
-  for (engine::GameObject* curse : curses) {
-    if (curse) itemsForSpecialReorganization.push_back(curse);
-  }
-  co_return;
 }

@@ -15,6 +15,7 @@
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
 #include "platform/render/light_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
@@ -23,6 +24,7 @@
 #include "presentation/animation_visibility.h"
 #include "presentation/tiler.h"
 #include "publisher/follow.h"
+#include "run/curse_manager.h"
 #include "run/game_manager.h"
 
 namespace run_screen {
@@ -151,8 +153,11 @@ void BuildTopBar(GameManager& run, engine::Transform& ui) {
   run.floorText = ui_kit::Label(ui, "Floor", {-500, 298}, {260, 32}, 24, engine::TextAlignment::Left);
   Icon(ui, "GoldIcon", "run/Coin", {-618, 266}, {24, 24});
   run.goldText = ui_kit::Label(ui, "Gold", {-488, 266}, {236, 32}, 24, engine::TextAlignment::Left);
-  Icon(ui, "CurseIcon", "run/Curse", {-618, 234}, {24, 24});
-  run.curseText = ui_kit::Label(ui, "Curses", {-488, 234}, {236, 32}, 24, engine::TextAlignment::Left);
+  // The curse counter, hidden while the curse pool is empty.
+  GameObject* curses = ui_kit::Rect(ui, "CurseCounter", {-500, 234}, {260, 32});
+  Icon(curses->transform(), "CurseIcon", "run/Curse", {-118, 0}, {24, 24});
+  run.curseText = ui_kit::Label(curses->transform(), "Curses", {12, 0}, {236, 32}, 24, engine::TextAlignment::Left);
+  curses->SetActive(false);
   GameObject* title = ui_kit::Rect(ui, "RunTypeText", {0, 336}, {640, 36});
   title->tag = "RunTypeText";
   ui_kit::Label(title->transform(), "Title", {}, {640, 36}, 24);
@@ -230,7 +235,8 @@ void BuildBottomBar(GameManager& run, engine::Transform& ui) {
   run.skipDamageText = warning;
   run.stopActionButton =
       BarButton(row, "StopActionButton", "rs6", {540, kAboveBarY}, {160, 56}, [] { Run(&GameManager::StopRepeatActionButton); });
-  run.HideReward = BarButton(row, "HideRewardButton", "rs7", {-540, kBarY}, {180, 56}, {});
+  run.HideReward = BarButton(row, "HideRewardButton", "gm14a", {-540, kBarY}, {180, 56},
+                            [] { Run(&GameManager::OnClickHideRewardButton); });
   run.txtHideReward = run.HideReward->GetComponentInChildren<engine::TextLabel>(true);
   run.btnShowOrHideCarvingn = BarButton(row, "ShowOrHideCarvingButton", "gm14ac", {-540, kAboveBarY}, {180, 56},
                                         [] { Run(&GameManager::OnClickShowOrHideCarving); });
@@ -295,12 +301,14 @@ void BuildDeathScreen(GameManager& run, engine::Transform& ui) {
 
 // ---- templates ----
 
-/// A text that rises from where it is made and removes itself.
-GameObject* RisingText(const char* name, float fontSize, Color colour) {
+/// A text that rises from where it is made and removes itself; a drifting one (the gold and
+/// curse indicators) falls instead, its body given a velocity by whoever makes it.
+GameObject* RisingText(const char* name, float fontSize, Color colour, bool drifting = false) {
   GameObject* root = engine::Templates::Create(name);
   root->AddComponent<engine::RectTransform>()->SetSizeDelta({420, 56});
   ui_kit::Label(root->transform(), "Text", {}, {420, 56}, fontSize, engine::TextAlignment::Center, colour);
-  Animate(*root, "PopUp");
+  Animate(*root, drifting ? "Indicator" : "PopUp");
+  if (drifting) root->AddComponent<engine::Rigidbody2D>()->gravityScale = 0;
   return root;
 }
 
@@ -331,8 +339,8 @@ GameObject* LuckyMessage() {
 
 void BuildTemplates(GameManager& run) {
   run.popUpPrefab = RisingText("PopUp", 30, Color::white());
-  run.goldIndicatorPrefab = RisingText("GoldIndicator", 30, {1, 0.8f, 0.46f, 1});
-  run.curseIndicatorPrefab = RisingText("CurseIndicator", 30, {0.75f, 0.45f, 0.85f, 1});
+  run.goldIndicatorPrefab = RisingText("GoldIndicator", 30, {1, 0.8f, 0.46f, 1}, true);
+  run.curseIndicatorPrefab = RisingText("CurseIndicator", 30, {0.75f, 0.45f, 0.85f, 1}, true);
   run.luckyMessagePrefab = LuckyMessage();
   run.options = WindowTemplate<Options>("Options", "rs3", {640, 420});
   CoreTemplates::AddLanguagePannel(*run.options, {0, 20});
@@ -369,6 +377,8 @@ void Install(GameManager& run) {
   BuildBanner(run, ui);
   BuildDeathScreen(run, ui);
   BuildTemplates(run);
+  // The curse pool lasts the whole scene; its children are the pooled curses.
+  GameObject::Create("CurseManager")->AddComponent<CurseManager>();
 }
 
 }  // namespace run_screen

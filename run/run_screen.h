@@ -5,7 +5,7 @@
 // buttons), the bottom bar (end turn, finish and skip, stop, hide rewards, Zodo's carvings, the
 // after-battle button, the battle button groups), the prompt bar and tutorial panel, the
 // banner, the fade, the target marker, the death screen, and the pop-up, indicator, options and
-// encyclopedia templates. Every reference lands in the run director's fields.
+// encyclopedia templates, and the curse pool. Every reference lands in the run director's fields.
 class GameManager;
 
 namespace run_screen {

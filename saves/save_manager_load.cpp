@@ -166,6 +166,7 @@ engine::Coroutine SaveManager::Load(int num) {
   LoadTree("dungeonPlayer", dungeonPlayer, file, "Could not load dungeonPlayer");
   LoadTree("curseManager", curseManager, file, "Could not load curseManager");
   LoadTree("playerStatTracker", playerStatTracker, file, "Could not load playerStatTracker");
+  if (run) run->ChangeCurse(0);  // the restored pool's counter
   co_await EndOfFrameThenPhysics();
 
   LoadMission(num);

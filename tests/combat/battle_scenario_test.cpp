@@ -46,7 +46,8 @@ TEST_F(BattleScenarioTest, ThreeTurnsAndTheEndAnswerEveryTriggerInOrder) {
   EXPECT_EQ(journal, expected);
   EXPECT_TRUE(!loose || loose->destroyed) << "left outside the bag when the battle began";
   EXPECT_EQ(gameManager->announcements,
-            (std::vector<std::string>{"gmb", "gmet", "gmpt", "gmet", "gmpt", "gmet", "gmpt"}));
+            (std::vector<std::string>{"gmb", "gmet", "gmpt", "gmet", "gmpt", "gmet", "gmpt", "gm12"}))
+      << "the battle's start, each side's turns, and the victory";
   EXPECT_FALSE(flow->isCheckingEffects);
   EXPECT_TRUE(flow->combatStats.empty());
 }

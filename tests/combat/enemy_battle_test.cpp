@@ -26,6 +26,7 @@ TEST_F(EnemyTest, HazardPlacesADiagonalOfCursesBelowAndLeftOfTheEnemy) {
   enemy->mySpacerLocation = nullptr;  // stand still at (10, 0)
   enemy->transform().SetPosition({10, 0, 0});
   enemy->myNextAttack = OneStep(Step::hazard, 3);
+  enemy->myNextAttack->attacks.front()->prefabs = {engine::Templates::Get("Caltrops")};
   RunTurn(*enemy);
   std::vector<engine::Vector3> placed;
   for (engine::GameObject* curse : director->itemsForSpecialReorganization) placed.push_back(curse->transform().position());

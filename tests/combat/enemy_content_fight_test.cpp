@@ -71,6 +71,9 @@ TEST_F(EnemyContentFightTest, EachKindOfIntentionDoesWhatItSays) {
     hero->AddStatusEffect(Kind::poison, -999, Math::summative);
     director->goldAmount = 20;
     director->itemsForSpecialReorganization.clear();
+    // What a hazard threw in the case before is not placed: its placement ends with the case.
+    director->inSpecialReorg = false;
+    director->inventoryPhase = GameManager::InventoryPhase::locked;
     Enemy* enemy = Spawn(c.enemy, 4);
     const auto intention = Intend(*enemy, c.candidate);
     RunTurn(*enemy);

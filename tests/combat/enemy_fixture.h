@@ -21,6 +21,8 @@ class EnemyTest : public CombatTest {
     engine::GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>()->ChooseLanague(0);
     director = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     director->floorsPerLevel = 4;
+    // The hero's bag, into which thrown curses and hazards must be placed.
+    engine::GameObject::Create("Bag")->tag = "GridParent";
     flow = GameFlowManager::main;
     hero = Combatant(50, true);
     // Items first: the enemies name the curses their hazards bring.
@@ -53,13 +55,14 @@ class EnemyTest : public CombatTest {
 
   void Choose(Enemy& enemy) { enemy.StartCoroutine(enemy.SetIntention()); }
 
+  /// Plays the enemy's turn to its end, or until it waits for the player to place what it threw.
   void RunTurn(Enemy& enemy) {
     bool done = false;
     enemy.StartCoroutine([](Enemy& e, bool& flag) -> engine::Coroutine {
       co_await e.Turn();
       flag = true;
     }(enemy, done));
-    engine.RunUntil([&] { return done; }, 30);
+    engine.RunUntil([&] { return done || director->inventoryPhase == GameManager::InventoryPhase::specialReorganization; }, 30);
   }
 
   void AddRunProperty(RunType::RunProperty::Type type, int value) {

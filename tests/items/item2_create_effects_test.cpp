@@ -225,7 +225,11 @@ TEST_F(CreateEffectsTest, ASameSizeItemMatchesTheActiveItemsCells) {
 TEST_F(CreateEffectsTest, CursesAreLaidOutUnderTheItemsParentForThePlayerToPlace) {
   MakeBag(3, 1);
   gameManager->itemsParent = &engine::GameObject::Create("ItemParent")->transform();
-  Use(*Maker(0, 0, Effect(CreateType::createCurse, {Template("Hex", ItemType::Curse), Template("Jinx", ItemType::Curse)})));
+  Item2* maker = Maker(0, 0, Effect(CreateType::createCurse, {Template("Hex", ItemType::Curse), Template("Jinx", ItemType::Curse)}));
+  engine.RunFrames(3);
+  flow->ConsiderAllEffectsPublic(Kind::onUse, maker, {}, true, false);
+  // The effects wait while the player places the curses.
+  ASSERT_TRUE(engine.RunUntil([&] { return gameManager->inventoryPhase == Phase::specialReorganization; }));
   EXPECT_EQ(Copies("Hex").size() + Copies("Jinx").size(), 2u);
   EXPECT_EQ(gameManager->itemsForSpecialReorganization.size(), 2u);
   EXPECT_EQ(Copies("Hex").front()->transform().parent(), gameManager->itemsParent.get());

@@ -137,7 +137,7 @@ TEST_F(LifeCycle, OwnershipAndTheCard) {
   Item2* forSale = MakeItem({"Sword", {Item2::ItemType::Weapon}, {}, {1, 1}, false});
   forSale->cost = 12;
   forSale->itemMovement->returnsToOutOfInventoryPosition = true;
-  gameManager->numOfItemsAllowedToTake = 2;
+  gameManager->totalNumOfItemsAllowedToTake = gameManager->numOfItemsAllowedToTake = 2;  // a pick of two is open
   forSale->ConsiderTakingAsLimitedItemGet();
   EXPECT_EQ(gameManager->numOfItemsAllowedToTake, 1);
   Item2::MarkAllAsOwned();

@@ -11,6 +11,7 @@
 
 #include "app/battle_harness.h"
 #include "app/game_scene.h"
+#include "backpack/grid_square.h"
 #include "backpack/item_movement.h"
 #include "backpack/item_movement_manager.h"
 #include "cards/context_menu.h"
@@ -169,12 +170,36 @@ class BattleScene : public ::testing::Test {
     return engine.RunUntil([&] { return flow->battlePhase == Phase::playerTurn && flow->turnNumber == turn; }, 60);
   }
 
-  /// Ends the turn and plays on until the player's turn `next` begins or the battle is decided.
+  /// Ends the turn and plays on until the player's turn `next` begins or the battle is decided;
+  /// what an enemy throws into the bag meanwhile the player places on free squares.
   bool EndTurnUntilTurn(int next) {
     ClickButton(*run->endTurnButton);
-    return engine.RunUntil([&] {
-      return harness->Won() || harness->Lost() || (flow->battlePhase == Phase::playerTurn && flow->turnNumber == next);
-    }, 60);
+    for (;;) {
+      const bool stopped = engine.RunUntil([&] {
+        return harness->Won() || harness->Lost() || (flow->battlePhase == Phase::playerTurn && flow->turnNumber == next) ||
+               run->inventoryPhase == GameManager::InventoryPhase::specialReorganization;
+      }, 60);
+      if (!stopped || harness->Won() || harness->Lost() ||
+          run->inventoryPhase != GameManager::InventoryPhase::specialReorganization) {
+        return stopped;
+      }
+      PlaceThrownItems();
+    }
+  }
+
+  /// Drops each item of the special reorganisation on a free square of the bag and finishes.
+  void PlaceThrownItems() {
+    for (const engine::Ref<engine::GameObject>& thrown : std::vector(run->itemsForSpecialReorganization)) {
+      auto* movement = thrown ? thrown->GetComponent<ItemMovement>() : nullptr;
+      if (!movement || movement->inGrid) continue;
+      for (GridSquare* square : GridSquare::allGrids) {
+        if (square->containsItem) continue;
+        DragAndDrop(At(*movement), square->transform().position());
+        break;
+      }
+    }
+    run->FinishReorganizeButton();
+    engine.RunFrames(2);
   }
 
   engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};

@@ -97,6 +97,18 @@ TEST_F(DadodBattle, ArrangesHisOwnBagUsesAndMovesItemsAndWins) {
   EXPECT_FALSE(harness->Lost());
   EXPECT_FALSE(log.Contains("Frozen in animation")) << "the hero's animations time every action";
   EXPECT_EQ(flow->battlePhase, Phase::outOfBattle);
+
+  // The rewards: the banner, and the after-battle button, whose first press spends the rat's
+  // and the pickpocket's experience on a level.
+  ASSERT_TRUE(engine.RunUntil([&] { return run->afterBattleButton->activeInHierarchy(); }, 5));
+  EXPECT_EQ(run->announcements.back(), "gm12");
+  EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::notInteractable);
+  EXPECT_FALSE(run->buttonPressed);
+  const auto label = [&] { return run->afterBattleButton->GetComponentInChildren<ReplacementText>(true)->key; };
+  EXPECT_EQ(label(), "gm13");
+  ClickButton(*run->afterBattleButton);
+  EXPECT_EQ(hero->level, 0);
+  EXPECT_EQ(label(), "gm14");
 }
 
 }  // namespace

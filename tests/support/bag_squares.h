@@ -15,7 +15,9 @@ inline engine::Transform& MakeBagParent(engine::Vector2 layoutOrigin = {0, 0}) {
   engine::GameObject* layout = engine::GameObject::Create("Grid");
   layout->transform().SetPosition({layoutOrigin.x, layoutOrigin.y, 0});
   GridObject::grid = layout->AddComponent<engine::Grid>();
-  return engine::GameObject::Create("GridParent")->transform();
+  engine::GameObject* bag = engine::GameObject::Create("GridParent");
+  bag->tag = "GridParent";
+  return bag->transform();
 }
 
 /// One square of the bag at cell (x, y).
