@@ -174,7 +174,7 @@ class BattleScene : public ::testing::Test {
   /// what an enemy throws into the bag meanwhile the player places on free squares.
   bool EndTurnUntilTurn(int next) {
     ClickButton(*run->endTurnButton);
-    for (;;) {
+    for (int placements = 0; placements < 20; ++placements) {
       const bool stopped = engine.RunUntil([&] {
         return harness->Won() || harness->Lost() || (flow->battlePhase == Phase::playerTurn && flow->turnNumber == next) ||
                run->inventoryPhase == GameManager::InventoryPhase::specialReorganization;
@@ -185,6 +185,7 @@ class BattleScene : public ::testing::Test {
       }
       PlaceThrownItems();
     }
+    return false;
   }
 
   /// Drops each item of the special reorganisation on a free square of the bag and finishes.
@@ -199,6 +200,9 @@ class BattleScene : public ::testing::Test {
       }
     }
     run->FinishReorganizeButton();
+    engine.RunFrames(2);
+    // A curse with no free square left refuses the finish: the player skips, at its cost in health.
+    if (run->inventoryPhase == GameManager::InventoryPhase::specialReorganization) run->SkipReorganizeButton();
     engine.RunFrames(2);
   }
 
