@@ -1,9 +1,13 @@
 // The dungeon's part of the scene "Game".
 #include "dungeon/dungeon_install.h"
 
+#include <string>
+#include <vector>
+
 #include "core/pixel_art_sprites.h"
 #include "core/ui_kit.h"
 #include "dungeon/dungeon_level_assets.h"
+#include "dungeon/dungeon_room_selector.h"
 #include "dungeon/dungeon_spawner.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
@@ -39,6 +43,17 @@ void BuildBackgroundColorSquare(GameManager& run) {
   run.backgroundColorSquareRenderer = renderer;
 }
 
+/// The three variants of the fifteen room shapes, by shape index.
+void LoadRoomSprites(DungeonSpawner& spawner) {
+  std::vector<engine::SpritePtr>* variants[] = {&spawner.roomSprites, &spawner.roomSprites2, &spawner.roomSprites3};
+  for (int variant = 0; variant < 3; ++variant) {
+    for (int shape = 0; shape < DungeonRoomSelector::kRoomShapes; ++shape) {
+      variants[variant]->push_back(
+          PixelArtSprites::Get("map/Room " + std::to_string(shape) + " " + char('a' + variant)));
+    }
+  }
+}
+
 }  // namespace
 
 void Install(GameManager& run) {
@@ -46,6 +61,7 @@ void Install(GameManager& run) {
   auto* spawner = GameObject::Create("DungeonSpawner")->AddComponent<DungeonSpawner>();
   spawner->dungeonLevels = levels.dungeonLevels;
   spawner->gameManager = &run;
+  LoadRoomSprites(*spawner);
   run.zonesPlayList = levels.zonesPlayList;
   run.chaoticDarkness = levels.chaoticDarkness;
   BuildLevelTransition(run, GameObject::FindWithTag("UI Canvas")->transform());

@@ -12,6 +12,7 @@
 #include "items/item2_records.h"
 #include "platform/core/component.h"
 #include "platform/core/coroutine.h"
+#include "platform/render/sprite.h"
 #include "run/run_type.h"
 
 class GameManager;
@@ -72,6 +73,16 @@ class DungeonSpawner : public engine::Cloneable<DungeonSpawner> {
 
   /// The spawner of the current run scene: set when it wakes, cleared when it is destroyed.
   static inline DungeonSpawner* main = nullptr;
+
+  /// The four fog-edge sprites of the map (right, left, up, down) and one fog edge.
+  std::vector<engine::SpritePtr> roomFadeSprites;
+  engine::Ref<engine::GameObject> roomFade;
+  /// Three variants of the fifteen room shapes, indexed by `DungeonRoomSelector::ShapeIndex`.
+  std::vector<engine::SpritePtr> roomSprites;
+  std::vector<engine::SpritePtr> roomSprites2;
+  std::vector<engine::SpritePtr> roomSprites3;
+  /// The parent of every map room of the floor.
+  engine::Ref<engine::Transform> roomsParent;
 
   /// The level catalogue: every level a zone can name.
   std::vector<std::shared_ptr<DungeonLevel>> dungeonLevels;
