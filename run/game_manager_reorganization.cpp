@@ -32,6 +32,7 @@
 #include "platform/ui/world_text.h"
 #include "platform/util/random.h"
 #include "presentation/pulse_image.h"
+#include "run/curse_manager.h"
 #include "run/game_manager.h"
 
 namespace {
@@ -163,6 +164,7 @@ void GameManager::FinishReorganizeButton() {
   if (standardSpawnAfter) {
     // Zuvizuvu's pet level-up offers the standard items after its own pick.
     standardSpawnAfter = false;
+    RemoveItemsFromLimitedItemGetPeriod();
     StartLimitedItemGetPeriod();
     return;
   }
@@ -213,17 +215,17 @@ void GameManager::PayForItemsLeftOutside() {
 }
 
 void GameManager::ClearLooseItemsAfterBattleReorganization() {
-  int cursesReturned = 0;
+  // Counted by the pool itself: a cleansed curse is destroyed rather than put back.
+  const int storedBefore = CurseManager::Instance ? CurseManager::Instance->CursesStored() : 0;
   for (ItemMovement* item : std::vector(ItemMovement::allItems)) {
     if (item->inGrid || &item->gameObject() == reorgnizeItem.get() || IsDeckCard(item->gameObject())) continue;
     if (item->myItem && Item2::ShareItemTypes(item->myItem->itemType, {Item2::ItemType::Curse})) {
       item->PretendDestroyCurse();
-      ++cursesReturned;
     } else {
       item->DelayDestroy();
     }
   }
-  ChangeCurse(cursesReturned);
+  ChangeCurse((CurseManager::Instance ? CurseManager::Instance->CursesStored() : 0) - storedBefore);
   RemoveItemsOutsideGrid();
 }
 

@@ -32,6 +32,7 @@
 #include "platform/render/texture.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text_label.h"
 #include "run/game_manager.h"
 #include "tests/support/kept_picture.h"
 
@@ -164,6 +165,18 @@ class BattleScene : public ::testing::Test {
     int total = 0;
     for (const auto& enemy : harness->enemies()) total += enemy && !enemy->dead ? enemy->stats->health : 0;
     return total;
+  }
+
+  /// The texts of the curse counter's indicators floating on the UI canvas, oldest first.
+  static std::vector<std::string> CurseIndicators() {
+    std::vector<std::string> texts;
+    engine::GameObject* canvas = engine::GameObject::FindWithTag("UI Canvas");
+    for (int i = 0; i < canvas->transform().childCount(); ++i) {
+      engine::GameObject& child = canvas->transform().GetChild(i)->gameObject();
+      if (!child.name.starts_with("CurseIndicator")) continue;
+      texts.push_back(child.GetComponentInChildren<engine::TextLabel>(true)->text());
+    }
+    return texts;
   }
 
   bool RunUntilPlayerTurn(int turn) {

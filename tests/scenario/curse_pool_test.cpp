@@ -39,18 +39,6 @@ class CursePool : public BattleScene {
     return made;
   }
 
-  /// The texts of the curse indicators floating on the UI canvas.
-  static std::vector<std::string> Indicators() {
-    std::vector<std::string> texts;
-    engine::GameObject* canvas = engine::GameObject::FindWithTag("UI Canvas");
-    for (int i = 0; i < canvas->transform().childCount(); ++i) {
-      engine::GameObject& child = canvas->transform().GetChild(i)->gameObject();
-      if (!child.name.starts_with("CurseIndicator")) continue;
-      texts.push_back(child.GetComponentInChildren<engine::TextLabel>(true)->text());
-    }
-    return texts;
-  }
-
   bool CounterShown() const { return run->curseText->gameObject().activeInHierarchy(); }
 
   CurseManager* pool = nullptr;
@@ -67,7 +55,7 @@ TEST_F(CursePool, CursesWaitInactiveInOrderAndComeBackIntoPlayFirstInFirstOut) {
   }
   EXPECT_TRUE(CounterShown());
   EXPECT_EQ(run->curseText->text(), "3");
-  EXPECT_EQ(Indicators(), (std::vector<std::string>{"+3"}));
+  EXPECT_EQ(CurseIndicators(), (std::vector<std::string>{"+3"}));
 
   pool->RemoveACurse();
   EXPECT_EQ(pool->CursesStored(), 2);
@@ -86,7 +74,7 @@ TEST_F(CursePool, CursesWaitInactiveInOrderAndComeBackIntoPlayFirstInFirstOut) {
   EXPECT_EQ(rest, (std::vector<engine::GameObject*>{curses[2]}));
   EXPECT_EQ(pool->GetCurse(), nullptr);
   pool->RemoveACurse();  // nothing to remove
-  EXPECT_EQ(Indicators(), (std::vector<std::string>{"+3", "-1"}));
+  EXPECT_EQ(CurseIndicators(), (std::vector<std::string>{"+3", "-1"}));
   EXPECT_FALSE(CounterShown());
 }
 
@@ -100,7 +88,7 @@ TEST_F(CursePool, ASecondPoolRemovesItselfAndTheFirstStaysTheInstance) {
 
 TEST_F(CursePool, ChangingByNothingFloatsNoIndicator) {
   run->ChangeCurse(0);
-  EXPECT_TRUE(Indicators().empty());
+  EXPECT_TRUE(CurseIndicators().empty());
   EXPECT_FALSE(CounterShown());
 }
 
@@ -109,7 +97,7 @@ TEST_F(CursePool, RemovingAllCursesCleansesThoseInPlayAndEmptiesThePool) {
   Pool(3);
   pool->RemoveAllCurses();
   EXPECT_EQ(pool->CursesStored(), 0);
-  EXPECT_EQ(Indicators(), (std::vector<std::string>{"+3", "-3"}));
+  EXPECT_EQ(CurseIndicators(), (std::vector<std::string>{"+3", "-3"}));
   EXPECT_FALSE(CounterShown());
   EXPECT_TRUE(inBag->GetComponent<Item2>()->CheckForStatusEffect(Item2::ItemStatusEffect::Type::Cleansed));
 }
@@ -134,7 +122,7 @@ TEST_F(CursePool, FivePooledCursesTakeTheLastFourOfSevenOffersAndTheFifthIsLaidO
 
   engine.RunSeconds(0.1f);
   EXPECT_EQ(pool->CursesStored(), 0) << "the whole pool comes out at once";
-  EXPECT_EQ(Indicators(), (std::vector<std::string>{"+5", "-5"}));
+  EXPECT_EQ(CurseIndicators(), (std::vector<std::string>{"+5", "-5"}));
   EXPECT_FALSE(CounterShown());
   engine.RunSeconds(0.1f);
   EXPECT_TRUE(replaced(6)) << "the last offer is replaced first";
@@ -158,7 +146,7 @@ TEST_F(CursePool, AnEmptyPoolReplacesNothing) {
   engine.RunSeconds(1);
   EXPECT_FALSE(offer->GetComponent<Item2>()->destroyed);
   EXPECT_FALSE(run->IsConsideringCurseReplacement());
-  EXPECT_TRUE(Indicators().empty());
+  EXPECT_TRUE(CurseIndicators().empty());
 }
 
 }  // namespace

@@ -25,8 +25,7 @@ class Reorganization : public BattleScene {
   /// Dadod's battle with the rat and the pickpocket, in his first turn.
   void OpenBattle() {
     Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}});
-    // The pool the curses go back to.
-    if (!CurseManager::Instance) engine::GameObject::Create("CurseManager")->AddComponent<CurseManager>();
+    ASSERT_NE(CurseManager::Instance, nullptr) << "the scene keeps the pool the curses go back to";
     ClickButton(*harness->startBattleButton);
     ASSERT_TRUE(RunUntilPlayerTurn(1));
   }
@@ -84,6 +83,9 @@ TEST_F(Reorganization, DadodReorganisesInBattleAndWhatHeLeavesOutsideIsCleared) 
   EXPECT_TRUE(!leftOut || leftOut->destroyed) << "an ordinary item left outside is lost";
   EXPECT_FALSE(curse->gameObject().activeSelf());
   EXPECT_EQ(curse->transform().parent(), &CurseManager::Instance->transform()) << "the curse is back in the pool";
+  EXPECT_EQ(CurseIndicators(), (std::vector<std::string>{"+1"})) << "the counter floats the returned curse";
+  EXPECT_TRUE(run->curseText->gameObject().activeInHierarchy());
+  EXPECT_EQ(run->curseText->text(), "1");
   EXPECT_EQ(run->inventoryPhase, InventoryPhase::locked);
   EXPECT_FALSE(run->isReorganizing);
   EXPECT_FALSE(run->finishReorganizingButton->activeSelf());
