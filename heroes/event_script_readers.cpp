@@ -10,6 +10,7 @@
 #include "heroes/authored_fields.h"
 #include "heroes/locket.h"
 #include "heroes/parcel.h"
+#include "heroes/vision_sprite.h"
 #include "heroes/zizar_defeated.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
@@ -76,4 +77,5 @@ void EventScriptReaders::AddTo(Ui::Readers& readers) {
   readers.extraKeys.emplace("dungeonEvent", ReadComponent<DungeonEvent>);
   readers.extraKeys.emplace("chestPouch", ReadComponent<ChestPouch>);
   readers.extraKeys.emplace("itemPouch", ReadComponent<ItemPouch>);
+  readers.extraKeys.emplace("visionSprite", ReadComponent<VisionSprite>);
 }

@@ -3,7 +3,7 @@
 // on stones and piles, the mana flow token, the item choice dialog), read from content/templates/
 // (the dialog from content/carvings/, beside its tiles) and handed to the scene's managers; the
 // same folder holds the dungeon event objects (the locket, the courier with its parcel, the
-// defeated boss) that rooms place by name.
+// defeated boss, the vision of the chosen boss) that rooms place by name.
 class GameFlowManager;
 class GameManager;
 
