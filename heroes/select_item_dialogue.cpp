@@ -5,6 +5,7 @@
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
 #include "platform/render/sprite_mask.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text_label.h"
 #include "run/curse_manager.h"
 #include "run/game_manager.h"
@@ -24,7 +25,15 @@ void SelectItemDialogue::SetupItems(const std::vector<Item2*>& items, bool skipp
   for (Item2* item : items) {
     if (!item) continue;
     engine::GameObject* tile = engine::Instantiate(*itemUIStandIn, itemParent.get());
-    if (auto* indicator = tile->GetComponent<UICarvingIndicator>()) indicator->Setup(*item);
+    auto* indicator = tile->GetComponent<UICarvingIndicator>();
+    if (!indicator) continue;
+    indicator->Setup(*item);
+    // The pad's confirm reaches the tile through the cursor; a mouse click through this button.
+    auto* button = tile->GetComponent<engine::Button>();
+    if (!button) button = tile->AddComponent<engine::Button>();
+    button->onClick.AddListener([pressed = engine::Ref<UICarvingIndicator>(indicator)] {
+      if (pressed) pressed->OnPressStart("confirm", false);
+    });
   }
 }
 
