@@ -16,6 +16,7 @@
 #include "core/langauge_manager.h"
 #include "core/singleton.h"
 #include "dungeon/dungeon_player.h"
+#include "dungeon/dungeon_spawner.h"
 #include "frontend/player_stat_tracking.h"
 #include "frontend/tutorial_manager.h"
 #include "heroes/zodo.h"
@@ -36,6 +37,7 @@
 #include "saves/run_save_keys.h"
 #include "saves/save_key_reader.h"
 #include "saves/save_manager.h"
+#include "saves/serializers/dungeon_property_records.h"
 #include "saves/serializers/run_type_records.h"
 
 namespace SaveStore = engine::SaveStore;
@@ -142,6 +144,8 @@ engine::Coroutine SaveManager::Load(int num) {
   if (global) global->analyticsSent = Read("analyticsSent", false, file);
   if (auto* analytics = engine::FindObjectOfType<AnalyticsManager>())
     analytics->parameterObject = Read("analyticsData", AnalyticsManager::ParameterObject{}, file);
+  if (DungeonSpawner::main)
+    DungeonSpawner::main->dungeonProperties = Read("dungeonSpawnerProperties", std::vector<DungeonSpawner::DungeonProperty>{}, file);
   if (global) {
     global->characterNumberBackup = -1;
     global->ironMan = Read("ironMan", false, file);

@@ -12,6 +12,7 @@
 #include "core/langauge_manager.h"
 #include "core/singleton.h"
 #include "dungeon/dungeon_level.h"
+#include "dungeon/dungeon_spawner.h"
 #include "frontend/player_stat_tracking.h"
 #include "frontend/tutorial_manager.h"
 #include "heroes/ve8_manager.h"
@@ -33,6 +34,7 @@
 #include "saves/run_save_keys.h"
 #include "saves/save_incrementer.h"
 #include "saves/save_manager.h"
+#include "saves/serializers/dungeon_property_records.h"
 #include "saves/serializers/run_type_records.h"
 
 namespace SaveStore = engine::SaveStore;
@@ -180,6 +182,8 @@ void SaveManager::WriteKeys(const engine::SaveSettings& file) {
   SaveStore::Save("analyticsSent", global && global->analyticsSent, file);
   if (const auto* analytics = engine::FindObjectOfType<AnalyticsManager>())
     SaveStore::Save("analyticsData", analytics->parameterObject, file);
+  const DungeonSpawner* spawner = DungeonSpawner::main;
+  SaveStore::Save("dungeonSpawnerProperties", spawner ? spawner->dungeonProperties : std::vector<DungeonSpawner::DungeonProperty>{}, file);
   SaveStore::Save("ironMan", global && global->ironMan, file);
   SaveStore::Save("characterNumber", global ? global->characterNumber : 0, file);
   SaveStore::Save("costumeNumber", global ? global->costumeNumber : 0, file);

@@ -7,8 +7,10 @@
 
 #include "battle_scene.h"
 #include "core/singleton.h"
+#include "dungeon/dungeon_spawner.h"
 #include "frontend/player_stat_tracking.h"
 #include "platform/core/application.h"
+#include "platform/core/templates.h"
 #include "platform/render/texture.h"
 #include "platform/savestore/save_store.h"
 #include "platform/storage/files.h"
@@ -98,7 +100,7 @@ TEST_F(RunSaveScene, ASavedRunComesBackWithItsGoldHealthStatusesItemsAndNextDraw
                           "levelUpSpacesSaved", "cursesSkipped", "gold", "maxHealth", "health", "experience", "level",
                           "uncommonLuck", "rareLuck", "legendaryLuck", "uncommonLuckFromItems", "rareLuckFromItems",
                           "legendaryLuckFromItems", "gameInProgress", "statusEffect_poison", "analyticsSent",
-                          "analyticsData", "ironMan", "characterNumber", "costumeNumber", "randomState",
+                          "analyticsData", "dungeonSpawnerProperties", "ironMan", "characterNumber", "costumeNumber", "randomState",
                           "lastSaveDate"}) {
     const size_t at = text.find("\"" + std::string(key) + "\":{\"type\"");
     ASSERT_NE(at, std::string::npos) << key;
@@ -258,6 +260,46 @@ TEST_F(RunSaveScene, ARunOfAModeComesBackWithItsModeAndTheItemsItKeeps) {
   EXPECT_TRUE(RunTypeManager::CheckIfAssignedItemIsInProperty(RunType::RunProperty::Type::mustKeep, charm))
       << "the kept item is found again by its identity";
   ForgetMode();
+}
+
+TEST_F(RunSaveScene, TheDungeonPropertiesComeBackWithThePromisedEvent) {
+  Open();
+  DungeonSpawner* spawner = DungeonSpawner::main;
+  ASSERT_NE(spawner, nullptr) << "the scene keeps a floor spawner";
+  using Property = DungeonSpawner::DungeonProperty;
+  spawner->dungeonProperties.clear();
+  spawner->SetDungeonPropertyString(Property::Type::chosenBoss, "Zizar");
+  DungeonSpawner::DungeonEventSpawn locket;
+  locket.type = DungeonSpawner::DungeonEventSpawn::Type::optionalDanger;
+  locket.prefabList = {engine::Templates::Get("LocketEvent")};
+  locket.num = {1, 2};
+  locket.validForCharacters = {Character::CharacterName::Dadod};
+  locket.storyModeConditions.push_back({.type = MetaProgressRecords::MetaProgressCondition::Type::Integer,
+                                        .marker = MetaProgressRecords::MetaProgressMarker::runsWon,
+                                        .greaterThanOrEqualToValue = 3});
+  spawner->AddDungeonPropertyEvent(locket, 2);
+  const std::vector<Property> saved = spawner->dungeonProperties;
+  PressSave();
+
+  spawner->dungeonProperties.clear();
+  spawner->SetDungeonPropertyValue(Property::Type::scavenger, 1);
+  LoadRun();
+  const std::vector<Property>& loaded = spawner->dungeonProperties;
+  ASSERT_EQ(loaded.size(), 2u) << "the file's list replaces what the run held";
+  EXPECT_EQ(loaded[0].type, Property::Type::chosenBoss);
+  EXPECT_EQ(loaded[0].text, "Zizar");
+  EXPECT_EQ(loaded[1].type, Property::Type::eventInFloors);
+  EXPECT_EQ(loaded[1].length, saved[1].length);
+  EXPECT_EQ(loaded[1].value, 2);
+  const DungeonSpawner::DungeonEventSpawn& promised = loaded[1].dungeonEventSpawn1;
+  EXPECT_EQ(promised.type, DungeonSpawner::DungeonEventSpawn::Type::optionalDanger);
+  ASSERT_EQ(promised.prefabList.size(), 1u);
+  EXPECT_EQ(promised.prefabList[0].get(), engine::Templates::Get("LocketEvent")) << "the template by its name";
+  EXPECT_EQ(promised.num, (Vector2{1, 2}));
+  EXPECT_EQ(promised.validForCharacters, locket.validForCharacters);
+  ASSERT_EQ(promised.storyModeConditions.size(), 1u);
+  EXPECT_EQ(promised.storyModeConditions[0].marker, MetaProgressRecords::MetaProgressMarker::runsWon);
+  EXPECT_EQ(promised.storyModeConditions[0].greaterThanOrEqualToValue, 3);
 }
 
 /// The mission rules of a load, each from a file holding only the keys it reads.
