@@ -108,6 +108,13 @@ class BattleScene : public ::testing::Test {
     Release();
     engine.RunSeconds(0.5f);
   }
+  /// A key pressed for one frame and released.
+  void TapKey(engine::KeyCode key) {
+    input.PressKey(key);
+    engine.RunFrames(1);
+    input.ReleaseKey(key);
+    engine.RunFrames(1);
+  }
   void ClickButton(const engine::GameObject& button) {
     input.PressPointer(ScreenCentreOf(button));
     engine.RunFrames(2);

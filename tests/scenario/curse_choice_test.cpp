@@ -15,13 +15,6 @@ using engine::KeyCode;
 
 class CurseChoice : public BattleScene {
  protected:
-  void Tap(KeyCode key) {
-    input.PressKey(key);
-    engine.RunFrames(1);
-    input.ReleaseKey(key);
-    engine.RunFrames(1);
-  }
-
   static std::vector<UICarvingIndicator*> Tiles(const SelectItemDialogue& dialogue) {
     std::vector<UICarvingIndicator*> tiles;
     for (engine::Transform* child : dialogue.itemParent->children()) {
@@ -37,7 +30,7 @@ TEST_F(CurseChoice, ThePickedCurseGoesIntoThePoolAndTheWindowLeaves) {
   ASSERT_NE(CurseManager::Instance, nullptr);
   ASSERT_EQ(CurseManager::Instance->CursesStored(), 0);
 
-  Tap(KeyCode::V);
+  TapKey(KeyCode::V);
   const auto dialogues = engine::FindObjectsOfType<SelectItemDialogue>();
   ASSERT_EQ(dialogues.size(), 1u);
   const engine::Ref<SelectItemDialogue> dialogue(dialogues.front());

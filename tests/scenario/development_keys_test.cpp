@@ -18,12 +18,6 @@ using PlayType = TutorialManager::PlayType;
 
 class DevelopmentKeys : public BattleScene {
  protected:
-  void Tap(KeyCode key) {
-    input.PressKey(key);
-    engine.RunFrames(1);
-    input.ReleaseKey(key);
-    engine.RunFrames(1);
-  }
   int Curse() const { return hero->stats->GetStatusEffectValue(StatusEffect::Type::curse); }
 };
 
@@ -41,9 +35,9 @@ TEST_F(DevelopmentKeys, ActOnlyInDevelopmentMode) {
     engine.RunFrames(1);  // a removed status goes at the end of the frame
     curse(1);
     ASSERT_EQ(Curse(), 1);
-    Tap(KeyCode::V);
+    TapKey(KeyCode::V);
     EXPECT_EQ(Curse() >= 1, !development) << "the curse choice takes the curse status";
-    Tap(KeyCode::L);
+    TapKey(KeyCode::L);
     EXPECT_EQ(TutorialManager::main->playType, development ? PlayType::testing : PlayType::release);
     const int points = hero->AP;
     run->CheatButton();
@@ -66,7 +60,7 @@ TEST_F(DevelopmentKeys, TheItemExportNamesItsFilesSafelyInsideItsFolder) {
   TutorialManager::main->playType = PlayType::testing;
 
   engine::LogCapture log;
-  Tap(KeyCode::Alpha0);
+  TapKey(KeyCode::Alpha0);
   EXPECT_TRUE(std::filesystem::exists(folder / ".._.._Escaped.item.json"));
   EXPECT_FALSE(std::filesystem::exists(data.parent_path() / "Escaped.item.json"));
   EXPECT_FALSE(std::filesystem::exists(folder / "..item.json"));

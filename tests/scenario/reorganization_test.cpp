@@ -163,28 +163,22 @@ TEST_F(Reorganization, TheKeysTurnAndRetargetAndAHeldControlSilencesThemWhileMod
   OpenBattle();
   Enemy* first = run->targetedEnemy.get();
   ASSERT_TRUE(first);
-  const auto tap = [&](engine::KeyCode key) {
-    input.PressKey(key);
-    engine.RunFrames(1);
-    input.ReleaseKey(key);
-    engine.RunFrames(1);
-  };
-  tap(engine::KeyCode::E);
+  TapKey(engine::KeyCode::E);
   EXPECT_EQ(run->targetedEnemy.get(), first) << "turning keys never move the target";
-  tap(engine::KeyCode::RightShift);
+  TapKey(engine::KeyCode::RightShift);
   EXPECT_NE(run->targetedEnemy.get(), first);
-  tap(engine::KeyCode::LeftShift);
+  TapKey(engine::KeyCode::LeftShift);
   EXPECT_EQ(run->targetedEnemy.get(), first);
 
   Singleton::Instance->modDebugging = true;
   input.PressKey(engine::KeyCode::LeftControl);
-  tap(engine::KeyCode::RightShift);
-  tap(engine::KeyCode::Space);
+  TapKey(engine::KeyCode::RightShift);
+  TapKey(engine::KeyCode::Space);
   EXPECT_EQ(run->targetedEnemy.get(), first);
   EXPECT_EQ(flow->battlePhase, Phase::playerTurn) << "the turn goes on";
   input.ReleaseKey(engine::KeyCode::LeftControl);
   Singleton::Instance->modDebugging = false;
-  tap(engine::KeyCode::Space);
+  TapKey(engine::KeyCode::Space);
   EXPECT_TRUE(engine.RunUntil([&] { return flow->battlePhase != Phase::playerTurn; }, 5)) << "space ends the turn";
 }
 
