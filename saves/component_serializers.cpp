@@ -9,6 +9,7 @@ void RegisterComponentSerializers() {
     serializers::RegisterRunSerializers();
     serializers::RegisterEngineSerializers();
     serializers::RegisterItemScriptSerializers();
+    serializers::RegisterDungeonSerializers();
     return true;
   }();
   (void)registered;

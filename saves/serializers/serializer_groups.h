@@ -13,6 +13,7 @@ void RegisterHeroItemSerializers();
 void RegisterRunSerializers();
 void RegisterEngineSerializers();
 void RegisterItemScriptSerializers();
+void RegisterDungeonSerializers();
 
 /// The component's on/off switch, stored as "enabled".
 template <class Fields>

@@ -4,6 +4,9 @@
 // quick-run save.
 #include "backpack/grid_square.h"
 #include "backpack/modular_backpack.h"
+#include "dungeon/dungeon_event.h"
+#include "dungeon/dungeon_room.h"
+#include "dungeon/dungeon_room_selector.h"
 #include "frontend/player_stat_tracking.h"
 #include "heroes/custom_descriptions.h"
 #include "heroes/energy_emitter.h"
@@ -178,6 +181,38 @@ TEST_F(ComponentSerializersTest, AnItemsScriptsComeBackWithTheirOwnRecords) {
   EXPECT_EQ(emitter->type, EnergyEmitter::Type::splitter);
   EXPECT_EQ(emitter->acceptableEntraces.size(), 2u);
   EXPECT_EQ(emitter->heldCharge, 4);
+}
+
+TEST_F(ComponentSerializersTest, AMapRoomComesBackWithItsWallsOpenSidesAndEvent) {
+  engine::GameObject* object = engine::GameObject::Create("Room");
+  auto* room = object->AddComponent<DungeonRoom>();
+  auto* selector = object->AddComponent<DungeonRoomSelector>();
+  auto* event = engine::GameObject::Create("Locket", &object->transform())->AddComponent<DungeonEvent>();
+  room->leftBlocked = true;
+  room->up = true;
+  room->down = true;
+  room->dungeonEvent = event;
+  room->SetEnabled(false);
+  selector->dungeonRoom = room;
+  selector->getRoomShape = true;
+  SaveStore::Save("dungeon", *object, kPlain);
+
+  room->leftBlocked = false;
+  room->up = room->down = false;
+  room->right = true;
+  room->dungeonEvent = nullptr;
+  room->SetEnabled(true);
+  selector->dungeonRoom = nullptr;
+  selector->getRoomShape = false;
+  SaveStore::LoadInto("dungeon", *object, kPlain);
+  EXPECT_TRUE(room->leftBlocked);
+  EXPECT_FALSE(room->rightBlocked);
+  EXPECT_TRUE(room->up && room->down);
+  EXPECT_FALSE(room->right || room->left);
+  EXPECT_EQ(room->dungeonEvent.get(), event);
+  EXPECT_FALSE(room->enabled());
+  EXPECT_EQ(selector->dungeonRoom.get(), room);
+  EXPECT_TRUE(selector->getRoomShape);
 }
 
 TEST_F(ComponentSerializersTest, TheRunsPropertiesComeBackAsRecordsOfTheirOwn) {
