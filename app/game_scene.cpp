@@ -55,7 +55,9 @@
 #include "presentation/item_animation_proxy.h"
 #include "presentation/presentation_install.h"
 #include "run/game_manager.h"
+#include "run/items_held.h"
 #include "run/run_screen.h"
+#include "run/run_set_up_templates.h"
 #include "run/run_type_assets.h"
 #include "run/run_type_manager.h"
 #include "run/run_type_selector.h"
@@ -176,6 +178,8 @@ GameObject* BuildManagers() {
   saves->missionMaster->allMissions = RunTypeAssets::Get().missions;
   go->AddComponent<TutorialManager>();
   go->AddComponent<AnalyticsManager>();
+  // The stored town items, which the encyclopedia restores.
+  go->AddComponent<ItemsHeld>();
   // The catalogue's lists: every item and enemy template, read once per engine.
   go->AddComponent<DebugItemManager>()->GetItems();
   // The pets a level-up may offer, whose items are among the catalogue's.
@@ -324,6 +328,8 @@ void BuildGameScene() {
   BuildItemMenuTemplates(*managers->GetComponent<ContextMenuManager>());
   InstallCoreServices(canvases.ui->transform());
   SaveMenuTemplates::RegisterAll();
+  // The mission and mode lists, opened over this scene until the town and the title have scenes.
+  RunSetUpTemplates::RegisterAll();
   auto* popUps = managers->AddComponent<PopUpManager>();
   popUps->popUpPrefab = run.popUpPrefab;
 

@@ -117,7 +117,7 @@ void ItemMovement::ConsiderChangingShader() {
       type = Type::defaultBlessing;
     }
   }
-  shaders->SetMaterial(gameObject(), type);
+  ItemShaderManager::SetMaterial(&gameObject(), type);
   const engine::MaterialPtr& material = shaders->GetMaterial(type);
   // Mod art is drawn at a finer scale, so its outline is thickened to match.
   if (type == Type::defaultItem || !material || !GetComponent<ModdedItem>()) return;

@@ -152,7 +152,19 @@ void ReadHoverText(GameObject& object, const OrderedJson& value, GameObject&) {
   }
 }
 
-void ReadInventoryItemButton(GameObject& object, const OrderedJson& value, GameObject& root) {
+const Ui::Readers& CardReaders() {
+  static const Ui::Readers readers{
+      [](std::string_view name) { return PixelArtSprites::Get(name); },
+      {{"card", ReadCard}, {"cardEffectProperty", ReadRow}, {"highlightText", ReadHighlighter}, {"hoverText", ReadHoverText},
+       {"inventoryItemButton", CardTemplateReader::ReadInventoryItemButton}}};
+  return readers;
+}
+
+}  // namespace
+
+void CardTemplateReader::RegisterAll() { Ui::RegisterFolder("cards", CardReaders); }
+
+void CardTemplateReader::ReadInventoryItemButton(GameObject& object, const OrderedJson& value, GameObject& root) {
   auto* entry = object.AddComponent<Overworld_InventoryItemButton>();
   for (const auto& [key, field] : value.items()) {
     if (key == "itemNameText") {
@@ -170,15 +182,3 @@ void ReadInventoryItemButton(GameObject& object, const OrderedJson& value, GameO
     }
   }
 }
-
-const Ui::Readers& CardReaders() {
-  static const Ui::Readers readers{
-      [](std::string_view name) { return PixelArtSprites::Get(name); },
-      {{"card", ReadCard}, {"cardEffectProperty", ReadRow}, {"highlightText", ReadHighlighter}, {"hoverText", ReadHoverText},
-       {"inventoryItemButton", ReadInventoryItemButton}}};
-  return readers;
-}
-
-}  // namespace
-
-void CardTemplateReader::RegisterAll() { Ui::RegisterFolder("cards", CardReaders); }

@@ -11,7 +11,15 @@
 // A misspelt key or a path that names no object is refused with the file and the key.
 #include <string_view>
 
+#include "platform/json/json.h"
+
+namespace engine {
+class GameObject;
+}
+
 namespace CardTemplateReader {
 /// Registers a template builder for each file of content/cards/.
 void RegisterAll();
+/// The "inventoryItemButton" key, which other folders' entries carry too.
+void ReadInventoryItemButton(engine::GameObject& object, const engine::OrderedJson& value, engine::GameObject& root);
 }  // namespace CardTemplateReader

@@ -1,4 +1,4 @@
-// MenuManager: continuing a saved run and the title pop-up.
+// MenuManager: starting a quick run, continuing a saved run, and the title pop-up.
 #include "frontend/menu_manager.h"
 
 #include "core/pop_up_manager.h"
@@ -7,14 +7,35 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "presentation/scene_loader.h"
+#include "run/run_type_manager.h"
 
-void MenuManager::LoadGameAndContinueSave() {
-  if (Singleton::Instance) Singleton::Instance->loadSave = true;
+namespace {
+
+void LoadGame(std::string_view why) {
   if (SceneLoader::main) {
     SceneLoader::main->LoadScene("Game", SceneLoader::LoadSceneMode::Single);
   } else {
-    engine::Debug::LogError("No scene loader to continue the saved run");
+    engine::Debug::LogError("No scene loader to " + std::string(why));
   }
+}
+
+}  // namespace
+
+void MenuManager::GoAdventuring() {
+  if (Singleton* global = Singleton::Instance) {
+    global->storyMode = false;
+    global->mission = nullptr;
+    if (RunTypeManager::CheckForRunPropertyInRunType(RunType::RunProperty::Type::doTutorial, global->runType.get())) {
+      global->doTutorial = true;
+      global->completedTutorial = false;
+    }
+  }
+  LoadGame("start the quick run");
+}
+
+void MenuManager::LoadGameAndContinueSave() {
+  if (Singleton::Instance) Singleton::Instance->loadSave = true;
+  LoadGame("continue the saved run");
 }
 
 void MenuManager::CreatePopUp(std::string_view text, engine::Vector2 localPoint, float speed) {

@@ -1,21 +1,32 @@
 #include "run/item_shader_manager.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/object_registry.h"
 #include "platform/render/sprite_renderer.h"
 
+void ItemShaderManager::Awake() {
+  if (main && main != this) {
+    engine::Destroy(&gameObject());
+    return;
+  }
+  main = this;
+}
+
 const engine::MaterialPtr& ItemShaderManager::GetMaterial(MaterialType type) const {
+  static const engine::MaterialPtr none;
   switch (type) {
+    case MaterialType::defaultItem: return defaultItemMaterial;
     case MaterialType::defaultCarving: return defaultCarvingMaterial;
     case MaterialType::defaultTreat: return defaultTreatMaterial;
     case MaterialType::defaultBlessing: return defaultBlessingMaterial;
-    case MaterialType::defaultItem: break;
   }
-  return defaultItemMaterial;
+  return none;
 }
 
-void ItemShaderManager::SetMaterial(engine::GameObject& object, MaterialType type) const {
-  const engine::MaterialPtr& material = GetMaterial(type);
-  for (engine::SpriteRenderer* renderer : object.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+void ItemShaderManager::SetMaterial(engine::GameObject* ob, MaterialType materialType) {
+  if (!ob || !main) return;
+  const engine::MaterialPtr& material = main->GetMaterial(materialType);
+  for (engine::SpriteRenderer* renderer : ob->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
     renderer->SetSharedMaterial(material);
   }
 }

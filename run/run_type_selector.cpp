@@ -27,12 +27,14 @@ std::shared_ptr<Missions> RunTypeSelector::GetMissionFromLanguageKeyAndNum(std::
 
 std::shared_ptr<Missions> RunTypeSelector::GetMissionFromListOfProperties(
     const std::vector<std::shared_ptr<RunType::RunProperty>>& properties) const {
-  // The template list must be the mission's own list object, not an equal copy: records read
-  // back from a save have lists of their own, so they match only missions without properties.
+  // Compared by value: records read back from a save have lists of their own, and a run's
+  // records are their own copies too. The run may have added templates to a record (items it
+  // keeps), so the mission's templates need only open the record's list, in order.
   const auto holds = [&](const RunType::RunProperty& own) {
     return std::any_of(properties.begin(), properties.end(), [&](const auto& record) {
       return record && record->type == own.type && record->value == own.value &&
-             &record->assignedPrefabs == &own.assignedPrefabs;
+             record->assignedPrefabs.size() >= own.assignedPrefabs.size() &&
+             std::equal(own.assignedPrefabs.begin(), own.assignedPrefabs.end(), record->assignedPrefabs.begin());
     });
   };
   return FirstMission(allMissions, [&](const Missions& mission) {

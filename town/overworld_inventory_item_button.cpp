@@ -63,3 +63,11 @@ void Overworld_InventoryItemButton::Setup(const std::shared_ptr<Missions>& shown
 void Overworld_InventoryItemButton::ShowAsNewUnlock() {
   if (newUnlockText) newUnlockText->SetActive(true);
 }
+
+void Overworld_InventoryItemButton::SetupAsOptionItem() {
+  optionItem = true;
+  item = nullptr;
+  if (colorImage) colorImage->gameObject().SetActive(false);
+  if (itemImage) itemImage->sprite = nullptr;
+  if (itemNameText) itemNameText->SetText(LangaugeManager::main ? LangaugeManager::main->GetTextByKey("gm39") : "gm39");
+}

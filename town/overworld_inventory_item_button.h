@@ -30,6 +30,8 @@ class Overworld_InventoryItemButton : public engine::Cloneable<Overworld_Invento
   engine::Ref<engine::Image> itemImage;
   /// Whether a click may move the entry to another panel.
   bool draggable = true;
+  /// A slot of a mission's details in which the player places a town item to take along.
+  bool optionItem = false;
   /// The catalogue item of an item entry.
   engine::Ref<Item2> item;
   /// The entry's index in the list it came from; -1 when its place on the page tells it.
@@ -41,4 +43,6 @@ class Overworld_InventoryItemButton : public engine::Cloneable<Overworld_Invento
   /// Shows a mission by its name, with the mission icon.
   void Setup(const std::shared_ptr<Missions>& shownMission);
   void ShowAsNewUnlock();
+  /// Makes the entry an empty option slot, labelled "gm39".
+  void SetupAsOptionItem();
 };

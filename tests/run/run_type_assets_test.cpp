@@ -55,6 +55,11 @@ TEST_F(RunTypeAssetsTest, TheShippedModesAndMissionsReadWholeWithTheirTitlesInEv
   }
 }
 
+TEST_F(RunTypeAssetsTest, EveryShippedMissionNamesItsHero) {
+  // The mission list shows a mission only to its hero: one naming none would never be listed.
+  for (const auto& mission : RunTypeAssets::Get().missions) EXPECT_NE(mission->validForCharacter, nullptr) << mission->name;
+}
+
 TEST_F(RunTypeAssetsTest, AFileWithAnUnknownKeyOrAnUnknownNameIsRefusedAndNamed) {
   Write("modes", "Good.json", R"({"name": "Good", "requiredToUnlock": ["Later"],
                                   "runProperties": [{"type": "bossRush"}, {"type": 26, "value": 3}]})");
