@@ -347,14 +347,24 @@ TEST_F(RunSaveScene, TheLoadFindsTheMissionByTheFirstRuleItsKeysAllow) {
   EXPECT_EQ(modes->missions, authored);
   EXPECT_EQ(Singleton::Instance->mission, nullptr) << "this rule leaves the global mission alone";
 
-  // Saved properties have lists of their own: they match no mission with properties, so a
-  // story run falls back on the standard mission.
+  // Properties that no mission sets: a story run falls back on the standard mission.
   SaveStore::DeleteFile(storyFile);
   SaveStore::Save("runTypeProperties", saved, storyFile);
   ForgetMode();
   saves->LoadMission(7);
   EXPECT_EQ(modes->missions, modes->standardMissions);
   EXPECT_EQ(modes->runProperties.size(), 1u);
+
+  // A mission's own properties read back (lists of their own) find it by their values.
+  const auto zodos = RunTypeAssets::Get().FindMission("Zodo Descent");
+  SaveStore::DeleteFile(storyFile);
+  SaveStore::Save("runTypeProperties",
+                  std::vector<std::shared_ptr<RunTypeManager::Property>>{
+                      std::make_shared<RunTypeManager::Property>(zodos->runProperties.at(0))},
+                  storyFile);
+  ForgetMode();
+  saves->LoadMission(7);
+  EXPECT_EQ(modes->missions, zodos);
   SaveStore::DeleteFile(storyFile);
   Singleton::Instance->storyMode = false;
   Singleton::Instance->storyModeSlot = 0;
