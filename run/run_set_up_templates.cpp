@@ -156,7 +156,8 @@ const Ui::Readers& RunSetUpReaders() {
         [](GameObject& object, const OrderedJson& value, GameObject&) {
           if (!value.is_object() || value.size() != 1 || !value.contains("key"))
             throw std::invalid_argument("\"replacementText\" takes {\"key\": key}");
-          object.AddComponent<ReplacementText>()->key = value.at("key").get<std::string>();
+          std::string authored(value.at("key").get<std::string>());  // a key of the tables, checked with them
+          object.AddComponent<ReplacementText>()->key = authored;
         }},
        {"tag", [](GameObject& object, const OrderedJson& value, GameObject&) { object.tag = value.get<std::string>(); }}}};
   return readers;
