@@ -1,8 +1,10 @@
 #pragma once
 // DungeonEvent: an event placed in a room, with its saved properties.
+#include <string>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 
 class DungeonEvent : public engine::Cloneable<DungeonEvent> {
  public:
@@ -23,12 +25,43 @@ class DungeonEvent : public engine::Cloneable<DungeonEvent> {
     std::vector<int> values;
   };
 
-  std::vector<EventProperty> eventProperties;
+  /// Every live event, in the order they woke.
+  static inline std::vector<DungeonEvent*> dungeonEvents;
+
+  /// Replaces the room's map text when longer than one character.
+  std::string mapTextOverrideKey;
+  /// Unfinished and not passable: the hero's paths go around its room.
+  bool passable = false;
+  /// Unfinished: the hero cannot leave its room.
+  bool cannotWalkAwayFrom = false;
+  DungeonEventType dungeonEventType = DungeonEventType::Enemy;
   /// The objects the event hands out (the merchant's stock, a chest's items).
   std::vector<engine::Ref<engine::GameObject>> itemsToSpawn;
+  /// Hero steps left before the event leaves the map; -1 never.
+  int turnsToExpire = -1;
+  std::vector<EventProperty> eventProperties;
+  /// Handed to the doors of an exit and to the choice of the next level.
+  int doorNumber = 0;
+
+  [[nodiscard]] static std::vector<DungeonEvent*> FindAllDungeonEvents();
 
   /// The value of the first property of that type; -1 when absent.
   [[nodiscard]] int GetEventPropertyValue(EventProperty::Type type) const;
+  /// Removes every property of that type.
+  void RemoveEventProperty(EventProperty::Type type);
+  [[nodiscard]] bool IsFinished() const;
   /// Marks the room's event finished (the exit it opens comes with the dungeon's rooms).
   void FinishEvent();
+  /// Plays the event of the room the hero entered; what each kind plays comes with the events.
+  void Play() {}
+  /// The hero walks through the room in `direction`; the cave-in comes with the events.
+  void Pass(engine::Vector2 direction) { (void)direction; }
+  /// Refreshes the expiry number; the number comes with the events.
+  void UpdateText() {}
+  /// Removes an expired event from the map.
+  void DestroyWithParticles();
+
+ protected:
+  void Awake() override { dungeonEvents.push_back(this); }
+  void OnDestroy() override { std::erase(dungeonEvents, this); }
 };
