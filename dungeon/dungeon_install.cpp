@@ -6,11 +6,15 @@
 
 #include "core/pixel_art_sprites.h"
 #include "core/ui_kit.h"
+#include "heroes/item_part_templates.h"
 #include "dungeon/dungeon_level_assets.h"
+#include "dungeon/dungeon_player.h"
 #include "dungeon/dungeon_room_selector.h"
 #include "dungeon/dungeon_spawner.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
+#include "platform/core/templates.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -54,6 +58,36 @@ void LoadRoomSprites(DungeonSpawner& spawner) {
   }
 }
 
+/// The floor map's own objects: the rooms' parent and the fog edges on the spawner, the path
+/// preview with its arrow, and the hero's figure.
+void BuildMap(GameManager& run, DungeonSpawner& spawner) {
+  GameObject* rooms = GameObject::FindWithTag("RoomsParent");
+  if (!rooms) return;
+  spawner.roomsParent = &rooms->transform();
+  ItemPartTemplates::RegisterAll();
+  spawner.roomFade = engine::Templates::Get("RoomFade");
+  for (const char* edge : {"Right", "Left", "Up", "Down"}) {
+    spawner.roomFadeSprites.push_back(PixelArtSprites::Get(std::string("map/Fog Edge ") + edge));
+  }
+  engine::Transform& map = *rooms->transform().root();
+
+  GameObject* line = GameObject::Create("PointLine", &map);
+  auto* path = line->AddComponent<engine::LineRenderer>();
+  path->SetWidth(0.08f);
+  path->SetColor({0.82f, 0.27f, 0.28f, 1});
+  path->sortingOrder = 5;
+  GameObject* arrow = GameObject::Create("Arrow", &line->transform());
+  auto* head = arrow->AddComponent<engine::SpriteRenderer>();
+  head->sprite = PixelArtSprites::Get("map/Path Arrow");
+  head->sortingOrder = 6;
+  arrow->SetActive(false);
+
+  GameObject* figure = engine::Instantiate(std::string("DungeonPlayer"), map.position(), 0, &map);
+  if (!figure) return;
+  figure->tag = "DungeonPlayer";
+  run.dungeonPlayer = figure->GetComponent<DungeonPlayer>();
+}
+
 }  // namespace
 
 void Install(GameManager& run) {
@@ -66,6 +100,7 @@ void Install(GameManager& run) {
   run.chaoticDarkness = levels.chaoticDarkness;
   BuildLevelTransition(run, GameObject::FindWithTag("UI Canvas")->transform());
   BuildBackgroundColorSquare(run);
+  BuildMap(run, *spawner);
 }
 
 }  // namespace dungeon

@@ -3,13 +3,16 @@
 // are walled off, whether the player can see it, and it is what the player presses to send the
 // hero there. Its object (or a child) carries the collider the cursor hits; the pad cursor steps
 // from room to room. The static list `allRooms` holds every enabled room; the room at a point
-// is served by a cell index (dungeon_room_index.h).
+// is served by a cell index (dungeon_room_index.h). Its files: dungeon_room.cpp (the record,
+// the list and its look-ups, the fade-in) and dungeon_room_input.cpp (the move request, the
+// two-press click with its path preview, the card).
 #include <string>
 #include <vector>
 
 #include "core/custom_input_handler.h"
 #include "dungeon/dungeon_room_index.h"
 #include "platform/core/math.h"
+#include "platform/physics/collider_pointer_input.h"
 
 namespace engine {
 class LineRenderer;
@@ -19,7 +22,7 @@ class DungeonEvent;
 class GameManager;
 class Item2;
 
-class DungeonRoom : public engine::Cloneable<DungeonRoom, CustomInputHandler> {
+class DungeonRoom : public engine::Cloneable<DungeonRoom, CustomInputHandler>, public engine::ColliderPointerHandler {
  public:
   /// Every enabled room, in the order they were enabled.
   static inline std::vector<DungeonRoom*> allRooms;
@@ -76,7 +79,19 @@ class DungeonRoom : public engine::Cloneable<DungeonRoom, CustomInputHandler> {
   [[nodiscard]] engine::Vector2 position() const;
   /// The room selector's sprite, then the room's first event is cached.
   void ChooseSprite();
+  /// The player asks the hero to go to this room.
+  void MoveToRoom();
+  /// Shows the room card with the text of its event.
+  void ShowCardRoom();
   void RemoveCard();
+  /// The card's lines for the room's event (empty for an event kind without a map text).
+  [[nodiscard]] static std::vector<std::string> CardTexts(const DungeonEvent& event);
+
+  /// A pad or keyboard confirm moves at once, without card or preview.
+  void OnPressStart(const std::string& keyName, bool overrideKeyName) override;
+  void OnCursorEnd() override;
+  /// The first click shows the card and the way; the second sends the hero.
+  void OnColliderClicked() override;
 
  protected:
   void OnEnable() override;
@@ -88,4 +103,8 @@ class DungeonRoom : public engine::Cloneable<DungeonRoom, CustomInputHandler> {
   static inline DungeonRoomIndex cellIndex_;
   /// Changes whenever `allRooms` does.
   static inline uint64_t listVersion_ = 0;
+
+  /// The path preview from the hero's room to this one.
+  void ShowPathPreview();
+  void HidePathPreview();
 };

@@ -8,6 +8,7 @@
 
 #include "combat/game_flow_manager.h"
 #include "core/pixel_art_sprites.h"
+#include "dungeon/dungeon_room_readers.h"
 #include "heroes/authored_fields.h"
 #include "heroes/carving_templates.h"
 #include "heroes/event_script_readers.h"
@@ -61,6 +62,7 @@ const Ui::Readers& Readers() {
                       {"manaFlow", ReadMarker<ManaFlow>},
                       {"fakeGold", ReadMarker<FakeGold>}}};
     EventScriptReaders::AddTo(made);
+    DungeonRoomReaders::AddTo(made);
     return made;
   }();
   return readers;

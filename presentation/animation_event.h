@@ -6,6 +6,9 @@
 
 class AnimationEvent : public engine::Cloneable<AnimationEvent>, public engine::AnimationEventReceiver {
  public:
+  /// The hero does not walk into the event of a visual marked so.
+  bool dontFindMe = false;
+
   void PerformActionEffect();
   void CompleteAction();
 

@@ -1,6 +1,7 @@
 #pragma once
 // BackgroundController: the side-view scroller of the dungeon backdrop. So far the call the run
-// director makes when the level changes; the scroller itself comes with the backdrop.
+// director makes when the level changes and the scroll of the side view's visuals; the scenery
+// itself comes with the backdrop.
 #include "platform/core/component.h"
 
 class BackgroundController : public engine::Cloneable<BackgroundController> {
@@ -10,4 +11,6 @@ class BackgroundController : public engine::Cloneable<BackgroundController> {
 
   /// Re-chooses the backdrop's sprites for the current level.
   static void UpdateAllSprites() {}
+  /// Moves the side view's visuals (the hero too, unless `running`) left by speed x frame time.
+  void ScrollBackground(float speed);
 };

@@ -1,8 +1,11 @@
 // Serialisers of the floor map's components: a room with its walls, open sides, card and event,
-// and the room selector that gives it its shape.
+// the room selector that gives it its shape, the hero's figure and the shambler. Visibility is
+// not stored: the loader recomputes it.
 #include "dungeon/dungeon_event.h"
+#include "dungeon/dungeon_player.h"
 #include "dungeon/dungeon_room.h"
 #include "dungeon/dungeon_room_selector.h"
+#include "dungeon/dungeon_vadivazi.h"
 #include "saves/serializers/serializer_groups.h"
 
 namespace serializers {
@@ -33,11 +36,33 @@ struct DungeonRoomSelectorFields {
   }
 };
 
+struct DungeonPlayerFields {
+  template <class F>
+  static void Fields(DungeonPlayer& figure, F& fields) {
+    fields("footStepPrefab", figure.footStepPrefab);
+    fields("dungeonEvent", figure.dungeonEvent);
+    fields("cardPrefab", figure.cardPrefab);
+    fields("room", figure.room);
+    fields("lastSpace", figure.lastSpace);
+  }
+};
+
+struct DungeonVadivaziFields {
+  template <class F>
+  static void Fields(DungeonVadivazi& shambler, F& fields) {
+    fields("asleep", shambler.asleep);
+    SpriteByName("awakeSprite", shambler.awakeSprite, fields);
+    fields("effectPrefab", shambler.effectPrefab);
+  }
+};
+
 }  // namespace
 
 void RegisterDungeonSerializers() {
   engine::SaveComponents::RegisterWith<DungeonRoom, DungeonRoomFields>("DungeonRoom");
   engine::SaveComponents::RegisterWith<DungeonRoomSelector, DungeonRoomSelectorFields>("DungeonRoomSelector");
+  engine::SaveComponents::RegisterWith<DungeonPlayer, DungeonPlayerFields>("DungeonPlayer");
+  engine::SaveComponents::RegisterWith<DungeonVadivazi, DungeonVadivaziFields>("DungeonVadivazi");
 }
 
 }  // namespace serializers

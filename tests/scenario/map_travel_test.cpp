@@ -1,0 +1,201 @@
+// The floor map of the scene "Game" on a small fixed floor: a first click on a room shows its
+// card and the way there, a second sends the hero, who walks room by room or refuses with the
+// reason; a pad confirm moves at once; the refusals of a move request come in their order.
+#include <cctype>
+#include <map>
+
+#include "battle_scene.h"
+#include "core/langauge_manager.h"
+#include "dungeon/dungeon_event.h"
+#include "dungeon/dungeon_player.h"
+#include "dungeon/dungeon_room.h"
+#include "dungeon/dungeon_room_selector.h"
+#include "heroes/debug_item_manager.h"
+#include "platform/core/templates.h"
+#include "platform/render/line_renderer.h"
+#include "platform/ui/text_label.h"
+#include "run/curse_manager.h"
+#include "run/item_spawner.h"
+
+namespace scenario {
+namespace {
+
+using engine::GameObject;
+using Type = DungeonEvent::DungeonEventType;
+
+class MapTravel : public BattleScene {
+ protected:
+  /// The run with the floor laid out (rows top first, one character a room) and the map shown,
+  /// the hero in room 'a'.
+  void OpenFloor(const std::vector<std::string>& rows) {
+    Open({Character::CharacterName::Dadod, {"Rat"}});
+    LangaugeManager::main->ChooseLanague(0);
+    GameObject* parent = GameObject::FindWithTag("RoomsParent");
+    ASSERT_NE(parent, nullptr);
+    parent->transform().SetLocalPosition({0, -2, 2});
+    for (size_t r = 0; r < rows.size(); ++r) {
+      for (size_t c = 0; c < rows[r].size(); ++c) {
+        if (rows[r][c] == '.') continue;
+        GameObject* room = engine::Instantiate(std::string("DungeonRoom"), {}, 0, &parent->transform());
+        room->transform().SetLocalPosition({float(c) - 3, float(rows.size() - 1 - r), 0});
+        rooms[rows[r][c]] = room->GetComponent<DungeonRoom>();
+      }
+    }
+    engine.RunFrames(1);
+    for (auto& [name, room] : rooms) room->ChooseSprite();
+    hero = DungeonPlayer::main;
+    ASSERT_NE(hero, nullptr) << "the scene keeps the hero's figure on the map";
+    const Vector2 start = rooms.at('a')->position();
+    hero->transform().SetPosition({start.x, start.y, 1});
+    ClickButton(*GameObject::FindWithTag("MapButton"));
+    engine.RunSeconds(1);
+  }
+
+  DungeonEvent& Event(char room, Type type, bool passable) {
+    GameObject* go = GameObject::Create("Event", &rooms.at(room)->transform());
+    auto* event = go->AddComponent<DungeonEvent>();
+    event->dungeonEventType = type;
+    event->passable = passable;
+    return *event;
+  }
+
+  /// A click on the room: the pointer pressed and let go over it.
+  void Click(char room) {
+    const Vector2 at = rooms.at(room)->position();
+    input.MovePointer(Screen(at));
+    engine.RunFrames(2);
+    input.PressPointer(Screen(at));
+    engine.RunFrames(1);
+    input.ReleasePointer();
+    engine.RunFrames(2);
+  }
+  /// The finger comes down on an empty part of the map: the cursor leaves the room.
+  void TouchAway() {
+    input.PressPointer(Screen({4, 3}));
+    engine.RunFrames(2);
+    input.ReleasePointer();
+    engine.RunFrames(2);
+  }
+  bool Arrived() {
+    return engine.RunUntil([&] { return !hero->isMoving && !run->travelling && hero->runningCoroutineCount() == 0; }, 10);
+  }
+  [[nodiscard]] static std::vector<std::string> PopUps() {
+    std::vector<std::string> texts;
+    if (GameObject* canvas = GameObject::FindWithTag("UI Canvas")) {
+      for (engine::Transform* child : canvas->transform().children()) {
+        if (!child->gameObject().name.starts_with("PopUp")) continue;
+        const auto* label = child->gameObject().GetComponentInChildren<engine::TextLabel>();
+        texts.push_back(label ? label->text() : "");
+      }
+    }
+    return texts;
+  }
+  [[nodiscard]] static std::string Lower(std::string text) {
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  }
+  [[nodiscard]] static int LinePoints() {
+    GameObject* line = GameObject::Find("PointLine");
+    return line ? line->GetComponent<engine::LineRenderer>()->positionCount() : -1;
+  }
+
+  std::map<char, DungeonRoom*> rooms;
+  DungeonPlayer* hero = nullptr;
+};
+
+TEST_F(MapTravel, AFirstClickShowsTheCardAndTheWayASecondSendsTheHero) {
+  OpenFloor({"abcd"});
+  Event('c', Type::Chance, true);
+  Click('c');
+  EXPECT_EQ(rooms['c']->m_GetMouseDownNum, 1);
+  ASSERT_TRUE(rooms['c']->previewCard) << "the card of the room's event";
+  EXPECT_EQ(Lower(rooms['c']->previewCard->GetComponentInChildren<engine::TextLabel>()->text()),
+            Lower(LangaugeManager::main->GetTextByKey("map4"))) << "a flavour row, as the card styles it";
+  EXPECT_EQ(LinePoints(), 3) << "the rooms on the way, then the room itself";
+  EXPECT_EQ(hero->position(), rooms['a']->position()) << "a first click only shows";
+
+  TouchAway();
+  EXPECT_EQ(rooms['c']->m_GetMouseDownNum, 0) << "the cursor left: the count starts again";
+  EXPECT_FALSE(rooms['c']->previewCard);
+  EXPECT_EQ(LinePoints(), 0);
+
+  Click('c');
+  Click('c');
+  EXPECT_EQ(LinePoints(), 0);
+  ASSERT_TRUE(Arrived());
+  EXPECT_EQ(hero->position(), rooms['c']->position());
+}
+
+TEST_F(MapTravel, ARoomTheHeroCannotReachDrawsNoLineAndIsRefusedOnTheSecondClick) {
+  OpenFloor({"abcd"});
+  Event('b', Type::Enemy, false);
+  Event('c', Type::Chest, false);
+  hero->FindReachableEvents();
+  ASSERT_TRUE(rooms['c']->canBeSeenOnMap) << "sight enters one room past the fight";
+  Click('c');
+  EXPECT_EQ(LinePoints(), 0);
+  EXPECT_EQ(rooms['c']->m_GetMouseDownNum, 1) << "it counts all the same";
+  Click('c');
+  EXPECT_EQ(PopUps(), std::vector<std::string>{LangaugeManager::main->GetTextByKey("gm39")});
+  EXPECT_EQ(hero->position(), rooms['a']->position());
+}
+
+TEST_F(MapTravel, APadConfirmMovesAtOnceButNotToARoomThatCannotBeSeen) {
+  OpenFloor({"abc.d"});
+  rooms['d']->OnPressStart("confirm", false);
+  engine.RunFrames(5);
+  EXPECT_FALSE(hero->isMoving) << "d is not seen: nothing";
+  EXPECT_TRUE(PopUps().empty());
+  rooms['b']->OnPressStart("confirm", false);
+  EXPECT_FALSE(rooms['b']->previewCard);
+  ASSERT_TRUE(Arrived());
+  EXPECT_EQ(hero->position(), rooms['b']->position());
+}
+
+TEST_F(MapTravel, OneRequestPutsAwayEveryLooseCurseEvenWhenTheHeroRefuses) {
+  OpenFloor({"ab"});
+  for (const char* name : {"Leaden Hex", "Rotten Luck"}) {
+    Item2* curse = DebugItemManager::main->GetItem2ByName(name);
+    ASSERT_NE(curse, nullptr) << name;
+    ItemSpawner::InstantiateItemFree(&curse->gameObject());
+  }
+  engine.RunFrames(2);
+  Event('a', Type::Enemy, false);  // the hero stands in a room that holds him
+  const int before = CurseManager::Instance->CursesStored();
+  rooms['b']->OnPressStart("confirm", false);
+  engine.RunFrames(2);
+  EXPECT_EQ(PopUps(), std::vector<std::string>{LangaugeManager::main->GetTextByKey("gm37b")});
+  EXPECT_EQ(CurseManager::Instance->CursesStored(), before) << "a blocked room refuses before the curses";
+
+  engine::DestroyImmediate(&rooms['a']->transform().GetChild(0)->gameObject());
+  rooms['b']->OnPressStart("confirm", false);
+  engine.RunFrames(2);
+  EXPECT_EQ(CurseManager::Instance->CursesStored(), before + 2);
+}
+
+TEST_F(MapTravel, AMoveRequestIsRefusedForTheFirstReasonThatHolds) {
+  OpenFloor({"abc"});
+  struct Case {
+    const char* key;
+    std::function<void()> make;
+    std::function<void()> mend;
+  };
+  const auto text = [](const char* key) { return LangaugeManager::main->GetTextByKey(key); };
+  engine::Ref<GameObject> core;
+  const std::vector<Case> cases = {
+      {"gm37", [&] { flow->battlePhase = Phase::playerTurn; }, [&] { flow->battlePhase = Phase::outOfBattle; }},
+      {"gm39", [&] { Event('b', Type::Enemy, false); }, [] {}},
+  };
+  for (const Case& c : cases) {
+    c.make();
+    const Vector2 to = rooms['c']->position();
+    hero->MoveTo(to.x, to.y, rooms['c']);
+    engine.RunFrames(2);
+    EXPECT_EQ(PopUps().empty() ? "" : PopUps().back(), text(c.key)) << c.key;
+    EXPECT_FALSE(hero->isMoving) << c.key;
+    c.mend();
+  }
+}
+
+}  // namespace
+}  // namespace scenario
