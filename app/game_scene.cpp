@@ -51,10 +51,12 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_input_module.h"
 #include "presentation/analytics_manager.h"
+#include "presentation/debug_menu.h"
 #include "presentation/animation_event.h"
 #include "presentation/item_animation_proxy.h"
 #include "presentation/presentation_install.h"
 #include "run/game_manager.h"
+#include "run/item_spawn_menu_templates.h"
 #include "run/items_held.h"
 #include "run/run_screen.h"
 #include "run/run_set_up_templates.h"
@@ -330,6 +332,9 @@ void BuildGameScene() {
   SaveMenuTemplates::RegisterAll();
   // The mission and mode lists, opened over this scene until the town and the title have scenes.
   RunSetUpTemplates::RegisterAll();
+  // The developer panel's item spawn menu.
+  ItemSpawnMenuTemplates::RegisterAll();
+  managers->AddComponent<DebugMenu>()->itemSpawnBox = engine::Templates::Get("ItemSpawnMenu");
   auto* popUps = managers->AddComponent<PopUpManager>();
   popUps->popUpPrefab = run.popUpPrefab;
 

@@ -248,7 +248,7 @@ void ItemPouch::MoveAllItems(Vector3 difference) {
 
 void ItemPouch::ConfigurePouchContentsReferences() {
   if (!pouchContents) return;
-  if (auto* window = pouchContents->GetComponentInChildren<ItemPouchMaster>(true)) window->itemPouch = this;
+  if (auto* window = pouchContents->GetComponentInChildren<ItemPouchMaster>(true)) window->SetPouch(this);
   for (GridSquare* square : pouchContents->GetComponentsInChildren<GridSquare>(true)) {
     square->itemPouch = this;
     square->isPouch = true;

@@ -18,6 +18,7 @@
 #include "platform/core/templates.h"
 #include "platform/render/sprite_renderer.h"
 #include "run/game_manager.h"
+#include "run/item_switcher.h"
 
 using Type = ContextMenuButton::Type;
 
@@ -133,9 +134,18 @@ void ContextMenuManager::Command(Type type, Item2::CostList& costs, Item2::Playe
     // Closing the menu and paying the option's costs is all these do.
     case Type::rerollItems:
     case Type::addCombatReward:
+    case Type::transform:
+      if (auto* switcher = item->GetComponent<ItemSwitcher>()) {
+        if (exit) {
+          switcher->ForceChoose();
+        } else if (run) {
+          run->StopRepeatActionButton();
+        }
+      }
+      break;
     // The map's room creation, the dungeon's encounters, the circuit's mirroring, the carving
-    // deck's shop, the store's purchases, chests, item switchers and the town's research are
-    // not in the game yet: their commands do nothing so far.
+    // deck's shop, the store's purchases, chests and the town's research are not in the game
+    // yet: their commands do nothing so far.
     case Type::createRoom:
     case Type::startBattle:
     case Type::flipX:
@@ -143,7 +153,6 @@ void ContextMenuManager::Command(Type type, Item2::CostList& costs, Item2::Playe
     case Type::sellCarving:
     case Type::sellItem:
     case Type::unlock:
-    case Type::transform:
     case Type::viewResearch:
       break;
   }

@@ -10,6 +10,7 @@
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "run/item_switcher.h"
 
 namespace {
 
@@ -93,6 +94,15 @@ void DebugItemManager::GetItem2s() {
   for (const auto& object : items) {
     Item2* item = object ? object->GetComponent<Item2>() : nullptr;
     if (!item) continue;
+    // The forms of a switching item are prepared too and named as the item; they stay out of
+    // the list.
+    if (const auto* switcher = object->GetComponent<ItemSwitcher>()) {
+      for (Item2* form : switcher->GetItem2s()) {
+        if (!form) continue;
+        form->StartProperties();
+        form->displayName = Item2::GetDisplayName(object->name);
+      }
+    }
     item->StartProperties();
     (void)item->DisplayName();
     item2s.emplace_back(item);

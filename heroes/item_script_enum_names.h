@@ -15,6 +15,12 @@
 #include "heroes/special_item_vuzi.h"
 #include "heroes/specific_condition_to_use.h"
 #include "heroes/visual_effect_on_item_use.h"
+#include "run/item_switcher.h"
+
+template <>
+struct EnumNames<ItemSwitcher::ChangeCondition> {
+  static constexpr std::array<std::string_view, 2> names{"Rotation", "Toggle"};
+};
 
 template <>
 struct EnumNames<SpecialItemVuzi::Type> {

@@ -48,6 +48,8 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "run/item_pouch_master.h"
+#include "run/item_pouch_master_close_button.h"
+#include "run/item_switcher.h"
 
 namespace {
 
@@ -56,6 +58,9 @@ using engine::OrderedJson;
 using engine::Vector2;
 
 using Records = Item2Records;
+
+/// The picture of every pouch window's close control.
+constexpr const char* kPouchCloseSprite = "backpack/pouch close";
 
 std::shared_ptr<Records::Trigger> ReadTrigger(const OrderedJson& json) {
   auto trigger = std::make_shared<Records::Trigger>();
@@ -288,6 +293,13 @@ void ReadItem2(Fields& fields, Item2& item, CreatedNames& createdNames) {
 std::vector<std::string> ReadNames(const OrderedJson& value) { return Fields::List(value).get<std::vector<std::string>>(); }
 
 /// The hero components an item may carry, read before the template is made.
+/// One contents grid of a pouch: its squares and the place of its close control, as [column,
+/// row] with rows counting down.
+struct PouchWindow {
+  std::vector<Vector2> squares;
+  std::optional<Vector2> closeControl;
+};
+
 struct HeroComponents {
   std::optional<ManaStone> manaStone;
   std::optional<PetItem2> petItem;
@@ -300,8 +312,8 @@ struct HeroComponents {
   std::optional<StackableItem> stackable;
   std::optional<ItemSpriteChanger> spriteChanger;
   std::optional<VisualEffectOnItemUse> visualEffectOnItemUse;
-  /// Each possible contents grid of the pouch: its squares as [column, row], rows counting down.
-  std::vector<std::vector<Vector2>> pouchSquares;
+  /// Each possible contents grid of the pouch.
+  std::vector<PouchWindow> pouchWindows;
 };
 
 HeroComponents ReadHeroComponents(Fields& fields) {
@@ -396,11 +408,11 @@ HeroComponents ReadHeroComponents(Fields& fields) {
     pouchFields.With("pouchPrefabs", [&](const OrderedJson& list) {
       for (const auto& contents : Fields::List(list)) {
         Fields contentsFields(contents);
-        std::vector<Vector2> squares;
-        contentsFields.ReadVectors("squares", squares);
-        if (squares.empty()) throw std::invalid_argument("a pouch's contents need \"squares\"");
+        PouchWindow& window = read.pouchWindows.emplace_back();
+        contentsFields.ReadVectors("squares", window.squares);
+        if (window.squares.empty()) throw std::invalid_argument("a pouch's contents need \"squares\"");
+        if (contentsFields.Has("closeControl")) contentsFields.ReadVector("closeControl", window.closeControl.emplace());
         contentsFields.Done();
-        read.pouchSquares.push_back(std::move(squares));
       }
     });
     auto sprite = [&](const char* key, engine::SpritePtr& field) {
@@ -448,15 +460,26 @@ HeroComponents ReadHeroComponents(Fields& fields) {
   return read;
 }
 
-/// A pouch's contents grid: its window (the background behind the squares) and one pouch square
-/// per cell, each with its entry in the cell index. Squares stand on whole coordinates around
-/// the window's centre.
-engine::GameObject* MakePouchContents(const std::string& name, const std::vector<Vector2>& cells,
-                                      const engine::SpritePtr& background) {
+/// A pouch's contents grid: its window (the background behind the squares), one pouch square
+/// per cell, each with its entry in the cell index, and the close control. Squares stand on
+/// whole coordinates around the window's centre.
+engine::GameObject* MakePouchContents(const std::string& name, const PouchWindow& read, const engine::SpritePtr& background) {
   engine::GameObject* contents = engine::Templates::Create(name);
-  contents->AddComponent<engine::SpriteRenderer>()->sprite = background;
+  auto* renderer = contents->AddComponent<engine::SpriteRenderer>();
+  renderer->sprite = background;
   auto* window = contents->AddComponent<ItemPouchMaster>();
-  for (const Vector2& cell : cells) {
+  window->spriteRenderer = renderer;
+  if (read.closeControl) {
+    // In front of the window, so that a press there reaches it and not the squares.
+    engine::GameObject* close = engine::GameObject::Create("Close", &contents->transform());
+    close->transform().SetLocalPosition({read.closeControl->x, -read.closeControl->y, -0.1f});
+    auto* closeRenderer = close->AddComponent<engine::SpriteRenderer>();
+    closeRenderer->sprite = PixelArtSprites::Get(kPouchCloseSprite);
+    closeRenderer->sortingOrder = 1;
+    close->AddComponent<engine::BoxCollider2D>()->SetSize(closeRenderer->drawnSize());
+    close->AddComponent<ItemPouchMasterCloseButton>();
+  }
+  for (const Vector2& cell : read.squares) {
     engine::GameObject* go = engine::GameObject::Create("Pouch square", &contents->transform());
     go->tag = "GridSquare";
     go->transform().SetLocalPosition({cell.x, -cell.y, 0});
@@ -489,8 +512,8 @@ void AddHeroComponents(const HeroComponents& read, engine::GameObject& root, Ite
   if (read.visualEffectOnItemUse) root.AddComponent<VisualEffectOnItemUse>(*read.visualEffectOnItemUse);
   if (!read.itemPouch) return;
   auto* pouch = root.AddComponent<ItemPouch>(*read.itemPouch);
-  for (size_t i = 0; i < read.pouchSquares.size(); ++i) {
-    pouch->pouchPrefabs.emplace_back(MakePouchContents(root.name + " contents " + std::to_string(i), read.pouchSquares[i],
+  for (size_t i = 0; i < read.pouchWindows.size(); ++i) {
+    pouch->pouchPrefabs.emplace_back(MakePouchContents(root.name + " contents " + std::to_string(i), read.pouchWindows[i],
                                                        pouch->backgroundSprite));
   }
 }
@@ -639,6 +662,73 @@ std::vector<Vector2> ReadShape(Fields& fields) {
   return cells;
 }
 
+/// Binds the items a record's create effects name once all are read. The template's item holds
+/// copies of the records read, so the names bind to those.
+void BindCreatedItems(Item2& item, const CreatedNames& createdNames, Pending& pending) {
+  for (size_t i = 0; i < createdNames.size(); ++i) {
+    if (createdNames[i].empty()) continue;
+    pending.push_back([create = item.createEffects[i], names = createdNames[i]](const auto& loaded) {
+      for (const auto& name : names) {
+        const auto it = loaded.find(name);
+        if (it != loaded.end()) create->itemsToCreate.emplace_back(it->second);
+        else engine::Debug::LogError("Item templates: no item \"" + name + "\" to create");
+      }
+    });
+  }
+}
+
+/// The forms of an item with several: each form's record is the item's own with the fields the
+/// form gives in place of the item's.
+struct SwitcherRead {
+  struct Form {
+    float changeNumber = 0;
+    engine::SpritePtr sprite;
+    Item2 record;
+    CreatedNames createdNames;
+  };
+  ItemSwitcher::ChangeCondition changeCondition = ItemSwitcher::ChangeCondition::Rotation;
+  std::vector<Form> forms;
+};
+
+std::optional<SwitcherRead> ReadItemSwitcher(Fields& fields, const Item2& base) {
+  std::optional<SwitcherRead> read;
+  fields.With("itemSwitcher", [&](const OrderedJson& json) {
+    SwitcherRead& switcher = read.emplace();
+    Fields switcherFields(json);
+    switcherFields.Read("changeCondition", switcher.changeCondition);
+    switcherFields.With("item2Changes", [&](const OrderedJson& list) {
+      Fields::Each(list, [&](const OrderedJson& entry, size_t) {
+        SwitcherRead::Form& form = switcher.forms.emplace_back(SwitcherRead::Form{0, {}, base, {}});
+        Fields formFields(entry);
+        formFields.Read("changeNumber", form.changeNumber);
+        formFields.With("sprite", [&](const OrderedJson& name) { form.sprite = PixelArtSprites::Get(name.get<std::string>()); });
+        formFields.With("alternateItem", [&](const OrderedJson& record) {
+          Fields recordFields(record);
+          ReadItem2(recordFields, form.record, form.createdNames);
+          recordFields.Done();
+        });
+        formFields.Done();
+      });
+    });
+    if (switcher.forms.empty()) throw std::invalid_argument("an item switcher needs \"item2Changes\"");
+    switcherFields.Done();
+  });
+  return read;
+}
+
+/// Each form's template ("<item> Variant <n>", which names the same item) and the switcher.
+void AddItemSwitcher(const SwitcherRead& read, engine::GameObject& root, Pending& pending) {
+  auto* switcher = root.AddComponent<ItemSwitcher>();
+  switcher->changeCondition = read.changeCondition;
+  for (size_t i = 0; i < read.forms.size(); ++i) {
+    const SwitcherRead::Form& form = read.forms[i];
+    engine::GameObject* formTemplate = engine::Templates::Create(root.name + " Variant " + std::to_string(i + 1));
+    auto* record = formTemplate->AddComponent<Item2>(form.record);
+    BindCreatedItems(*record, form.createdNames, pending);
+    switcher->item2Changes.push_back({form.sprite, form.changeNumber, record});
+  }
+}
+
 /// The template of one file; nothing is made unless the whole file reads.
 engine::GameObject* ReadTemplate(const OrderedJson& json, const std::map<std::string, engine::GameObject*>& loaded,
                                  Pending& pending) {
@@ -655,6 +745,7 @@ engine::GameObject* ReadTemplate(const OrderedJson& json, const std::map<std::st
   ReadItem2(fields, read, createdNames);
   const HeroComponents heroComponents = ReadHeroComponents(fields);
   const std::vector<AddComponent> scripts = ReadScripts(fields);
+  const std::optional<SwitcherRead> switcher = ReadItemSwitcher(fields, read);
   fields.Done();
 
   engine::GameObject* root = engine::Templates::Create(name);
@@ -686,17 +777,8 @@ engine::GameObject* ReadTemplate(const OrderedJson& json, const std::map<std::st
   BackpackLook::Get().GiveTemplateValues(*movement, *item);
   AddHeroComponents(heroComponents, *root, *item);
   for (const AddComponent& add : scripts) add(*root, pending);
-  // The template's item holds copies of the records read, so the names bind to those.
-  for (size_t i = 0; i < createdNames.size(); ++i) {
-    if (createdNames[i].empty()) continue;
-    pending.push_back([create = item->createEffects[i], names = createdNames[i]](const auto& loaded) {
-      for (const auto& name : names) {
-        const auto it = loaded.find(name);
-        if (it != loaded.end()) create->itemsToCreate.emplace_back(it->second);
-        else engine::Debug::LogError("Item templates: no item \"" + name + "\" to create");
-      }
-    });
-  }
+  BindCreatedItems(*item, createdNames, pending);
+  if (switcher) AddItemSwitcher(*switcher, *root, pending);
   return root;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/util/random.h"
 #include "presentation/sound_manager.h"
 #include "run/item_spawner.h"
+#include "run/item_switcher.h"
 #include "run/run_type_manager.h"
 
 namespace {
@@ -264,9 +265,8 @@ engine::Coroutine Item2::ApplyModifier(std::shared_ptr<Modifier> modifier, Alrea
           co_await PlaceNear(*item, ItemSpawner::InstantiateItemFree(DrawOfSameType(*item)));
           acted = true;
           break;
-        // Item switchers come with the loot rules; the effect counts as acting all the same, so
-        // the modifier stays off the item.
         case EffectType::TransformItemSwitch:
+          if (auto* switcher = item->GetComponent<ItemSwitcher>()) switcher->ForceChoose();
           acted = true;
           break;
         default: break;  // value effects reach the item through its applied modifiers

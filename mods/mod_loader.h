@@ -1,8 +1,10 @@
 #pragma once
 // ModLoader: the modpacks and the texts they bring, per language.
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/component.h"
 
@@ -11,12 +13,16 @@ class ModLoader : public engine::Cloneable<ModLoader> {
   /// What identifies one modpack.
   struct ModpackInfo {
     std::string internalName;
+    /// A localisation key.
     std::string displayName;
+    bool loaded = false;
   };
 
   /// The live loader, or none. Nothing sets it while mods are not loaded by the game.
   static inline ModLoader* main = nullptr;
 
+  /// The modpacks known, in load order; a mod item names its own among them.
+  std::vector<std::shared_ptr<ModpackInfo>> modpacks;
   /// Language name in lower case -> normalised key -> text.
   std::unordered_map<std::string, std::unordered_map<std::string, std::string>> languageTerms;
 

@@ -9,29 +9,24 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 
-std::vector<ItemPouchMaster*> ItemPouchMaster::openWindows_;
+namespace {
+constexpr float kNoWindow = 999;
+}
 
 void ItemPouchMaster::OnEnable() {
-  if (std::find(openWindows_.begin(), openWindows_.end(), this) == openWindows_.end()) openWindows_.push_back(this);
+  itemPouchMasters.emplace_back(this);
+  UpdateBounds();
 }
 
 void ItemPouchMaster::OnDisable() {
-  std::erase(openWindows_, this);
   if (itemPouch) itemPouch->isHoveringOver = false;
+  std::erase_if(itemPouchMasters, [this](const engine::Ref<ItemPouchMaster>& window) { return window.get() == this; });
 }
 
 void ItemPouchMaster::Start() {
-  auto* renderer = GetComponent<engine::SpriteRenderer>();
-  if (renderer && itemPouch && itemPouch->backgroundSprite) renderer->sprite = itemPouch->backgroundSprite;
-}
-
-engine::Rect ItemPouchMaster::SpriteRect(float share) const {
-  const auto* renderer = GetComponent<engine::SpriteRenderer>();
-  if (!renderer || !renderer->sprite) return {};
-  const engine::Vector3 scale = transform().lossyScale();
-  const engine::Vector2 size{renderer->drawnSize().x * scale.x * share, renderer->drawnSize().y * scale.y * share};
-  const engine::Vector3 centre = transform().position();
-  return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+  if (!spriteRenderer) spriteRenderer = GetComponent<engine::SpriteRenderer>();
+  UpdateBounds();
+  if (spriteRenderer && itemPouch && itemPouch->backgroundSprite) spriteRenderer->sprite = itemPouch->backgroundSprite;
 }
 
 engine::Vector2 ItemPouchMaster::PointerPosition() {
@@ -44,22 +39,43 @@ engine::Vector2 ItemPouchMaster::PointerPosition() {
 }
 
 void ItemPouchMaster::Update() {
-  bounds = SpriteRect(1);
-  if (itemPouch) itemPouch->isHoveringOver = SpriteRect(kHoverShare).Contains(PointerPosition());
+  UpdateBounds();
+  if (itemPouch) itemPouch->isHoveringOver = IsBlocked(PointerPosition());
+}
+
+void ItemPouchMaster::UpdateBounds() {
+  // A window without a background covers nothing.
+  if (!spriteRenderer) {
+    bounds = {};
+    return;
+  }
+  const engine::Vector3 scale = spriteRenderer->transform().lossyScale();
+  const engine::Vector2 drawn = spriteRenderer->drawnSize();
+  bounds = {spriteRenderer->transform().position(),
+            {drawn.x * scale.x * kAreaShare, drawn.y * scale.y * kAreaShare, kAreaDepth}};
 }
 
 bool ItemPouchMaster::IsBlocked(engine::Vector2 position, float& zPosition) {
-  zPosition = 999;
-  bool blocked = false;
-  for (const ItemPouchMaster* window : openWindows_) {
-    if (!window->itemPouch || !window->itemPouch->open || !window->bounds.Contains(position)) continue;
-    blocked = true;
-    zPosition = std::min(zPosition, window->transform().position().z);
+  zPosition = kNoWindow;
+  for (size_t i = 0; i < itemPouchMasters.size();) {
+    const ItemPouchMaster* window = itemPouchMasters[i].get();
+    if (!window) {
+      itemPouchMasters.erase(itemPouchMasters.begin() + std::ptrdiff_t(i));
+      continue;
+    }
+    if (window->IsBlocked(position)) zPosition = std::min(zPosition, window->transform().position().z);
+    ++i;
   }
-  return blocked;
+  return zPosition < kNoWindow;
 }
 
-void ItemPouchMaster::CloseButton() {
+bool ItemPouchMaster::IsBlocked(engine::Vector2 position) const noexcept {
+  return bounds.size.x > 0 && bounds.Contains({position.x, position.y, 0});
+}
+
+void ItemPouchMaster::SetPouch(ItemPouch* pouch) { itemPouch = pouch; }
+
+void ItemPouchMaster::OnCloseBtnClick() {
   if (!itemPouch) return;
   itemPouch->Toggle(false);
   itemPouch->OpenedViaClick();

@@ -1,7 +1,8 @@
 #pragma once
-// ItemPouchMaster: the window of an open pouch, on the pouch's contents grid. It tells its pouch
-// every frame whether the cursor is inside it, shows the pouch's background and answers whether
-// an open window covers a point (items behind it take no cursor then).
+// ItemPouchMaster: the window of an open pouch, on the pouch's contents grid. It keeps the list
+// of open windows, works out its area every frame, tells its pouch whether the cursor is over
+// it, answers whether an open window covers a point (items behind it take no cursor then) and
+// closes the pouch from its close control.
 #include <vector>
 
 #include "platform/core/component.h"
@@ -9,25 +10,37 @@
 
 class GridSquare;
 class ItemPouch;
+namespace engine {
+class SpriteRenderer;
+}
 
 class ItemPouchMaster : public engine::Cloneable<ItemPouchMaster> {
  public:
-  /// The share of the window's size in which the cursor counts as inside.
-  static constexpr float kHoverShare = 0.9f;
+  /// The share of the background's width and height that the window's area covers.
+  static constexpr float kAreaShare = 0.9f;
+  /// The area's depth: deep enough to hold the plane z = 0 wherever the window stands.
+  static constexpr float kAreaDepth = 1000;
+
+  /// The enabled windows. Others read it too (a conversation text hides while one is open).
+  static inline std::vector<engine::Ref<ItemPouchMaster>> itemPouchMasters;
 
   /// Disabled until the pouch's open animation ends.
   std::vector<engine::Ref<GridSquare>> gridSquares;
+  engine::Ref<engine::SpriteRenderer> spriteRenderer;
+  /// The window's area, as of the last frame.
+  engine::Bounds bounds;
   engine::Ref<ItemPouch> itemPouch;
-  /// The window's world rectangle, as of the last frame.
-  engine::Rect bounds;
 
-  /// Some open window's bounds contain the position; `zPosition` is the nearest such window's
-  /// z (999 when none).
+  /// Whether some open window's area holds the position; `zPosition` is the nearest such
+  /// window's z (999 when none). Windows destroyed meanwhile leave the list.
   [[nodiscard]] static bool IsBlocked(engine::Vector2 position, float& zPosition);
+  /// Whether this window's area holds the position.
+  [[nodiscard]] bool IsBlocked(engine::Vector2 position) const noexcept;
   /// Where the player points, in the world: the pad's cursor, else the first touch, else the mouse.
   [[nodiscard]] static engine::Vector2 PointerPosition();
-  /// The window's close button.
-  void CloseButton();
+  void SetPouch(ItemPouch* pouch);
+  /// The window's close control.
+  void OnCloseBtnClick();
 
  protected:
   void OnEnable() override;
@@ -36,7 +49,6 @@ class ItemPouchMaster : public engine::Cloneable<ItemPouchMaster> {
   void OnDisable() override;
 
  private:
-  [[nodiscard]] engine::Rect SpriteRect(float share) const;
-  /// Enabled windows only: a closed pouch's window is inactive.
-  static std::vector<ItemPouchMaster*> openWindows_;
+  /// `bounds` from the background as it stands now.
+  void UpdateBounds();
 };

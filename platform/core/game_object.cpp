@@ -1,5 +1,7 @@
 #include "platform/core/game_object.h"
 
+#include <algorithm>
+
 #include "platform/core/component.h"
 #include "platform/core/object_registry.h"
 
@@ -15,17 +17,18 @@ GameObject* GameObject::Create(std::string objectName, Transform* parent) {
   return Registry().Create(std::move(objectName), parent, false);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, const Component* before) {
   Component* c = component.get();
   c->gameObject_ = this;
-  components_.push_back(std::move(component));
+  const auto at = std::find_if(components_.begin(), components_.end(), [before](const auto& held) { return held.get() == before; });
+  components_.insert(at, std::move(component));
   if (activeInHierarchy_ && !Registry().building) c->WakeAndEnable();
 }
 
-Component* GameObject::AddComponentCopy(const Component& original) {
+Component* GameObject::AddComponentCopy(const Component& original, const Component* before) {
   std::unique_ptr<Component> copy = original.Clone();
   Component* raw = copy.get();
-  Attach(std::move(copy));
+  Attach(std::move(copy), before);
   return raw;
 }
 

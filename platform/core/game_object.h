@@ -48,7 +48,9 @@ class GameObject : public Object {
     Attach(std::move(component));
     return raw;
   }
-  Component* AddComponentCopy(const Component& original);
+  /// A copy of `original` on this object; placed just before `before` when given, so that
+  /// look-ups find the copy first (a record taking another's place), else last.
+  Component* AddComponentCopy(const Component& original, const Component* before = nullptr);
 
   template <class T>
   T* GetComponent() const {
@@ -103,7 +105,7 @@ class GameObject : public Object {
   friend void DontDestroyOnLoad(GameObject* object);
   explicit GameObject(std::string name);
 
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, const Component* before = nullptr);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;

@@ -183,6 +183,17 @@ struct Rect {
   }
 };
 
+/// A box by its centre and size.
+struct Bounds {
+  Vector3 center;
+  Vector3 size;
+  /// Inside or on the faces.
+  constexpr bool Contains(Vector3 p) const {
+    return p.x >= center.x - size.x / 2 && p.x <= center.x + size.x / 2 && p.y >= center.y - size.y / 2 &&
+           p.y <= center.y + size.y / 2 && p.z >= center.z - size.z / 2 && p.z <= center.z + size.z / 2;
+  }
+};
+
 }  // namespace engine
 
 template <>

@@ -23,8 +23,9 @@ template <>
 struct engine::SaveFieldsOf<ItemSwitcher::Item2Change> {
   template <class F>
   static void Fields(ItemSwitcher::Item2Change& change, F& fields) {
-    fields("alternateItem", change.alternateItem);
     serializers::SpriteByName("sprite", change.sprite, fields);
+    fields("changeNumber", change.changeNumber);
+    fields("alternateItem", change.alternateItem);
   }
 };
 
@@ -153,7 +154,9 @@ struct ItemSpriteChangerFields {
 struct ItemSwitcherFields {
   template <class F>
   static void Fields(ItemSwitcher& switcher, F& fields) {
+    fields("changeCondition", switcher.changeCondition);
     fields("item2Changes", switcher.item2Changes);
+    fields("currentReference", switcher.currentReference);
   }
 };
 
