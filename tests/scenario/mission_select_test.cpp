@@ -1,10 +1,11 @@
-// The mission list opened over the battle scene and pressed with the pointer: the tabs, a
-// mission card and its details, and setting out, after which the scene "Game" starts again with
-// the chosen mission.
+// The selection screens opened over the battle scene and pressed with the pointer: the mission
+// list's tabs, a mission card and its details, and setting out, after which the scene "Game"
+// starts again with the chosen mission; the mode list's cards with their locks and descriptions.
 #include "battle_scene.h"
 #include "core/singleton.h"
 #include "platform/core/templates.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text_label.h"
 #include "run/missions.h"
 #include "run/run_type_assets.h"
 #include "run/run_type_button.h"
@@ -17,16 +18,16 @@ namespace {
 
 class MissionSelect : public BattleScene {
  protected:
-  RunTypeSelector& OpenMissionList() {
+  RunTypeSelector& OpenScreen(const std::string& name, int frames = 2) {
     engine::GameObject* canvas = engine::GameObject::FindWithTag("UI Canvas");
-    auto* screen = engine::Instantiate(*engine::Templates::Get("MissionSelect"), &canvas->transform());
-    engine.RunFrames(2);
+    auto* screen = engine::Instantiate(*engine::Templates::Get(name), &canvas->transform());
+    engine.RunFrames(frames);
     return *screen->GetComponent<RunTypeSelector>();
   }
   static std::vector<std::string> Listed(const RunTypeSelector& selector) {
     std::vector<std::string> names;
     for (const RunTypeButton* card : selector.runTypeButtonParentTransform->gameObject().GetComponentsInChildren<RunTypeButton>()) {
-      names.push_back(card->mission->name);
+      names.push_back(card->mission ? card->mission->name : card->runType->name);
     }
     return names;
   }
@@ -37,7 +38,7 @@ TEST_F(MissionSelect, TheHeroPicksAMissionFromTheTabsAndSetsOutWithIt) {
   Singleton::Instance->character = Character::CharacterName::Dadod;
   MetaProgressSaveManager::main->missionsUnlocked = {"The First Descent", "Zodo Descent"};
   MetaProgressSaveManager::main->missionsComplete = {"VE-8 Awakening"};
-  RunTypeSelector& selector = OpenMissionList();
+  RunTypeSelector& selector = OpenScreen("MissionSelect");
   EXPECT_EQ(Listed(selector), (std::vector<std::string>{"The First Descent"})) << "Zodo's mission is not Dadod's";
   ASSERT_EQ(Singleton::Instance->mission, RunTypeAssets::Get().FindMission("The First Descent"));
   EXPECT_TRUE(Singleton::Instance->storyMode);
@@ -57,6 +58,24 @@ TEST_F(MissionSelect, TheHeroPicksAMissionFromTheTabsAndSetsOutWithIt) {
   auto* modes = engine::FindObjectOfType<RunTypeManager>();
   ASSERT_TRUE(modes);
   EXPECT_EQ(modes->missions, RunTypeAssets::Get().FindMission("The First Descent")) << "the new run plays the chosen mission";
+}
+
+TEST_F(MissionSelect, TheModeListShowsEachModesLockAndDescription) {
+  Open({Character::CharacterName::Dadod, {"Rat"}});
+  Singleton::Instance->runType = nullptr;
+  RunTypeSelector& selector = OpenScreen("ModeSelect", 8);
+  ASSERT_EQ(Listed(selector), (std::vector<std::string>{"Standard", "Gilded", "Heirloom"}));
+  const auto cards = selector.runTypeButtonParentTransform->gameObject().GetComponentsInChildren<RunTypeButton>();
+  EXPECT_EQ(Singleton::Instance->runType, cards[0]->runType) << "the first card is pressed";
+  EXPECT_FALSE(cards[0]->isLockedImage->activeSelf());
+  EXPECT_TRUE(cards[1]->isLockedImage->activeSelf()) << "Gilded waits for a won standard run";
+
+  ClickButton(cards[1]->gameObject());
+  EXPECT_EQ(Singleton::Instance->runType, cards[1]->runType);
+  EXPECT_EQ(Singleton::Instance->mission, nullptr);
+  const auto* description = engine::GameObject::FindWithTag("RunTypeText")->GetComponentInChildren<engine::TextLabel>();
+  EXPECT_NE(description->text().find("#DD2222"), std::string::npos) << "the mode it is locked behind, in red";
+  EXPECT_EQ(selector.selectedRunTypeButton.get(), cards[1]);
 }
 
 }  // namespace
