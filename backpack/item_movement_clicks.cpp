@@ -19,6 +19,7 @@
 #include "core/singleton.h"
 #include "dungeon/event_button.h"
 #include "dungeon/random_event_master.h"
+#include "dungeon/simple_click_item.h"
 #include "dungeon/store.h"
 #include "heroes/carving.h"
 #include "heroes/combat_pet.h"
@@ -210,6 +211,10 @@ void ItemMovement::ClickOrPress() {
                                   [&](const auto& o) { return o.get() == &gameObject(); });
   if (run->inventoryPhase == Phase::open ||
       (run->inventoryPhase == Phase::specialReorganization && (listed || !inGrid))) {
+    // Taking the free item off a click item's altar is that click item's click.
+    if (parentAltar) {
+      if (auto* altar = parentAltar->GetComponent<SimpleClickItem>()) altar->Click();
+    }
     parentAltar = {};
     StartDrag();
     return;

@@ -1,5 +1,7 @@
 #include "dungeon/dungeon_event.h"
 
+#include "items/item2.h"
+#include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
 
 std::vector<DungeonEvent*> DungeonEvent::FindAllDungeonEvents() {
@@ -25,6 +27,36 @@ int DungeonEvent::GetEventPropertyValue(EventProperty::Type type) const {
   return -1;
 }
 
+void DungeonEvent::AddEventProperty(EventProperty::Type type, int value) {
+  for (EventProperty& property : eventProperties) {
+    if (property.type == type) {
+      property.value += value;
+      return;
+    }
+  }
+  eventProperties.push_back({type, value, {}});
+}
+
 void DungeonEvent::FinishEvent() {
-  if (GetEventPropertyValue(EventProperty::Type::finished) == -1) eventProperties.push_back({EventProperty::Type::finished, 1, {}});
+  if (!IsFinished()) AddEventProperty(EventProperty::Type::finished, 0);
+}
+
+void DungeonEvent::StoreItems(const std::vector<engine::GameObject*>& items) {
+  for (engine::GameObject* item : items) {
+    if (!item) continue;
+    const Item2* item2 = item->GetComponent<Item2>();
+    if (!item2 || item2->destroyed) continue;
+    item->transform().SetParent(&transform());
+    item->SetActive(false);
+  }
+}
+
+bool DungeonEvent::GetItems(std::vector<engine::GameObject*>& items) {
+  items.clear();
+  for (engine::Transform* child : transform().children()) {
+    if (!child->gameObject().GetComponent<Item2>()) continue;
+    child->gameObject().SetActive(true);
+    items.push_back(&child->gameObject());
+  }
+  return !items.empty();
 }

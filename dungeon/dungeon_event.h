@@ -6,6 +6,8 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
+class Item2;
+
 class DungeonEvent : public engine::Cloneable<DungeonEvent> {
  public:
   /// The kinds of event a room holds. Stored by number: never reorder.
@@ -42,11 +44,15 @@ class DungeonEvent : public engine::Cloneable<DungeonEvent> {
   std::vector<EventProperty> eventProperties;
   /// Handed to the doors of an exit and to the choice of the next level.
   int doorNumber = 0;
+  /// Catalogue items a mini-game keeps with its event: its prizes, drawn once.
+  std::vector<engine::Ref<Item2>> storedItems;
 
   [[nodiscard]] static std::vector<DungeonEvent*> FindAllDungeonEvents();
 
   /// The value of the first property of that type; -1 when absent.
   [[nodiscard]] int GetEventPropertyValue(EventProperty::Type type) const;
+  /// Adds `value` to the first property of that type, or appends one with it; 0 marks presence.
+  void AddEventProperty(EventProperty::Type type, int value);
   /// Removes every property of that type.
   void RemoveEventProperty(EventProperty::Type type);
   [[nodiscard]] bool IsFinished() const;
@@ -60,6 +66,14 @@ class DungeonEvent : public engine::Cloneable<DungeonEvent> {
   void UpdateText() {}
   /// Removes an expired event from the map.
   void DestroyWithParticles();
+  /// Parks the listed items whose Item2 is not destroyed under the event, inactive, until the
+  /// next visit.
+  void StoreItems(const std::vector<engine::GameObject*>& items);
+  /// The parked items, active again (children without an Item2 keep their state); true when
+  /// there was one.
+  bool GetItems(std::vector<engine::GameObject*>& items);
+  void StoreItem2s(std::vector<engine::Ref<Item2>> items) { storedItems = std::move(items); }
+  [[nodiscard]] const std::vector<engine::Ref<Item2>>& GetItem2s() const noexcept { return storedItems; }
 
  protected:
   void Awake() override { dungeonEvents.push_back(this); }

@@ -11,6 +11,7 @@
 #include "dungeon/dungeon_player.h"
 #include "dungeon/dungeon_room_selector.h"
 #include "dungeon/dungeon_spawner.h"
+#include "dungeon/mini_game_templates.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/templates.h"
@@ -101,6 +102,7 @@ void Install(GameManager& run) {
   BuildLevelTransition(run, GameObject::FindWithTag("UI Canvas")->transform());
   BuildBackgroundColorSquare(run);
   BuildMap(run, *spawner);
+  MiniGameTemplates::RegisterAll();
 }
 
 }  // namespace dungeon

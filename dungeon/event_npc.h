@@ -12,4 +12,6 @@ class EventNPC : public engine::Cloneable<EventNPC> {
   EventManager::EventType eventType = EventManager::EventType::None;
   /// Empty or holding `Any`: every hero.
   std::vector<Character::CharacterName> validForCharacters;
+  /// Its dialog stands open.
+  bool isOpen = false;
 };

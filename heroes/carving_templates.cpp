@@ -181,3 +181,9 @@ const Ui::Readers& DeckReaders() {
 }  // namespace
 
 void CarvingTemplates::RegisterAll() { Ui::RegisterFolder("carvings", DeckReaders); }
+
+void CarvingTemplates::AddTileKeys(Ui::Readers& readers) {
+  readers.extraKeys.emplace("carvingIndicator", ReadIndicator);
+  readers.extraKeys.emplace("tag", ReadTag);
+  readers.extraKeys.emplace("worldCanvas", ReadWorldCanvas);
+}

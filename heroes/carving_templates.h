@@ -14,7 +14,12 @@
 //   "selectItemDialogue" the item choice dialog: {"titleText", "itemParent", "doneButton",
 //                      "eventBoxAnimator": paths; "itemUIStandIn": the tile's template name}
 // A misspelt key or a path that names no object is refused with the file and the key.
+#include "platform/ui/ui_template_reader.h"
+
 namespace CarvingTemplates {
 /// Registers a template builder for each file of content/carvings/.
 void RegisterAll();
+/// Adds the keys of item tiles on canvases ("carvingIndicator", "tag", "worldCanvas") to
+/// another folder's reader (the mini-games show their prizes on such tiles).
+void AddTileKeys(engine::UiTemplateReader::Readers& readers);
 }  // namespace CarvingTemplates

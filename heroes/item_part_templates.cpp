@@ -9,6 +9,7 @@
 #include "combat/game_flow_manager.h"
 #include "core/pixel_art_sprites.h"
 #include "dungeon/dungeon_room_readers.h"
+#include "dungeon/mini_game_templates.h"
 #include "heroes/authored_fields.h"
 #include "heroes/carving_templates.h"
 #include "heroes/event_script_readers.h"
@@ -63,6 +64,7 @@ const Ui::Readers& Readers() {
                       {"fakeGold", ReadMarker<FakeGold>}}};
     EventScriptReaders::AddTo(made);
     DungeonRoomReaders::AddTo(made);
+    MiniGameTemplates::AddTo(made);
     return made;
   }();
   return readers;

@@ -17,6 +17,7 @@
 #include "cards/context_menu_button_and_cost.h"
 #include "combat/enemy_catalogue.h"
 #include "core/pixel_art_sprites.h"
+#include "dungeon/gold.h"
 #include "heroes/authored_enum.h"
 #include "heroes/authored_fields.h"
 #include "heroes/carving.h"
@@ -310,6 +311,8 @@ struct HeroComponents {
   std::optional<PetEffect> petEffect;
   std::optional<ItemPouch> itemPouch;
   std::optional<StackableItem> stackable;
+  /// A gold pile's amount.
+  std::optional<int> gold;
   std::optional<ItemSpriteChanger> spriteChanger;
   std::optional<VisualEffectOnItemUse> visualEffectOnItemUse;
   /// Each possible contents grid of the pouch.
@@ -424,6 +427,11 @@ HeroComponents ReadHeroComponents(Fields& fields) {
     pouchFields.ReadEnums("allowedTypes", pouch.allowedTypes);
     pouchFields.Done();
   });
+  fields.With("gold", [&](const OrderedJson& json) {
+    Fields goldFields(json);
+    goldFields.Read("amount", read.gold.emplace(1));
+    goldFields.Done();
+  });
   fields.With("stackable", [&](const OrderedJson& json) {
     StackableItem& stack = read.stackable.emplace();
     Fields stackFields(json);
@@ -508,6 +516,7 @@ void AddHeroComponents(const HeroComponents& read, engine::GameObject& root, Ite
     stack->item = &item;
     stack->itemMovement = item.itemMovement;
   }
+  if (read.gold) root.AddComponent<Gold>()->amount = *read.gold;
   if (read.spriteChanger) root.AddComponent<ItemSpriteChanger>(*read.spriteChanger);
   if (read.visualEffectOnItemUse) root.AddComponent<VisualEffectOnItemUse>(*read.visualEffectOnItemUse);
   if (!read.itemPouch) return;

@@ -8,7 +8,7 @@
 // and the components an item may carry beside Item2: "manaStone", "petItem", "carving",
 // "energyEmitter", "specialItemUnique", "itemPouch" (its contents grids as "pouchPrefabs":
 // [{"squares": [[column, row], ...]}], its "backgroundSprite", "openSprite", "closedSprite" and
-// "allowedTypes").
+// "allowedTypes"), "gold" (a gold pile: {"amount"}).
 // Unknown keys are refused, so that a misspelt field cannot silently do nothing.
 #include <filesystem>
 #include <memory>

@@ -101,6 +101,24 @@ Collider2D* OverlapCircle(Vector2 point, float radius, int layerMask) {
   return first;
 }
 
+std::vector<RaycastHit2D> GetRayIntersectionAll(Vector3 origin, Vector3 direction, float distance, int layerMask) {
+  std::vector<RaycastHit2D> hits;
+  const float length = direction.magnitude();
+  if (length == 0 || direction.z == 0) return hits;
+  const Vector3 unit = direction / length;
+  for (const auto& candidate : World().Candidates(World().contentBounds(), layerMask)) {
+    const float along = (candidate.collider->transform().position().z - origin.z) / unit.z;
+    if (along < 0 || along > distance) continue;
+    const Vector3 crossing = origin + unit * along;
+    if (!ContainsPoint(*candidate.shape, {crossing.x, crossing.y})) continue;
+    hits.push_back({candidate.collider, {crossing.x, crossing.y}, {}, along, distance < Infinity ? along / distance : 0});
+  }
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+    return a.distance < b.distance || (a.distance == b.distance && CreatedEarlier(a.collider, b.collider));
+  });
+  return hits;
+}
+
 std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
   return Cast(nullptr, origin, direction, distance, layerMask);
 }

@@ -54,6 +54,11 @@ std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float di
 RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Infinity, int layerMask = AllLayers);
 std::vector<RaycastHit2D> BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction,
                                      float distance = Infinity, int layerMask = AllLayers);
+/// Every collider a 3D ray meets where it crosses the collider's plane (a 2D collider lies flat
+/// at its object's depth), nearest first: a ray along the depth axis finds all colliders under a
+/// point, the ones in front first. A ray parallel to the planes meets none.
+std::vector<RaycastHit2D> GetRayIntersectionAll(Vector3 origin, Vector3 direction, float distance = Infinity,
+                                                int layerMask = AllLayers);
 std::vector<RaycastHit2D> CircleCastAll(Vector2 origin, float radius, Vector2 direction,
                                         float distance = Infinity, int layerMask = AllLayers);
 

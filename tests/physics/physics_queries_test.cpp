@@ -232,3 +232,21 @@ TEST_F(PhysicsQueries, TheWorldMayFirstBeNeededInsideAFrameHook) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsQueries, ARayAlongTheDepthAxisFindsTheCollidersUnderAPointFrontFirst) {
+  Box("back", {0, 0}, {2, 2})->transform().SetPosition({0, 0, 5});
+  Box("front", {0, 0}, {2, 2})->transform().SetPosition({0, 0, -3});
+  Box("beside", {3, 0});
+  Box("middle", {0.5f, 0.5f});
+  EXPECT_EQ(NamesOf(Physics2D::GetRayIntersectionAll({0.2f, 0.2f, -100}, {0, 0, 1})), (Names{"front", "middle", "back"}));
+  // Behind the origin, beyond the distance, or along a ray parallel to the planes: nothing.
+  EXPECT_EQ(NamesOf(Physics2D::GetRayIntersectionAll({0.2f, 0.2f, 1}, {0, 0, 1})), (Names{"back"}));
+  EXPECT_EQ(NamesOf(Physics2D::GetRayIntersectionAll({0.2f, 0.2f, -100}, {0, 0, 1}, 98)), (Names{"front"}));
+  EXPECT_TRUE(Physics2D::GetRayIntersectionAll({0.2f, 0.2f, 0}, {1, 0, 0}).empty());
+  // A slanted ray crosses each plane at its own point.
+  EXPECT_EQ(NamesOf(Physics2D::GetRayIntersectionAll({4, 0, -1}, {-1, 0, 1})), (Names{"beside"}));
+}
+
+}  // namespace
