@@ -1,7 +1,6 @@
 #include "dungeon/mini_game_templates.h"
 
 #include <array>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -53,13 +52,7 @@ using engine::GameObject;
 using engine::OrderedJson;
 namespace Ui = engine::UiTemplateReader;
 
-/// The component of type T on the object at the path the value names.
-template <class T>
-T* At(GameObject& root, const OrderedJson& path) {
-  T* found = Ui::Find(root, path.get<std::string>()).GetComponent<T>();
-  if (!found) throw std::invalid_argument(path.dump() + " lacks the component asked for");
-  return found;
-}
+using Ui::ComponentAt;
 
 void ReadSimpleClickItem(GameObject& object, const OrderedJson& value, GameObject&) {
   authored::Fields fields(value);
@@ -89,7 +82,7 @@ void ReadSimpleClickItem(GameObject& object, const OrderedJson& value, GameObjec
 void ReadRandomEventMaster(GameObject& object, const OrderedJson& value, GameObject& root) {
   authored::Fields fields(value);
   auto* dialog = object.AddComponent<RandomEventMaster>();
-  fields.With("eventBoxAnimator", [&](const OrderedJson& path) { dialog->eventBoxAnimator = At<engine::Animator>(root, path); });
+  fields.With("eventBoxAnimator", [&](const OrderedJson& path) { dialog->eventBoxAnimator = ComponentAt<engine::Animator>(root, path); });
   fields.Done();
 }
 
@@ -97,15 +90,15 @@ void ReadWheelMaster(GameObject& object, const OrderedJson& value, GameObject& r
   authored::Fields fields(value);
   auto* wheel = object.AddComponent<WheelMaster>();
   fields.With("wheelParent", [&](const OrderedJson& path) { wheel->wheelParent = &Ui::Find(root, path.get<std::string>()).transform(); });
-  fields.With("eventBoxAnimator", [&](const OrderedJson& path) { wheel->eventBoxAnimator = At<engine::Animator>(root, path); });
-  fields.With("spinButtonText", [&](const OrderedJson& path) { wheel->spinButtonText = At<engine::TextLabel>(root, path); });
+  fields.With("eventBoxAnimator", [&](const OrderedJson& path) { wheel->eventBoxAnimator = ComponentAt<engine::Animator>(root, path); });
+  fields.With("spinButtonText", [&](const OrderedJson& path) { wheel->spinButtonText = ComponentAt<engine::TextLabel>(root, path); });
   fields.Done();
 }
 
 void ReadLadyLuckMaster(GameObject& object, const OrderedJson& value, GameObject& root) {
   authored::Fields fields(value);
   auto* board = object.AddComponent<LadyLuckMaster>();
-  fields.With("dice", [&](const OrderedJson& path) { board->dice = At<engine::Image>(root, path); });
+  fields.With("dice", [&](const OrderedJson& path) { board->dice = ComponentAt<engine::Image>(root, path); });
   fields.With("barsParent", [&](const OrderedJson& path) { board->barsParent = &Ui::Find(root, path.get<std::string>()).transform(); });
   fields.With("replacementText", [&](const OrderedJson& path) {
     auto& caption = Ui::Find(root, path.get<std::string>());
@@ -113,7 +106,7 @@ void ReadLadyLuckMaster(GameObject& object, const OrderedJson& value, GameObject
     if (!board->replacementText) board->replacementText = caption.AddComponent<ReplacementText>();
   });
   fields.With("uiImages", [&](const OrderedJson& paths) {
-    authored::Fields::Each(paths, [&](const OrderedJson& path, size_t) { board->uiImages.emplace_back(At<engine::Image>(root, path)); });
+    authored::Fields::Each(paths, [&](const OrderedJson& path, size_t) { board->uiImages.emplace_back(ComponentAt<engine::Image>(root, path)); });
   });
   fields.With("diceSprites", [&](const OrderedJson& names) {
     authored::Fields::Each(names, [&](const OrderedJson& name, size_t) {
@@ -127,8 +120,8 @@ void ReadMatch2CardMaster(GameObject& object, const OrderedJson& value, GameObje
   authored::Fields fields(value);
   auto* cards = object.AddComponent<Match2CardMaster>();
   fields.With("cardParent", [&](const OrderedJson& path) { cards->cardParent = &Ui::Find(root, path.get<std::string>()).transform(); });
-  fields.With("text", [&](const OrderedJson& path) { cards->text = At<engine::TextLabel>(root, path); });
-  fields.With("eventBoxAnimator", [&](const OrderedJson& path) { cards->eventBoxAnimator = At<engine::Animator>(root, path); });
+  fields.With("text", [&](const OrderedJson& path) { cards->text = ComponentAt<engine::TextLabel>(root, path); });
+  fields.With("eventBoxAnimator", [&](const OrderedJson& path) { cards->eventBoxAnimator = ComponentAt<engine::Animator>(root, path); });
   fields.Done();
 }
 
@@ -137,9 +130,9 @@ void ReadPlinkoMaster(GameObject& object, const OrderedJson& value, GameObject& 
   auto* board = object.AddComponent<PlinkoMaster>();
   fields.With("plinkoBall", [&](const OrderedJson& path) {
     board->plinkoBall = &Ui::Find(root, path.get<std::string>());
-    board->plinkoBallScript = At<PlinkoBall>(root, path);
+    board->plinkoBallScript = ComponentAt<PlinkoBall>(root, path);
   });
-  fields.With("eventBoxAnimator", [&](const OrderedJson& path) { board->eventBoxAnimator = At<engine::Animator>(root, path); });
+  fields.With("eventBoxAnimator", [&](const OrderedJson& path) { board->eventBoxAnimator = ComponentAt<engine::Animator>(root, path); });
   fields.Done();
 }
 
@@ -182,10 +175,9 @@ void ReadTrigger(GameObject& object, const OrderedJson& value, GameObject&) {
   fields.Done();
 }
 
-template <class T>
-void ReadComponent(GameObject& object, const OrderedJson& value, GameObject&) {
+void ReadMatch2Card(GameObject& object, const OrderedJson& value, GameObject&) {
   authored::Fields(value).Done();
-  object.AddComponent<T>();
+  object.AddComponent<Match2Card>();
 }
 
 const Ui::Readers& DialogReaders() {
@@ -196,7 +188,7 @@ const Ui::Readers& DialogReaders() {
                       {"wheelSlice", ReadWheelSlice},
                       {"ladyLuckMaster", ReadLadyLuckMaster},
                       {"match2CardMaster", ReadMatch2CardMaster},
-                      {"match2Card", ReadComponent<Match2Card>},
+                      {"match2Card", ReadMatch2Card},
                       {"plinkoMaster", ReadPlinkoMaster},
                       {"plinkoBall", ReadPlinkoBall},
                       {"miniGameButton", ReadMiniGameButton},

@@ -23,13 +23,7 @@ using engine::GameObject;
 using engine::OrderedJson;
 namespace Ui = engine::UiTemplateReader;
 
-/// The component of type T on the object at the path the value names.
-template <class T>
-T* At(GameObject& root, const OrderedJson& path) {
-  T* found = Ui::Find(root, path.get<std::string>()).GetComponent<T>();
-  if (!found) throw std::invalid_argument(path.dump() + " lacks the component asked for");
-  return found;
-}
+using Ui::ComponentAt;
 
 void ReadLocket(GameObject& object, const OrderedJson& value, GameObject& root) {
   authored::Fields fields(value);
@@ -39,8 +33,8 @@ void ReadLocket(GameObject& object, const OrderedJson& value, GameObject& root) 
     locket->enemyToCreate = engine::Templates::Get(name.get<std::string>());
     if (!locket->enemyToCreate) throw std::invalid_argument("no enemy named " + name.dump());
   });
-  fields.With("animator", [&](const OrderedJson& path) { locket->animator = At<engine::Animator>(root, path); });
-  fields.With("parentAnimator", [&](const OrderedJson& path) { locket->parentAnimator = At<engine::Animator>(root, path); });
+  fields.With("animator", [&](const OrderedJson& path) { locket->animator = ComponentAt<engine::Animator>(root, path); });
+  fields.With("parentAnimator", [&](const OrderedJson& path) { locket->parentAnimator = ComponentAt<engine::Animator>(root, path); });
   fields.Done();
 }
 
@@ -48,17 +42,17 @@ void ReadParcel(GameObject& object, const OrderedJson& value, GameObject& root) 
   authored::Fields fields(value);
   auto* parcel = object.AddComponent<Parcel>();
   fields.With("text", [&](const OrderedJson& path) { parcel->text = &Ui::Find(root, path.get<std::string>()); });
-  fields.With("positionAnimator", [&](const OrderedJson& path) { parcel->positionAnimator = At<engine::Animator>(root, path); });
-  fields.With("spriteAnimator", [&](const OrderedJson& path) { parcel->spriteAnimator = At<engine::Animator>(root, path); });
-  fields.With("chestPouch", [&](const OrderedJson& path) { parcel->chestPouch = At<ChestPouch>(root, path); });
-  fields.With("dungeonEvent", [&](const OrderedJson& path) { parcel->dungeonEvent = At<DungeonEvent>(root, path); });
+  fields.With("positionAnimator", [&](const OrderedJson& path) { parcel->positionAnimator = ComponentAt<engine::Animator>(root, path); });
+  fields.With("spriteAnimator", [&](const OrderedJson& path) { parcel->spriteAnimator = ComponentAt<engine::Animator>(root, path); });
+  fields.With("chestPouch", [&](const OrderedJson& path) { parcel->chestPouch = ComponentAt<ChestPouch>(root, path); });
+  fields.With("dungeonEvent", [&](const OrderedJson& path) { parcel->dungeonEvent = ComponentAt<DungeonEvent>(root, path); });
   fields.Done();
 }
 
 void ReadZizarDefeated(GameObject& object, const OrderedJson& value, GameObject& root) {
   authored::Fields fields(value);
   auto* boss = object.AddComponent<ZizarDefeated>();
-  fields.With("zizarSprite", [&](const OrderedJson& path) { boss->zizarSprite = At<engine::SpriteRenderer>(root, path); });
+  fields.With("zizarSprite", [&](const OrderedJson& path) { boss->zizarSprite = ComponentAt<engine::SpriteRenderer>(root, path); });
   fields.Done();
 }
 

@@ -19,9 +19,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "platform/core/game_object.h"
 #include "platform/json/json.h"
 #include "platform/render/sprite.h"
 
@@ -48,6 +50,15 @@ void Read(const OrderedJson& node, GameObject& root, const Readers& readers);
 
 /// The object at a path below `root` ("" is the root itself); throws when there is none.
 GameObject& Find(GameObject& root, std::string_view path);
+
+/// The component of type T on the object at the path `path` (a JSON string) names; throws when
+/// that object has none.
+template <class T>
+T* ComponentAt(GameObject& root, const OrderedJson& path) {
+  T* found = Find(root, path.get<std::string>()).template GetComponent<T>();
+  if (!found) throw std::invalid_argument(path.dump() + " lacks the component asked for");
+  return found;
+}
 
 /// Registers a template builder for each ".json" file of the shipped content's `folder`, named
 /// after the file ("Card.json" is the template "Card"). A file is read when its template is first
