@@ -28,12 +28,6 @@ class ItemSwitcherScene : public BattleScene {
     const auto& types = blade.GetComponent<Item2>()->itemType;
     return std::find(types.begin(), types.end(), Item2::ItemType::Shield) != types.end();
   }
-  void TapKey(KeyCode key) {
-    input.PressKey(key);
-    engine.RunFrames(1);
-    input.ReleaseKey(key);
-    engine.RunSeconds(0.5f);
-  }
 };
 
 TEST_F(ItemSwitcherScene, TheBladeTakesTheFormOfTheAngleItIsTurnedTo) {

@@ -9,6 +9,7 @@
 #include "core/langauge_manager.h"
 #include "platform/core/object_registry.h"
 #include "platform/ui/text_label.h"
+#include "run/item_pouch_master.h"
 
 namespace scenario {
 namespace {
@@ -68,6 +69,37 @@ TEST_F(VaduzurPouch, OpensFromItsMenuTakesAPotionAndRefusesAWeapon) {
   EXPECT_FALSE(Inside(*pouch, *dagger));
   EXPECT_FALSE(dagger->inGrid) << "a refused item is sent off the grid";
   EXPECT_NE(At(*dagger), window[1]);
+}
+
+TEST_F(VaduzurPouch, ItsWindowCoversTheBagBehindItAndItsCrossClosesIt) {
+  Open({Character::CharacterName::Vaduzur, {"Rat"}}, {"Leather Pouch"});
+  ItemMovement* pouchItem = Item("Leather Pouch");
+  ASSERT_NE(pouchItem, nullptr);
+  ItemPouch* pouch = pouchItem->GetComponent<ItemPouch>();
+  Tap(At(*pouchItem));
+  ClickButton(*MenuButton(Command::openPouch));
+  engine.RunSeconds(0.5f);
+  ASSERT_TRUE(pouch->open);
+  const ItemPouchMaster* window = pouch->pouchContents->GetComponent<ItemPouchMaster>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->itemPouch.get(), pouch);
+
+  // The middle of the window is covered, at the window's depth; the pointer there hovers it.
+  const Vector2 middle = PouchSquares()[1];
+  float z = 0;
+  EXPECT_TRUE(ItemPouchMaster::IsBlocked(middle, z));
+  EXPECT_FLOAT_EQ(z, window->transform().position().z);
+  input.MovePointer(Screen(middle));
+  engine.RunFrames(2);
+  EXPECT_TRUE(pouch->isHoveringOver);
+
+  // The cross in the window's corner closes the pouch, and its window leaves the list.
+  const engine::Transform* cross = window->transform().Find("Close");
+  ASSERT_NE(cross, nullptr);
+  Tap(cross->position());
+  EXPECT_FALSE(pouch->open);
+  EXPECT_FALSE(ItemPouchMaster::IsBlocked(middle, z));
+  EXPECT_FALSE(pouch->isHoveringOver);
 }
 
 }  // namespace
