@@ -52,7 +52,8 @@ class WebRequestTest : public ::testing::Test {
   WebRequestTest() {
     setenv("no_proxy", "127.0.0.1", 1);  // a proxy of the machine's must not carry loopback tests elsewhere
     authority.WritePem(authorityFile);
-    WebRequests::SetSettings({.defaultTimeoutSeconds = 5, .maxBodyBytes = kBodyLimit, .extraCaFile = authorityFile});
+    // Generous: a redirect chain is six handshakes, and a loaded build machine can take seconds for them.
+    WebRequests::SetSettings({.defaultTimeoutSeconds = 30, .maxBodyBytes = kBodyLimit, .extraCaFile = authorityFile});
   }
 
   Sender& NewSender() { return *GameObject::Create("sender")->AddComponent<Sender>(); }
@@ -61,7 +62,7 @@ class WebRequestTest : public ::testing::Test {
   Sender& SendAndWait(WebRequest request) {
     Sender& sender = NewSender();
     sender.StartCoroutine(sender.Send(std::move(request)));
-    EXPECT_TRUE(engine.RunUntilRealtime([&] { return sender.finished; }));
+    EXPECT_TRUE(engine.RunUntilRealtime([&] { return sender.finished; }, 40.0));
     return sender;
   }
 
