@@ -9,6 +9,7 @@
 #include "combat/player.h"
 #include "combat/status.h"
 #include "core/singleton.h"
+#include "dungeon/dungeon_spawner.h"
 #include "heroes/zodo.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
@@ -94,6 +95,8 @@ void BattleHarness::ApplyHero() {
     runTypes->StartNewRun();
   }
   if (GameManager::main) GameManager::main->SetFirstLevel();
+  // A new run's first floor.
+  if (DungeonSpawner* spawner = DungeonSpawner::main) spawner->StartCoroutine(spawner->SpawnChambers());
   hero->SetBagSize();
   hero->SpawnObjects();
   // The deck hero's carvings wait in the draw pile, hidden, until a battle draws them.

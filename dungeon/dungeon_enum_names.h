@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "dungeon/dungeon_event.h"
 #include "dungeon/dungeon_spawner.h"
 #include "heroes/authored_enum.h"
 
@@ -38,5 +39,13 @@ struct EnumNames<DungeonSpawner::DungeonEventSpawn::Type> {
                                                          "emptyRoom",      "entranceOnly"};
 };
 
+template <>
+struct EnumNames<DungeonEvent::DungeonEventType> {
+  static constexpr std::array<std::string_view, 16> names{
+      "Enemy", "Elite", "Chest", "Store", "Chance", "Lock", "Exit", "Healer", "EventNoNPC", "ExitAlternate",
+      "Vadivazi", "SimpleClickItem", "CaveIn", "Altar", "Burrow", "Parcel"};
+};
+
+static_assert(static_cast<int>(DungeonEvent::DungeonEventType::Parcel) == 15);
 static_assert(static_cast<int>(MetaProgressRecords::LastRun::RunEvents::gotABlessing) == 14);
 static_assert(static_cast<int>(DungeonSpawner::DungeonEventSpawn::Type::entranceOnly) == 7);

@@ -60,3 +60,9 @@ bool DungeonEvent::GetItems(std::vector<engine::GameObject*>& items) {
   }
   return !items.empty();
 }
+
+std::vector<DungeonEvent*> DungeonEvent::FindDungeonEventsOfType(DungeonEventType type) {
+  std::vector<DungeonEvent*> events = FindAllDungeonEvents();
+  std::erase_if(events, [type](const DungeonEvent* event) { return event->dungeonEventType != type; });
+  return events;
+}

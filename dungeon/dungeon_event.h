@@ -27,6 +27,8 @@ class DungeonEvent : public engine::Cloneable<DungeonEvent> {
     std::vector<int> values;
   };
 
+  /// The choices of the floor's click items; emptied for every floor.
+  static inline std::vector<int> simpleClicks;
   /// Every live event, in the order they woke.
   static inline std::vector<DungeonEvent*> dungeonEvents;
 
@@ -56,6 +58,8 @@ class DungeonEvent : public engine::Cloneable<DungeonEvent> {
   /// Removes every property of that type.
   void RemoveEventProperty(EventProperty::Type type);
   [[nodiscard]] bool IsFinished() const;
+  /// Every event of the kind in the scene, in the scene search's order.
+  [[nodiscard]] static std::vector<DungeonEvent*> FindDungeonEventsOfType(DungeonEventType type);
   /// Marks the room's event finished (the exit it opens comes with the dungeon's rooms).
   void FinishEvent();
   /// Plays the event of the room the hero entered; what each kind plays comes with the events.

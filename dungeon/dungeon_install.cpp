@@ -6,6 +6,7 @@
 
 #include "core/pixel_art_sprites.h"
 #include "core/ui_kit.h"
+#include "dungeon/doom_room_block_templates.h"
 #include "heroes/item_part_templates.h"
 #include "dungeon/dungeon_level_assets.h"
 #include "dungeon/dungeon_player.h"
@@ -97,11 +98,13 @@ void Install(GameManager& run) {
   spawner->dungeonLevels = levels.dungeonLevels;
   spawner->gameManager = &run;
   LoadRoomSprites(*spawner);
+  DoomRoomBlockTemplates::Install(*spawner);
   run.zonesPlayList = levels.zonesPlayList;
   run.chaoticDarkness = levels.chaoticDarkness;
   BuildLevelTransition(run, GameObject::FindWithTag("UI Canvas")->transform());
   BuildBackgroundColorSquare(run);
   BuildMap(run, *spawner);
+  if (run.dungeonPlayer) spawner->player = &run.dungeonPlayer->gameObject();
   MiniGameTemplates::RegisterAll();
 }
 

@@ -3,9 +3,22 @@
 
 #include <algorithm>
 
+#include "core/singleton.h"
 #include "run/game_manager.h"
+#include "saves/meta_progress_save_manager.h"
 
 void DungeonSpawner::Awake() { main = this; }
+
+void DungeonSpawner::Start() {
+  if (!gameManager) gameManager = GameManager::main;
+  // In story mode the king's guard keeps the boss floor until the necklace has been brought back.
+  const Singleton* state = Singleton::Instance;
+  const MetaProgressSaveManager* meta = MetaProgressSaveManager::main;
+  if (state && state->storyMode && kingsGuardFirstEncounter &&
+      !(meta && meta->HasMetaProgressMarker(MetaProgressSaveManager::Marker::broughtBackPradasNecklace))) {
+    SetBoss(kingsGuardFirstEncounter);
+  }
+}
 
 void DungeonSpawner::OnDestroy() {
   if (main == this) main = nullptr;

@@ -1,9 +1,12 @@
 #pragma once
-// DungeonSpawner: the floor spawner of the run scene. It holds the level catalogue, the run facts
-// kept across floors (the dungeon properties) and the choice of enemy groups, events and the
-// boss. Its own files: dungeon_spawner.cpp (the catalogue and the record's life),
-// dungeon_spawner_properties.cpp and dungeon_spawner_encounters.cpp. Floor generation and
-// encounter placement come with their own parts.
+// DungeonSpawner: the floor spawner of the run scene. It builds every floor from room blocks,
+// places the hero, the exit and the encounters, and checks the result; it holds the level
+// catalogue, the run facts kept across floors (the dungeon properties) and the choice of enemy
+// groups, events and the boss. Its own files: dungeon_spawner.cpp (the catalogue and the
+// record's life), dungeon_spawner_floor.cpp (floor generation and validation),
+// dungeon_spawner_slots.cpp (the placeholder slots), dungeon_spawner_placement.cpp (encounter
+// placement), dungeon_spawner_properties.cpp and dungeon_spawner_encounters.cpp.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +18,8 @@
 #include "platform/render/sprite.h"
 #include "run/run_type.h"
 
+class DungeonPlaceholder;
+class DungeonRoom;
 class GameManager;
 
 class DungeonSpawner : public engine::Cloneable<DungeonSpawner> {
@@ -73,6 +78,19 @@ class DungeonSpawner : public engine::Cloneable<DungeonSpawner> {
 
   /// The spawner of the current run scene: set when it wakes, cleared when it is destroyed.
   static inline DungeonSpawner* main = nullptr;
+  /// Regenerations of an invalid floor before it is kept as built.
+  static constexpr int MaxSpawnLayoutValidationRetries = 8;
+
+  /// The boss fixed in story mode until the necklace has been brought back.
+  EnemyEncounter kingsGuardFirstEncounter;
+  /// The fixed layout of the `intro` floor.
+  engine::Ref<engine::GameObject> brambleOrCryptRooms;
+  /// Placed on every floor but boss floors.
+  engine::Ref<engine::GameObject> exitPrefab;
+  /// The working list of encounter placement.
+  std::vector<DungeonEventSpawn> itemsThatNeedAHome;
+  /// Replaces the exit on the boss floor of a story mission's own levels.
+  engine::Ref<engine::GameObject> victoryChestPrefab;
 
   /// The four fog-edge sprites of the map (right, left, up, down) and one fog edge.
   std::vector<engine::SpritePtr> roomFadeSprites;
@@ -83,7 +101,14 @@ class DungeonSpawner : public engine::Cloneable<DungeonSpawner> {
   std::vector<engine::SpritePtr> roomSprites3;
   /// The parent of every map room of the floor.
   engine::Ref<engine::Transform> roomsParent;
-
+  /// The hero's figure on the map.
+  engine::Ref<engine::GameObject> player;
+  std::vector<engine::Ref<engine::GameObject>> dungeonRoomBlockPrefabs;
+  /// Small room groups that replace a block's attachment markers.
+  std::vector<engine::Ref<engine::GameObject>> dungeonRoomAttachmentPrefabs;
+  std::vector<engine::Ref<engine::GameObject>> dungeonBossRoomsPrefabs;
+  /// Boss layouts of the run's third zone.
+  std::vector<engine::Ref<engine::GameObject>> dungeonFinalBossRoomsPrefabs;
   /// The level catalogue: every level a zone can name.
   std::vector<std::shared_ptr<DungeonLevel>> dungeonLevels;
   /// Run facts kept across floors, in insertion order ("the first of a kind" is the first here).
@@ -97,8 +122,51 @@ class DungeonSpawner : public engine::Cloneable<DungeonSpawner> {
   /// The first level of the catalogue for the zone, or none.
   [[nodiscard]] std::shared_ptr<DungeonLevel> GetDungeonLevel(DungeonLevel::Zone zone) const;
 
-  /// Builds the current floor; floor generation comes with its own part.
-  engine::Coroutine SpawnChambers() { co_return; }
+  // ---- floor generation (dungeon_spawner_floor.cpp) ----
+  /// Builds the current floor, regenerating it while it is invalid.
+  engine::Coroutine SpawnChambers();
+  /// One generation attempt; `validationAttempt` counts the earlier attempts of the floor.
+  engine::Coroutine SpawnChambersInternal(int validationAttempt);
+  /// Places the level's (or a run property's) hand-made layout for this floor; true when it did.
+  bool ConsiderSpecialRooms();
+  /// Puts the hero's figure on a start slot.
+  void SpawnPlayer();
+  /// The exit slot seen from `startPosition` (see the generation notes), or none.
+  DungeonPlaceholder* ChooseBestExitEntrancePlaceholder(engine::Vector2 startPosition);
+  /// Whether a walk through open sides of rooms leads from one position to the other.
+  [[nodiscard]] static bool HasPathBetweenRooms(engine::Vector2 startPosition, engine::Vector2 endPosition);
+  /// Every map room's local position rounded half to even to whole units.
+  static void RoundAllRoomPositions();
+  /// Every room recomputes which neighbours it opens to.
+  static void RefreshAllRoomConnections();
+  /// The hero stands in a room from which an exit can be reached; on false `invalidReason` says why.
+  [[nodiscard]] bool IsCurrentFloorLayoutValid(std::string& invalidReason);
+  /// Generates the floor again when it is invalid; `context` names the caller in the log.
+  engine::Coroutine RegenerateCurrentFloorIfInvalid(std::string context);
+
+  // ---- encounter placement (dungeon_spawner_placement.cpp) ----
+  /// Room sprites, the mandatory path to the exit, the encounters, the removal of empty
+  /// deletable rooms, room sprites again.
+  engine::Coroutine SetAllRoomSpritesAndEncounters();
+  /// Gathers the floor's spawns into `itemsThatNeedAHome`, places them, fills forced slots and
+  /// gives every fight a group and every chance event an event.
+  void SetAllEncounters();
+  /// The events of items carrying `spawnsEvent`, each item's in one free room.
+  void ItemsSpawnEvents();
+  /// Adds a spawn of the one template to the working list (no copies; it joins the forced pools).
+  void CreateDungeonEvent(const engine::Ref<engine::GameObject>& eventPrefab, DungeonEventSpawn::Type type);
+
+  // ---- placeholder slots (dungeon_spawner_slots.cpp) ----
+  /// Takes a free slot of the kind among those of the lowest priority (999 at most), or none;
+  /// the slots around it change their priorities.
+  DungeonPlaceholder* FindDungeonPlaceholder(DungeonEventSpawn::Type type);
+  /// Takes any free slot and returns its room, or none.
+  DungeonRoom* ChooseRandomRoom();
+  /// Slots holding something become used, empty ones free; forced slots grow more eager.
+  static void MarkAllFilledRoomsAsUsed();
+  /// Every slot of the kind, used ones only when asked, in the scene search's order.
+  [[nodiscard]] static std::vector<DungeonPlaceholder*> GetDungeonPlaceholdersOfType(DungeonEventSpawn::Type type,
+                                                                                    bool includeUsed);
 
   // ---- dungeon properties (dungeon_spawner_properties.cpp) ----
   void ClearPropertiesByLength(DungeonProperty::Length length);
@@ -147,10 +215,32 @@ class DungeonSpawner : public engine::Cloneable<DungeonSpawner> {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:
   /// The current level and floor kind, through the run director.
   [[nodiscard]] const DungeonLevel* CurrentLevel() const;
   [[nodiscard]] DungeonLevel::Floor CurrentFloor() const;
+  [[nodiscard]] GameManager* RunDirector() const;
+  /// Creates a layout template under `roomsParent` at local (-1, 0, 0).
+  void PlaceLayout(const engine::GameObject& layout);
+  /// Draws and places the blocks of a generated floor, one per offset.
+  std::vector<engine::Ref<engine::GameObject>> PlaceBlocks(std::initializer_list<float> offsets);
+  /// Joins neighbouring blocks by corridors and turns the unused connections into exit candidates.
+  void JoinBlocks(const std::vector<engine::Ref<engine::GameObject>>& blocks);
+  /// Puts the exit on the slot chosen from the hero's start.
+  void PlaceExit();
+  /// On the boss floor of a story mission's own levels, the first exit becomes the victory chest.
+  void ReplaceExitsWithVictoryChest();
+  /// The slots on the hero's way to the exit become mandatory fights, taken first.
+  void MarkMandatoryPath();
+  void GatherLevelSpawns();
+  /// Counts the promised events down and adds those due.
+  void DeliverPendingEvents();
+  /// `additionalEncounter` and `replaceEncounter`.
+  void ApplyEncounterRunProperties();
+  void PlaceSpawn(const DungeonEventSpawn& spawn);
+  void FillForcedSlots();
+  void HandOutEncounters();
 };

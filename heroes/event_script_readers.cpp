@@ -6,6 +6,7 @@
 #include "backpack/item_pouch.h"
 #include "core/pixel_art_sprites.h"
 #include "dungeon/chest_pouch.h"
+#include "dungeon/dungeon_enum_names.h"
 #include "dungeon/dungeon_event.h"
 #include "heroes/authored_fields.h"
 #include "heroes/locket.h"
@@ -56,6 +57,12 @@ void ReadZizarDefeated(GameObject& object, const OrderedJson& value, GameObject&
   fields.Done();
 }
 
+void ReadDungeonEvent(GameObject& object, const OrderedJson& value, GameObject&) {
+  authored::Fields fields(value);
+  fields.Read("dungeonEventType", object.AddComponent<DungeonEvent>()->dungeonEventType);
+  fields.Done();
+}
+
 template <class T>
 void ReadComponent(GameObject& object, const OrderedJson& value, GameObject&) {
   authored::Fields(value).Done();
@@ -68,7 +75,7 @@ void EventScriptReaders::AddTo(Ui::Readers& readers) {
   readers.extraKeys.emplace("locket", ReadLocket);
   readers.extraKeys.emplace("parcel", ReadParcel);
   readers.extraKeys.emplace("zizarDefeated", ReadZizarDefeated);
-  readers.extraKeys.emplace("dungeonEvent", ReadComponent<DungeonEvent>);
+  readers.extraKeys.emplace("dungeonEvent", ReadDungeonEvent);
   readers.extraKeys.emplace("chestPouch", ReadComponent<ChestPouch>);
   readers.extraKeys.emplace("itemPouch", ReadComponent<ItemPouch>);
   readers.extraKeys.emplace("visionSprite", ReadComponent<VisionSprite>);

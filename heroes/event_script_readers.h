@@ -6,7 +6,8 @@
 //   "parcel"        {"text", "positionAnimator", "spriteAnimator", "chestPouch",
 //                    "dungeonEvent": paths}
 //   "zizarDefeated" {"zizarSprite": path}
-//   "dungeonEvent", "chestPouch", "itemPouch"   {} (the component alone)
+//   "dungeonEvent"  {"dungeonEventType": its kind by name (default "Enemy")}
+//   "chestPouch", "itemPouch"   {} (the component alone)
 #include "platform/ui/ui_template_reader.h"
 
 namespace EventScriptReaders {
