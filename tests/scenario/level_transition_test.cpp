@@ -5,6 +5,7 @@
 #include "core/langauge_manager.h"
 #include "core/singleton.h"
 #include "dungeon/dungeon_spawner.h"
+#include "dungeon/enemy_encounter2.h"
 #include "frontend/tutorial_manager.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/text_label.h"
@@ -67,7 +68,12 @@ TEST_F(LevelTransition, TheDevelopmentKeyWalksTheRunThroughTheCryptIntoTheNextZo
   EXPECT_EQ(run->dungeonLevel->currentFloor, Floor::first);
   EXPECT_EQ(run->zoneNumber, 1);
   EXPECT_EQ(run->floor, floorsBefore + 3);
-  EXPECT_EQ(DungeonSpawner::main->GetDungeonPropertyString(DungeonSpawner::DungeonProperty::Type::chosenBoss), "");
+  // The Crypt's boss was forgotten with its level; the new floor chose Deep Cave's.
+  const std::string boss = DungeonSpawner::main->GetDungeonPropertyString(DungeonSpawner::DungeonProperty::Type::chosenBoss);
+  EXPECT_NE(boss, "Rat King");
+  EXPECT_TRUE(std::ranges::any_of(run->dungeonLevel->enemyEncounters, [&](const auto& group) {
+    return group->floor == Floor::boss && !group->enemiesInGroup.empty() && group->enemiesInGroup.front()->name == boss;
+  })) << boss;
   EXPECT_EQ(run->backgroundColorSquareRenderer->color, run->dungeonLevel->backgroundColor);
   EXPECT_EQ(heard.Songs("level_deep_cave"), 1);
   EXPECT_EQ(titles, (std::vector<std::string>{"The Crypt / Floor 2 of 3", "The Crypt / Boss floor (3 of 3)",
