@@ -33,6 +33,11 @@ class MapTravel : public BattleScene {
     GameObject* parent = GameObject::FindWithTag("RoomsParent");
     ASSERT_NE(parent, nullptr);
     parent->transform().SetLocalPosition({0, -2, 2});
+    // The scene built the run's first floor; this one is laid by hand in its place.
+    engine.RunSeconds(0.5f);
+    for (engine::Transform* built : std::vector(parent->transform().children())) {
+      engine::DestroyImmediate(&built->gameObject());
+    }
     for (size_t r = 0; r < rows.size(); ++r) {
       for (size_t c = 0; c < rows[r].size(); ++c) {
         if (rows[r][c] == '.') continue;
