@@ -18,6 +18,8 @@
 #include "core/context_controls_display.h"
 #include "core/digital_cursor.h"
 #include "core/singleton.h"
+#include "dungeon/chest.h"
+#include "dungeon/dungeon_event.h"
 #include "dungeon/store.h"
 #include "frontend/tutorial_manager.h"
 #include "heroes/carving.h"
@@ -34,6 +36,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/util/random.h"
@@ -47,6 +50,27 @@ using Phase = GameManager::InventoryPhase;
 using Trigger = Item2::Trigger::ActionTrigger;
 
 namespace {
+
+/// A merchant under the dropped item buys it, while its event has bought at most two items.
+bool SoldToMerchantAt(Item2& item, Store& shop) {
+  const Vector3 at = item.transform().position();
+  for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll({at.x, at.y})) {
+    const Store* merchant = hit->GetComponent<Store>();
+    if (!merchant) continue;
+    const DungeonEvent* event = merchant->dungeonEvent.get();
+    if (event && event->GetEventPropertyValue(DungeonEvent::EventProperty::Type::boughtItems) > 2) continue;
+    if (shop.BuyPlayerItem(item)) return true;
+  }
+  return false;
+}
+
+/// A key dropped on chests unlocks and opens each of them.
+void UnlockChestsAt(Item2& key) {
+  const Vector3 at = key.transform().position();
+  for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll({at.x, at.y})) {
+    if (Chest* chest = hit->GetComponent<Chest>()) chest->UnlockAndOpen(key);
+  }
+}
 
 bool HasType(const Item2& item, Item2::ItemType type) {
   return std::find(item.itemType.begin(), item.itemType.end(), type) != item.itemType.end();
@@ -335,6 +359,7 @@ engine::Coroutine ItemMovement::StartDragWithoutChecks() {
   if (flow->battlePhase == GameFlowManager::BattlePhase::playerTurn && run->inventoryPhase == Phase::locked) {
     run->inventoryPhase = Phase::inCombatMove;
   }
+  if (Store* shop = engine::FindObjectOfType<Store>(); shop && myItem->isOwned) shop->ShowSellText(*myItem);
   run->draggingItem = &gameObject();
 
   const int rotateInt = Singleton::Instance ? Singleton::Instance->rotateInt : 0;
@@ -440,9 +465,20 @@ engine::Coroutine ItemMovement::StopDrag() {
   }
   if (myItem->destroyed) co_return;
 
+  Store* shop = engine::FindObjectOfType<Store>();
+  if (shop && myItem->isOwned && !inPouch) {
+    shop->HideSellText();
+    if (SoldToMerchantAt(*myItem, *shop)) {
+      isDragging = false;
+      isStoppingDrag = false;
+      co_return;
+    }
+  }
+  if (HasType(*myItem, Item2::ItemType::Key)) UnlockChestsAt(*myItem);
   // An item for sale must be affordable before it is placed.
-  if (myItem->isForSale && run && engine::FindObjectOfType<Store>() && myItem->cost > run->goldAmount) {
+  if (myItem->isForSale && run && shop && myItem->cost > run->goldAmount) {
     Refuse("gm35a", true);
+    shop->CannotAfford();
     isDragging = false;
     MoveOut(transform().position());
     co_return;

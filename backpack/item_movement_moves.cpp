@@ -6,6 +6,7 @@
 
 #include "backpack/item_movement.h"
 #include "backpack/item_pouch.h"
+#include "dungeon/store.h"
 #include "items/item2.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
@@ -189,6 +190,7 @@ void ItemMovement::LateUpdate() {
     if (lastInGrid && myItem) {
       lastInGrid = false;
       if (GameManager::main) GameManager::main->ChangeGold(myItem->cost);
+      if (Store* shop = engine::FindObjectOfType<Store>()) shop->RemoveCost(myItem->cost, *myItem);
     }
     if (spriteRenderer) spriteRenderer->sortingOrder = 0;
     bounceTime += dt / 3;

@@ -10,6 +10,8 @@
 #include "combat/player.h"
 #include "core/langauge_manager.h"
 #include "core/singleton.h"
+#include "dungeon/chest.h"
+#include "dungeon/store.h"
 #include "heroes/carving.h"
 #include "heroes/pet_item2.h"
 #include "heroes/ve8_manager.h"
@@ -98,11 +100,21 @@ bool ContextMenu::Offers(const Option& option, Item2& item) {
              !(energyHero && !item.CheckForStatusEffect(ItemStatus::canBeUsedByVE8Directly)) &&
              !(!item.parentInventoryGrid && item.GetComponent<Carving>());
     }
-    // No chest with a padlock, no store that buys items and no carving store stand in a room yet.
-    case Type::unlock:
-    case Type::sellItem:
+    case Type::unlock: {
+      const Chest* chest = engine::FindObjectOfType<Chest>();
+      return chest && chest->padlock;
+    }
+    case Type::sellItem: {
+      const Store* store = engine::FindObjectOfType<Store>();
+      return store && store->CorrectStoreType(item) && item.isOwned;
+    }
+    case Type::sellCarving: {
+      const Store* store = engine::FindObjectOfType<Store>();
+      const bool uncleansedCurse = HasType(item, Item2::ItemType::Curse) && !item.CheckForStatusEffect(ItemStatus::Cleansed);
+      return !uncleansedCurse && store && item.isOwned && store->carvingStore;
+    }
+    // The deck's return to the card viewer comes with the carving merchant's deck view.
     case Type::returnCarving:
-    case Type::sellCarving:
       return false;
     case Type::recallPet: {
       const PetItem2* pet = item.GetComponent<PetItem2>();

@@ -11,10 +11,14 @@
 #include "combat/pet_master.h"
 #include "core/digital_cursor.h"
 #include "core/pop_up_manager.h"
+#include "dungeon/chest.h"
+#include "dungeon/dungeon_event.h"
+#include "dungeon/store.h"
 #include "heroes/pet_item.h"
 #include "heroes/pet_item2.h"
 #include "heroes/ve8_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
 #include "platform/render/sprite_renderer.h"
 #include "run/game_manager.h"
@@ -58,6 +62,20 @@ void CombinePotions(Item2& item, const engine::SpritePtr& mixedPotionSprite) {
   }
   mixed.displayName = "Mixed Potion";
   mixed.gameObject().name = "Mixed Potion";
+}
+
+/// The carving merchant takes a carving out of the deck; each one but a curse raises its prices.
+void SellCarving(Item2& carving) {
+  const bool curse = std::find(carving.itemType.begin(), carving.itemType.end(), Item2::ItemType::Curse) != carving.itemType.end();
+  if (curse && !carving.CheckForStatusEffect(Item2::ItemStatusEffect::Type::Cleansed)) {
+    if (GameManager::main) GameManager::main->CreatePopUp(combat::GetTextByKey("gm58"));
+    return;
+  }
+  if (carving.itemMovement) carving.itemMovement->DelayDestroy();
+  const Store* store = engine::FindObjectOfType<Store>();
+  if (store && !curse && store->dungeonEvent) {
+    store->dungeonEvent->AddEventProperty(DungeonEvent::EventProperty::Type::increaseCost, 5);
+  }
 }
 
 }  // namespace
@@ -143,16 +161,22 @@ void ContextMenuManager::Command(Type type, Item2::CostList& costs, Item2::Playe
         }
       }
       break;
+    case Type::sellItem:
+      if (Store* store = engine::FindObjectOfType<Store>()) (void)store->BuyPlayerItem(*item);
+      break;
+    case Type::unlock:
+      if (Chest* chest = engine::FindObjectOfType<Chest>()) chest->UnlockAndOpen(*item);
+      break;
+    case Type::sellCarving:
+      SellCarving(*item);
+      break;
     // The map's room creation, the dungeon's encounters, the circuit's mirroring, the carving
-    // deck's shop, the store's purchases, chests and the town's research are not in the game
-    // yet: their commands do nothing so far.
+    // deck's return and the town's research are not in the game yet: their commands do nothing
+    // so far.
     case Type::createRoom:
     case Type::startBattle:
     case Type::flipX:
     case Type::returnCarving:
-    case Type::sellCarving:
-    case Type::sellItem:
-    case Type::unlock:
     case Type::viewResearch:
       break;
   }

@@ -1,12 +1,30 @@
 #pragma once
-// ChestPouch: the pouch front of an event character, which opens and closes the pouch it
-// carries. So far what the character asks of it: that it says goodbye when the hero leaves.
-#include "platform/core/component.h"
+// ChestPouch: the pouch front of an event figure (the courier's parcel): pressed, it opens or
+// closes the pouch on its object; once the figure leaves it no longer opens.
+#include <string>
 
-class ChestPouch : public engine::Cloneable<ChestPouch> {
+#include "core/custom_input_handler.h"
+#include "platform/physics/collider_pointer_input.h"
+
+class InputHandler;
+class ItemPouch;
+
+class ChestPouch : public engine::Cloneable<ChestPouch, CustomInputHandler>, public engine::ColliderPointerHandler {
  public:
-  /// The character is leaving: the pouch closes and goes with it.
-  bool leaving = false;
+  /// The pad binding of the object; enabled exactly while the pouch is closed.
+  engine::Ref<InputHandler> inputHandler;
+  engine::Ref<ItemPouch> pouch;
+  bool isLeaving = false;
 
-  void GoodBye() { leaving = true; }
+  void OnPressStart(const std::string& keyName, bool overrideKeyName) override;
+  /// A click in the pointer style opens it as "confirm" does.
+  void OnColliderClicked() override;
+  void OpenEvent();
+  void TogglePouch();
+  /// The figure is leaving: the pouch can no longer be opened.
+  void GoodBye() { isLeaving = true; }
+
+ protected:
+  void Start() override;
+  void Update() override;
 };

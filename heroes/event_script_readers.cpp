@@ -5,6 +5,7 @@
 
 #include "backpack/item_pouch.h"
 #include "core/pixel_art_sprites.h"
+#include "dungeon/chest_and_store_readers.h"
 #include "dungeon/chest_pouch.h"
 #include "dungeon/dungeon_enum_names.h"
 #include "dungeon/dungeon_event.h"
@@ -79,4 +80,5 @@ void EventScriptReaders::AddTo(Ui::Readers& readers) {
   readers.extraKeys.emplace("chestPouch", ReadComponent<ChestPouch>);
   readers.extraKeys.emplace("itemPouch", ReadComponent<ItemPouch>);
   readers.extraKeys.emplace("visionSprite", ReadComponent<VisionSprite>);
+  ChestAndStoreReaders::AddTo(readers);
 }

@@ -120,6 +120,9 @@ void ItemPartTemplates::Install(GameManager& run, GameFlowManager& flow) {
   RegisterAll();
   run.spritesBackup = SpritesBackup();
   run.textAmountPrefab = engine::Templates::Get("AmountLabel");
+  // What replaces a battle reward under the run properties that ask for a chest or a merchant.
+  run.chest = engine::Templates::Get("Chest");
+  run.store = engine::Templates::Get("Merchant");
   flow.manaFlowPrefab = engine::Templates::Get("ManaFlow");
   // The item choice dialog stands beside its tiles among the item-tile windows.
   CarvingTemplates::RegisterAll();

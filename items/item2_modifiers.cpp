@@ -6,6 +6,7 @@
 #include "combat/game_flow_manager.h"
 #include "core/langauge_manager.h"
 #include "core/pop_up_manager.h"
+#include "dungeon/store.h"
 #include "frontend/player_stat_tracking.h"
 #include "heroes/carving.h"
 #include "heroes/debug_item_manager.h"
@@ -17,6 +18,7 @@
 #include "items/item2.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
+#include "platform/core/object_registry.h"
 #include "platform/util/random.h"
 #include "presentation/sound_manager.h"
 #include "run/item_spawner.h"
@@ -239,6 +241,10 @@ engine::Coroutine Item2::ApplyModifier(std::shared_ptr<Modifier> modifier, Alrea
           break;
         case EffectType::GiveDiscount:
           PlaySound("miniGameGood");
+          if (Store* store = engine::FindObjectOfType<Store>()) {
+            store->GetFly();
+            store->ResetSales();
+          }
           acted = true;
           break;
         case EffectType::AddToStack:

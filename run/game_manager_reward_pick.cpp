@@ -9,6 +9,9 @@
 #include "combat/combat_calls.h"
 #include "combat/player.h"
 #include "core/langauge_manager.h"
+#include "dungeon/chest.h"
+#include "dungeon/chest_for_limited_item_get.h"
+#include "dungeon/store.h"
 #include "frontend/replacement_text.h"
 #include "frontend/tutorial_manager.h"
 #include "heroes/select_item_dialogue.h"
@@ -91,6 +94,8 @@ void GameManager::StartLimitedItemGetPeriod() {
     engine::GameObject* made = engine::Instantiate(*replacement, parent);
     const float x = spawnPosition ? spawnPosition->position().x : 0;
     made->transform().SetLocalPosition({x, replacement->transform().localPosition().y, -2.5f});
+    if (auto* madeChest = made->GetComponent<Chest>()) madeChest->canBeCurseReplaced = true;
+    if (auto* merchant = made->GetComponent<Store>()) merchant->canBeCurseReplaced = true;
     return;  // the chest or the merchant has its own rules; no pick opens
   } else {
     StartCoroutine(ShowPromptText(promptTrans, kPromptShownY, false));
@@ -212,6 +217,9 @@ void GameManager::ChangeItemsAllowedToTake(int num) {
   const int remaining = numOfItemsAllowedToTake;
   std::string key = remaining < 1 ? "gm9" : remaining == 1 ? "gm11" : "gm10";
   if (remaining == 1 && rewardHideList.empty()) key.clear();
+  if (auto* lid = engine::FindObjectOfType<ChestForLimitedItemGet>()) {
+    lid->chestState = remaining < 1 ? ChestForLimitedItemGet::ChestState::close : ChestForLimitedItemGet::ChestState::open;
+  }
   if (!promptText) return;
   auto* replacement = promptText->GetComponent<ReplacementText>();
   if (key.empty()) {

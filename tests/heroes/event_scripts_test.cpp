@@ -140,7 +140,7 @@ TEST_F(EventScriptsTest, TheShippedCourierWalksInStopsAndOffersItsPouch) {
   EXPECT_TRUE(parcel->text->activeSelf()) << "its walk-in ends by activating it";
   EXPECT_TRUE(parcel->chestPouch->enabled());
   parcel->Goodbye();
-  EXPECT_TRUE(parcel->chestPouch->leaving);
+  EXPECT_TRUE(parcel->chestPouch->isLeaving);
   EXPECT_EQ(parcel->spriteAnimator->GetCurrentAnimatorStateInfo(0).IsName("RunNoStop"), true);
 }
 
