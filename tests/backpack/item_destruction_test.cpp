@@ -199,6 +199,7 @@ TEST_F(DestructionTest, ACurseLeftBehindIsStoredUnlessCleansed) {
 
 TEST_F(DestructionTest, AShopItemPutInTheBackpackTakenOutAndPutBackIsPaidForOnce) {
   engine::GameObject::Create("Merchant")->AddComponent<Store>();
+  engine.RunFrames(1);  // the merchant's start marks what the hero carried as owned: its stock comes after
   run->goldAmount = 10;
   ItemMovement* item = MakeItem("Shield", {1, 2}, 1, 1, false);
   item->myItem->isForSale = true;
