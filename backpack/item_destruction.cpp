@@ -179,10 +179,13 @@ engine::Coroutine ItemMovement::RemoveCostAfterDelay() {
     co_await engine::WaitForEndOfFrame();
     co_await engine::WaitForFixedUpdate();
   }
-  // A paid item taken out and put back keeps `lastInGrid`: it is not charged again.
+  // `lastInGrid` marks the price as taken, from the moment it is taken: an item that moved itself
+  // on placement, or one taken out before its price fell due, is neither charged twice nor refunded
+  // a price it never paid. A paid item put back is not charged again.
   Store* store = engine::FindObjectOfType<Store>();
-  if (!store || lastInGrid || !myItem) co_return;
+  if (!store || lastInGrid || !myItem || !inGrid) co_return;
   if (!gameManager) gameManager = GameManager::main;
+  lastInGrid = true;
   if (gameManager) gameManager->ChangeGold(-myItem->cost);
   store->AddFakeGold();
   store->AddCost();

@@ -117,7 +117,7 @@ class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler>,
   float rotateCD = 0;
   engine::Ref<GridObject> gridObject;
   engine::CoroutineHandle removeAtEndCoroutine;
-  bool lastInGrid = false;
+  bool lastInGrid = false;  ///< a shop item's price was taken and awaits its refund if it goes back
   engine::Ref<SpecialItemCleansingFlame> specialItemCleansingFlame;
   engine::Vector3 mySpot;
   engine::Vector3 myStoredRotation;

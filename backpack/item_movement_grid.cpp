@@ -240,7 +240,6 @@ void ItemMovement::RemoveFromGrid() {
     inGrid = true;
   }
 
-  if (myItem && myItem->isForSale && !myItem->isOwned && !myItem->destroyed && inGrid) lastInGrid = true;
   if (inGrid && !inPouch) Fire(Trigger::onRemove, myItem.get());
 
   inGrid = false;

@@ -1,6 +1,6 @@
 // The merchant in the scene "Game", played through the mouse: a click opens it and lays out nine
 // priced items; an item dragged into the bag is paid a moment later and refunded when taken out
-// again; an owned item dropped on the merchant is sold at its sell-back price, three times at
+// again (once, even when it moves itself on placement); an owned item dropped on the merchant is sold at its sell-back price, three times at
 // most, until a discount resets the count; haggling prices everything unowned at a bargain.
 #include "battle_scene.h"
 #include "core/langauge_manager.h"
@@ -128,6 +128,29 @@ TEST_F(MerchantScene, AnItemDraggedIntoTheBagIsPaidAndTakenOutAgainIsRefunded) {
   EXPECT_FALSE(bought->inGrid);
   EXPECT_EQ(run->goldAmount, 500) << "the price comes back";
   EXPECT_TRUE(IsLineOf(Spoken(), "evsr")) << Spoken();
+}
+
+TEST_F(MerchantScene, AnItemMovedOnTheGridBeforeItsPriceIsTakenIsPaidOnceAndRefundedWhatItCost) {
+  OpenTheMerchant();
+  const std::vector<Vector2> free = FreeSquares();
+  ASSERT_FALSE(free.empty());
+  ItemMovement* moved = Stock().front();
+  const int price = moved->myItem->cost;
+  Press(At(*moved));
+  Carry(free.front());
+  Release();
+  ASSERT_TRUE(moved->inGrid);
+  // What an item moved by an effect goes through, on the frame it was dropped: off the grid and
+  // on again.
+  moved->RemoveFromGrid();
+  moved->AddToGrid(false);
+  engine.RunSeconds(0.5f);
+  EXPECT_EQ(run->goldAmount, 500 - price);
+
+  DragAndDrop(At(*moved), {0, -2});
+  engine.RunSeconds(1);
+  EXPECT_FALSE(moved->inGrid);
+  EXPECT_EQ(run->goldAmount, 500);
 }
 
 TEST_F(MerchantScene, AnItemThePlayerCannotAffordGoesBack) {
