@@ -7,12 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/pixel_art_sprites.h"
 #include "dungeon/doom_room_block.h"
 #include "dungeon/dungeon_enum_names.h"
 #include "dungeon/dungeon_placeholder.h"
-#include "dungeon/dungeon_room.h"
-#include "dungeon/dungeon_room_selector.h"
 #include "dungeon/dungeon_spawner.h"
 #include "heroes/authored_fields.h"
 #include "heroes/authored_templates.h"
@@ -21,8 +18,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/json/json.h"
-#include "platform/physics/collider_2d.h"
-#include "platform/render/sprite_renderer.h"
 #include "platform/storage/files.h"
 #include "platform/ui/ui_template_reader.h"
 
@@ -32,19 +27,6 @@ using engine::GameObject;
 using engine::OrderedJson;
 using engine::Ref;
 namespace Ui = engine::UiTemplateReader;
-
-void ReadDungeonRoom(GameObject& object, const OrderedJson& value, GameObject&) {
-  authored::Fields fields(value);
-  auto* room = object.AddComponent<DungeonRoom>();
-  fields.Read("leftBlocked", room->leftBlocked);
-  fields.Read("rightBlocked", room->rightBlocked);
-  fields.Read("upBlocked", room->upBlocked);
-  fields.Read("downBlocked", room->downBlocked);
-  fields.Done();
-  object.AddComponent<DungeonRoomSelector>();
-  object.AddComponent<engine::SpriteRenderer>()->sortingOrder = 1;
-  object.AddComponent<engine::BoxCollider2D>();
-}
 
 void ReadDungeonPlaceholder(GameObject& object, const OrderedJson& value, GameObject&) {
   authored::Fields fields(value);
@@ -66,12 +48,15 @@ void ReadDoomRoomBlock(GameObject& object, const OrderedJson& value, GameObject&
 
 void ReadTag(GameObject& object, const OrderedJson& value, GameObject&) { object.tag = value.get<std::string>(); }
 
+/// The templates' own keys (the map rooms among them) and the blocks' slots, blocks and tags.
 const Ui::Readers& RoomReaders() {
-  static const Ui::Readers readers{[](std::string_view name) { return PixelArtSprites::Get(name); },
-                                   {{"dungeonRoom", ReadDungeonRoom},
-                                    {"dungeonPlaceholder", ReadDungeonPlaceholder},
-                                    {"doomRoomBlock", ReadDoomRoomBlock},
-                                    {"tag", ReadTag}}};
+  static const Ui::Readers readers = [] {
+    Ui::Readers made = ItemPartTemplates::Readers();
+    made.extraKeys.emplace("dungeonPlaceholder", ReadDungeonPlaceholder);
+    made.extraKeys.emplace("doomRoomBlock", ReadDoomRoomBlock);
+    made.extraKeys.emplace("tag", ReadTag);
+    return made;
+  }();
   return readers;
 }
 

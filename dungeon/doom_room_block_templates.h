@@ -2,9 +2,9 @@
 // DoomRoomBlockTemplates: the authored map rooms under content/rooms/ (room blocks, attachment
 // room groups, the plain corridor room, the entrance floor and the boss floor layouts), one
 // template a file named after it, and the floor spawner's lists of them
-// (content/config/dungeon_rooms.json). Besides the object-tree keys, a node may carry:
-//   "dungeonRoom"        {"leftBlocked", "rightBlocked", "upBlocked", "downBlocked"}: a map room
-//                        (with its selector, its sprite renderer and a unit box collider)
+// (content/config/dungeon_rooms.json). A node reads the keys of content/templates/ (a map room
+// is a "dungeonRoom" with its "dungeonRoomSelector", "spriteRenderer" and "boxCollider", as the
+// room templates are) and besides:
 //   "dungeonPlaceholder" {"type", "priority", "used", "forceFill", "canBeDeletedIfEmpty"}
 //   "doomRoomBlock"      {"roomPrefab": template name}
 //   "tag"                the object's tag ("AttachmentRoom" marks where an attachment goes)

@@ -74,6 +74,13 @@ constexpr float kWokeWait = 0.5f, kMovedWait = 0.25f;
   return puzzle && ItemMovementManager::main && !ItemMovementManager::main->CheckAllForValidPlacementBool(*puzzle);
 }
 
+/// An event dialog stands open and has not finished; a finished one on its way out holds no one.
+[[nodiscard]] bool EventDialogUnfinished() {
+  if (!RandomEventMaster::IsOpen()) return false;
+  return std::ranges::any_of(engine::FindObjectsOfType<RandomEventMaster>(),
+                             [](const RandomEventMaster* dialog) { return !dialog->finished; });
+}
+
 [[nodiscard]] bool BattleOn() {
   return GameFlowManager::main && GameFlowManager::main->battlePhase != GameFlowManager::BattlePhase::outOfBattle;
 }
@@ -123,7 +130,7 @@ void DungeonPlayer::MoveTo(float x, float y, DungeonRoom* dest) {
     Refuse("gm37");
     return;
   }
-  if (RandomEventMaster::IsOpen()) {
+  if (EventDialogUnfinished()) {
     Refuse("gm38");
     return;
   }

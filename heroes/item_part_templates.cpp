@@ -55,7 +55,9 @@ void ReadMarker(GameObject& object, const OrderedJson& value, GameObject&) {
   object.AddComponent<T>();
 }
 
-const Ui::Readers& Readers() {
+}  // namespace
+
+const Ui::Readers& ItemPartTemplates::Readers() {
   static const Ui::Readers readers = [] {
     Ui::Readers made{[](std::string_view name) { return PixelArtSprites::Get(name); },
                      {{"spriteRenderer", ReadSpriteRenderer},
@@ -69,6 +71,8 @@ const Ui::Readers& Readers() {
   }();
   return readers;
 }
+
+namespace {
 
 /// The pictures a sprite changer falls back on when its own were lost (content/config).
 std::vector<engine::SpritePtr> SpritesBackup() {

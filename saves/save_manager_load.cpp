@@ -208,6 +208,8 @@ engine::Coroutine SaveManager::Load(int num) {
   if (GameFlowManager::main) GameFlowManager::main->CheckConstants();
   PetMaster::AddAllToPetInventorys();
   ItemPouch::RestoreAllAfterLoad();
+  // A floor saved without a way on (or with its hero outside every room) is built anew.
+  if (DungeonSpawner::main) co_await DungeonSpawner::main->RegenerateCurrentFloorIfInvalid("save load");
   ItemPouch::SetAllItemsToItemsParent();
   if (PocketManager::main) PocketManager::main->DeterminePockets();
   GridObject::SnapAllToGrid();

@@ -1,14 +1,19 @@
 // The shipped room blocks: every block template can be joined on both edges, keeps its rooms
-// in the area its mirroring maps onto itself, and every template the spawner lists is read.
+// in the area its mirroring maps onto itself, and every template the spawner lists is read;
+// every map room of them is built as the room templates are, with its selector, picture and
+// collider.
 #include <gtest/gtest.h>
 
 #include "dungeon/doom_room_block.h"
 #include "dungeon/doom_room_block_templates.h"
 #include "dungeon/dungeon_placeholder.h"
 #include "dungeon/dungeon_room.h"
+#include "dungeon/dungeon_room_selector.h"
 #include "dungeon/dungeon_spawner.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/testing/headless_engine.h"
 
 namespace {
@@ -46,6 +51,35 @@ TEST(RoomBlockContentTest, EveryBlockHasConnectionSlotsOnBothEdgesAndStaysInItsA
     }
     EXPECT_TRUE(left && right) << block.name << " needs connection rooms in columns 0 and 2";
   }
+}
+
+TEST(RoomBlockContentTest, EveryMapRoomCarriesItsSelectorPictureAndCollider) {
+  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  auto* spawner = GameObject::Create("DungeonSpawner")->AddComponent<DungeonSpawner>();
+  DoomRoomBlockTemplates::Install(*spawner);
+  std::vector<engine::Ref<GameObject>> layouts = spawner->dungeonRoomBlockPrefabs;
+  for (const auto* list : {&spawner->dungeonRoomAttachmentPrefabs, &spawner->dungeonBossRoomsPrefabs,
+                           &spawner->dungeonFinalBossRoomsPrefabs}) {
+    layouts.insert(layouts.end(), list->begin(), list->end());
+  }
+  layouts.push_back(spawner->brambleOrCryptRooms);
+  layouts.push_back(spawner->dungeonRoomBlockPrefabs.at(0)->GetComponent<DoomRoomBlock>()->roomPrefab);
+  size_t rooms = 0;
+  for (const auto& layout : layouts) {
+    ASSERT_TRUE(layout);
+    for (const DungeonRoom* room : layout->GetComponentsInChildren<DungeonRoom>(true)) {
+      const GameObject& object = room->gameObject();
+      ++rooms;
+      EXPECT_NE(object.GetComponent<DungeonRoomSelector>(), nullptr) << layout->name << ": " << object.name;
+      const auto* picture = object.GetComponent<engine::SpriteRenderer>();
+      ASSERT_NE(picture, nullptr) << layout->name << ": " << object.name;
+      EXPECT_EQ(picture->sortingOrder, 0) << layout->name << ": " << object.name;
+      const auto* collider = object.GetComponent<engine::BoxCollider2D>();
+      ASSERT_NE(collider, nullptr) << layout->name << ": " << object.name;
+      EXPECT_EQ(collider->size(), engine::Vector2::one()) << layout->name << ": " << object.name;
+    }
+  }
+  EXPECT_GE(rooms, 50u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "dungeon/dungeon_player.h"
 #include "dungeon/dungeon_room.h"
 #include "dungeon/dungeon_room_selector.h"
+#include "dungeon/random_event_master.h"
 #include "heroes/debug_item_manager.h"
 #include "platform/core/templates.h"
 #include "platform/render/line_renderer.h"
@@ -187,9 +188,28 @@ TEST_F(MapTravel, AMoveRequestIsRefusedForTheFirstReasonThatHolds) {
   };
   const auto text = [](const char* key) { return LangaugeManager::main->GetTextByKey(key); };
   engine::Ref<GameObject> core;
+  engine::Ref<GameObject> dialog;
+  engine::Ref<GameObject> barring;
   const std::vector<Case> cases = {
+      {"gmVE81",
+       [&] {
+         // A battle on as well: the core left outside is the first reason.
+         flow->battlePhase = Phase::playerTurn;
+         core = ItemSpawner::InstantiateItemFree(&DebugItemManager::main->GetItem2ByName("Ember Core")->gameObject());
+       },
+       [&] {
+         engine::DestroyImmediate(core.get());
+         flow->battlePhase = Phase::outOfBattle;
+       }},
       {"gm37", [&] { flow->battlePhase = Phase::playerTurn; }, [&] { flow->battlePhase = Phase::outOfBattle; }},
-      {"gm39", [&] { Event('b', Type::Enemy, false); }, [] {}},
+      {"gm38",
+       [&] {
+         dialog = GameObject::Create("Event Dialog");
+         dialog->AddComponent<RandomEventMaster>();
+       },
+       [&] { engine::DestroyImmediate(dialog.get()); }},
+      {"gm39", [&] { barring = &Event('b', Type::Enemy, false).gameObject(); },
+       [&] { engine::DestroyImmediate(barring.get()); }},
   };
   for (const Case& c : cases) {
     c.make();
@@ -200,6 +220,16 @@ TEST_F(MapTravel, AMoveRequestIsRefusedForTheFirstReasonThatHolds) {
     EXPECT_FALSE(hero->isMoving) << c.key;
     c.mend();
   }
+
+  // A dialog that has finished holds the hero no longer.
+  GameObject* finished = GameObject::Create("Event Dialog");
+  finished->AddComponent<RandomEventMaster>()->finished = true;
+  const size_t refusals = PopUps().size();
+  const Vector2 to = rooms['c']->position();
+  hero->MoveTo(to.x, to.y, rooms['c']);
+  ASSERT_TRUE(Arrived());
+  EXPECT_EQ(hero->position(), to);
+  EXPECT_EQ(PopUps().size(), refusals);
 }
 
 }  // namespace

@@ -2,14 +2,16 @@
 // keys in table order and a screenshot beside it; a load brings back gold, health, statuses,
 // the items' places, the run's mission or mode with its properties and the next random draws;
 // a second save within three seconds is refused; a save that does not reach the disk keeps the
-// previous run; a damaged file loads nothing.
+// previous run; a damaged file loads nothing; a floor saved with no way on is built anew.
 #include <functional>
 
 #include "battle_scene.h"
 #include "core/singleton.h"
+#include "dungeon/dungeon_event.h"
 #include "dungeon/dungeon_spawner.h"
 #include "frontend/player_stat_tracking.h"
 #include "platform/core/application.h"
+#include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "platform/render/texture.h"
 #include "platform/savestore/save_store.h"
@@ -300,6 +302,30 @@ TEST_F(RunSaveScene, TheDungeonPropertiesComeBackWithThePromisedEvent) {
   ASSERT_EQ(promised.storyModeConditions.size(), 1u);
   EXPECT_EQ(promised.storyModeConditions[0].marker, MetaProgressRecords::MetaProgressMarker::runsWon);
   EXPECT_EQ(promised.storyModeConditions[0].greaterThanOrEqualToValue, 3);
+}
+
+TEST_F(RunSaveScene, AFloorSavedWithNoWayOnIsBuiltAnewOnLoadAndAValidOneIsKept) {
+  Open();
+  engine.RunSeconds(0.5f);
+  using Type = DungeonEvent::DungeonEventType;
+  const auto exits = [] { return DungeonEvent::FindDungeonEventsOfType(Type::Exit); };
+  ASSERT_EQ(exits().size(), 1u) << "the scene stands on a generated floor";
+  engine::LogCapture log;
+  std::string reason;
+  PressSave();
+  LoadRun();
+  EXPECT_FALSE(log.Contains("Regenerating")) << "a valid floor stays as saved";
+  EXPECT_TRUE(DungeonSpawner::main->IsCurrentFloorLayoutValid(reason)) << reason;
+
+  engine.RunSeconds(3.1f);
+  for (DungeonEvent* exit : exits()) engine::DestroyImmediate(&exit->gameObject());
+  PressSave();
+  LoadRun();
+  EXPECT_EQ(log.Count("Regenerating invalid dungeon layout during save load. Reason: No exit event was spawned on a "
+                      "non-boss floor."),
+            1);
+  EXPECT_EQ(exits().size(), 1u);
+  EXPECT_TRUE(DungeonSpawner::main->IsCurrentFloorLayoutValid(reason)) << reason;
 }
 
 /// The mission rules of a load, each from a file holding only the keys it reads.
