@@ -2,6 +2,7 @@
 
 #include "combat/game_flow_manager.h"
 #include "combat/player.h"
+#include "core/digital_cursor.h"
 #include "core/single_ui.h"
 #include "dungeon/dungeon_event.h"
 #include "run/game_manager.h"
@@ -20,4 +21,8 @@ void CustomEvent::OnPressStart(const std::string& keyName, bool overrideKeyName)
   if (dungeonEvent) dungeonEvent->FinishEvent();
   DisableInterface();  // this event is its own press target
   StartCoroutine(Interact());
+}
+
+void CustomEvent::OnColliderClicked() {
+  if (DigitalCursor::main && DigitalCursor::main->controlStyle == DigitalCursor::ControlStyle::cursor) OnPressStart("confirm", false);
 }

@@ -1,13 +1,15 @@
 #pragma once
 // CustomEvent: the base of scripted dungeon event objects. Pressed while the hero is not
 // travelling, the event is not open and no pop-up is shown, it marks itself open, finishes its
-// dungeon event, removes its press target and starts its own sequence.
+// dungeon event, removes its press target and starts its own sequence. A pointer click on its
+// collider presses it in the cursor style.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/custom_input_handler.h"
 #include "platform/core/coroutine.h"
+#include "platform/physics/collider_pointer_input.h"
 #include "platform/render/sprite.h"
 
 namespace engine {
@@ -18,7 +20,7 @@ class GameFlowManager;
 class GameManager;
 class Player;
 
-class CustomEvent : public engine::Cloneable<CustomEvent, CustomInputHandler> {
+class CustomEvent : public engine::Cloneable<CustomEvent, CustomInputHandler>, public engine::ColliderPointerHandler {
  public:
   engine::SpritePtr locketSprite;
   engine::Ref<engine::GameObject> enemyToCreate;
@@ -33,6 +35,7 @@ class CustomEvent : public engine::Cloneable<CustomEvent, CustomInputHandler> {
   bool isOpen = false;
 
   void OnPressStart(const std::string& keyName, bool overrideKeyName) override;
+  void OnColliderClicked() override;
   /// The event's own sequence, started once by a press.
   virtual engine::Coroutine Interact() { co_return; }
 

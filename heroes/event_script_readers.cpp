@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "backpack/item_pouch.h"
 #include "core/pixel_art_sprites.h"
 #include "dungeon/chest_and_store_readers.h"
 #include "dungeon/chest_pouch.h"
 #include "dungeon/dungeon_enum_names.h"
 #include "dungeon/dungeon_event.h"
 #include "heroes/authored_fields.h"
+#include "heroes/item_template_reader.h"
 #include "heroes/locket.h"
 #include "heroes/parcel.h"
 #include "heroes/vision_sprite.h"
@@ -78,7 +78,9 @@ void EventScriptReaders::AddTo(Ui::Readers& readers) {
   readers.extraKeys.emplace("zizarDefeated", ReadZizarDefeated);
   readers.extraKeys.emplace("dungeonEvent", ReadDungeonEvent);
   readers.extraKeys.emplace("chestPouch", ReadComponent<ChestPouch>);
-  readers.extraKeys.emplace("itemPouch", ReadComponent<ItemPouch>);
+  readers.extraKeys.emplace("itemPouch", [](GameObject& object, const OrderedJson& value, GameObject&) {
+    ItemTemplateReader::ReadItemPouch(value, object);
+  });
   readers.extraKeys.emplace("visionSprite", ReadComponent<VisionSprite>);
   ChestAndStoreReaders::AddTo(readers);
 }

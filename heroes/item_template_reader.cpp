@@ -319,6 +319,29 @@ struct HeroComponents {
   std::vector<PouchWindow> pouchWindows;
 };
 
+/// A pouch's own fields and its contents grids, read into `pouch` and `windows`.
+void ReadPouch(const OrderedJson& json, ItemPouch& pouch, std::vector<PouchWindow>& windows) {
+  Fields pouchFields(json);
+  pouchFields.With("pouchPrefabs", [&](const OrderedJson& list) {
+    for (const auto& contents : Fields::List(list)) {
+      Fields contentsFields(contents);
+      PouchWindow& window = windows.emplace_back();
+      contentsFields.ReadVectors("squares", window.squares);
+      if (window.squares.empty()) throw std::invalid_argument("a pouch's contents need \"squares\"");
+      if (contentsFields.Has("closeControl")) contentsFields.ReadVector("closeControl", window.closeControl.emplace());
+      contentsFields.Done();
+    }
+  });
+  auto sprite = [&](const char* key, engine::SpritePtr& field) {
+    pouchFields.With(key, [&](const OrderedJson& name) { field = PixelArtSprites::Get(name.get<std::string>()); });
+  };
+  sprite("backgroundSprite", pouch.backgroundSprite);
+  sprite("openSprite", pouch.openSprite);
+  sprite("closedSprite", pouch.closedSprite);
+  pouchFields.ReadEnums("allowedTypes", pouch.allowedTypes);
+  pouchFields.Done();
+}
+
 HeroComponents ReadHeroComponents(Fields& fields) {
   HeroComponents read;
   fields.With("manaStone", [&](const OrderedJson& json) {
@@ -405,28 +428,7 @@ HeroComponents ReadHeroComponents(Fields& fields) {
     });
     petEffectFields.Done();
   });
-  fields.With("itemPouch", [&](const OrderedJson& json) {
-    ItemPouch& pouch = read.itemPouch.emplace();
-    Fields pouchFields(json);
-    pouchFields.With("pouchPrefabs", [&](const OrderedJson& list) {
-      for (const auto& contents : Fields::List(list)) {
-        Fields contentsFields(contents);
-        PouchWindow& window = read.pouchWindows.emplace_back();
-        contentsFields.ReadVectors("squares", window.squares);
-        if (window.squares.empty()) throw std::invalid_argument("a pouch's contents need \"squares\"");
-        if (contentsFields.Has("closeControl")) contentsFields.ReadVector("closeControl", window.closeControl.emplace());
-        contentsFields.Done();
-      }
-    });
-    auto sprite = [&](const char* key, engine::SpritePtr& field) {
-      pouchFields.With(key, [&](const OrderedJson& name) { field = PixelArtSprites::Get(name.get<std::string>()); });
-    };
-    sprite("backgroundSprite", pouch.backgroundSprite);
-    sprite("openSprite", pouch.openSprite);
-    sprite("closedSprite", pouch.closedSprite);
-    pouchFields.ReadEnums("allowedTypes", pouch.allowedTypes);
-    pouchFields.Done();
-  });
+  fields.With("itemPouch", [&](const OrderedJson& json) { ReadPouch(json, read.itemPouch.emplace(), read.pouchWindows); });
   fields.With("gold", [&](const OrderedJson& json) {
     Fields goldFields(json);
     goldFields.Read("amount", read.gold.emplace(1));
@@ -499,6 +501,14 @@ engine::GameObject* MakePouchContents(const std::string& name, const PouchWindow
   return contents;
 }
 
+ItemPouch& AddPouch(const ItemPouch& read, const std::vector<PouchWindow>& windows, engine::GameObject& root) {
+  auto* pouch = root.AddComponent<ItemPouch>(read);
+  for (size_t i = 0; i < windows.size(); ++i) {
+    pouch->pouchPrefabs.emplace_back(MakePouchContents(root.name + " contents " + std::to_string(i), windows[i], pouch->backgroundSprite));
+  }
+  return *pouch;
+}
+
 void AddHeroComponents(const HeroComponents& read, engine::GameObject& root, Item2& item) {
   if (read.manaStone) root.AddComponent<ManaStone>(*read.manaStone);
   if (read.petItem) {
@@ -519,12 +529,7 @@ void AddHeroComponents(const HeroComponents& read, engine::GameObject& root, Ite
   if (read.gold) root.AddComponent<Gold>()->amount = *read.gold;
   if (read.spriteChanger) root.AddComponent<ItemSpriteChanger>(*read.spriteChanger);
   if (read.visualEffectOnItemUse) root.AddComponent<VisualEffectOnItemUse>(*read.visualEffectOnItemUse);
-  if (!read.itemPouch) return;
-  auto* pouch = root.AddComponent<ItemPouch>(*read.itemPouch);
-  for (size_t i = 0; i < read.pouchWindows.size(); ++i) {
-    pouch->pouchPrefabs.emplace_back(MakePouchContents(root.name + " contents " + std::to_string(i), read.pouchWindows[i],
-                                                       pouch->backgroundSprite));
-  }
+  if (read.itemPouch) AddPouch(*read.itemPouch, read.pouchWindows, root);
 }
 
 // ---- item scripts and use conditions ----
@@ -792,6 +797,13 @@ engine::GameObject* ReadTemplate(const OrderedJson& json, const std::map<std::st
 }
 
 }  // namespace
+
+void ItemTemplateReader::ReadItemPouch(const engine::OrderedJson& json, engine::GameObject& root) {
+  ItemPouch read;
+  std::vector<PouchWindow> windows;
+  ReadPouch(json, read, windows);
+  AddPouch(read, windows, root);
+}
 
 std::shared_ptr<Item2::CombattEffect> ItemTemplateReader::ReadCombattEffect(const engine::OrderedJson& json) {
   return ReadCombatEffect(json);

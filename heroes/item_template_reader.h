@@ -28,4 +28,7 @@ std::vector<engine::GameObject*> LoadAll(const std::filesystem::path& folder);
 /// One combat effect record (a trigger and an effect), as items write them; other templates
 /// carrying combat effects (enemies, pets) read theirs with it. Throws on a malformed record.
 [[nodiscard]] std::shared_ptr<Item2Records::CombattEffect> ReadCombattEffect(const engine::OrderedJson& json);
+/// An "itemPouch" record as items write it, added to `root` with its contents grids; other
+/// templates carrying a pouch (an event figure's) read theirs with it. Throws on a malformed record.
+void ReadItemPouch(const engine::OrderedJson& json, engine::GameObject& root);
 }  // namespace ItemTemplateReader

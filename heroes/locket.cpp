@@ -13,10 +13,11 @@
 engine::Coroutine Locket::Interact() {
   if (gameManager) gameManager->travelling = false;
   if (parentAnimator) parentAnimator->SetEnabled(false);
+  // The backpack comes first: showing it sets the hero idle, which would cut the pick-up short.
+  if (gameManager) gameManager->ShowInventory();
   if (gameManager && gameManager->playerAnimator) gameManager->playerAnimator->Play("Player_GetLocket");
   if (player && player->itemToInteractWith) player->itemToInteractWith->sprite = locketSprite;
   if (animator) animator->Play("GetsSnatched");
-  if (gameManager) gameManager->ShowInventory();
   co_await engine::WaitForSeconds(kSnatchSeconds);
 
   if (enemyToCreate) {

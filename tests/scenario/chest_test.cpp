@@ -3,6 +3,7 @@
 // dropped on it, and a mimic-marked chest fights instead, with the floor's health and powers,
 // unless it is cursed, on a boss floor or in a boss rush.
 #include "battle_scene.h"
+#include "core/singleton.h"
 #include "core/langauge_manager.h"
 #include "dungeon/chest.h"
 #include "dungeon/dungeon_event.h"
@@ -10,7 +11,10 @@
 #include "heroes/debug_item_manager.h"
 #include "platform/core/templates.h"
 #include "platform/render/sprite_renderer.h"
+#include "run/missions.h"
+#include "run/run_type_assets.h"
 #include "run/run_type_manager.h"
+#include "saves/meta_progress_save_manager.h"
 
 namespace scenario {
 namespace {
@@ -171,6 +175,37 @@ TEST_F(ChestScene, TheLootCountFollowsTheRunsExtraAndZodosFloors) {
   run->dungeonLevel = level;
   EXPECT_EQ(chest.LootCount(), 6);
   hero->characterName = Character::CharacterName::Dadod;
+}
+
+TEST_F(ChestScene, TheVictoryChestGrantsTheMissionsBackupRewardsAndOpensTheExitBesideTheStart) {
+  // Two catalogue items the player has not unlocked: the mission's own reward and its backup.
+  std::vector<engine::GameObject*> locked;
+  for (const engine::Ref<Item2>& item : DebugItemManager::main->item2s) {
+    if (item && !MetaProgressSaveManager::main->ItemIsUnlocked(*item)) locked.push_back(&item->gameObject());
+    if (locked.size() == 2) break;
+  }
+  ASSERT_EQ(locked.size(), 2u);
+  auto mission = std::make_shared<Missions>(*RunTypeAssets::Get().FindMission("The First Descent"));
+  mission->rewards = {engine::Ref<engine::GameObject>(locked[0])};
+  mission->rewardsBackup = {engine::Ref<engine::GameObject>(locked[1])};
+  Singleton::Instance->mission = mission;
+
+  Chest& chest = PlaceChest("Victory Chest");
+  engine.RunFrames(2);
+  Click(kChestAt);
+  engine.RunSeconds(1);
+  EXPECT_TRUE(MetaProgressSaveManager::main->ItemIsUnlocked(locked[1]->name)) << "the backup list stands in";
+  EXPECT_FALSE(MetaProgressSaveManager::main->ItemIsUnlocked(locked[0]->name));
+  const auto exits = [] { return DungeonEvent::FindDungeonEventsOfType(DungeonEvent::DungeonEventType::Exit); };
+  const size_t before = exits().size();
+  engine.RunSeconds(1.2f);
+  ASSERT_EQ(exits().size(), before + 1) << "the exit follows the rewards once the chest has faded";
+  const engine::Transform& exit = exits().back()->transform();
+  EXPECT_EQ(exit.parent(), hero->transform().parent());
+  EXPECT_FLOAT_EQ(exit.localPosition().x, run->spawnPosition->localPosition().x - 1);
+  EXPECT_FLOAT_EQ(exit.localPosition().z, -2.5f);
+  EXPECT_TRUE(chest.isOpen);
+  Singleton::Instance->mission = nullptr;
 }
 
 }  // namespace

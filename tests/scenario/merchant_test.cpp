@@ -9,6 +9,7 @@
 #include "heroes/debug_item_manager.h"
 #include "platform/core/templates.h"
 #include "platform/ui/text_label.h"
+#include "practice_items.h"
 
 namespace scenario {
 namespace {
@@ -184,6 +185,33 @@ TEST_F(MerchantScene, AnOwnedItemDroppedOnTheMerchantIsSoldAtItsSellBackPrice) {
   EXPECT_TRUE(!item || item->destroyed);
   EXPECT_EQ(run->goldAmount, 500 + price);
   EXPECT_EQ(event->GetEventPropertyValue(Property::boughtItems), 1);
+}
+
+TEST_F(MerchantScene, ASaleFiresOnSaleOnceAndARefusedSaleFiresNothing) {
+  std::vector<std::string> journal;
+  ItemMovement* sold = OwnedItemInTheBag();
+  ASSERT_NE(sold, nullptr);
+  const std::string name = sold->gameObject().name;
+  Record(sold->gameObject(), journal, {Trigger::onSale});
+  DragAndDrop(At(*sold), kMerchantAt);
+  engine.RunSeconds(0.5f);
+  EXPECT_EQ(journal, (std::vector<std::string>{Entry(name, Trigger::onSale)}));
+  EXPECT_EQ(event->GetEventPropertyValue(Property::boughtItems), 1);
+
+  // The merchant has bought all he will: the next item dropped on him stays the hero's.
+  event->AddEventProperty(Property::boughtItems, store->willAllowForThisManySales - 1);
+  ItemMovement* kept = OwnedItemInTheBag();
+  ASSERT_NE(kept, nullptr);
+  const engine::Ref<Item2> keptItem(kept->myItem.get());
+  Record(kept->gameObject(), journal, {Trigger::onSale});
+  const int gold = run->goldAmount;
+  DragAndDrop(At(*kept), kMerchantAt);
+  engine.RunSeconds(0.5f);
+  EXPECT_EQ(journal.size(), 1u) << "a refused sale fires nothing";
+  EXPECT_EQ(event->GetEventPropertyValue(Property::boughtItems), store->willAllowForThisManySales) << "and counts nothing";
+  EXPECT_EQ(run->goldAmount, gold);
+  ASSERT_TRUE(keptItem);
+  EXPECT_FALSE(keptItem->destroyed);
 }
 
 TEST_F(MerchantScene, ThreeSalesAtMostUntilADiscountResetsTheCount) {
