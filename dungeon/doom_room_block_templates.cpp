@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "cards/card_template_reader.h"
 #include "dungeon/doom_room_block.h"
 #include "dungeon/dungeon_enum_names.h"
 #include "dungeon/dungeon_placeholder.h"
@@ -77,6 +78,7 @@ void DoomRoomBlockTemplates::Install(DungeonSpawner& spawner) {
 void DoomRoomBlockTemplates::Install(DungeonSpawner& spawner, const std::filesystem::path& file) {
   RegisterAll();
   ItemPartTemplates::RegisterAll();  // the exit and the event objects
+  CardTemplateReader::RegisterAll();  // the rooms' card
   std::string why = "cannot be read";
   const std::optional<std::string> text = engine::File::ReadAllText(file);
   const std::optional<OrderedJson> document = text ? engine::JsonText::Parse(*text, &why) : std::nullopt;

@@ -1,7 +1,7 @@
 // The shipped room blocks: every block template can be joined on both edges, keeps its rooms
 // in the area its mirroring maps onto itself, and every template the spawner lists is read;
-// every map room of them is built as the room templates are, with its selector, picture and
-// collider.
+// every map room of them is built as the room templates are, with its selector, picture,
+// collider and card.
 #include <gtest/gtest.h>
 
 #include "dungeon/doom_room_block.h"
@@ -12,6 +12,7 @@
 #include "dungeon/dungeon_spawner.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/templates.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/testing/headless_engine.h"
@@ -53,7 +54,7 @@ TEST(RoomBlockContentTest, EveryBlockHasConnectionSlotsOnBothEdgesAndStaysInItsA
   }
 }
 
-TEST(RoomBlockContentTest, EveryMapRoomCarriesItsSelectorPictureAndCollider) {
+TEST(RoomBlockContentTest, EveryMapRoomCarriesItsSelectorPictureColliderAndCard) {
   engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
   auto* spawner = GameObject::Create("DungeonSpawner")->AddComponent<DungeonSpawner>();
   DoomRoomBlockTemplates::Install(*spawner);
@@ -64,6 +65,7 @@ TEST(RoomBlockContentTest, EveryMapRoomCarriesItsSelectorPictureAndCollider) {
   }
   layouts.push_back(spawner->brambleOrCryptRooms);
   layouts.push_back(spawner->dungeonRoomBlockPrefabs.at(0)->GetComponent<DoomRoomBlock>()->roomPrefab);
+  ASSERT_NE(engine::Templates::Get("SimpleCard"), nullptr);
   size_t rooms = 0;
   for (const auto& layout : layouts) {
     ASSERT_TRUE(layout);
@@ -71,6 +73,7 @@ TEST(RoomBlockContentTest, EveryMapRoomCarriesItsSelectorPictureAndCollider) {
       const GameObject& object = room->gameObject();
       ++rooms;
       EXPECT_NE(object.GetComponent<DungeonRoomSelector>(), nullptr) << layout->name << ": " << object.name;
+      EXPECT_EQ(room->cardPrefab.get(), engine::Templates::Get("SimpleCard")) << layout->name << ": " << object.name;
       const auto* picture = object.GetComponent<engine::SpriteRenderer>();
       ASSERT_NE(picture, nullptr) << layout->name << ": " << object.name;
       EXPECT_EQ(picture->sortingOrder, 0) << layout->name << ": " << object.name;
