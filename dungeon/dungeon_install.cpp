@@ -20,6 +20,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
 #include "run/game_manager.h"
 
@@ -90,6 +91,13 @@ void BuildMap(GameManager& run, DungeonSpawner& spawner) {
   run.dungeonPlayer = figure->GetComponent<DungeonPlayer>();
 }
 
+/// Where a room's event dialogs open: over the run screen, on the UI canvas.
+void BuildEventsParent(GameManager& run, engine::Transform& ui) {
+  GameObject* parent = GameObject::Create("EventsParent", &ui);
+  parent->AddComponent<engine::RectTransform>();
+  run.eventsParent = &parent->transform();
+}
+
 }  // namespace
 
 void Install(GameManager& run) {
@@ -101,7 +109,9 @@ void Install(GameManager& run) {
   DoomRoomBlockTemplates::Install(*spawner);
   run.zonesPlayList = levels.zonesPlayList;
   run.chaoticDarkness = levels.chaoticDarkness;
-  BuildLevelTransition(run, GameObject::FindWithTag("UI Canvas")->transform());
+  engine::Transform& ui = GameObject::FindWithTag("UI Canvas")->transform();
+  BuildEventsParent(run, ui);
+  BuildLevelTransition(run, ui);
   BuildBackgroundColorSquare(run);
   BuildMap(run, *spawner);
   if (run.dungeonPlayer) spawner->player = &run.dungeonPlayer->gameObject();

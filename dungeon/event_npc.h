@@ -7,6 +7,8 @@
 #include "platform/core/component.h"
 #include "presentation/event_manager.h"
 
+class DungeonEvent;
+
 class EventNPC : public engine::Cloneable<EventNPC> {
  public:
   EventManager::EventType eventType = EventManager::EventType::None;
@@ -14,4 +16,6 @@ class EventNPC : public engine::Cloneable<EventNPC> {
   std::vector<Character::CharacterName> validForCharacters;
   /// Its dialog stands open.
   bool isOpen = false;
+  /// Linked by the event's play.
+  engine::Ref<DungeonEvent> dungeonEvent;
 };

@@ -36,6 +36,8 @@ class TutorialManager : public engine::Cloneable<TutorialManager> {
   /// Testing switches: every reward is a relic pick; no level-ups after battles.
   bool getRelics = false;
   bool disableLevelingUp = false;
+  /// Testing switch: every dungeon event lets the hero pass.
+  bool moveThroughBlockedItems = false;
   /// The tutorial's hint to open the map.
   engine::Ref<engine::GameObject> OnClickMap;
   /// In testing play, the only item the loot pool holds (none: the ordinary pool).

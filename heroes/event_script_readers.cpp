@@ -6,8 +6,8 @@
 #include "core/pixel_art_sprites.h"
 #include "dungeon/chest_and_store_readers.h"
 #include "dungeon/chest_pouch.h"
-#include "dungeon/dungeon_enum_names.h"
 #include "dungeon/dungeon_event.h"
+#include "dungeon/dungeon_event_reader.h"
 #include "heroes/authored_fields.h"
 #include "heroes/item_template_reader.h"
 #include "heroes/locket.h"
@@ -58,12 +58,6 @@ void ReadZizarDefeated(GameObject& object, const OrderedJson& value, GameObject&
   fields.Done();
 }
 
-void ReadDungeonEvent(GameObject& object, const OrderedJson& value, GameObject&) {
-  authored::Fields fields(value);
-  fields.Read("dungeonEventType", object.AddComponent<DungeonEvent>()->dungeonEventType);
-  fields.Done();
-}
-
 template <class T>
 void ReadComponent(GameObject& object, const OrderedJson& value, GameObject&) {
   authored::Fields(value).Done();
@@ -76,11 +70,11 @@ void EventScriptReaders::AddTo(Ui::Readers& readers) {
   readers.extraKeys.emplace("locket", ReadLocket);
   readers.extraKeys.emplace("parcel", ReadParcel);
   readers.extraKeys.emplace("zizarDefeated", ReadZizarDefeated);
-  readers.extraKeys.emplace("dungeonEvent", ReadDungeonEvent);
   readers.extraKeys.emplace("chestPouch", ReadComponent<ChestPouch>);
   readers.extraKeys.emplace("itemPouch", [](GameObject& object, const OrderedJson& value, GameObject&) {
     ItemTemplateReader::ReadItemPouch(value, object);
   });
   readers.extraKeys.emplace("visionSprite", ReadComponent<VisionSprite>);
   ChestAndStoreReaders::AddTo(readers);
+  DungeonEventReader::AddTo(readers);
 }

@@ -6,7 +6,7 @@
 //   "parcel"        {"text", "positionAnimator", "spriteAnimator", "chestPouch",
 //                    "dungeonEvent": paths}
 //   "zizarDefeated" {"zizarSprite": path}
-//   "dungeonEvent"  {"dungeonEventType": its kind by name (default "Enemy")}
+//   "dungeonEvent"  the room's event (dungeon/dungeon_event_reader.h)
 //   "chestPouch", "itemPouch"   {} (the component alone)
 #include "platform/ui/ui_template_reader.h"
 
