@@ -122,6 +122,9 @@ class DungeonEvent : public engine::Cloneable<DungeonEvent> {
   /// The run save writes no particles: they go before it writes and come back after.
   static void RemoveAllParticlesInDungeonEvents();
   static void BuildParticlesInDungeonEvents();
+  /// Where the `i`-th figure of a fight stands, in the local space of the hero's parent: in a
+  /// row leftward from the run director's spawn position, on the ground by its box's size.
+  [[nodiscard]] static engine::Vector3 FightPosition(size_t i, const engine::GameObject& figure);
 
   // ---- items kept with the event ----
   /// Parks the listed items whose Item2 is not destroyed under the event, inactive, until the
@@ -148,5 +151,5 @@ class DungeonEvent : public engine::Cloneable<DungeonEvent> {
   void PlayExit();
   void PlayObject();
   /// The x of the run director's spawn position in the world.
-  [[nodiscard]] float SpawnX() const;
+  [[nodiscard]] static float SpawnX();
 };

@@ -101,9 +101,15 @@ void DungeonEvent::FinishEvent() {
   if (exitPrefab) engine::Instantiate(*exitPrefab, transform().position(), 0, transform().parent());
 }
 
-float DungeonEvent::SpawnX() const {
-  const GameManager* run = gameManager ? gameManager.get() : GameManager::main;
+float DungeonEvent::SpawnX() {
+  const GameManager* run = GameManager::main;
   return run && run->spawnPosition ? run->spawnPosition->position().x : 0;
+}
+
+Vector3 DungeonEvent::FightPosition(size_t i, const GameObject& figure) {
+  const auto* box = figure.GetComponent<engine::BoxCollider2D>();
+  const Vector2 size = box ? box->size() : Vector2{};
+  return {SpawnX() - 2 * float(i) + 1 - size.x / 2, size.y / 2 + kFightGroundY, 1};
 }
 
 void DungeonEvent::Play() {
@@ -136,13 +142,10 @@ void DungeonEvent::Play() {
 }
 
 void DungeonEvent::PlayFight() {
-  const float s = SpawnX();
   for (size_t i = 0; i < itemsToSpawn.size(); ++i) {
     if (!itemsToSpawn[i]) continue;
     GameObject* figure = engine::Instantiate(*itemsToSpawn[i], HeroParent());
-    const auto* box = figure->GetComponent<engine::BoxCollider2D>();
-    const Vector2 size = box ? box->size() : Vector2{};
-    figure->transform().SetLocalPosition({s - 2 * float(i) + 1 - size.x / 2, size.y / 2 + kFightGroundY, 1});
+    figure->transform().SetLocalPosition(FightPosition(i, *figure));
   }
   FinishEvent();
   if (gameManager) gameManager->currentEventType = dungeonEventType;

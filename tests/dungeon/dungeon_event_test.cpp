@@ -10,6 +10,7 @@
 #include "dungeon/dungeon_level.h"
 #include "map_floor.h"
 #include "platform/core/object_registry.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/text_label.h"
@@ -224,6 +225,24 @@ TEST_F(DungeonEventTest, AFightOfOneFigureThatIsNoEnemyPlaysAsAChanceEventForGoo
   EXPECT_EQ(Count("Figure"), 1);
   EXPECT_EQ(fight.dungeonEventType, Type::Enemy);
   EXPECT_TRUE(fight.IsFinished()) << "a fight is finished as it starts";
+}
+
+TEST_F(DungeonEventTest, AFightsFiguresStandInARowLeftwardFromTheSpawnOnTheGround) {
+  Run(1, DungeonLevel::Floor::first);
+  GameObject* spawn = GameObject::Create("Spawn");
+  spawn->transform().SetPosition({9, -3, 0});
+  run->spawnPosition = &spawn->transform();
+  GameObject* rat = engine::Templates::Create("Rat");
+  rat->AddComponent<Enemy>();
+  rat->AddComponent<engine::BoxCollider2D>()->SetSize({2, 3});
+  DungeonEvent& fight = LooseEvent(Type::Enemy);
+  fight.itemsToSpawn = {rat, rat};
+  engine.RunFrames(1);
+  fight.Play();
+  std::vector<engine::Vector3> at;
+  for (const Enemy* enemy : engine::FindObjectsOfType<Enemy>()) at.push_back(enemy->transform().localPosition());
+  EXPECT_EQ(at, (std::vector<engine::Vector3>{{9, 1.5f - 4.8f, 1}, {7, 1.5f - 4.8f, 1}}));
+  EXPECT_EQ(run->currentEventType, Type::Enemy);
 }
 
 TEST_F(DungeonEventTest, KindsWithoutAPathOnlyGainOpen) {
