@@ -3,9 +3,24 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
+#include "platform/core/template_origin.h"
 #include "platform/core/update_order.h"
 
 namespace engine {
+
+namespace {
+/// What each copied object was copied from; an entry leaves with its object (Free).
+std::unordered_map<const GameObject*, RefBase>& TemplateOrigins() {
+  static std::unordered_map<const GameObject*, RefBase> origins;
+  return origins;
+}
+}  // namespace
+
+GameObject* TemplateOrigin(const GameObject& object) {
+  auto& origins = TemplateOrigins();
+  auto it = origins.find(&object);
+  return it == origins.end() ? nullptr : static_cast<GameObject*>(it->second.object());
+}
 
 // ---- ComponentLoop ----
 
@@ -112,6 +127,8 @@ GameObject* ObjectRegistry::CopyNode(const GameObject& source, Transform* parent
   copy->transform_.SetLocalScale(from.localScale());
   map[&source] = copy;
   map[&source.transform_] = &copy->transform_;
+  if (GameObject* origin = source.template_ ? const_cast<GameObject*>(&source) : TemplateOrigin(source))
+    TemplateOrigins().insert_or_assign(copy, RefBase(origin));
   for (const auto& c : source.components_) map[c.get()] = copy->AddComponentCopy(*c);
   for (Transform* child : from.children()) CopyNode(child->gameObject(), &copy->transform_, false, map);
   return copy;
@@ -180,6 +197,7 @@ void ObjectRegistry::Free(GameObject* go) {
     std::swap(owned_[slot], owned_.back());
     owned_[slot]->registrySlot_ = slot;
   }
+  TemplateOrigins().erase(go);
   owned_.pop_back();  // runs the destructors: components, then the transform detaches
 }
 

@@ -57,6 +57,13 @@ std::string SaveIdentities::IdOf(const Object& object) {
   return id;
 }
 
+std::string SaveIdentities::KnownIdOf(const Object& object) const {
+  auto it = ids_.find(&object);
+  if (it == ids_.end()) return {};
+  auto held = objects_.find(it->second);
+  return held != objects_.end() && held->second.object() == &object ? it->second : std::string();
+}
+
 void SaveIdentities::Adopt(Object& object, const std::string& id) {
   if (auto it = ids_.find(&object); it != ids_.end() && it->second != id) {
     // The object gives up its old identity; an entry left by an earlier object at the same

@@ -26,6 +26,8 @@ class SaveIdentities {
 
   /// The object's identity, made on first request.
   std::string IdOf(const Object& object);
+  /// The object's identity if it has one; empty otherwise (none is made).
+  [[nodiscard]] std::string KnownIdOf(const Object& object) const;
   /// Gives the object a saved identity (an object loading from a file).
   void Adopt(Object& object, const std::string& id);
   /// The live scene object of that identity, or null.

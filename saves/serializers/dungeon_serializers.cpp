@@ -1,12 +1,23 @@
 // Serialisers of the floor map's components: a room with its walls, open sides, card and event,
-// the room selector that gives it its shape, the hero's figure and the shambler. Visibility is
-// not stored: the loader recomputes it.
+// the room selector that gives it its shape, the room's event with its properties and the items
+// it keeps, the hero's figure and the shambler. Visibility is not stored: the loader recomputes it.
 #include "dungeon/dungeon_event.h"
 #include "dungeon/dungeon_player.h"
 #include "dungeon/dungeon_room.h"
 #include "dungeon/dungeon_room_selector.h"
 #include "dungeon/dungeon_vadivazi.h"
+#include "items/item2.h"
 #include "saves/serializers/serializer_groups.h"
+
+template <>
+struct engine::SaveFieldsOf<DungeonEvent::EventProperty> {
+  template <class F>
+  static void Fields(DungeonEvent::EventProperty& property, F& fields) {
+    fields("type", property.type);
+    fields("value", property.value);
+    fields("values", property.values);
+  }
+};
 
 namespace serializers {
 namespace {
@@ -36,6 +47,19 @@ struct DungeonRoomSelectorFields {
   }
 };
 
+struct DungeonEventFields {
+  template <class F>
+  static void Fields(DungeonEvent& event, F& fields) {
+    fields("passable", event.passable);
+    fields("dungeonEventType", event.dungeonEventType);
+    fields("itemsToSpawn", event.itemsToSpawn);
+    fields("turnsToExpire", event.turnsToExpire);
+    fields("eventProperties", event.eventProperties);
+    fields("doorNumber", event.doorNumber);
+    fields("storedItems", event.storedItems);
+  }
+};
+
 struct DungeonPlayerFields {
   template <class F>
   static void Fields(DungeonPlayer& figure, F& fields) {
@@ -61,6 +85,7 @@ struct DungeonVadivaziFields {
 void RegisterDungeonSerializers() {
   engine::SaveComponents::RegisterWith<DungeonRoom, DungeonRoomFields>("DungeonRoom");
   engine::SaveComponents::RegisterWith<DungeonRoomSelector, DungeonRoomSelectorFields>("DungeonRoomSelector");
+  engine::SaveComponents::RegisterWith<DungeonEvent, DungeonEventFields>("DungeonEvent");
   engine::SaveComponents::RegisterWith<DungeonPlayer, DungeonPlayerFields>("DungeonPlayer");
   engine::SaveComponents::RegisterWith<DungeonVadivazi, DungeonVadivaziFields>("DungeonVadivazi");
 }

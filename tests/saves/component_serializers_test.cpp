@@ -17,6 +17,7 @@
 #include "items/item2.h"
 #include "items/value_changer.h"
 #include "run/run_type_manager.h"
+#include "platform/core/templates.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/savestore/save_object_tree.h"
@@ -213,6 +214,42 @@ TEST_F(ComponentSerializersTest, AMapRoomComesBackWithItsWallsOpenSidesAndEvent)
   EXPECT_FALSE(room->enabled());
   EXPECT_EQ(selector->dungeonRoom.get(), room);
   EXPECT_TRUE(selector->getRoomShape);
+}
+
+TEST_F(ComponentSerializersTest, ARoomsEventComesBackWithItsPropertiesAndTheItemsItKeeps) {
+  engine::GameObject* prize = engine::Templates::Create("Prize Template");
+  auto* prizeItem = prize->AddComponent<Item2>();
+  engine::GameObject* object = engine::GameObject::Create("Wheel");
+  auto* event = object->AddComponent<DungeonEvent>();
+  event->dungeonEventType = DungeonEvent::DungeonEventType::Chance;
+  event->passable = true;
+  event->turnsToExpire = 4;
+  event->doorNumber = 2;
+  event->AddEventProperty(DungeonEvent::EventProperty::Type::cost, 12);
+  event->eventProperties.push_back({DungeonEvent::EventProperty::Type::boughtItems, 0, {3, 5}});
+  event->itemsToSpawn = {prize};
+  event->StoreItem2s({prizeItem});
+  SaveStore::Save("dungeon", *object, kPlain);
+
+  event->dungeonEventType = DungeonEvent::DungeonEventType::Enemy;
+  event->passable = false;
+  event->turnsToExpire = -1;
+  event->doorNumber = 0;
+  event->eventProperties.clear();
+  event->itemsToSpawn.clear();
+  event->storedItems.clear();
+  SaveStore::LoadInto("dungeon", *object, kPlain);
+  EXPECT_EQ(event->dungeonEventType, DungeonEvent::DungeonEventType::Chance);
+  EXPECT_TRUE(event->passable);
+  EXPECT_EQ(event->turnsToExpire, 4);
+  EXPECT_EQ(event->doorNumber, 2);
+  EXPECT_EQ(event->GetEventPropertyValue(DungeonEvent::EventProperty::Type::cost), 12);
+  ASSERT_EQ(event->eventProperties.size(), 2u);
+  EXPECT_EQ(event->eventProperties[1].values, (std::vector<int>{3, 5}));
+  ASSERT_EQ(event->itemsToSpawn.size(), 1u);
+  EXPECT_EQ(event->itemsToSpawn[0].get(), prize) << "a template by its name";
+  ASSERT_EQ(event->GetItem2s().size(), 1u);
+  EXPECT_EQ(event->GetItem2s()[0].get(), prizeItem);
 }
 
 TEST_F(ComponentSerializersTest, TheRunsPropertiesComeBackAsRecordsOfTheirOwn) {

@@ -2,8 +2,12 @@
 // existing objects.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
+
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
+#include "platform/core/template_origin.h"
 #include "platform/core/templates.h"
 #include "platform/savestore/save_identities.h"
 #include "platform/savestore/save_object_tree.h"
@@ -59,7 +63,27 @@ class SaveObjectTree : public ::testing::Test {
     SaveComponents::Register<Backpack>("Backpack");
     SaveComponents::Register<DungeonPlayer>("DungeonPlayer");
     Templates::Register("Card", [](GameObject& root) { GameObject::Create("Frame", &root.transform()); });
+    RegisterCoin();
   }
+
+ public:
+  /// A template with a part that is never saved (its sparkles) and a child of its own.
+  static void RegisterCoin() {
+    Templates::Register("Coin", [](GameObject& root) {
+      root.AddComponent<Sparkles>();
+      root.AddComponent<GridSquare>();
+      GameObject::Create("Glint", &root.transform())->AddComponent<Sparkles>();
+    });
+    // A grouping whose script lays its parts out when it starts; only its parts are saved.
+    Templates::Register("Rack", [](GameObject& root) {
+      root.AddComponent<Sparkles>();
+      GameObject* peg = GameObject::Create("Peg", &root.transform());
+      peg->AddComponent<GridSquare>();
+      peg->AddComponent<Sparkles>();
+    });
+  }
+
+ protected:
 
   void SetUp() override {
     backpack = GameObject::Create("backpack");
@@ -154,6 +178,30 @@ TEST_F(SaveObjectTree, LoadingIntoAnExistingObjectReusesItsPartsAndCreatesTheMis
   EXPECT_EQ(bag->firstSquare.get(), recreated);
 }
 
+TEST_F(SaveObjectTree, ACopyRemembersItsTemplateAndACopyOfTheCopyTheSameOne) {
+  GameObject* coin = Instantiate(*Templates::Get("Coin"), &backpack->transform());
+  GameObject* again = Instantiate(*coin);
+  EXPECT_EQ(TemplateOrigin(*coin), Templates::Get("Coin"));
+  EXPECT_EQ(TemplateOrigin(*again), Templates::Get("Coin"));
+  EXPECT_EQ(TemplateOrigin(again->transform().GetChild(0)->gameObject()),
+            &Templates::Get("Coin")->transform().GetChild(0)->gameObject());
+  EXPECT_EQ(TemplateOrigin(*backpack), nullptr) << "made in code";
+}
+
+TEST_F(SaveObjectTree, ChildrenTheFileDoesNotHoldLeaveAndMovedOnesComeBack) {
+  SaveStore::Save("backpack", *backpack, settings);
+  GameObject* later = GameObject::Create("bought later", &backpack->transform());
+  squares[1]->transform().SetParent(nullptr);  // dropped out of the bag after the save
+
+  SaveStore::LoadInto("backpack", *backpack, settings);
+  EXPECT_EQ(squares[1]->transform().parent(), &backpack->transform());
+  EXPECT_EQ(backpack->transform().GetChild(1), &squares[1]->transform());
+  Ref<GameObject> gone(later);
+  engine.RunFrames(1);
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(backpack->transform().childCount(), 2);
+}
+
 TEST_F(SaveObjectTree, UnknownComponentTypesAndPropertiesAreSkipped) {
   SaveSettings plain("plain.sav", SaveLocation::File, SaveEncryption::None);
   SaveStore::Save("backpack", *backpack, plain);
@@ -201,6 +249,74 @@ TEST_F(SaveObjectTree, ForgettingDestroyedObjectsKeepsTheLiveOnes) {
   }
   EXPECT_EQ(identities.Find(id), bag);
   EXPECT_EQ(identities.IdOf(*bag), id);
+}
+
+/// Two engines on one data folder, one after the other, as the game started twice.
+class SaveObjectTreeRestart : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    SaveComponents::Register<GridSquare>("GridSquare");
+    SaveObjectTree::RegisterCoin();
+  }
+  ~SaveObjectTreeRestart() override { std::filesystem::remove_all(folder); }
+  [[nodiscard]] EngineOptions Options() const {
+    EngineOptions options;
+    options.persistentDataPath = folder;
+    options.contentPath = SATCHEL_CONTENT_DIR;
+    return options;
+  }
+  /// The scene as its builder makes it: the bag with its one authored square.
+  static GameObject* BuildBag() {
+    GameObject* bag = GameObject::Create("backpack");
+    GameObject::Create("square0", &bag->transform())->AddComponent<GridSquare>();
+    return bag;
+  }
+
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("satchel-tree-" + std::to_string(std::random_device{}()));
+  SaveSettings settings{"knwRun_0.sav"};
+};
+
+TEST_F(SaveObjectTreeRestart, ANewEngineReusesTheBuiltObjectsByNameAndMakesCopiesAgainFromTheirTemplates) {
+  {
+    Engine first(Options());
+    GameObject* bag = BuildBag();
+    bag->transform().GetChild(0)->gameObject().GetComponent<GridSquare>()->containsItem = true;
+    for (float x : {1.0f, 2.0f}) {
+      GameObject* coin = Instantiate(*Templates::Get("Coin"), &bag->transform());
+      coin->transform().SetLocalPosition({x, 0, 0});
+      coin->GetComponent<GridSquare>()->neighbour = bag->transform().GetChild(0)->gameObject().GetComponent<GridSquare>();
+    }
+    Instantiate(*Templates::Get("Rack"), &bag->transform());
+    SaveStore::Save("backpack", *bag, settings);
+  }
+  Engine second(Options());
+  GameObject* bag = BuildBag();
+  Ref<GameObject> square(&bag->transform().GetChild(0)->gameObject());
+  Ref<GameObject> stranger(Instantiate(*Templates::Get("Coin"), &bag->transform()));  // not in the file
+  stranger->name = "Coin(Clone) of this start";
+  SaveStore::LoadInto("backpack", *bag, settings);
+  second.RunFrames(1);
+
+  EXPECT_FALSE(stranger);
+  ASSERT_EQ(bag->transform().childCount(), 4);
+  GameObject& rack = bag->transform().GetChild(3)->gameObject();
+  EXPECT_FALSE(rack.GetComponent<Sparkles>()) << "a grouping without saved parts comes back bare";
+  ASSERT_EQ(rack.transform().childCount(), 1);
+  EXPECT_TRUE(rack.transform().GetChild(0)->gameObject().GetComponent<Sparkles>()) << "its parts from the template";
+  EXPECT_EQ(&bag->transform().GetChild(0)->gameObject(), square.get()) << "the built square, by its name";
+  EXPECT_TRUE(square->GetComponent<GridSquare>()->containsItem);
+  for (int i = 1; i <= 2; ++i) {
+    GameObject& coin = bag->transform().GetChild(i)->gameObject();
+    EXPECT_EQ(coin.name, "Coin(Clone)");
+    EXPECT_EQ(coin.transform().localPosition().x, float(i));
+    EXPECT_TRUE(coin.GetComponent<Sparkles>()) << "the template's unsaved parts come with the copy";
+    EXPECT_EQ(coin.GetComponents<GridSquare>().size(), 1u);
+    EXPECT_EQ(coin.GetComponent<GridSquare>()->neighbour.get(), square->GetComponent<GridSquare>());
+    ASSERT_EQ(coin.transform().childCount(), 1);
+    EXPECT_TRUE(coin.transform().GetChild(0)->gameObject().GetComponent<Sparkles>());
+    EXPECT_EQ(TemplateOrigin(coin), Templates::Get("Coin"));
+  }
 }
 
 }  // namespace

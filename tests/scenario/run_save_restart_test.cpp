@@ -1,0 +1,234 @@
+// The run save across a restart of the game: one process plays the start of a floor with a hero
+// (rearranges the bag, takes gold, damage and a status) and saves; a new process, whose scene
+// built a floor and a bag of its own, continues the run and finds the saved items, their
+// places, the floor's rooms, the hero on the map, the statuses, the gold and the next draws.
+// A game killed at any moment of a save leaves the last whole save, which then loads.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <tuple>
+
+#include "battle_scene.h"
+#include "core/singleton.h"
+#include "dungeon/dungeon_player.h"
+#include "dungeon/dungeon_room.h"
+#include "platform/core/application.h"
+#include "platform/json/json.h"
+#include "platform/savestore/save_store.h"
+#include "platform/storage/files.h"
+#include "platform/util/random.h"
+#include "publisher/sdk_runtime_data.h"
+#include "saves/save_incrementer.h"
+#include "saves/save_manager.h"
+
+namespace scenario {
+namespace {
+
+using engine::Json;
+using Hero = Character::CharacterName;
+
+/// What the player sees of a run, in a form both processes can write and compare.
+struct RunView {
+  std::vector<std::tuple<std::string, float, float, float>> items;  // name, x, y, turn
+  std::vector<std::tuple<std::string, float, float>> rooms;
+  std::vector<float> mapHero;  // x, y, and the room's x, y
+  int gold = 0, health = 0, maxHealth = 0, poison = 0;
+  std::vector<int> draws;
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE(RunView, items, rooms, mapHero, gold, health, maxHealth, poison, draws)
+};
+
+class RunSaveRestart : public BattleScene {
+ protected:
+  RunSaveRestart() { SDKRuntimeData::id = "4471"; }
+  ~RunSaveRestart() override { SDKRuntimeData::id.clear(); }
+
+  /// The first life, in a child process that ends without tearing anything down (its engine's
+  /// data folder is this process's): plays and saves, and writes down what it saw.
+  void PlayAndSaveInAnotherProcess(Hero chosen, int run) {
+    const pid_t player = fork();
+    ASSERT_GE(player, 0);
+    if (player == 0) {
+      PlayAndSave(chosen, run);
+      std::fflush(stdout);
+      _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(player, &status, 0), player);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first life failed, status " << status;
+  }
+
+  void PlayAndSave(Hero chosen, int run) {
+    Open({chosen, {"Rat"}});
+    RearrangeTheBag();
+    this->run->goldAmount = 30 + run;
+    hero->stats->maxHealth = 50 + run;
+    hero->stats->health = 20 + run;
+    hero->stats->AddStatusEffect(StatusEffect::Type::poison, float(2 + run), Status::MathematicalType::summative);
+    SaveManager* saves = SaveManager::main;
+    ASSERT_NE(saves, nullptr);
+    input.PressKey(engine::KeyCode::S);
+    engine.RunFrames(1);
+    input.ReleaseKey(engine::KeyCode::S);
+    ASSERT_TRUE(engine.RunUntil([&] { return !saves->isPreparingSave && !saves->isSavingOrLoading; }, 5));
+    RunView seen = See();
+    engine::RandomGenerator next(1);
+    next.SetState(engine::SaveStore::Load<engine::Random::State>("randomState", runFile));
+    for (int i = 0; i < 5; ++i) seen.draws.push_back(next.Range(0, 1000000));
+    ASSERT_TRUE(engine::File::WriteAllText(seenFile, Json(seen).dump()));
+  }
+
+  /// Moves an item of the bag onto a free square, as the player would.
+  void RearrangeTheBag() {
+    for (ItemMovement* item : std::vector(ItemMovement::allItems)) {
+      if (!item->inGrid) continue;
+      const Vector2 from = At(*item);
+      for (GridSquare* square : std::vector(GridSquare::allGrids)) {
+        if (square->containsItem) continue;
+        DragAndDrop(from, square->transform().position());
+        if (At(*item) != from && item->inGrid) return;
+      }
+    }
+    ADD_FAILURE() << "no item of the bag could move";
+  }
+
+  /// The second life: this process has not played; its scene builds a run of its own first.
+  RunView ContinueHere(Hero chosen) {
+    Open({chosen, {"Rat"}});
+    SaveManager* saves = SaveManager::main;
+    const auto seen = engine::File::ReadAllText(seenFile);
+    EXPECT_TRUE(seen);
+    const RunView saved = Json::parse(seen.value_or("{}")).get<RunView>();
+    engine::RandomGenerator savedState(1);
+    savedState.SetState(engine::SaveStore::Load<engine::Random::State>("randomState", runFile));
+    saves->StartCoroutine(saves->Load(0));
+    EXPECT_TRUE(engine.RunUntil([&] { return engine::Random::state() == savedState.state(); }, 5));
+    RunView continued;
+    for (int i = 0; i < 5; ++i) continued.draws.push_back(engine::Random::Range(0, 1000000));
+    EXPECT_TRUE(engine.RunUntil([&] { return !saves->isSavingOrLoading; }, 5));
+    engine.RunSeconds(1.5f);
+    const RunView now = See();
+    continued.items = now.items;
+    continued.rooms = now.rooms;
+    continued.mapHero = now.mapHero;
+    continued.gold = now.gold;
+    continued.health = now.health;
+    continued.maxHealth = now.maxHealth;
+    continued.poison = now.poison;
+    EXPECT_EQ(continued.items, saved.items);
+    EXPECT_EQ(continued.rooms, saved.rooms);
+    EXPECT_EQ(continued.mapHero, saved.mapHero);
+    EXPECT_EQ(continued.gold, saved.gold);
+    EXPECT_EQ(continued.health, saved.health);
+    EXPECT_EQ(continued.maxHealth, saved.maxHealth);
+    EXPECT_EQ(continued.poison, saved.poison);
+    EXPECT_EQ(continued.draws, saved.draws);
+    return continued;
+  }
+
+  RunView See() const {
+    RunView view;
+    for (ItemMovement* item : ItemMovement::allItems) {
+      // Outside the bag (a pet in its pouch) an item bobs: its place is kept to the unit.
+      Vector2 at = At(*item);
+      if (!item->inGrid) at = {std::round(at.x), std::round(at.y)};
+      view.items.emplace_back(Item2::GetDisplayName(item->gameObject().name), at.x, at.y,
+                              std::round(item->transform().eulerAngles().z));
+    }
+    std::sort(view.items.begin(), view.items.end());
+    for (DungeonRoom* room : engine::FindObjectsOfType<DungeonRoom>()) {
+      view.rooms.emplace_back(room->gameObject().name, room->position().x, room->position().y);
+    }
+    std::sort(view.rooms.begin(), view.rooms.end());
+    if (DungeonPlayer* figure = DungeonPlayer::main) {
+      const engine::Vector3 at = figure->transform().position();
+      view.mapHero = {at.x, at.y};
+      if (figure->room) view.mapHero.insert(view.mapHero.end(), {figure->room->position().x, figure->room->position().y});
+    }
+    view.gold = run->goldAmount;
+    view.health = hero->stats->health;
+    view.maxHealth = hero->stats->maxHealth;
+    view.poison = hero->stats->GetStatusEffectValue(StatusEffect::Type::poison);
+    return view;
+  }
+
+  const engine::SaveSettings runFile{"knwRun4471_0.sav"};
+  const std::filesystem::path seenFile = engine::Application::persistentDataPath() / "seen.json";
+};
+
+TEST_F(RunSaveRestart, AGameKilledDuringItsSavesLoadsTheLastWholeSave) {
+  Open({Hero::Dadod, {"Rat"}});
+  SaveManager* saves = SaveManager::main;
+  saves->UpdateSettingsPath(0);
+  ASSERT_TRUE(saves->WriteRunFile());  // the key is derived once, outside the timing
+  const auto before = std::chrono::steady_clock::now();
+  ASSERT_TRUE(saves->WriteRunFile());
+  const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before);
+  const std::filesystem::path path = engine::Application::persistentDataPath() / runFile.path;
+  const size_t items = ItemMovement::allItems.size();
+
+  std::mt19937 random(20261228);
+  int savesCutShort = 0;
+  for (int round = 0; round < 20; ++round) {
+    int saved[2];
+    ASSERT_EQ(pipe(saved), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+      // Save after save, each with more gold, telling the gold of each whole save.
+      close(saved[0]);
+      for (int gold = engine::SaveStore::Load("gold", 0, runFile) + 1;; ++gold) {
+        run->goldAmount = gold;
+        if (!saves->WriteRunFile()) _exit(1);
+        if (write(saved[1], &gold, sizeof gold) != sizeof gold) _exit(1);
+      }
+    }
+    close(saved[1]);
+    int lastWhole = -1;
+    ASSERT_EQ(read(saved[0], &lastWhole, sizeof lastWhole), ssize_t(sizeof lastWhole)) << "round " << round;
+    usleep(useconds_t(std::uniform_int_distribution<std::int64_t>(0, 3 * saveTime.count())(random)));
+    kill(game, SIGKILL);
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself in round " << round << " with status " << status;
+    for (int gold = 0; read(saved[0], &gold, sizeof gold) == ssize_t(sizeof gold);) lastWhole = gold;
+    close(saved[0]);
+
+    ASSERT_TRUE(SaveIncrementer::IsValidSave(path)) << "round " << round;
+    const int gold = engine::SaveStore::Load("gold", -1, runFile);
+    EXPECT_TRUE(gold == lastWhole || gold == lastWhole + 1) << "round " << round << ": " << gold << " after " << lastWhole;
+    savesCutShort += gold == lastWhole;
+  }
+  RecordProperty("savesCutShort", savesCutShort);
+
+  const int gold = engine::SaveStore::Load("gold", -1, runFile);
+  run->goldAmount = 0;
+  saves->StartCoroutine(saves->Load(0));
+  engine.RunFrames(1);
+  ASSERT_TRUE(engine.RunUntil([&] { return !saves->isSavingOrLoading; }, 5));
+  engine.RunSeconds(1);
+  EXPECT_EQ(run->goldAmount, gold);
+  EXPECT_EQ(ItemMovement::allItems.size(), items);
+}
+
+class EachHero : public RunSaveRestart, public ::testing::WithParamInterface<Hero> {};
+
+TEST_P(EachHero, ARunSavedBeforeARestartContinuesAsItWasLeft) {
+  const Hero chosen = GetParam();
+  PlayAndSaveInAnotherProcess(chosen, int(chosen));
+  ASSERT_FALSE(HasFatalFailure());
+  const RunView continued = ContinueHere(chosen);
+  EXPECT_FALSE(continued.items.empty());
+  EXPECT_FALSE(continued.rooms.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(RunSaveRestart, EachHero,
+                         ::testing::Values(Hero::Dadod, Hero::Zodo, Hero::VE8, Hero::Vaduzur, Hero::Zuvizuvu),
+                         [](const auto& info) { return std::string(EnumNames<Hero>::names[size_t(info.param)]); });
+
+}  // namespace
+}  // namespace scenario
