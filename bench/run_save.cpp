@@ -1,9 +1,11 @@
-// The run file written whole: a 40-item backpack and a 30-room map as object trees with the
-// plain keys, built in the store's memory and put on disk through the guarded flush (backup,
-// temporary file, check, rename).
+// The run file written whole: a 40-item backpack and a 30-room map (each room with its event) as
+// object trees with the plain keys, built in the store's memory and put on disk through the
+// guarded flush (backup, temporary file, check, rename).
 #include <benchmark/benchmark.h>
 
 #include "core/singleton.h"
+#include "dungeon/dungeon_event.h"
+#include "dungeon/dungeon_room.h"
 #include "frontend/player_stat_tracking.h"
 #include "items/item2.h"
 #include "platform/core/game_object.h"
@@ -53,8 +55,15 @@ void BM_SaveRunFile(benchmark::State& state) {
   rooms->tag = "RoomsParent";
   for (int n = 0; n < 30; ++n) {
     GameObject* room = GameObject::Create("Room " + std::to_string(n), &rooms->transform());
+    room->transform().SetLocalPosition({float(n % 6), float(n / 6), 0});
     room->AddComponent<engine::SpriteRenderer>();
-    GameObject::Create("Event", &room->transform())->AddComponent<engine::SpriteRenderer>();
+    auto* walls = room->AddComponent<DungeonRoom>();
+    walls->left = walls->right = n % 2 == 0;
+    GameObject* event = GameObject::Create("Event", &room->transform());
+    event->AddComponent<engine::SpriteRenderer>();
+    auto* happening = event->AddComponent<DungeonEvent>();
+    happening->AddEventProperty(DungeonEvent::EventProperty::Type::cost, n);
+    walls->dungeonEvent = happening;
   }
   saves->MakeAssociations();
   saves->UpdateSettingsPath(0);
