@@ -80,15 +80,6 @@ void ReadInputField(GameObject& object, const OrderedJson& value, GameObject& ro
   });
 }
 
-void ReadDropdown(GameObject& object, const OrderedJson& value, GameObject& root) {
-  auto* dropdown = object.AddComponent<engine::Dropdown>();
-  EachKey(value, "dropdown", [&](const std::string& key, const OrderedJson& field) {
-    if (key == "captionText") dropdown->captionText = &At<engine::TextLabel>(root, field);
-    else return false;
-    return true;
-  });
-}
-
 void ReadScrollRect(GameObject& object, const OrderedJson& value, GameObject& root) {
   auto* scroll = object.AddComponent<engine::ScrollRect>();
   EachKey(value, "scrollRect", [&](const std::string& key, const OrderedJson& field) {
@@ -122,7 +113,7 @@ const Ui::Readers& SpawnMenuReaders() {
                                    {{"itemSpawnMenu", ReadMenu},
                                     {"itemSpawnMenuButton", ReadEntry},
                                     {"inputField", ReadInputField},
-                                    {"dropdown", ReadDropdown},
+                                    {"dropdown", Ui::ReadDropdown},
                                     {"scrollRect", ReadScrollRect},
                                     {"itemAtlasButton", ReadAtlasButton},
                                     {"button", ReadBare<engine::Button>},

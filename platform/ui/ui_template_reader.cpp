@@ -14,6 +14,7 @@
 #include "platform/storage/files.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_element.h"
 #include "platform/ui/layout_group.h"
@@ -220,6 +221,13 @@ void Read(const OrderedJson& node, GameObject& root, const Readers& readers) {
       }
     }
   }
+}
+
+void ReadDropdown(GameObject& object, const OrderedJson& value, GameObject& root) {
+  Keys keys(value, "dropdown");
+  auto* dropdown = object.AddComponent<Dropdown>();
+  if (const OrderedJson* caption = keys.Take("captionText")) dropdown->captionText = ComponentAt<TextLabel>(root, *caption);
+  keys.Done();
 }
 
 GameObject& Find(GameObject& root, std::string_view path) {

@@ -48,6 +48,10 @@ struct Readers {
 /// std::invalid_argument naming the node path and key at fault.
 void Read(const OrderedJson& node, GameObject& root, const Readers& readers);
 
+/// The "dropdown" key, for readers whose trees hold drop-downs: {"captionText": path of the
+/// label that shows the choice}. The list is the drop-down's plain column of entries.
+void ReadDropdown(GameObject& object, const OrderedJson& value, GameObject& root);
+
 /// The object at a path below `root` ("" is the root itself); throws when there is none.
 GameObject& Find(GameObject& root, std::string_view path);
 
