@@ -132,7 +132,7 @@ TEST_F(EventScriptsTest, TheShippedCourierWalksInStopsAndOffersItsPouch) {
   auto* parcel = courier->GetComponent<Parcel>();
   ASSERT_NE(parcel, nullptr);
   EXPECT_EQ(parcel->chestPouch.get(), courier->GetComponent<ChestPouch>());
-  EXPECT_EQ(parcel->dungeonEvent.get(), courier->GetComponent<DungeonEvent>());
+  EXPECT_FALSE(parcel->dungeonEvent) << "the room's event links itself when it sets the courier out";
   engine.RunFrames(1);
   EXPECT_FALSE(parcel->text->activeSelf()) << "the bubble waits until the courier stands";
   EXPECT_FALSE(parcel->chestPouch->enabled());

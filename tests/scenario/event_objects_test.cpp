@@ -1,7 +1,8 @@
-// Event objects of the rooms in the scene "Game", played through the mouse: the locket a click
-// picks up is snatched by a thief whose battle starts, and the courier who walks in opens his
-// pouch to a click, takes an item dragged into it and, when the hero sets out for another room,
-// leaves with it and brings it home.
+// Event objects of the rooms in the scene "Game": the hero walks into a room of the floor and its
+// event sets the object beside him, which the mouse then plays. The locket a click picks up is
+// snatched by a thief whose battle starts; the courier who walks in opens his pouch to a click,
+// takes an item dragged into it and, when the hero sets out for another room, leaves with it and
+// brings it home.
 #include <algorithm>
 
 #include "backpack/grid_square.h"
@@ -20,20 +21,37 @@
 namespace scenario {
 namespace {
 
-using Property = DungeonEvent::EventProperty::Type;
-
-constexpr Vector2 kEventAt{4, -2};
+using Type = DungeonEvent::DungeonEventType;
 
 class EventObjects : public BattleScene {
  protected:
   void SetUp() override { Open({Character::CharacterName::Dadod, {}}); }
 
-  /// The event object of that template standing where the room's event stands.
-  engine::GameObject& Place(const std::string& name) {
-    engine::GameObject* made = engine::Instantiate(name, {kEventAt.x, kEventAt.y, -2.5f});
-    EXPECT_NE(made, nullptr) << name;
-    engine.RunFrames(2);
-    return *made;
+  static Vector2 Where(const engine::GameObject& object) { return object.transform().position(); }
+
+  /// The hero sets out (a pad confirm) for the next room of the floor, whose event holds the
+  /// object of that template; the object its play sets beside him when he arrives.
+  engine::GameObject& EnterRoomWith(const std::string& name, Type type) {
+    DungeonRoom* room = NeighbouringRoom();
+    EXPECT_NE(room, nullptr);
+    roomEvent = engine::GameObject::Create("Event", &room->transform())->AddComponent<DungeonEvent>();
+    roomEvent->dungeonEventType = type;
+    roomEvent->passable = true;
+    roomEvent->itemsToSpawn = {engine::Ref<engine::GameObject>(engine::Templates::Get(name))};
+    room->OnPressStart("confirm", false);
+    engine::GameObject* made = nullptr;
+    EXPECT_TRUE(engine.RunUntil([&] {
+      for (engine::Transform* child : hero->transform().parent()->children()) {
+        if (Item2::GetDisplayName(child->gameObject().name) == Item2::GetDisplayName(name)) made = &child->gameObject();
+      }
+      return made != nullptr;
+    }, 10)) << "no " << name << " beside the hero";
+    return made ? *made : hero->gameObject();
+  }
+
+  bool Arrived() {
+    const DungeonPlayer* figure = DungeonPlayer::main;
+    return engine.RunUntil([&] { return !figure->isMoving && !run->travelling && figure->runningCoroutineCount() == 0; }, 10);
   }
 
   void Click(Vector2 at) {
@@ -67,20 +85,24 @@ class EventObjects : public BattleScene {
     }
     return nullptr;
   }
+
+  DungeonEvent* roomEvent = nullptr;
 };
 
 TEST_F(EventObjects, TheLocketAClickPicksUpIsSnatchedAndTheThiefsBattleStarts) {
-  engine::GameObject& room = Place("LocketEvent");
-  const engine::Ref<engine::GameObject> alive(&room);
-  auto* event = room.GetComponent<DungeonEvent>();
-  const Locket* locket = room.GetComponentInChildren<Locket>();
-  ASSERT_TRUE(event && locket);
+  engine::GameObject& object = EnterRoomWith("LocketEvent", Type::Chance);
+  const engine::Ref<engine::GameObject> alive(&object);
+  const Locket* locket = object.GetComponentInChildren<Locket>();
+  ASSERT_NE(locket, nullptr);
+  EXPECT_EQ(locket->dungeonEvent.get(), roomEvent) << "the room's event is the locket's";
+  ASSERT_TRUE(Arrived());
+  const Vector2 at = Where(locket->gameObject());
   const size_t enemies = Enemy::allEnemies.size();
 
-  Click(kEventAt);
-  Click(kEventAt);  // a second click while the snatching plays does nothing more
+  Click(at);
+  Click(at);  // a second click while the snatching plays does nothing more
   EXPECT_TRUE(locket->isOpen);
-  EXPECT_TRUE(event->IsFinished());
+  EXPECT_TRUE(roomEvent->IsFinished());
   EXPECT_EQ(run->playerAnimator->GetCurrentAnimatorStateInfo(0).name, "Player_GetLocket");
   engine.RunSeconds(2.3f);
   EXPECT_EQ(Enemy::allEnemies.size(), enemies) << "the snatching plays first";
@@ -98,17 +120,17 @@ TEST_F(EventObjects, TheLocketAClickPicksUpIsSnatchedAndTheThiefsBattleStarts) {
 
 TEST_F(EventObjects, TheCourierTakesAnItemIntoHisPouchAndBringsItHomeWhenTheHeroLeaves) {
   ASSERT_NE(MetaProgressSaveManager::main, nullptr);
-  engine::GameObject& courier = Place("CourierEvent");
+  engine::GameObject& courier = EnterRoomWith("CourierEvent", Type::Parcel);
   auto* parcel = courier.GetComponent<Parcel>();
-  ASSERT_EQ(Parcel::main, parcel);
   ItemPouch* pouch = courier.GetComponent<ItemPouch>();
-  Click(kEventAt);
-  engine.RunSeconds(0.5f);
+  ASSERT_EQ(Parcel::main, parcel);
+  EXPECT_EQ(parcel->dungeonEvent.get(), roomEvent) << "the room's event is the courier's";
+  const Vector2 at = Where(courier);
+  Click(at);
   EXPECT_FALSE(pouch->open) << "the courier is still walking in";
-
-  engine.RunSeconds(1.5f);
-  ASSERT_TRUE(parcel->text->activeSelf()) << "he stands and calls";
-  Click(kEventAt);
+  ASSERT_TRUE(Arrived());
+  ASSERT_TRUE(engine.RunUntil([&] { return parcel->text->activeSelf(); }, 3)) << "he stands and calls";
+  Click(at);
   engine.RunSeconds(0.5f);
   ASSERT_TRUE(pouch->open);
   EXPECT_FALSE(parcel->text->activeSelf()) << "his call goes while the pouch is open";
@@ -129,9 +151,9 @@ TEST_F(EventObjects, TheCourierTakesAnItemIntoHisPouchAndBringsItHomeWhenTheHero
   next->OnPressStart("confirm", false);
   engine.RunFrames(2);
   EXPECT_TRUE(parcel->chestPouch->isLeaving);
-  EXPECT_TRUE(courier.GetComponent<DungeonEvent>()->IsFinished()) << "he leaves with something";
+  EXPECT_TRUE(roomEvent->IsFinished()) << "he leaves with something";
   EXPECT_TRUE(parcel->positionAnimator->GetCurrentAnimatorStateInfo(0).IsName("dungeonEventDespawn"));
-  ASSERT_TRUE(engine.RunUntil([&] { return !DungeonPlayer::main->isMoving && !run->travelling; }, 10));
+  ASSERT_TRUE(Arrived());
 
   engine::Destroy(&courier);  // the floor is left behind
   engine.RunFrames(1);
