@@ -21,7 +21,6 @@
 namespace scenario {
 namespace {
 
-using Type = DungeonEvent::DungeonEventType;
 
 class EventObjects : public BattleScene {
  protected:
@@ -29,15 +28,12 @@ class EventObjects : public BattleScene {
 
   static Vector2 Where(const engine::GameObject& object) { return object.transform().position(); }
 
-  /// The hero sets out (a pad confirm) for the next room of the floor, whose event holds the
-  /// object of that template; the object its play sets beside him when he arrives.
-  engine::GameObject& EnterRoomWith(const std::string& name, Type type) {
+  /// The hero sets out (a pad confirm) for the next room of the floor, which holds the room
+  /// event of that template; the object its play sets beside him when he arrives.
+  engine::GameObject& EnterRoomWith(const std::string& roomEventName, const std::string& name) {
     DungeonRoom* room = NeighbouringRoom();
     EXPECT_NE(room, nullptr);
-    roomEvent = engine::GameObject::Create("Event", &room->transform())->AddComponent<DungeonEvent>();
-    roomEvent->dungeonEventType = type;
-    roomEvent->passable = true;
-    roomEvent->itemsToSpawn = {engine::Ref<engine::GameObject>(engine::Templates::Get(name))};
+    roomEvent = engine::Instantiate(roomEventName, room->transform().position(), 0, &room->transform())->GetComponent<DungeonEvent>();
     room->OnPressStart("confirm", false);
     engine::GameObject* made = nullptr;
     EXPECT_TRUE(engine.RunUntil([&] {
@@ -90,7 +86,7 @@ class EventObjects : public BattleScene {
 };
 
 TEST_F(EventObjects, TheLocketAClickPicksUpIsSnatchedAndTheThiefsBattleStarts) {
-  engine::GameObject& object = EnterRoomWith("LocketEvent", Type::Chance);
+  engine::GameObject& object = EnterRoomWith("LocketRoom", "LocketEvent");
   const engine::Ref<engine::GameObject> alive(&object);
   const Locket* locket = object.GetComponentInChildren<Locket>();
   ASSERT_NE(locket, nullptr);
@@ -120,7 +116,7 @@ TEST_F(EventObjects, TheLocketAClickPicksUpIsSnatchedAndTheThiefsBattleStarts) {
 
 TEST_F(EventObjects, TheCourierTakesAnItemIntoHisPouchAndBringsItHomeWhenTheHeroLeaves) {
   ASSERT_NE(MetaProgressSaveManager::main, nullptr);
-  engine::GameObject& courier = EnterRoomWith("CourierEvent", Type::Parcel);
+  engine::GameObject& courier = EnterRoomWith("CourierRoom", "CourierEvent");
   auto* parcel = courier.GetComponent<Parcel>();
   ItemPouch* pouch = courier.GetComponent<ItemPouch>();
   ASSERT_EQ(Parcel::main, parcel);
