@@ -6,6 +6,7 @@
 #include "core/pixel_art_sprites.h"
 #include "dungeon/dungeon_enum_names.h"
 #include "dungeon/dungeon_event.h"
+#include "dungeon/event_cant_point_pack_bag.h"
 #include "heroes/authored_fields.h"
 #include "heroes/authored_templates.h"
 #include "platform/core/game_object.h"
@@ -67,6 +68,14 @@ void ReadDungeonEvent(GameObject& object, const OrderedJson& value, GameObject& 
   fields.Done();
 }
 
+void ReadEventCantPointPackBag(GameObject& object, const OrderedJson& value, GameObject&) {
+  authored::Fields(value).Done();
+  object.AddComponent<EventCantPointPackBag>();
+}
+
 }  // namespace
 
-void DungeonEventReader::AddTo(Ui::Readers& readers) { readers.extraKeys.emplace("dungeonEvent", ReadDungeonEvent); }
+void DungeonEventReader::AddTo(Ui::Readers& readers) {
+  readers.extraKeys.emplace("dungeonEvent", ReadDungeonEvent);
+  readers.extraKeys.emplace("eventCantPointPackBag", ReadEventCantPointPackBag);
+}

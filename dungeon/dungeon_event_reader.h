@@ -6,7 +6,7 @@
 //    "sprites": [sprite names], "turnsToExpire": steps (-1 never, 999 by distance),
 //    "text": path of its world text, "doorNumber": number,
 //    "eventProperties": [{"type": kind by name, "value": number, "values": [numbers]}]}
-// A key it does not know is refused.
+// A key it does not know is refused. "eventCantPointPackBag": {} adds the component alone.
 #include "platform/ui/ui_template_reader.h"
 
 namespace DungeonEventReader {

@@ -323,7 +323,8 @@ engine::Coroutine DungeonPlayer::MoveToRoom(float x, float y, bool simple) {
     }
     walk.waitTime = 0;
     if (!walk.firstStep) co_await WorldTurn(walk);
-    if (inRoom) {
+    // Walked back out of a locked door, the hero leaves the room whose event bars the way.
+    if (inRoom && !(walk.firstStep && isMovingFromLockedDoor)) {
       dungeonEvent = GetRelevantEvent(at.x, at.y);
       if (dungeonEvent && (!dungeonEvent->passable || dungeonEvent->dungeonEventType == DungeonEvent::DungeonEventType::Vadivazi)) {
         GameManager::DespawnAllDungeonVisuals();

@@ -8,6 +8,7 @@
 
 #include "combat/enemy.h"
 #include "dungeon/dungeon_level.h"
+#include "dungeon/event_cant_point_pack_bag.h"
 #include "map_floor.h"
 #include "platform/core/object_registry.h"
 #include "platform/physics/collider_2d.h"
@@ -304,6 +305,18 @@ TEST_F(DungeonEventTest, AnExpiredEventBurstsAndLeavesItsRoomToTheHerosSight) {
   engine::Ref<DungeonEvent> gone = &timed;
   engine.RunFrames(1);
   EXPECT_FALSE(gone);
+}
+
+TEST_F(DungeonEventTest, AnEventThatCannotPointAtThePackSetsTheRunsFlagWhileItStands) {
+  Run(1, DungeonLevel::Floor::first);
+  GameObject* figure = GameObject::Create("Figure");
+  figure->AddComponent<EventCantPointPackBag>();
+  EXPECT_FALSE(run->isEventCantPoint);
+  engine.RunFrames(1);
+  EXPECT_TRUE(run->isEventCantPoint);
+  engine::Destroy(figure);
+  engine.RunFrames(1);
+  EXPECT_FALSE(run->isEventCantPoint);
 }
 
 }  // namespace

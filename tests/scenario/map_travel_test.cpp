@@ -4,7 +4,7 @@
 #include <cctype>
 #include <map>
 
-#include "battle_scene.h"
+#include "map_scene.h"
 #include "core/langauge_manager.h"
 #include "dungeon/dungeon_event.h"
 #include "dungeon/dungeon_player.h"
@@ -24,66 +24,14 @@ namespace {
 using engine::GameObject;
 using Type = DungeonEvent::DungeonEventType;
 
-class MapTravel : public BattleScene {
+class MapTravel : public MapScene {
  protected:
-  /// The run with the floor laid out (rows top first, one character a room) and the map shown,
-  /// the hero in room 'a'.
-  void OpenFloor(const std::vector<std::string>& rows) {
-    Open({Character::CharacterName::Dadod, {"Rat"}});
-    LangaugeManager::main->ChooseLanague(0);
-    GameObject* parent = GameObject::FindWithTag("RoomsParent");
-    ASSERT_NE(parent, nullptr);
-    parent->transform().SetLocalPosition({0, -2, 2});
-    // The scene built the run's first floor; this one is laid by hand in its place.
-    engine.RunSeconds(0.5f);
-    for (engine::Transform* built : std::vector(parent->transform().children())) {
-      engine::DestroyImmediate(&built->gameObject());
-    }
-    for (size_t r = 0; r < rows.size(); ++r) {
-      for (size_t c = 0; c < rows[r].size(); ++c) {
-        if (rows[r][c] == '.') continue;
-        GameObject* room = engine::Instantiate(std::string("DungeonRoom"), {}, 0, &parent->transform());
-        room->transform().SetLocalPosition({float(c) - 3, float(rows.size() - 1 - r), 0});
-        rooms[rows[r][c]] = room->GetComponent<DungeonRoom>();
-      }
-    }
-    engine.RunFrames(1);
-    for (auto& [name, room] : rooms) room->ChooseSprite();
-    hero = DungeonPlayer::main;
-    ASSERT_NE(hero, nullptr) << "the scene keeps the hero's figure on the map";
-    const Vector2 start = rooms.at('a')->position();
-    hero->transform().SetPosition({start.x, start.y, 1});
-    ClickButton(*GameObject::FindWithTag("MapButton"));
-    engine.RunSeconds(1);
-  }
-
-  DungeonEvent& Event(char room, Type type, bool passable) {
-    GameObject* go = GameObject::Create("Event", &rooms.at(room)->transform());
-    auto* event = go->AddComponent<DungeonEvent>();
-    event->dungeonEventType = type;
-    event->passable = passable;
-    return *event;
-  }
-
-  /// A click on the room: the pointer pressed and let go over it.
-  void Click(char room) {
-    const Vector2 at = rooms.at(room)->position();
-    input.MovePointer(Screen(at));
-    engine.RunFrames(2);
-    input.PressPointer(Screen(at));
-    engine.RunFrames(1);
-    input.ReleasePointer();
-    engine.RunFrames(2);
-  }
   /// The finger comes down on an empty part of the map: the cursor leaves the room.
   void TouchAway() {
     input.PressPointer(Screen({4, 3}));
     engine.RunFrames(2);
     input.ReleasePointer();
     engine.RunFrames(2);
-  }
-  bool Arrived() {
-    return engine.RunUntil([&] { return !hero->isMoving && !run->travelling && hero->runningCoroutineCount() == 0; }, 10);
   }
   [[nodiscard]] static std::vector<std::string> PopUps() {
     std::vector<std::string> texts;
@@ -105,8 +53,6 @@ class MapTravel : public BattleScene {
     return line ? line->GetComponent<engine::LineRenderer>()->positionCount() : -1;
   }
 
-  std::map<char, DungeonRoom*> rooms;
-  DungeonPlayer* hero = nullptr;
 };
 
 TEST_F(MapTravel, AFirstClickShowsTheCardAndTheWayASecondSendsTheHero) {
