@@ -10,6 +10,7 @@ void RegisterComponentSerializers() {
     serializers::RegisterEngineSerializers();
     serializers::RegisterItemScriptSerializers();
     serializers::RegisterDungeonSerializers();
+    serializers::RegisterModSerializers();
     return true;
   }();
   (void)registered;

@@ -14,6 +14,7 @@ void RegisterRunSerializers();
 void RegisterEngineSerializers();
 void RegisterItemScriptSerializers();
 void RegisterDungeonSerializers();
+void RegisterModSerializers();
 
 /// The component's on/off switch, stored as "enabled".
 template <class Fields>
