@@ -320,8 +320,9 @@ void BuildGameScene() {
   ItemPartTemplates::Install(run, *managers->GetComponent<GameFlowManager>());
   CarvingDeckInstall::Install(*managers->GetComponent<Zodo>());
   BuildButtons(run);
-  // Pets keep their masters here and their own backpacks in the backpack half, beside the hero's.
-  GameObject::Create("PetMasters")->tag = "PetMasters";
+  // Pets keep their masters here and their own backpacks in the backpack half, beside the hero's;
+  // the masters go with the backpack into the run save.
+  GameObject::Create("PetMasters", run.inventoryTransform.get())->tag = "PetMasters";
 
   // The card a short press opens, and pop-ups that hang a moment where they appear.
   cards::InstallCards(*canvases.cards);

@@ -1,7 +1,8 @@
 // The run save across a restart of the game: one process plays the start of a floor with a hero
-// (rearranges the bag, takes gold, damage and a status) and saves; a new process, whose scene
-// built a floor and a bag of its own, continues the run and finds the saved items, their
-// places, the floor's rooms, the hero on the map, the statuses, the gold and the next draws.
+// (rearranges the bag, takes gold, damage and a status, its pets are hurt) and saves; a new
+// process, whose scene built a floor and a bag of its own, continues the run and finds the saved
+// items, their places, the pets' masters, the floor's rooms, the hero on the map, the statuses,
+// the gold and the next draws.
 // A game killed at any moment of a save leaves the last whole save, which then loads.
 #include <fcntl.h>
 #include <signal.h>
@@ -14,6 +15,9 @@
 #include <tuple>
 
 #include "battle_scene.h"
+#include "combat/pet_master.h"
+#include "combat/pet_selection.h"
+#include "heroes/pet_item.h"
 #include "core/singleton.h"
 #include "dungeon/dungeon_player.h"
 #include "dungeon/dungeon_room.h"
@@ -37,9 +41,10 @@ struct RunView {
   std::vector<std::tuple<std::string, float, float, float>> items;  // name, x, y, turn
   std::vector<std::tuple<std::string, float, float>> rooms;
   std::vector<float> mapHero;  // x, y, and the room's x, y
+  std::vector<std::tuple<std::string, int>> pets;  // the pet master's item, its health
   int gold = 0, health = 0, maxHealth = 0, poison = 0;
   std::vector<int> draws;
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE(RunView, items, rooms, mapHero, gold, health, maxHealth, poison, draws)
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE(RunView, items, rooms, mapHero, pets, gold, health, maxHealth, poison, draws)
 };
 
 class RunSaveRestart : public BattleScene {
@@ -64,11 +69,13 @@ class RunSaveRestart : public BattleScene {
 
   void PlayAndSave(Hero chosen, int run) {
     Open({chosen, {"Rat"}});
+    if (chosen == Hero::Zuvizuvu) TakeAPetOffer();
     RearrangeTheBag();
     this->run->goldAmount = 30 + run;
     hero->stats->maxHealth = 50 + run;
     hero->stats->health = 20 + run;
     hero->stats->AddStatusEffect(StatusEffect::Type::poison, float(2 + run), Status::MathematicalType::summative);
+    for (PetMaster* master : PetMaster::petMasters) master->health = 3 + run;
     SaveManager* saves = SaveManager::main;
     ASSERT_NE(saves, nullptr);
     input.PressKey(engine::KeyCode::S);
@@ -80,6 +87,24 @@ class RunSaveRestart : public BattleScene {
     next.SetState(engine::SaveStore::Load<engine::Random::State>("randomState", runFile));
     for (int i = 0; i < 5; ++i) seen.draws.push_back(next.Range(0, 1000000));
     ASSERT_TRUE(engine::File::WriteAllText(seenFile, Json(seen).dump()));
+  }
+
+  /// A level-up's pet reward: the first pet offered is dropped into the bag.
+  void TakeAPetOffer() {
+    bool offered = false;
+    PetManager::main->StartCoroutine([](bool& done) -> engine::Coroutine {
+      co_await PetManager::main->StartSelection();
+      done = true;
+    }(offered));
+    ASSERT_TRUE(engine.RunUntil([&] { return offered; }, 5));
+    ASSERT_FALSE(PetMaster::petMasters.empty());
+    auto* pet = PetMaster::petMasters.front()->petItem->GetComponent<ItemMovement>();
+    for (GridSquare* square : std::vector(GridSquare::allGrids)) {
+      if (square->containsItem || square->transform().parent() != GridSquare::allGrids.front()->transform().parent()) continue;
+      DragAndDrop(At(*pet), square->transform().position());
+      if (pet->inGrid) return;
+    }
+    ADD_FAILURE() << "the pet found no place in the bag";
   }
 
   /// Moves an item of the bag onto a free square, as the player would.
@@ -115,6 +140,7 @@ class RunSaveRestart : public BattleScene {
     continued.items = now.items;
     continued.rooms = now.rooms;
     continued.mapHero = now.mapHero;
+    continued.pets = now.pets;
     continued.gold = now.gold;
     continued.health = now.health;
     continued.maxHealth = now.maxHealth;
@@ -122,6 +148,7 @@ class RunSaveRestart : public BattleScene {
     EXPECT_EQ(continued.items, saved.items);
     EXPECT_EQ(continued.rooms, saved.rooms);
     EXPECT_EQ(continued.mapHero, saved.mapHero);
+    EXPECT_EQ(continued.pets, saved.pets);
     EXPECT_EQ(continued.gold, saved.gold);
     EXPECT_EQ(continued.health, saved.health);
     EXPECT_EQ(continued.maxHealth, saved.maxHealth);
@@ -133,9 +160,9 @@ class RunSaveRestart : public BattleScene {
   RunView See() const {
     RunView view;
     for (ItemMovement* item : ItemMovement::allItems) {
-      // Outside the bag (a pet in its pouch) an item bobs: its place is kept to the unit.
-      Vector2 at = At(*item);
-      if (!item->inGrid) at = {std::round(at.x), std::round(at.y)};
+      // Outside the bag an item may bob or glide (a pet offered, one in a pet's pouch): only
+      // that it is there counts.
+      const Vector2 at = item->inGrid ? At(*item) : Vector2{};
       view.items.emplace_back(Item2::GetDisplayName(item->gameObject().name), at.x, at.y,
                               std::round(item->transform().eulerAngles().z));
     }
@@ -149,6 +176,12 @@ class RunSaveRestart : public BattleScene {
       view.mapHero = {at.x, at.y};
       if (figure->room) view.mapHero.insert(view.mapHero.end(), {figure->room->position().x, figure->room->position().y});
     }
+    // The pets the hero has: those in the bag (offers not taken are not kept).
+    for (const PetMaster* master : PetMaster::petMasters) {
+      const auto* pet = master->petItem ? master->petItem->GetComponent<ItemMovement>() : nullptr;
+      if (pet && pet->inGrid) view.pets.emplace_back(Item2::GetDisplayName(pet->gameObject().name), master->health);
+    }
+    std::sort(view.pets.begin(), view.pets.end());
     view.gold = run->goldAmount;
     view.health = hero->stats->health;
     view.maxHealth = hero->stats->maxHealth;
@@ -224,6 +257,7 @@ TEST_P(EachHero, ARunSavedBeforeARestartContinuesAsItWasLeft) {
   const RunView continued = ContinueHere(chosen);
   EXPECT_FALSE(continued.items.empty());
   EXPECT_FALSE(continued.rooms.empty());
+  EXPECT_EQ(continued.pets.empty(), chosen != Hero::Zuvizuvu) << "only the pet hero sets out with pets";
 }
 
 INSTANTIATE_TEST_SUITE_P(RunSaveRestart, EachHero,
