@@ -7,6 +7,7 @@
 #include "dungeon/dungeon_room_selector.h"
 #include "dungeon/dungeon_vadivazi.h"
 #include "items/item2.h"
+#include "platform/ui/world_text.h"
 #include "saves/serializers/serializer_groups.h"
 
 template <>
@@ -50,10 +51,15 @@ struct DungeonRoomSelectorFields {
 struct DungeonEventFields {
   template <class F>
   static void Fields(DungeonEvent& event, F& fields) {
+    fields("caveIn", event.caveIn);
     fields("passable", event.passable);
     fields("dungeonEventType", event.dungeonEventType);
     fields("itemsToSpawn", event.itemsToSpawn);
+    fields("exitPrefab", event.exitPrefab);
+    SpritesByName("sprites", event.sprites, fields);
+    fields("destroyParticles", event.destroyParticles);
     fields("turnsToExpire", event.turnsToExpire);
+    fields("text", event.text);
     fields("eventProperties", event.eventProperties);
     fields("doorNumber", event.doorNumber);
     fields("storedItems", event.storedItems);

@@ -1,9 +1,12 @@
 // Serialisers of the engine's components that the run save stores with the game's: the sprite
-// renderer (its picture by name), the circle collider, the sprite mask and the particle system.
+// renderer (its picture by name), the circle collider, the sprite mask, the particle system and
+// the world-space text label (its text, colour and size; the rest comes from its template).
 #include "platform/physics/collider_2d.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/world_text.h"
 #include "saves/serializers/serializer_groups.h"
 
 namespace serializers {
@@ -41,6 +44,20 @@ struct SpriteMaskFields {
   }
 };
 
+struct WorldTextFields {
+  template <class F>
+  static void Fields(engine::WorldText& world, F& fields) {
+    engine::TextLabel* label = world.label();
+    if (label) {
+      fields.Property("text", [&] { return label->text(); }, [&](const std::string& text) { label->SetText(text); });
+      fields("color", label->color);
+      fields("fontSize", label->fontSize);
+    }
+    fields("upright", world.upright);
+    EnabledFlag(world, fields);
+  }
+};
+
 }  // namespace
 
 void RegisterEngineSerializers() {
@@ -49,6 +66,7 @@ void RegisterEngineSerializers() {
   RegisterWith<engine::CircleCollider2D, CircleColliderFields>("CircleCollider2D");
   RegisterWith<engine::SpriteMask, SpriteMaskFields>("SpriteMask");
   RegisterWith<engine::ParticleSystem, NoFields>("ParticleSystem");
+  RegisterWith<engine::WorldText, WorldTextFields>("WorldText");
 }
 
 }  // namespace serializers

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/pixel_art_sprites.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/savestore/save_object_tree.h"
 
 namespace serializers {
@@ -28,12 +30,23 @@ struct NoFields {
   static void Fields(T&, F&) {}
 };
 
+/// The name a picture is found by: its path in the pictures' folder (a picture in a sub-folder
+/// is named after its file alone), or its own name for one made in code.
+inline std::string AuthoredName(const engine::SpritePtr& sprite) {
+  if (!sprite) return {};
+  const engine::TexturePtr& texture = sprite->texture();
+  if (texture && texture->name != sprite->name && PixelArtSprites::Exists(texture->name) &&
+      PixelArtSprites::Get(texture->name) == sprite)
+    return texture->name;
+  return sprite->name;
+}
+
 /// A picture by its authored name; a name without a picture (one made in code) leaves the
 /// sprite as it is.
 template <class Fields>
 void SpriteByName(std::string_view name, engine::SpritePtr& sprite, Fields& fields) {
   fields.Property(
-      name, [&] { return sprite ? sprite->name : std::string(); },
+      name, [&] { return AuthoredName(sprite); },
       [&](const std::string& stored) {
         if (!stored.empty() && PixelArtSprites::Exists(stored)) sprite = PixelArtSprites::Get(stored);
       });
@@ -46,7 +59,7 @@ void SpritesByName(std::string_view name, std::vector<engine::SpritePtr>& sprite
       name,
       [&] {
         std::vector<std::string> names;
-        for (const engine::SpritePtr& sprite : sprites) names.push_back(sprite ? sprite->name : std::string());
+        for (const engine::SpritePtr& sprite : sprites) names.push_back(AuthoredName(sprite));
         return names;
       },
       [&](const std::vector<std::string>& stored) {

@@ -22,6 +22,9 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/savestore/save_object_tree.h"
 #include "platform/savestore/save_store.h"
+#include "core/pixel_art_sprites.h"
+#include "platform/ui/world_text.h"
+#include "platform/ui/text_label.h"
 #include "saves/component_serializers.h"
 #include "saves/run_save_keys.h"
 #include "saves/serializers/run_type_records.h"
@@ -229,6 +232,13 @@ TEST_F(ComponentSerializersTest, ARoomsEventComesBackWithItsPropertiesAndTheItem
   event->eventProperties.push_back({DungeonEvent::EventProperty::Type::boughtItems, 0, {3, 5}});
   event->itemsToSpawn = {prize};
   event->StoreItem2s({prizeItem});
+  event->caveIn = {1, 0};
+  event->exitPrefab = prize;
+  event->destroyParticles = prize;
+  event->sprites = {PixelArtSprites::Get("run/Map Parchment")};
+  engine::GameObject* count = engine::GameObject::Create("Count", &object->transform());
+  count->AddComponent<engine::TextLabel>()->SetText("3");
+  event->text = count->AddComponent<engine::WorldText>();
   SaveStore::Save("dungeon", *object, kPlain);
 
   event->dungeonEventType = DungeonEvent::DungeonEventType::Enemy;
@@ -238,6 +248,11 @@ TEST_F(ComponentSerializersTest, ARoomsEventComesBackWithItsPropertiesAndTheItem
   event->eventProperties.clear();
   event->itemsToSpawn.clear();
   event->storedItems.clear();
+  event->caveIn = {};
+  event->exitPrefab = event->destroyParticles = nullptr;
+  event->sprites.clear();
+  count->GetComponent<engine::TextLabel>()->SetText("");
+  event->text = nullptr;
   SaveStore::LoadInto("dungeon", *object, kPlain);
   EXPECT_EQ(event->dungeonEventType, DungeonEvent::DungeonEventType::Chance);
   EXPECT_TRUE(event->passable);
@@ -250,6 +265,13 @@ TEST_F(ComponentSerializersTest, ARoomsEventComesBackWithItsPropertiesAndTheItem
   EXPECT_EQ(event->itemsToSpawn[0].get(), prize) << "a template by its name";
   ASSERT_EQ(event->GetItem2s().size(), 1u);
   EXPECT_EQ(event->GetItem2s()[0].get(), prizeItem);
+  EXPECT_EQ(event->caveIn, (engine::Vector2{1, 0}));
+  EXPECT_EQ(event->exitPrefab.get(), prize);
+  EXPECT_EQ(event->destroyParticles.get(), prize);
+  ASSERT_EQ(event->sprites.size(), 1u);
+  EXPECT_EQ(event->sprites[0], PixelArtSprites::Get("run/Map Parchment")) << "a picture by its name";
+  EXPECT_EQ(event->text.get(), count->GetComponent<engine::WorldText>());
+  EXPECT_EQ(count->GetComponent<engine::TextLabel>()->text(), "3");
 }
 
 TEST_F(ComponentSerializersTest, TheRunsPropertiesComeBackAsRecordsOfTheirOwn) {
