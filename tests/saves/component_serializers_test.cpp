@@ -274,6 +274,14 @@ TEST_F(ComponentSerializersTest, ARoomsEventComesBackWithItsPropertiesAndTheItem
   EXPECT_EQ(count->GetComponent<engine::TextLabel>()->text(), "3");
 }
 
+TEST_F(ComponentSerializersTest, TheRunSaveLeavesItsPlaceWhenItEnds) {
+  engine::GameObject* object = engine::GameObject::Create("Saves");
+  auto* saves = object->AddComponent<SaveManager>();
+  ASSERT_EQ(SaveManager::GetSaveManager(), saves);
+  engine::DestroyImmediate(object);
+  EXPECT_EQ(SaveManager::GetSaveManager(), nullptr) << "no later scene reaches a destroyed save manager";
+}
+
 TEST_F(ComponentSerializersTest, TheRunsPropertiesComeBackAsRecordsOfTheirOwn) {
   engine::GameObject* object = engine::GameObject::Create("RunTypeManager");
   auto* manager = object->AddComponent<RunTypeManager>();

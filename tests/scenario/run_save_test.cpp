@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "battle_scene.h"
+#include "core/langauge_manager.h"
 #include "core/singleton.h"
 #include "dungeon/dungeon_event.h"
 #include "dungeon/dungeon_spawner.h"
@@ -16,6 +17,7 @@
 #include "platform/render/texture.h"
 #include "platform/savestore/save_store.h"
 #include "platform/storage/files.h"
+#include "platform/ui/text_label.h"
 #include "platform/util/random.h"
 #include "publisher/sdk_runtime_data.h"
 #include "run/missions.h"
@@ -171,8 +173,16 @@ TEST_F(RunSaveScene, ASecondSaveWithinThreeSecondsIsRefused) {
 
 TEST_F(RunSaveScene, ASaveThatDoesNotReachTheDiskKeepsThePreviousRun) {
   Open();
+  const std::string saved = LangaugeManager::main->GetTextByKey("gm41");
+  const std::string failed = LangaugeManager::main->GetTextByKey("gm18");
+  const auto shown = [](const std::string& text) {
+    int labels = 0;
+    for (engine::TextLabel* label : engine::FindObjectsOfType<engine::TextLabel>()) labels += label->text() == text;
+    return labels;
+  };
   run->goldAmount = 12;
   PressSave();
+  EXPECT_EQ(std::ranges::count(run->popUps, saved), 1) << "a save on disk says so";
   const auto before = engine::File::ReadAllBytes(data / "knwRun4471_0.sav");
   ASSERT_TRUE(before);
   engine.RunSeconds(3.1f);
@@ -185,6 +195,8 @@ TEST_F(RunSaveScene, ASaveThatDoesNotReachTheDiskKeepsThePreviousRun) {
   EXPECT_EQ(engine::File::ReadAllBytes(data / "knwRun4471_0.sav"), before);
   EXPECT_FALSE(saves->isSavingOrLoading);
   EXPECT_EQ(SaveStore::Load("gold", -1, runFile), 12);
+  EXPECT_EQ(std::ranges::count(run->popUps, saved), 1) << "no \"saved\" for a save that failed";
+  EXPECT_GE(shown(failed), 1) << "the meta progress on the same disk fails too";
 }
 
 TEST_F(RunSaveScene, ADamagedRunFileLoadsNothingAndLeavesTheRun) {
