@@ -54,6 +54,7 @@
 #include "presentation/debug_menu.h"
 #include "presentation/animation_event.h"
 #include "presentation/item_animation_proxy.h"
+#include "presentation/map_manager.h"
 #include "presentation/presentation_install.h"
 #include "run/game_manager.h"
 #include "run/item_spawn_menu_templates.h"
@@ -168,6 +169,8 @@ GameObject* BuildManagers() {
   go->AddComponent<GameManager>();
   go->AddComponent<GameFlowManager>();
   go->AddComponent<ContextMenuManager>();
+  // The map's mode, which the item menu's room making switches.
+  go->AddComponent<MapManager>();
   auto* saves = go->AddComponent<SaveManager>();
   go->AddComponent<MetaProgressSaveManager>();
   go->AddComponent<OptionsSaveManager>();
@@ -328,7 +331,7 @@ void BuildGameScene() {
   cards::InstallCards(*canvases.cards);
   // Status and intention cards are plain texts: the small card.
   if (GameObject* simple = engine::Templates::Get("SimpleCard")) ui::DressTouchTips(canvases.ui->transform(), *simple, *effectTemplate);
-  BuildItemMenuTemplates(*managers->GetComponent<ContextMenuManager>());
+  BuildItemMenuTemplates(*managers->GetComponent<ContextMenuManager>(), run);
   InstallCoreServices(canvases.ui->transform());
   SaveMenuTemplates::RegisterAll();
   // The mission and mode lists, opened over this scene until the town and the title have scenes.

@@ -1,11 +1,12 @@
 #pragma once
-// The item menu's pieces in the scene "Game": the window, its button with the price tags, the
-// viewer of detail cards (made as templates) and the mixed potion's picture, handed to the
-// scene's item menu.
+// The item menu's pieces in the scene "Game": its templates (authored under content/menus/, the
+// cards under content/cards/), the mixed potion's picture and the prompt that asks for a second
+// press while a pick may be declined, handed to the scene's item menu.
 class ContextMenuManager;
+class GameManager;
 
 namespace app {
 
-void BuildItemMenuTemplates(ContextMenuManager& menu);
+void BuildItemMenuTemplates(ContextMenuManager& menu, const GameManager& run);
 
 }  // namespace app

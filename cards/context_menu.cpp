@@ -13,6 +13,7 @@
 #include "dungeon/chest.h"
 #include "dungeon/store.h"
 #include "heroes/carving.h"
+#include "heroes/debug_item_manager.h"
 #include "heroes/pet_item2.h"
 #include "heroes/ve8_manager.h"
 #include "platform/core/log.h"
@@ -57,7 +58,12 @@ ContextMenu::Options ContextMenu::OptionsFor(Item2& item) {
     options.back()->type = type;
   };
   for (Type type : {Type::viewCard, Type::useItem, Type::useItemMax, Type::sellItem}) add(type);
-  // The research an item unlocks comes with the town's research; story mode offers it then.
+  if (Singleton::Instance && Singleton::Instance->storyMode && DebugItemManager::main) {
+    ItemAtlas::Researches specific;
+    ItemAtlas::Researches general;
+    DebugItemManager::main->FindResearch(item, specific, general);
+    if (!specific.empty() || !general.empty()) add(Type::viewResearch);
+  }
   if (HasType(item, Item2::ItemType::Key)) add(Type::unlock);
   options.insert(options.end(), item.contextMenuOptions.begin(), item.contextMenuOptions.end());
   return options;
@@ -113,9 +119,10 @@ bool ContextMenu::Offers(const Option& option, Item2& item) {
       const bool uncleansedCurse = HasType(item, Item2::ItemType::Curse) && !item.CheckForStatusEffect(ItemStatus::Cleansed);
       return !uncleansedCurse && store && item.isOwned && store->carvingStore;
     }
-    // The deck's return to the card viewer comes with the carving merchant's deck view.
-    case Type::returnCarving:
-      return false;
+    case Type::returnCarving: {
+      const Carving* carving = item.GetComponent<Carving>();
+      return carving && carving->moveToCardViewer && !item.isOwned;
+    }
     case Type::recallPet: {
       const PetItem2* pet = item.GetComponent<PetItem2>();
       return pet && pet->combatPet;

@@ -125,6 +125,11 @@ void ContextMenuButton::Press() {
     if (GameManager::main) GameManager::main->CreatePopUp(*refusal);
     return;
   }
+  // What the command itself would refuse is refused before anything is paid for it.
+  if (const auto refusal = ContextMenuManager::CommandRefusal(option.type, item)) {
+    ContextMenuManager::ShowCommandRefusal(*refusal);
+    return;
+  }
   if (option.timeToRemoveCost == Option::TimeToRemoveCost::onClick && !option.costs.empty()) {
     static const std::vector<CostType> kEveryType{CostType::energy, CostType::mana, CostType::gold,
                                                   CostType::canBeUsedIndirectly, CostType::mustMeetASpecificCondition,

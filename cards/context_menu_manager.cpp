@@ -1,13 +1,22 @@
 #include "cards/context_menu_manager.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "backpack/item_movement.h"
 #include "cards/card_manager.h"
 #include "cards/context_menu.h"
+#include "cards/context_misson_menu.h"
+#include "cards/card.h"
 #include "combat/enemy.h"
 #include "combat/game_flow_manager.h"
+#include "combat/combat_calls.h"
 #include "core/digital_cursor.h"
+#include "core/langauge_manager.h"
+#include "dungeon/store.h"
+#include "heroes/debug_item_manager.h"
+#include "heroes/ui_carving_indicator.h"
+#include "heroes/zodo.h"
 #include "core/singleton.h"
 #include "frontend/replacement_text.h"
 #include "frontend/scroll_card.h"
@@ -19,13 +28,19 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/collider_pointer_input.h"
 #include "platform/physics/physics_2d.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/camera.h"
 #include "platform/system/display.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
 #include "run/game_manager.h"
+#include "run/item_switcher.h"
+#include "run/missions.h"
+#include "run/run_type_manager.h"
+#include "run/run_type_selector.h"
 
 using State = ContextMenuManager::State;
 
@@ -61,6 +76,34 @@ engine::Vector2 PointedAt() {
   return DigitalCursor::main ? DigitalCursor::main->currentPosition : engine::Vector2{};
 }
 
+/// The screen pixel the cursor object stands on.
+engine::Vector2 CursorOnScreen() {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera || !DigitalCursor::main) return engine::Input::mousePosition();
+  const engine::Vector3 at = camera->WorldToScreenPoint(DigitalCursor::main->transform().position());
+  return {at.x, at.y};
+}
+
+/// The interface elements under a screen point, topmost first.
+std::vector<engine::RaycastResult> InterfaceAt(engine::Vector2 screenPoint) {
+  std::vector<engine::RaycastResult> hits;
+  const engine::EventSystem* events = engine::EventSystem::current();
+  if (!events) return hits;
+  engine::PointerEventData pointer;
+  pointer.position = screenPoint;
+  events->RaycastAll(pointer, hits);
+  return hits;
+}
+
+/// One of the elements belongs to the mission menu.
+bool OnMissionMenu(const std::vector<engine::RaycastResult>& hits) {
+  return std::any_of(hits.begin(), hits.end(), [](const engine::RaycastResult& hit) {
+    return hit.gameObject && hit.gameObject->CompareTag("MissonCollider");
+  });
+}
+
+bool ItemAtlasOpen() { return GameManager::main && GameManager::main->isItemAtlasOpen; }
+
 /// Whether the run shows something that keeps item menus closed.
 bool MenusBarred(const GameManager* run) {
   return !run || run->isItemAtlasOpen || (Singleton::Instance && Singleton::Instance->showingOptions) || run->isTutorial;
@@ -87,7 +130,7 @@ void ContextMenuManager::OnDestroy() {
 
 void ContextMenuManager::ClearState() {
   if (GameManager::main) GameManager::main->viewingEvent = false;
-  CloseToNoMenu();
+  currentState = State::noMenu;
   selectedItem = {};
   parentObject = {};
   DestroyMenuWindow();
@@ -104,10 +147,33 @@ bool ContextMenuManager::IsViewingCard() const {
   return movement && movement->timeViewingCard > 0.1f;
 }
 
+void ContextMenuManager::FindGraphicsRaycaster() {
+  std::vector<engine::GraphicRaycaster*> found = engine::FindObjectsOfType<engine::GraphicRaycaster>();
+  std::stable_sort(found.begin(), found.end(), [](const auto* a, const auto* b) { return a->sortingOrder() < b->sortingOrder(); });
+  graphicRaycasters.assign(found.rbegin(), found.rend());
+}
+
 Item2* ContextMenuManager::GetItem() {
   if (!DigitalCursor::main) return nullptr;
-  // The rotate handle belongs to the item the menu is open for.
+  // An item tile of a pile view or a choice list stands for its item.
   Item2* candidate = nullptr;
+  if (main) {
+    if (main->graphicRaycasters.empty()) main->FindGraphicsRaycaster();
+    engine::PointerEventData pointer;
+    pointer.position = main->isVuziInCarving ? engine::Input::mousePosition() : CursorOnScreen();
+    for (const auto& caster : main->graphicRaycasters) {
+      if (!caster) continue;
+      std::vector<engine::RaycastResult> hits;
+      caster->Raycast(pointer, hits);
+      for (const engine::RaycastResult& hit : hits) {
+        const auto* tile = hit.gameObject ? hit.gameObject->GetComponentInParent<UICarvingIndicator>() : nullptr;
+        if (!tile) continue;
+        candidate = tile->GetItem();
+        if (candidate) return candidate;
+      }
+    }
+  }
+  // The rotate handle belongs to the item the menu is open for.
   for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll(DigitalCursor::main->currentPosition)) {
     if (hit->gameObject().name == "Rotate") {
       candidate = main ? main->selectedItem.get() : nullptr;
@@ -129,8 +195,29 @@ void ContextMenuManager::LateUpdate() {
     RightClick();
   }
   if (!selectedItem || selectedItem->destroyed || !parentObject || !parentObject->activeInHierarchy()) ClearState();
+  if (currentState == State::noMenu) timeWithoutMenu += engine::Time::deltaTime();
   if (currentState == State::viewingCard) return;
   HandleTouches();
+  UpdatePickPrompt();
+  UpdateMissionMenu();
+}
+
+void ContextMenuManager::UpdatePickPrompt() {
+  if (neverMind && sureToChoose && (!neverMind->gameObject().activeInHierarchy() || !selectedItemMovement)) {
+    sureToChoose->SetActive(false);
+  }
+}
+
+void ContextMenuManager::UpdateMissionMenu() {
+  // A press on the interface away from the mission menu lets the mission go.
+  if (selectMission && contextMissionMenu && engine::Input::GetMouseButtonDown(0)) {
+    const std::vector<engine::RaycastResult> hits = InterfaceAt(engine::Input::mousePosition());
+    if (!hits.empty() && !OnMissionMenu(hits)) selectMission = {};
+  }
+  if (!selectMission && contextMissionMenu) {
+    engine::Destroy(&contextMissionMenu->gameObject());
+    contextMissionMenu = {};
+  }
 }
 
 void ContextMenuManager::HandleTouches() {
@@ -152,20 +239,24 @@ void ContextMenuManager::HandleTouches() {
     ItemMovement::RemoveAllCards();
     ItemMovement::RemoveAllHighlights();
     DestroyMenuWindow();
-    CloseToNoMenu();
+    currentState = State::noMenu;
     selectedItem = {};
+    selectMission = {};
     selectedItemMovement = {};
   } else if (currentState == State::menuOpen && began) {
     // A new touch elsewhere closes the menu on the next frame that has a touch; a press on the
     // menu's own buttons leaves it, as does a press on the item it is open for.
     const engine::EventSystem* events = engine::EventSystem::current();
-    if (events && !events->currentSelectedGameObject() && GetItem() != selectedItem.get()) {
+    if (events && !events->currentSelectedGameObject() && GetItem() != selectedItem.get() &&
+        !OnMissionMenu(InterfaceAt(touch.position))) {
       currentState = State::menuClosing;
     }
   }
 
-  // A touch that pressed a button is no lift from an item, even when the button went away.
-  if (touch.phase == engine::TouchPhase::Ended && !touchBeganOverButton_ && !DigitalCursor::isOverButton(touch.position)) {
+  // A touch that pressed a button is no lift from an item, even when the button went away; the
+  // carving pile's tiles are buttons themselves.
+  if (touch.phase == engine::TouchPhase::Ended &&
+      (isVuziInCarving || (!touchBeganOverButton_ && !DigitalCursor::isOverButton(touch.position)))) {
     RightClick_Point();
   }
   if (touch.phase == engine::TouchPhase::Moved && (touch.position - touchStartPos).magnitude() > kSlideThatCancels) {
@@ -208,10 +299,16 @@ void ContextMenuManager::RightClick() {
 
 void ContextMenuManager::ReceiveItem(Item2* item, engine::GameObject* parent) {
   DestroyMenuWindow();
-  const GameManager* run = GameManager::main;
-  if (!item || (run && run->isItemAtlasOpen)) return;
+  GameManager* run = GameManager::main;
+  if (!item || ItemAtlasOpen()) return;
   selectedItem = item;
   selectedItemMovement = item->itemMovement ? item->itemMovement.get() : item->GetComponent<ItemMovement>();
+  selectMission = {};
+  // While the player may decline a pick, choosing an item asks for a second press.
+  if (run && neverMind && sureToChoose && neverMind->text() == combat::GetTextByKey("gm22") &&
+      neverMind->gameObject().activeInHierarchy() && selectedItemMovement) {
+    sureToChoose->SetActive(true);
+  }
   parentObject = parent;
 
   if (contextMenuPrefab) {
@@ -220,17 +317,40 @@ void ContextMenuManager::ReceiveItem(Item2* item, engine::GameObject* parent) {
     contextMenu = window->GetComponent<ContextMenu>();
   }
   ItemMovement* movement = selectedItemMovement.get();
-  if (!(run && run->isItemAtlasOpen) && !isContextMenuButtonClick && movement && !movement->inGrid) {
-    movement->OpenCard(false);
-  }
+  if (!isVuziInCarving && !isContextMenuButtonClick && movement && !movement->inGrid) movement->OpenCard(false);
   const engine::Camera* camera = engine::Camera::main();
   const float screenX = camera ? camera->WorldToScreenPoint(item->transform().position()).x : 0;
   cradShowRight = screenX > float((2 * engine::Screen::width()) / 3);
   if (contextMenu) PlaceMenuWindow(contextMenu->gameObject());
 
-  currentState = State::menuOpen;
+  Opened(State::menuOpen);
   if (contextMenu && contextMenu->titleText) ReplacementText::Show(contextMenu->titleText->gameObject(), item->displayName);
   if (movement && movement->inGrid) movement->CreateHighlight({0, 1, 1, 1});
+
+  if (!isVuziInCarving) return;
+  // In the carving pile a menu stands only where a carving can go somewhere; elsewhere the tile
+  // shows the carving's card.
+  if (!vuziStore) vuziStore = engine::FindObjectOfType<Store>();
+  const bool removable = Zodo::main && Zodo::main->removeHere && Zodo::main->removeHere->activeInHierarchy();
+  if (removable || vuziStore) return;
+  if (contextMenu) contextMenu->gameObject().SetActive(false);
+  if (!run || run->inventoryPhase != GameManager::InventoryPhase::choose) OpenCard(selectedItem.get(), true);
+}
+
+void ContextMenuManager::OpenMisssonContextMenu(const std::shared_ptr<Missions>& mission, engine::Transform* transform) {
+  (void)transform;
+  if (contextMissionMenu) engine::Destroy(&contextMissionMenu->gameObject());
+  contextMissionMenu = {};
+  DestroyMenuWindow();
+  if (!mission || ItemAtlasOpen()) return;
+  selectMission = mission;
+  Opened(State::menuOpen);
+  if (!contextMissonMenuPrefab) return;
+  const engine::Vector3 at = DigitalCursor::main ? DigitalCursor::main->transform().position() : engine::Vector3{};
+  engine::GameObject* window = engine::Instantiate(*contextMissonMenuPrefab, at, 0, SecondaryCanvas());
+  if (auto* rect = window->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({350, 350});
+  contextMissionMenu = window->GetComponent<ContextMissonMenu>();
+  if (contextMissionMenu) contextMissionMenu->UpdatePanel(mission);
 }
 
 void ContextMenuManager::PlaceMenuWindow(engine::GameObject& window) const {
@@ -260,7 +380,18 @@ void ContextMenuManager::PlaceMenuWindow(engine::GameObject& window) const {
   }
 }
 
-// ---- the detail card ----
+// ---- the card views ----
+
+ScrollCard* ContextMenuManager::OpenViewer(engine::Vector3 at) {
+  // Without a viewer nothing could close the card again.
+  if (!scrollCardPrefab) {
+    engine::Debug::LogWarning("The item menu has no card viewer in this scene; the card stays closed.");
+    return nullptr;
+  }
+  engine::GameObject* viewer = engine::Instantiate(*scrollCardPrefab, SecondaryCanvas());
+  viewer->transform().SetLocalPosition(at);
+  return viewer->GetComponent<ScrollCard>();
+}
 
 void ContextMenuManager::OpenCard(Item2* item, bool isCenter) {
   if (!item || currentState == State::viewingCard) return;
@@ -268,19 +399,93 @@ void ContextMenuManager::OpenCard(Item2* item, bool isCenter) {
   if (!movement) return;
   previewCard = {};
   if (CardManager::_instance) CardManager::_instance->cardDetailsAttribute.clear();
-  // Without a viewer nothing could close the card again.
-  if (!scrollCardPrefab) {
-    engine::Debug::LogWarning("The item menu has no card viewer in this scene; the detail card stays closed.");
+  ScrollCard* viewer = OpenViewer({});
+  if (!viewer) return;
+  if (!isCenter) deltaX = -900;
+  if (const auto* switcher = item->GetComponent<ItemSwitcher>()) {
+    // An item with several forms shows what it can become.
+    const auto* current = item->GetComponent<engine::SpriteRenderer>();
+    for (const ItemSwitcher::Item2Change& change : switcher->GetAllItemChanges()) {
+      if (!change.alternateItem || change.alternateItem.get() == item) continue;
+      const engine::SpritePtr sprite = change.sprite ? change.sprite : (current ? current->sprite : nullptr);
+      engine::GameObject* card = movement->ShowCardDirect(*change.alternateItem, sprite, float(deltaX));
+      if (!card) continue;
+      card->transform().SetLocalPosition({float(deltaX), 0, 0});
+      viewer->GetCard(*card);
+      if (Card* window = card->GetComponentInChildren<Card>()) {
+        window->IgnoreShop();
+        window->deleteOnDeactivate = false;
+      }
+    }
+  } else {
+    previewCard = movement->ShowCard(&gameObject(), float(deltaX), 0);
+    if (previewCard) {
+      previewCard->transform().SetPosition({});
+      viewer->GetCard(*previewCard);
+    }
+  }
+  Opened(State::viewingCard);
+  isOpenScrollCard = true;
+}
+
+void ContextMenuManager::OpenResearch(Item2* item) {
+  if (!item || !DebugItemManager::main) return;
+  ItemAtlas::Researches specific;
+  ItemAtlas::Researches general;
+  DebugItemManager::main->FindResearch(*item, specific, general);
+  if (specific.empty() && general.empty()) return;
+  ItemAtlas::Researches researches = specific;
+  researches.insert(researches.end(), general.begin(), general.end());
+  std::stable_sort(researches.begin(), researches.end(), [](const auto* a, const auto* b) { return a->isFavorite > b->isFavorite; });
+  if (!scrollCardUnlockBarsPrefab || !unlockBarPrefab) return;
+  engine::GameObject* viewer = engine::Instantiate(*scrollCardUnlockBarsPrefab, SecondaryCanvas());
+  viewer->transform().SetLocalPosition({});
+  engine::Transform* content = &viewer->transform();
+  for (engine::Transform* child : viewer->GetComponentsInChildren<engine::Transform>(true)) {
+    if (child->gameObject().CompareTag("Content")) content = child;
+  }
+  // Each row is the research's own; its unlock and costs come with the town's research rows.
+  for (size_t i = 0; i < researches.size(); ++i) {
+    engine::Instantiate(*unlockBarPrefab, content)->transform().SetLocalScale({0.75f, 0.75f, 1});
+  }
+  Opened(State::viewingCard);
+}
+
+void ContextMenuManager::OpenMissonCard(const std::shared_ptr<Missions>& selectedMisson) {
+  previewCard = {};
+  if (contextMissionMenu) engine::Destroy(&contextMissionMenu->gameObject());
+  contextMissionMenu = {};
+  if (!selectedMisson) return;
+  if (CardManager::_instance) CardManager::_instance->cardDetailsAttribute.clear();
+  ScrollCard* viewer = OpenViewer({-900, 0, 0});
+  if (!viewer) return;
+  if (simpleCardMission) {
+    engine::GameObject* card = engine::Instantiate(*simpleCardMission, transform().position(), 0);
+    card->transform().SetPosition({});
+    if (Card* window = card->GetComponentInChildren<Card>()) window->GetDescriptionMission(*selectedMisson, &gameObject());
+    viewer->GetCard(*card);
+    previewCard = card;
+  }
+  Opened(State::viewingCard);
+  isOpenScrollCard = true;
+}
+
+void ContextMenuManager::OpenCardSimple() {
+  if (currentState == State::viewingCard || !cardPrefabSimple) return;
+  engine::GameObject* made = engine::Instantiate(*cardPrefabSimple, SecondaryCanvas());
+  Card* card = made->GetComponentInChildren<Card>();
+  if (card) card->parent = &gameObject();
+  const RunTypeManager* runs = RunTypeManager::Find();
+  if (card && runs && runs->runType) {
+    card->GetDescriptionsSimple({RunTypeSelector::SetText(*runs->runType, false, false, {})}, &gameObject());
+  } else if (card && runs && runs->missions) {
+    card->GetDescriptionMission(*runs->missions, &gameObject());
+    card->MakeStuck();
+  } else {
+    engine::Destroy(made);
     return;
   }
-  engine::GameObject* viewerObject = engine::Instantiate(*scrollCardPrefab, SecondaryCanvas());
-  viewerObject->transform().SetLocalPosition({});
-  if (!isCenter) deltaX = -900;
-  previewCard = movement->ShowCard(&gameObject(), float(deltaX), 0);
-  if (previewCard) {
-    previewCard->transform().SetPosition({});
-    if (auto* viewer = viewerObject->GetComponent<ScrollCard>()) viewer->GetCard(*previewCard);
-  }
-  currentState = State::viewingCard;
-  isOpenScrollCard = true;
+  if (LangaugeManager::main) LangaugeManager::main->SetFont(made->transform());
+  Opened(State::viewingCard);
+  DestroyMenuWindow();
 }

@@ -2,7 +2,9 @@
 // slid more than 10 pixels or lifted over a button; a new touch elsewhere closes it on the next
 // frame that has a touch; the desktop's secondary button opens it too.
 #include "context_menu_scene.h"
+#include "combat/combat_calls.h"
 #include "platform/core/templates.h"
+#include "platform/ui/text_label.h"
 #include "platform/ui/canvas_scaler.h"
 
 namespace cards_test {
@@ -150,6 +152,28 @@ TEST_F(ContextMenuTouch, AnOpenMenuBarsItemPressesUntilATenthOfASecondAfterItClo
   EXPECT_FALSE(menu->CanInteractOutsideMenu());
   engine.RunSeconds(0.12f);
   EXPECT_TRUE(menu->CanInteractOutsideMenu());
+}
+
+TEST_F(ContextMenuTouch, WhileAPickMayBeDeclinedChoosingAnItemAsksForASecondPress) {
+  MakeItem("Sword", {1, 1});
+  auto* label = engine::GameObject::Create("Finish")->AddComponent<engine::TextLabel>();
+  engine::GameObject* prompt = engine::GameObject::Create("SureToChoose");
+  prompt->SetActive(false);
+  menu->neverMind = label;
+  menu->sureToChoose = prompt;
+  for (const bool declinable : {false, true}) {
+    label->SetText(combat::GetTextByKey(declinable ? "gm22" : "b1"));
+    Press({1, 1});
+    Release();
+    EXPECT_EQ(prompt->activeSelf(), declinable) << declinable;
+    menu->ClearState();
+    engine.RunSeconds(0.2f);
+  }
+  // The prompt goes with the decline button.
+  ASSERT_TRUE(prompt->activeSelf());
+  label->gameObject().SetActive(false);
+  engine.RunFrames(1);
+  EXPECT_FALSE(prompt->activeSelf());
 }
 
 }  // namespace
