@@ -1,7 +1,6 @@
-// The item menu's commands in the scene "Game", played through scripted touches, the mouse and
-// the pad: an owned item sold to the merchant from its menu, a summoned pet recalled from its
-// menu, a finger that slides off an item opening nothing, and the pad's short press opening the
-// menu of the item under its cursor.
+// The item menu's commands in the scene "Game", played through scripted touches and the mouse:
+// an owned item sold to the merchant from its menu, a summoned pet recalled from its menu, a
+// finger that slides off an item opening nothing, and a second finger turning the carried item.
 #include <cmath>
 
 #include "battle_scene.h"
