@@ -189,13 +189,14 @@ Item2* ContextMenuManager::GetItem() {
 // ---- the end of every frame ----
 
 void ContextMenuManager::LateUpdate() {
+  // Counts only time without a menu or card view, however the state was reached.
+  timeWithoutMenu = currentState == State::noMenu ? timeWithoutMenu + engine::Time::deltaTime() : 0;
   // The desktop's secondary button stands for a lifted finger; it points where the mouse is.
   if (engine::Input::GetMouseButtonDown(1) && DigitalCursor::main) {
     if (const auto pointer = PointerInWorld()) DigitalCursor::main->currentPosition = *pointer;
     RightClick();
   }
   if (!selectedItem || selectedItem->destroyed || !parentObject || !parentObject->activeInHierarchy()) ClearState();
-  if (currentState == State::noMenu) timeWithoutMenu += engine::Time::deltaTime();
   if (currentState == State::viewingCard) return;
   HandleTouches();
   UpdatePickPrompt();
