@@ -295,7 +295,7 @@ void ItemMovement::ChooseItemForEvent() {
     button.sacrificedItem = myItem;
     button.sacrificeAccepted = true;
     run->FinishReorganizeButton();
-    if (button.randomEventMaster) button.randomEventMaster->SetActive(true);
+    if (button.randomEventMaster) button.randomEventMaster->gameObject().SetActive(true);
   };
 
   if (button.requirement == Requirement::specificItemSacrifice) {

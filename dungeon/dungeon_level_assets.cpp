@@ -241,6 +241,8 @@ DungeonLevelAssets DungeonLevelAssets::Read(const std::filesystem::path& levelsF
   return assets;
 }
 
+DungeonSpawner::DungeonEventSpawn DungeonLevelAssets::ReadEventSpawn(const engine::OrderedJson& json) { return ::ReadEventSpawn(json); }
+
 const DungeonLevelAssets& DungeonLevelAssets::Get() {
   auto& loaded = engine::Engine::current().Service<LoadedLevels>();
   if (!loaded.read) {

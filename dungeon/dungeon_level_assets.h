@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "dungeon/dungeon_level.h"
+#include "dungeon/dungeon_spawner.h"
+#include "platform/json/json.h"
 #include "run/game_manager.h"
 
 struct RunTypeAssets;
@@ -35,6 +37,10 @@ struct DungeonLevelAssets {
   /// through them. A malformed level is logged and left out; so is a catalogue entry naming no level.
   [[nodiscard]] static DungeonLevelAssets Read(const std::filesystem::path& levelsFolder,
                                                const std::filesystem::path& walkFile, const RunTypeAssets& missions);
+
+  /// One event placement record, as levels write them (event outcomes add them to later floors).
+  /// Throws on a malformed record.
+  [[nodiscard]] static DungeonSpawner::DungeonEventSpawn ReadEventSpawn(const engine::OrderedJson& json);
 
   /// The level of that name, or none.
   [[nodiscard]] std::shared_ptr<DungeonLevel> FindLevel(std::string_view name) const;

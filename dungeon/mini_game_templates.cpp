@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "core/pixel_art_sprites.h"
+#include "dungeon/event_dialog_templates.h"
 #include "dungeon/lady_luck_master.h"
 #include "dungeon/match2_card.h"
 #include "dungeon/match2_card_master.h"
 #include "dungeon/mini_game_button.h"
 #include "dungeon/plinko_ball.h"
 #include "dungeon/plinko_master.h"
-#include "dungeon/random_event_master.h"
 #include "dungeon/simple_click_item.h"
 #include "dungeon/wheel_master.h"
 #include "dungeon/wheel_slice.h"
@@ -76,13 +76,6 @@ void ReadSimpleClickItem(GameObject& object, const OrderedJson& value, GameObjec
     propertyFields.Read("value", click->dungeonProperty.value);
     propertyFields.Done();
   });
-  fields.Done();
-}
-
-void ReadRandomEventMaster(GameObject& object, const OrderedJson& value, GameObject& root) {
-  authored::Fields fields(value);
-  auto* dialog = object.AddComponent<RandomEventMaster>();
-  fields.With("eventBoxAnimator", [&](const OrderedJson& path) { dialog->eventBoxAnimator = ComponentAt<engine::Animator>(root, path); });
   fields.Done();
 }
 
@@ -183,7 +176,7 @@ void ReadMatch2Card(GameObject& object, const OrderedJson& value, GameObject&) {
 const Ui::Readers& DialogReaders() {
   static const Ui::Readers readers = [] {
     Ui::Readers made{[](std::string_view name) { return PixelArtSprites::Get(name); },
-                     {{"randomEventMaster", ReadRandomEventMaster},
+                     {{"randomEventMaster", EventDialogTemplates::ReadRandomEventMaster},
                       {"wheelMaster", ReadWheelMaster},
                       {"wheelSlice", ReadWheelSlice},
                       {"ladyLuckMaster", ReadLadyLuckMaster},

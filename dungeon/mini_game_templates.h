@@ -5,7 +5,7 @@
 //   "simpleClickItem"   {"effects": [{"type": name, "num": n}], "animationSpriteOverride": sprite,
 //                        "dungeonProperty": {"type", "length", "value"}}
 // In content/minigames/ (event dialogs, UI trees with the item tiles of content/carvings/):
-//   "randomEventMaster" {"eventBoxAnimator": path}
+//   "randomEventMaster" as event dialogs write it (dungeon/event_dialog_templates.h)
 //   "wheelMaster"       {"wheelParent", "eventBoxAnimator", "spinButtonText": paths}
 //   "wheelSlice"        {"rotation": degrees, its place on the wheel}
 //   "ladyLuckMaster"    {"dice", "barsParent", "replacementText": paths, "uiImages": [paths],

@@ -38,6 +38,8 @@ class TutorialManager : public engine::Cloneable<TutorialManager> {
   bool disableLevelingUp = false;
   /// Testing switch: every dungeon event lets the hero pass.
   bool moveThroughBlockedItems = false;
+  /// Testing switch: event dialogs offer all their buttons.
+  bool showAllEventOptions = false;
   /// The tutorial's hint to open the map.
   engine::Ref<engine::GameObject> OnClickMap;
   /// In testing play, the only item the loot pool holds (none: the ordinary pool).

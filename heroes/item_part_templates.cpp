@@ -9,6 +9,7 @@
 #include "combat/game_flow_manager.h"
 #include "core/pixel_art_sprites.h"
 #include "dungeon/dungeon_room_readers.h"
+#include "dungeon/event_dialog_templates.h"
 #include "dungeon/mini_game_templates.h"
 #include "heroes/authored_fields.h"
 #include "heroes/carving_templates.h"
@@ -67,6 +68,7 @@ const Ui::Readers& ItemPartTemplates::Readers() {
     EventScriptReaders::AddTo(made);
     DungeonRoomReaders::AddTo(made);
     MiniGameTemplates::AddTo(made);
+    EventDialogTemplates::AddTo(made);
     return made;
   }();
   return readers;

@@ -805,6 +805,8 @@ void ItemTemplateReader::ReadItemPouch(const engine::OrderedJson& json, engine::
   AddPouch(read, windows, root);
 }
 
+std::shared_ptr<Item2::Modifier> ItemTemplateReader::ReadModifier(const engine::OrderedJson& json) { return ::ReadModifier(json); }
+
 std::shared_ptr<Item2::CombattEffect> ItemTemplateReader::ReadCombattEffect(const engine::OrderedJson& json) {
   return ReadCombatEffect(json);
 }

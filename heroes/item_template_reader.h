@@ -31,4 +31,7 @@ std::vector<engine::GameObject*> LoadAll(const std::filesystem::path& folder);
 /// An "itemPouch" record as items write it, added to `root` with its contents grids; other
 /// templates carrying a pouch (an event figure's) read theirs with it. Throws on a malformed record.
 void ReadItemPouch(const engine::OrderedJson& json, engine::GameObject& root);
+/// One modifier record, as items write them (event outcomes forge items with them). Throws on a
+/// malformed record.
+[[nodiscard]] std::shared_ptr<Item2Records::Modifier> ReadModifier(const engine::OrderedJson& json);
 }  // namespace ItemTemplateReader

@@ -131,7 +131,7 @@ void GameManager::FinishReorganizeButton() {
   if (skipDamageText && skipDamageText->gameObject().activeSelf()) skipDamageText->gameObject().SetActive(false);
   if (eventButton && eventButton->randomEventMaster) {
     viewingEvent = true;
-    eventButton->randomEventMaster->SetActive(true);
+    eventButton->randomEventMaster->gameObject().SetActive(true);
   }
   if (Zodo::main) Zodo::main->MarkAllAsOwned();
   if (RefuseFinish()) return;
@@ -161,6 +161,10 @@ void GameManager::FinishReorganizeButton() {
   inSpecialReorg = false;
   skippableReorganization = true;
   combat::PlaySound("menuBlip");
+  // The card overlay's pick is the choice of its event dialog: confirming it ends that dialog.
+  if (engine::GameObject* overlay = engine::GameObject::FindWithTag("VuziCardOverlay")) {
+    if (auto* dialog = overlay->GetComponentInChildren<RandomEventMaster>()) dialog->EndEvent();
+  }
   if (standardSpawnAfter) {
     // Zuvizuvu's pet level-up offers the standard items after its own pick.
     standardSpawnAfter = false;

@@ -1,0 +1,311 @@
+// The hermit's event in the scene "Game", played through the mouse: a click on the hermit opens
+// his dialog with the buttons drawn for the event, a choice is paid, asks for an item, rolls its
+// outcome by weight and shows its text, and the done button applies it and closes the dialog.
+#include "battle_scene.h"
+#include "core/langauge_manager.h"
+#include "dungeon/dungeon_event.h"
+#include "dungeon/event_button.h"
+#include "dungeon/event_npc.h"
+#include "dungeon/random_event_master.h"
+#include "heroes/debug_item_manager.h"
+#include "platform/core/templates.h"
+#include "platform/core/time.h"
+#include "platform/text/text.h"
+#include "platform/ui/ui_template_reader.h"
+#include "platform/util/random.h"
+#include "saves/meta_progress_save_manager.h"
+
+namespace scenario {
+namespace {
+
+using Property = DungeonEvent::EventProperty::Type;
+using Action = EventButton::EventButtonAction::Action;
+
+constexpr Vector2 kHermitAt{4, -2};
+
+class HermitEvent : public BattleScene {
+ protected:
+  /// Dadod before any fight, the hermit standing in his room with its event.
+  void SetUp() override {
+    Open({Character::CharacterName::Dadod, {}});
+    LangaugeManager::main->ChooseLanague(0);
+    engine::GameObject* room = engine::GameObject::Create("HermitRoom");
+    event = room->AddComponent<DungeonEvent>();
+    event->dungeonEventType = DungeonEvent::DungeonEventType::Chance;
+    engine::GameObject* made = engine::Instantiate(std::string("Hermit"), {kHermitAt.x, kHermitAt.y, -2.5f}, 0, &room->transform());
+    hermit = made->GetComponent<EventNPC>();
+    hermit->dungeonEvent = event;
+    engine.RunFrames(2);
+  }
+
+  void Click(Vector2 at) {
+    Press(at);
+    Release();
+  }
+
+  /// The hermit pressed: his dialog, once it has set itself up.
+  RandomEventMaster& OpenDialog() {
+    Click(kHermitAt);
+    engine.RunFrames(2);
+    RandomEventMaster* dialog = hermit->existingEvent ? hermit->existingEvent->GetComponent<RandomEventMaster>() : nullptr;
+    EXPECT_NE(dialog, nullptr) << "the click opens the hermit's dialog";
+    return *dialog;
+  }
+
+  /// The buttons the dialog offers, by name.
+  static std::vector<std::string> Offered(const RandomEventMaster& dialog) {
+    std::vector<std::string> names;
+    for (engine::Transform* child : dialog.buttons->transform().children()) {
+      if (child->gameObject().activeSelf()) names.push_back(child->gameObject().name);
+    }
+    return names;
+  }
+
+  static engine::GameObject& Button(RandomEventMaster& dialog, const std::string& name) {
+    return engine::UiTemplateReader::Find(*dialog.buttons, name);
+  }
+
+  static std::string Text(const std::string& key) { return LangaugeManager::main->GetTextByKey(key); }
+
+  /// The buttons the stored draws {0, 0} show: the one always offered, then the first two others.
+  void DrawTradeAndRest() { event->AddEventProperty(Property::randomSeed, std::vector<int>{0, 0}); }
+
+  /// A loose item the hero does not own: what an outcome handed out.
+  static int LooseItems() {
+    int count = 0;
+    for (const Item2* item : Item2::allItems) {
+      if (item->itemMovement && !item->itemMovement->inGrid && !item->isOwned && !item->destroyed) ++count;
+    }
+    return count;
+  }
+
+  static ItemMovement* FirstInBag() {
+    for (ItemMovement* item : ItemMovement::allItems) {
+      if (item->inGrid && item->myItem && !item->myItem->destroyed) return item;
+    }
+    return nullptr;
+  }
+
+  /// A catalogue weapon without modifiers of its own.
+  static Item2& Weapon() {
+    for (const engine::Ref<Item2>& item : DebugItemManager::main->item2s) {
+      if (item && std::ranges::find(item->itemType, Item2::ItemType::Weapon) != item->itemType.end() &&
+          item->appliedModifiers.empty()) {
+        return *item;
+      }
+    }
+    throw std::logic_error("the catalogue holds no weapon");
+  }
+
+  DungeonEvent* event = nullptr;
+  EventNPC* hermit = nullptr;
+};
+
+TEST_F(HermitEvent, TheHermitsTradeTakesTenGoldAndAnItemAndTheDoneButtonHandsOutABetterOne) {
+  EXPECT_EQ(hermit->conversationText->text().empty(), false) << "he greets the hero";
+  DrawTradeAndRest();
+  RandomEventMaster& dialog = OpenDialog();
+  const engine::Ref<RandomEventMaster> alive(&dialog);
+  EXPECT_TRUE(run->viewingEvent);
+  EXPECT_EQ(dialog.eventName->text(), Text("evhn"));
+  EXPECT_EQ(dialog.flavorText->text(), Text("evho1Dadod")) << "Dadod's own opening text is tried first";
+  EXPECT_EQ(Offered(dialog), (std::vector<std::string>{"Leave", "Trade", "Rest"}));
+  EXPECT_NE(Button(dialog, "Trade").GetComponentInChildren<engine::TextLabel>()->text().find(
+                engine::Text::ReplaceAll(Text("evg"), "/x", "10")),
+            std::string::npos)
+      << "the price stands before the label";
+
+  // Short of gold: a pop-up and nothing else.
+  run->goldAmount = 9;
+  ClickButton(Button(dialog, "Trade"));
+  EXPECT_EQ(run->popUps.back(), Text("gm27"));
+  EXPECT_NE(run->inventoryPhase, GameManager::InventoryPhase::choose);
+
+  // Enough gold: the dialog steps aside for the item choice; the gold is paid only with the roll.
+  run->goldAmount = 10;
+  ClickButton(Button(dialog, "Trade"));
+  EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::choose);
+  EXPECT_FALSE(dialog.gameObject().activeSelf());
+  EXPECT_EQ(run->goldAmount, 10);
+
+  ItemMovement* offered = FirstInBag();
+  ASSERT_NE(offered, nullptr);
+  const engine::Ref<Item2> given(offered->myItem);
+  Tap(At(*offered));
+  Click(At(*offered));
+  ASSERT_TRUE(engine.RunUntil([&] { return dialog.chosenButton; }, 3)) << "the picked item starts the roll";
+  EXPECT_TRUE(dialog.gameObject().activeSelf());
+  EXPECT_TRUE(given->destroyed) << "the item is given away";
+  EXPECT_EQ(run->goldAmount, 0);
+  engine.RunSeconds(1);
+  EXPECT_EQ(dialog.flavorText->text(), Text("evhb2o1"));
+  ASSERT_TRUE(dialog.doneButton->activeSelf());
+  EXPECT_EQ(dialog.doneButton->GetComponentInChildren<engine::TextLabel>()->text(), Text("b7"));
+  EXPECT_FALSE(event->IsFinished()) << "nothing is applied before the done button";
+
+  const int before = LooseItems();
+  ClickButton(*dialog.doneButton);
+  EXPECT_TRUE(event->IsFinished());
+  EXPECT_FALSE(run->viewingEvent);
+  EXPECT_EQ(LooseItems(), before + 1) << "the hermit's better item";
+  engine.RunSeconds(1);
+  EXPECT_FALSE(alive) << "the dialog goes";
+  Click(kHermitAt);
+  EXPECT_FALSE(hermit->existingEvent) << "a finished event opens nothing";
+}
+
+TEST_F(HermitEvent, TheDrawnButtonsAreStoredWithTheEventAndOfferedAgainWhenItReopens) {
+  engine::Random::InitState(7);
+  RandomEventMaster& first = OpenDialog();
+  const std::vector<std::string> offered = Offered(first);
+  ASSERT_EQ(offered.size(), 3u) << "the button always offered and two drawn of four";
+  EXPECT_EQ(offered.front(), "Leave");
+  ASSERT_NE(event->GetEventProperty(Property::randomSeed), nullptr);
+  EXPECT_EQ(event->GetEventProperty(Property::randomSeed)->values.size(), 2u);
+
+  for (int reopening = 0; reopening < 3; ++reopening) {
+    engine::Destroy(&first.gameObject());
+    run->viewingEvent = false;
+    hermit->AllowReOpen();
+    engine.RunFrames(1);
+    engine::Random::InitState(100 + reopening);
+    EXPECT_EQ(Offered(OpenDialog()), offered) << "reopening " << reopening;
+  }
+}
+
+TEST_F(HermitEvent, AStoredDrawPastTheButtonsOfferedIsDrawnAfreshAndStored) {
+  event->AddEventProperty(Property::randomSeed, std::vector<int>{9, 0});
+  RandomEventMaster& dialog = OpenDialog();
+  EXPECT_EQ(Offered(dialog).size(), 3u);
+  const std::vector<int>& stored = event->GetEventProperty(Property::randomSeed)->values;
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_LT(stored[0], 4);
+  EXPECT_EQ(stored[1], 0);
+}
+
+TEST_F(HermitEvent, TheEventsSurchargeRaisesEveryPricedButtonAndLeavesTheFreeOnesFree) {
+  struct Case {
+    int surcharge;
+    int price;
+  };
+  for (const Case c : {Case{5, 15}, Case{0, 10}}) {
+    SCOPED_TRACE(c.surcharge);
+    event->RemoveEventProperty(Property::increaseCost);
+    event->AddEventProperty(Property::increaseCost, c.surcharge);
+    DrawTradeAndRest();
+    RandomEventMaster& dialog = OpenDialog();
+    EXPECT_EQ(Button(dialog, "Trade").GetComponent<EventButton>()->requiredGold, c.price);
+    EXPECT_NE(Button(dialog, "Trade").GetComponentInChildren<engine::TextLabel>()->text().find(
+                  engine::Text::ReplaceAll(Text("evg"), "/x", std::to_string(c.price))),
+              std::string::npos);
+    EXPECT_EQ(Button(dialog, "Rest").GetComponent<EventButton>()->requiredGold, 0);
+    EXPECT_EQ(Button(dialog, "Rest").GetComponentInChildren<engine::TextLabel>()->text(), Text("evhb3"));
+    engine::Destroy(&dialog.gameObject());
+    run->viewingEvent = false;
+    hermit->AllowReOpen();
+    engine.RunFrames(1);
+  }
+}
+
+TEST_F(HermitEvent, HoldingThePointerRevealsTheTextTwiceAsFast) {
+  RandomEventMaster& dialog = OpenDialog();
+  // Frames of 1/120 s: one a character held, two without.
+  engine::Time::SetTimeScale(0.5f);
+  dialog.flavorText->maxVisibleCharacters = 0;
+  dialog.time = 0;
+  engine.RunFrames(20);
+  EXPECT_EQ(dialog.flavorText->maxVisibleCharacters, 10);
+  dialog.flavorText->maxVisibleCharacters = 0;
+  dialog.time = 0;
+  input.PressPointer(Screen({0, 4}));
+  engine.RunFrames(20);
+  input.ReleasePointer();
+  EXPECT_EQ(dialog.flavorText->maxVisibleCharacters, 20);
+  engine::Time::SetTimeScale(1);
+}
+
+TEST_F(HermitEvent, RestingHealsOnceHoweverOftenTheDialogIsClosedAndTheHermitSaysHisLine) {
+  DrawTradeAndRest();
+  RandomEventMaster& dialog = OpenDialog();
+  EventButton& rest = *Button(dialog, "Rest").GetComponent<EventButton>();
+  rest.possibleOutcomes.resize(1);  // the healing, whatever the draw
+  hero->stats->SetHealth(5);
+  const int gold = run->goldAmount;
+  ClickButton(Button(dialog, "Rest"));
+  engine.RunSeconds(0.5f);
+  EXPECT_EQ(rest.chosenOutComeNumber, 1);
+  EXPECT_EQ(dialog.flavorText->text(), Text("evhb3o1"));
+  ClickButton(*dialog.doneButton);
+  ClickButton(*dialog.doneButton);  // a second press on the closing dialog applies nothing more
+  dialog.EndEvent();
+  EXPECT_EQ(hero->stats->health, 15) << "healed once";
+  EXPECT_EQ(run->goldAmount, gold);
+  EXPECT_EQ(hermit->conversationText->text(), Text("evhb3o1t0"));
+}
+
+TEST_F(HermitEvent, ALockedOutcomeIsSkippedAndTheNextIsAnnouncedAsTheFirst) {
+  DrawTradeAndRest();
+  RandomEventMaster& dialog = OpenDialog();
+  EventButton& rest = *Button(dialog, "Rest").GetComponent<EventButton>();
+  EventButton::PossibleOutcome locked;
+  locked.conditions.push_back({});  // holds only in story mode
+  locked.eventButtonActions.push_back({Action::heal, 10});
+  EventButton::PossibleOutcome gold;
+  gold.eventButtonActions.push_back({Action::getGold, 5});
+  rest.possibleOutcomes = {locked, gold, gold};
+  const int before = run->goldAmount;
+  engine::Random::InitState(3);
+  ClickButton(Button(dialog, "Rest"));
+  engine.RunSeconds(0.5f);
+  EXPECT_EQ(rest.chosenOutCome == 1 ? 1 : 2, rest.chosenOutComeNumber) << "numbered among the available";
+  EXPECT_NE(rest.chosenOutCome, 0);
+  EXPECT_EQ(dialog.flavorText->text(), Text("evhb3o" + std::to_string(rest.chosenOutComeNumber)));
+  ClickButton(*dialog.doneButton);
+  EXPECT_EQ(run->goldAmount, before + 5);
+}
+
+TEST_F(HermitEvent, EveryOutcomeLockedSaysNothingHappensAndOnlyFinishesTheEvent) {
+  DrawTradeAndRest();
+  RandomEventMaster& dialog = OpenDialog();
+  EventButton& rest = *Button(dialog, "Rest").GetComponent<EventButton>();
+  for (EventButton::PossibleOutcome& outcome : rest.possibleOutcomes) outcome.conditions.push_back({});
+  const int health = hero->stats->health;
+  const int gold = run->goldAmount;
+  ClickButton(Button(dialog, "Rest"));
+  engine.RunSeconds(0.5f);
+  EXPECT_EQ(dialog.flavorText->text(), Text("evso"));
+  ClickButton(*dialog.doneButton);
+  EXPECT_TRUE(event->IsFinished());
+  EXPECT_EQ(hero->stats->health, health);
+  EXPECT_EQ(run->goldAmount, gold);
+}
+
+TEST_F(HermitEvent, TheBlessingForgesEachWeaponWithAModifierOfItsOwn) {
+  // Every button offered, the blessing among them.
+  event->AddEventProperty(Property::randomSeed, std::vector<int>{2, 0});
+  RandomEventMaster& dialog = OpenDialog();
+  EventButton& bless = *Button(dialog, "Bless").GetComponent<EventButton>();
+  EXPECT_EQ(Button(dialog, "Bless").GetComponentInChildren<engine::TextLabel>()->text(),
+            engine::Text::ReplaceAll(Text("evhb4"), "/x", "2"));
+  const std::shared_ptr<Item2::Modifier> authored = bless.possibleOutcomes.front().eventButtonActions.front().modifier.front();
+
+  std::vector<Item2*> forged;
+  for (int i = 0; i < 2; ++i) {
+    Item2* sword = engine::Instantiate(Weapon().gameObject())->GetComponent<Item2>();
+    forged.push_back(sword);
+    bless.sacrificedItem = sword;
+    bless.chosenOutCome = 0;
+    bless.chosenOutComeNumber = 1;
+    bless.FullEffect(nullptr);
+  }
+  ASSERT_EQ(forged[0]->appliedModifiers.size(), 1u);
+  ASSERT_EQ(forged[1]->appliedModifiers.size(), 1u);
+  EXPECT_NE(forged[0]->appliedModifiers.front(), forged[1]->appliedModifiers.front());
+  EXPECT_NE(forged[0]->appliedModifiers.front(), authored);
+  EXPECT_EQ(forged[0]->appliedModifiers.front()->typesToModify, Item2::ItemTypes{Item2::ItemType::Any});
+  EXPECT_TRUE(authored->typesToModify.empty()) << "the authored modifier stays as written";
+  EXPECT_TRUE(authored->areasToModify.empty());
+}
+
+}  // namespace
+}  // namespace scenario
