@@ -121,7 +121,7 @@ void NextLevel(const Context&) {
 
 void AllowReopen(const Context& context) {
   EventButton& button = context.button;
-  button.StartCoroutine(button.ShowButtons());
+  if (GameManager::main) GameManager::main->StartCoroutine(button.ShowButtons());
   for (EventButton* below : button.gameObject().GetComponentsInChildren<EventButton>(true)) below->played = false;
   if (context.event) context.event->RemoveEventProperty(Property::finished);
   if (RandomEventMaster* dialog = button.randomEventMaster.get()) {

@@ -170,10 +170,12 @@ std::string EventButton::OutcomeText() const {
 }
 
 engine::Coroutine EventButton::ShowButtons() {
+  // Run by the run director: the button may be gone by the time it wakes.
+  const engine::Ref<RandomEventMaster> dialog = randomEventMaster;
   co_await engine::WaitForSeconds(0.2f);
-  if (!randomEventMaster) co_return;
-  if (randomEventMaster->doneButton) randomEventMaster->doneButton->SetActive(false);
-  if (randomEventMaster->buttons) randomEventMaster->buttons->SetActive(true);
+  if (!dialog) co_return;
+  if (dialog->doneButton) dialog->doneButton->SetActive(false);
+  if (dialog->buttons) dialog->buttons->SetActive(true);
 }
 
 int EventButton::GetModifierValue(int m) const {

@@ -9,6 +9,14 @@ namespace {
 
 using Action = EventButton::EventButtonAction::Action;
 
+/// An action of that kind and value.
+EventButton::EventButtonAction Act(Action action, int value = 0) {
+  EventButton::EventButtonAction made;
+  made.action = action;
+  made.value = value;
+  return made;
+}
+
 TEST(EventButtonRoll, WeightsBelowTwoCountAsOneAndEachDrawFallsOnItsOutcome) {
   EXPECT_EQ(EventButton::Weight(3), 3);
   EXPECT_EQ(EventButton::Weight(0), 1);
@@ -40,11 +48,11 @@ TEST(EventButtonLabel, TheLabelsValuesComeFromTheFirstOutcomeWithSuchAModifier) 
   EXPECT_EQ(button->GetModifierValue(0), -1) << "no outcome has one";
 
   EventButton::PossibleOutcome noModifier;
-  noModifier.eventButtonActions.push_back({Action::getGold, 5});
+  noModifier.eventButtonActions.push_back(Act(Action::getGold, 5));
   EventButton::PossibleOutcome forge;
-  EventButton::EventButtonAction upgrade{Action::upgradeItem};
+  EventButton::EventButtonAction upgrade = Act(Action::upgradeItem);
   upgrade.modifier = {Modifier(2.5f), Modifier(3.5f)};
-  forge.eventButtonActions = {upgrade, {Action::getGold, 1}};
+  forge.eventButtonActions = {upgrade, Act(Action::getGold, 1)};
   button->possibleOutcomes = {noModifier, forge};
   EXPECT_EQ(button->GetModifierValue(0), 2) << "halves round to even";
   EXPECT_EQ(button->GetModifierValue(1), 4);

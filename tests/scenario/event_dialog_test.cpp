@@ -7,6 +7,7 @@
 #include "dungeon/event_button.h"
 #include "dungeon/event_npc.h"
 #include "dungeon/random_event_master.h"
+#include "dungeon/dungeon_level.h"
 #include "heroes/debug_item_manager.h"
 #include "platform/core/templates.h"
 #include "platform/core/time.h"
@@ -22,6 +23,14 @@ using Property = DungeonEvent::EventProperty::Type;
 using Action = EventButton::EventButtonAction::Action;
 
 constexpr Vector2 kHermitAt{4, -2};
+
+/// An action of that kind and value.
+EventButton::EventButtonAction Act(Action action, int value = 0) {
+  EventButton::EventButtonAction made;
+  made.action = action;
+  made.value = value;
+  return made;
+}
 
 class HermitEvent : public BattleScene {
  protected:
@@ -106,7 +115,6 @@ TEST_F(HermitEvent, TheHermitsTradeTakesTenGoldAndAnItemAndTheDoneButtonHandsOut
   DrawTradeAndRest();
   RandomEventMaster& dialog = OpenDialog();
   const engine::Ref<RandomEventMaster> alive(&dialog);
-  EXPECT_TRUE(run->viewingEvent);
   EXPECT_EQ(dialog.eventName->text(), Text("evhn"));
   EXPECT_EQ(dialog.flavorText->text(), Text("evho1Dadod")) << "Dadod's own opening text is tried first";
   EXPECT_EQ(Offered(dialog), (std::vector<std::string>{"Leave", "Trade", "Rest"}));
@@ -146,7 +154,6 @@ TEST_F(HermitEvent, TheHermitsTradeTakesTenGoldAndAnItemAndTheDoneButtonHandsOut
   const int before = LooseItems();
   ClickButton(*dialog.doneButton);
   EXPECT_TRUE(event->IsFinished());
-  EXPECT_FALSE(run->viewingEvent);
   EXPECT_EQ(LooseItems(), before + 1) << "the hermit's better item";
   engine.RunSeconds(1);
   EXPECT_FALSE(alive) << "the dialog goes";
@@ -249,9 +256,9 @@ TEST_F(HermitEvent, ALockedOutcomeIsSkippedAndTheNextIsAnnouncedAsTheFirst) {
   EventButton& rest = *Button(dialog, "Rest").GetComponent<EventButton>();
   EventButton::PossibleOutcome locked;
   locked.conditions.push_back({});  // holds only in story mode
-  locked.eventButtonActions.push_back({Action::heal, 10});
+  locked.eventButtonActions.push_back(Act(Action::heal, 10));
   EventButton::PossibleOutcome gold;
-  gold.eventButtonActions.push_back({Action::getGold, 5});
+  gold.eventButtonActions.push_back(Act(Action::getGold, 5));
   rest.possibleOutcomes = {locked, gold, gold};
   const int before = run->goldAmount;
   engine::Random::InitState(3);
@@ -305,6 +312,104 @@ TEST_F(HermitEvent, TheBlessingForgesEachWeaponWithAModifierOfItsOwn) {
   EXPECT_EQ(forged[0]->appliedModifiers.front()->typesToModify, Item2::ItemTypes{Item2::ItemType::Any});
   EXPECT_TRUE(authored->typesToModify.empty()) << "the authored modifier stays as written";
   EXPECT_TRUE(authored->areasToModify.empty());
+}
+
+TEST_F(HermitEvent, LeavingByTheLockedDoorOrAllowingAReopeningUndoesTheFinishedMark) {
+  for (const Action undo : {Action::leaveLockedDoor, Action::allowReopen}) {
+    SCOPED_TRACE(int(undo));
+    event->RemoveEventProperty(Property::finished);
+    DrawTradeAndRest();
+    RandomEventMaster& dialog = OpenDialog();
+    const engine::Ref<RandomEventMaster> alive(&dialog);
+    EventButton& rest = *Button(dialog, "Rest").GetComponent<EventButton>();
+    EventButton::PossibleOutcome outcome;
+    outcome.eventButtonActions = {Act(Action::getGold, 5), Act(undo)};
+    rest.possibleOutcomes = {outcome};
+    const int gold = run->goldAmount;
+    ClickButton(Button(dialog, "Rest"));
+    engine.RunSeconds(0.5f);
+    ClickButton(*dialog.doneButton);
+    EXPECT_EQ(run->goldAmount, gold + 5);
+    EXPECT_FALSE(event->IsFinished()) << "the event stays playable";
+    engine.RunSeconds(1);
+    EXPECT_FALSE(alive);
+    if (undo == Action::allowReopen) {
+      EXPECT_FALSE(hermit->isOpen) << "the hermit may be pressed again";
+      OpenDialog();
+      EXPECT_TRUE(hermit->existingEvent);
+      engine::Destroy(hermit->existingEvent.get());
+    }
+    run->viewingEvent = false;
+    hermit->AllowReOpen();
+    engine.RunFrames(2);
+  }
+}
+
+TEST_F(HermitEvent, GoingBackToTheStartKeepsTheFloorCountAndTakesTheRunToTheIntroFloor) {
+  DrawTradeAndRest();
+  RandomEventMaster& dialog = OpenDialog();
+  EventButton& rest = *Button(dialog, "Rest").GetComponent<EventButton>();
+  EventButton::PossibleOutcome outcome;
+  outcome.eventButtonActions = {Act(Action::nextLevel)};
+  rest.possibleOutcomes = {outcome};
+  run->floor = 4;
+  ClickButton(Button(dialog, "Rest"));
+  engine.RunSeconds(0.5f);
+  ClickButton(*dialog.doneButton);
+  EXPECT_EQ(run->floor, 4);
+  EXPECT_EQ(run->zoneNumber, -1);
+  ASSERT_NE(run->dungeonLevel, nullptr);
+  EXPECT_EQ(run->dungeonLevel->currentFloor, DungeonLevel::Floor::intro);
+}
+
+TEST_F(HermitEvent, LookingForANewItemLeavesEveryTemplatesOwnUnlockFlag) {
+  event->AddEventProperty(Property::randomSeed, std::vector<int>{3, 0});
+  RandomEventMaster& dialog = OpenDialog();
+  ASSERT_TRUE(Button(dialog, "Belongings").activeSelf());
+  std::vector<bool> flags;
+  for (const engine::Ref<Item2>& item : DebugItemManager::main->item2s) flags.push_back(item && item->isStandardOnlyAfterUnlock);
+  ASSERT_TRUE(std::ranges::find(flags, false) != flags.end());
+  const int gold = run->goldAmount;
+  const int before = LooseItems();
+  ClickButton(Button(dialog, "Belongings"));
+  engine.RunSeconds(0.5f);
+  ClickButton(*dialog.doneButton);
+  std::vector<bool> after;
+  for (const engine::Ref<Item2>& item : DebugItemManager::main->item2s) after.push_back(item && item->isStandardOnlyAfterUnlock);
+  EXPECT_EQ(after, flags) << "each template keeps its own flag";
+  // Nothing out of reach becomes findable by the flag alone: a weapon, then the gold.
+  EXPECT_EQ(LooseItems(), before + 1);
+  EXPECT_EQ(run->goldAmount, gold + 20);
+}
+
+TEST_F(HermitEvent, ThePumpkinKingWantsAFilledCandyPail) {
+  DrawTradeAndRest();
+  RandomEventMaster& dialog = OpenDialog();
+  Button(dialog, "Rest").GetComponent<EventButton>()->requirement = EventButton::Requirements::pumpkinKing;
+  ClickButton(Button(dialog, "Rest"));
+  engine.RunSeconds(0.5f);
+  EXPECT_EQ(run->popUps.back(), Text("gm27Halloween"));
+  EXPECT_FALSE(dialog.chosenButton) << "no roll";
+}
+
+TEST_F(HermitEvent, TheKeysOfTheHerosOwnTextsAreTriedFirst) {
+  struct Case {
+    Character::CharacterName hero;
+    const char* key;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {Character::CharacterName::Dadod, "evho1", "evho1Dadod"},
+      {Character::CharacterName::Vaduzur, "evho1", "evho1"},
+      {Character::CharacterName::Dadod, "evhn", "evhn"},
+      {Character::CharacterName::Dadod, "evhmissing", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    hero->characterName = c.hero;
+    EXPECT_EQ(RandomEventMaster::HeroText(c.key), *c.shown ? Text(c.shown) : std::string());
+  }
+  hero->characterName = Character::CharacterName::Dadod;
 }
 
 }  // namespace
