@@ -18,7 +18,6 @@
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
-#include "platform/physics/collider_2d.h"
 #include "run/curse_manager.h"
 #include "run/game_manager.h"
 #include "saves/meta_progress_save_manager.h"
@@ -34,14 +33,7 @@ Status* HeroStatus() { return Player::main ? Player::main->stats.get() : nullptr
 
 engine::Transform* HeroParent() { return Player::main ? Player::main->transform().parent() : nullptr; }
 
-/// The i-th enemy's place in the fight line under the hero's parent, by its box's size.
-void PutAtFightPosition(engine::GameObject& enemy, int i) {
-  const GameManager* run = GameManager::main;
-  const float spawnX = run && run->spawnPosition ? run->spawnPosition->position().x : 0;
-  const auto* box = enemy.GetComponent<engine::BoxCollider2D>();
-  const engine::Vector2 size = box ? box->size() : engine::Vector2{};
-  enemy.transform().SetLocalPosition({spawnX - 2.0f * float(i) + 1 - size.x / 2, size.y / 2 - 4.8f, 1});
-}
+void PutAtFightPosition(engine::GameObject& enemy, size_t i) { enemy.transform().SetLocalPosition(DungeonEvent::FightPosition(i, enemy)); }
 
 /// The fight begins: combat, the hero's walk into the room, and the speaker steps away.
 void StartTheFight(EventButton& button) {
@@ -72,7 +64,7 @@ void SpawnEnemyEncounter(const Context& context) {
   if (!DungeonSpawner::main) return;
   const DungeonSpawner::EnemyEncounter group = DungeonSpawner::main->GetEnemyEncounter(false);
   if (!group) return;
-  int i = 0;
+  size_t i = 0;
   for (const engine::Ref<engine::GameObject>& enemy : group->enemiesInGroup) {
     if (!enemy) continue;
     engine::GameObject* made = engine::Instantiate(*enemy, HeroParent());
@@ -84,7 +76,7 @@ void SpawnEnemyEncounter(const Context& context) {
 void StartSpecialFight(const Context& context) {
   const RandomEventMaster* dialog = context.button.randomEventMaster.get();
   const engine::Vector3 at = dialog && dialog->npc ? dialog->npc->transform().position() : engine::Vector3{};
-  int i = 0;
+  size_t i = 0;
   for (const engine::Ref<engine::GameObject>& enemy : context.action.items) {
     if (!enemy) continue;
     engine::GameObject* made = engine::Instantiate(*enemy, at, 0, HeroParent());

@@ -1,5 +1,5 @@
-// The hermit's event in the scene "Game", played through the mouse: a click on the hermit opens
-// his dialog with the buttons drawn for the event, a choice is paid, asks for an item, rolls its
+// The hermit's event in the scene "Game", played through the mouse: the room's event places the
+// hermit beside the hero, a click on him opens his dialog with the buttons drawn for the event, a choice is paid, asks for an item, rolls its
 // outcome by weight and shows its text, and the done button applies it and closes the dialog.
 #include "battle_scene.h"
 #include "core/langauge_manager.h"
@@ -9,6 +9,7 @@
 #include "dungeon/random_event_master.h"
 #include "dungeon/dungeon_level.h"
 #include "heroes/debug_item_manager.h"
+#include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
 #include "platform/core/time.h"
 #include "platform/text/text.h"
@@ -22,8 +23,6 @@ namespace {
 using Property = DungeonEvent::EventProperty::Type;
 using Action = EventButton::EventButtonAction::Action;
 
-constexpr Vector2 kHermitAt{4, -2};
-
 /// An action of that kind and value.
 EventButton::EventButtonAction Act(Action action, int value = 0) {
   EventButton::EventButtonAction made;
@@ -34,16 +33,19 @@ EventButton::EventButtonAction Act(Action action, int value = 0) {
 
 class HermitEvent : public BattleScene {
  protected:
-  /// Dadod before any fight, the hermit standing in his room with its event.
+  /// Dadod before any fight, arrived in the hermit's room: its event has placed the hermit
+  /// beside him.
   void SetUp() override {
     Open({Character::CharacterName::Dadod, {}});
     LangaugeManager::main->ChooseLanague(0);
-    engine::GameObject* room = engine::GameObject::Create("HermitRoom");
-    event = room->AddComponent<DungeonEvent>();
-    event->dungeonEventType = DungeonEvent::DungeonEventType::Chance;
-    engine::GameObject* made = engine::Instantiate(std::string("Hermit"), {kHermitAt.x, kHermitAt.y, -2.5f}, 0, &room->transform());
-    hermit = made->GetComponent<EventNPC>();
-    hermit->dungeonEvent = event;
+    event = engine::Instantiate(std::string("HermitRoom"), {}, 0)->GetComponent<DungeonEvent>();
+    engine.RunFrames(1);
+    event->Play();  // as the hero's arrival plays it
+    const std::vector<EventNPC*> figures = engine::FindObjectsOfType<EventNPC>();
+    ASSERT_EQ(figures.size(), 1u);
+    hermit = figures.front();
+    ASSERT_EQ(hermit->dungeonEvent.get(), event);
+    hermitAt = Vector2(hermit->transform().position());
     engine.RunFrames(2);
   }
 
@@ -54,7 +56,7 @@ class HermitEvent : public BattleScene {
 
   /// The hermit pressed: his dialog, once it has set itself up.
   RandomEventMaster& OpenDialog() {
-    Click(kHermitAt);
+    Click(hermitAt);
     engine.RunFrames(2);
     RandomEventMaster* dialog = hermit->existingEvent ? hermit->existingEvent->GetComponent<RandomEventMaster>() : nullptr;
     EXPECT_NE(dialog, nullptr) << "the click opens the hermit's dialog";
@@ -108,6 +110,7 @@ class HermitEvent : public BattleScene {
 
   DungeonEvent* event = nullptr;
   EventNPC* hermit = nullptr;
+  Vector2 hermitAt;
 };
 
 TEST_F(HermitEvent, TheHermitsTradeTakesTenGoldAndAnItemAndTheDoneButtonHandsOutABetterOne) {
@@ -157,7 +160,7 @@ TEST_F(HermitEvent, TheHermitsTradeTakesTenGoldAndAnItemAndTheDoneButtonHandsOut
   EXPECT_EQ(LooseItems(), before + 1) << "the hermit's better item";
   engine.RunSeconds(1);
   EXPECT_FALSE(alive) << "the dialog goes";
-  Click(kHermitAt);
+  Click(hermitAt);
   EXPECT_FALSE(hermit->existingEvent) << "a finished event opens nothing";
 }
 
