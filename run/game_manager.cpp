@@ -348,6 +348,13 @@ bool GameManager::InEmptyRoom(bool ignoreText) const {
   return !figure || !figure->isMoving;
 }
 
+bool GameManager::EnemiesInDungeon() const {
+  using Type = DungeonEvent::DungeonEventType;
+  return std::ranges::any_of(DungeonEvent::FindAllDungeonEvents(), [](const DungeonEvent* event) {
+    return !event->IsFinished() && (event->dungeonEventType == Type::Enemy || event->dungeonEventType == Type::Elite);
+  });
+}
+
 void GameManager::AnalyzeEnemies() {
   if (!analyticsManager) return;
   currentEnemyEncounter.clear();

@@ -351,8 +351,8 @@ class GameManager : public engine::Cloneable<GameManager> {
   /// The hero stands idle on the map and may act freely: no save or load, battle, event text
   /// (unless `ignoreText`), reorganisation, reward pick or unfinished tutorial, and no walk.
   [[nodiscard]] bool InEmptyRoom(bool ignoreText) const;
-  /// Some unfinished fight remains on the floor; the floor's events come with the dungeon.
-  [[nodiscard]] bool EnemiesInDungeon() const { return false; }
+  /// Some unfinished fight (an `Enemy` or `Elite` event) remains on the floor.
+  [[nodiscard]] bool EnemiesInDungeon() const;
   /// At a battle's start: the enemies met (", " before each name) and the hero's health.
   void AnalyzeEnemies();
   /// Puts a window on top of the viewed-event stack; only the windows around it stay usable.

@@ -319,4 +319,19 @@ TEST_F(DungeonEventTest, AnEventThatCannotPointAtThePackSetsTheRunsFlagWhileItSt
   EXPECT_FALSE(run->isEventCantPoint);
 }
 
+TEST_F(DungeonEventTest, AnUnfinishedFightOrEliteIsAFightLeftOnTheFloor) {
+  GameManager& director = Run(2, DungeonLevel::Floor::boss);
+  DungeonEvent& chest = LooseEvent(Type::Chest);
+  EXPECT_FALSE(director.EnemiesInDungeon());
+  DungeonEvent& elite = LooseEvent(Type::Elite);
+  DungeonEvent& fight = LooseEvent(Type::Enemy);
+  EXPECT_TRUE(director.EnemiesInDungeon());
+  elite.FinishEvent();
+  EXPECT_TRUE(director.EnemiesInDungeon());
+  fight.FinishEvent();
+  EXPECT_FALSE(director.EnemiesInDungeon());
+  chest.gameObject().SetActive(false);
+  EXPECT_FALSE(director.EnemiesInDungeon());
+}
+
 }  // namespace

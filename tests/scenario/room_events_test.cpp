@@ -105,6 +105,23 @@ TEST_F(RoomEvents, ACaveInCollapsesBehindTheHeroWalkingAlongItsAxisAndNotAcrossI
   EXPECT_FALSE(PathFinding::FindPath(rooms['c']->position(), rooms['a']->position(), DungeonPlayer::AcceptableSpaceAnyRoom, path));
 }
 
+TEST_F(RoomEvents, AFightsRoomSetsItsEnemiesInTheLineAndTheBattleStarts) {
+  OpenFloor({"ab"});
+  DungeonEvent& fight = Event('b', Type::Enemy, false);
+  fight.itemsToSpawn = {engine::Templates::Get("Crypt Bat")};
+  engine.RunFrames(1);
+  ASSERT_TRUE(TravelTo('b'));
+  EXPECT_TRUE(fight.IsFinished()) << "a fight is done as it starts";
+  EXPECT_EQ(run->currentEventType, Type::Enemy);
+  ASSERT_TRUE(engine.RunUntil([&] { return run->gameFlowManager->battlePhase == Phase::playerTurn; }, 10));
+  const Enemy* bat = nullptr;
+  for (const Enemy* enemy : engine::FindObjectsOfType<Enemy>()) {
+    if (enemy->gameObject().name.starts_with("Crypt Bat")) bat = enemy;
+  }
+  ASSERT_NE(bat, nullptr);
+  EXPECT_EQ(bat->transform().parent(), Player::main->transform().parent()) << "beside the hero, where fights stand";
+}
+
 TEST_F(RoomEvents, AClickItemStandsBesideTheHeroAndIsDoneOnceClicked) {
   engine::Random::InitState(3);
   DungeonEvent::simpleClicks.clear();
