@@ -11,6 +11,7 @@
 #include "dungeon/event_done_button.h"
 #include "dungeon/event_npc.h"
 #include "dungeon/random_event_master.h"
+#include "dungeon/scavenger_readers.h"
 #include "heroes/authored_fields.h"
 #include "heroes/authored_templates.h"
 #include "heroes/item2_enum_names.h"
@@ -134,7 +135,10 @@ const Ui::Readers& DialogReaders() {
   static const Ui::Readers readers{[](std::string_view name) { return PixelArtSprites::Get(name); },
                                    {{"randomEventMaster", EventDialogTemplates::ReadRandomEventMaster},
                                     {"eventButton", ReadEventButton},
-                                    {"eventDoneButton", ReadEventDoneButton}}};
+                                    {"eventDoneButton", ReadEventDoneButton},
+                                    {"dropdown", Ui::ReadDropdown},
+                                    {"scavengerMaster", ScavengerReaders::ReadMaster},
+                                    {"scavengerResults", ScavengerReaders::ReadResults}}};
   return readers;
 }
 
