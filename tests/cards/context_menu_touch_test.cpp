@@ -3,6 +3,7 @@
 // frame that has a touch; the desktop's secondary button opens it too.
 #include "context_menu_scene.h"
 #include "combat/combat_calls.h"
+#include "heroes/ui_carving_indicator.h"
 #include "platform/core/templates.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/canvas_scaler.h"
@@ -45,6 +46,30 @@ TEST_F(ContextMenuTouch, LiftingOverAButtonOpensNoMenu) {
   Release();
   EXPECT_EQ(menu->currentState, MenuState::noMenu);
   EXPECT_FALSE(menu->selectedItem);
+}
+
+TEST_F(ContextMenuTouch, WhileTheCarvingPileShowsALiftOnAnItemTileOpensTheMenuOfItsItem) {
+  ItemMovement* item = MakeItem("Carving", {4, 1}, 1, 1, false);
+  ButtonOver({1, 1})->AddComponent<UICarvingIndicator>()->myItem = item->myItem;
+  menu->isVuziInCarving = true;
+  Press({1, 1});
+  Release();
+  EXPECT_EQ(menu->currentState, MenuState::menuOpen);
+  EXPECT_EQ(menu->selectedItem.get(), item->myItem.get());
+}
+
+TEST_F(ContextMenuTouch, WithoutRotateButtonsTheWindowStandsAtItsFixedPlace) {
+  engine::GameObject* window = engine::Templates::Create("Menu window");
+  window->AddComponent<engine::RectTransform>();
+  window->AddComponent<ContextMenu>();
+  menu->contextMenuPrefab = window;
+  MakeItem("Sword", {1, 1});
+  Press({1, 1});
+  Release();
+  ASSERT_TRUE(menu->contextMenu);
+  const Vector2 at = menu->contextMenu->GetComponent<engine::RectTransform>()->anchoredPosition();
+  EXPECT_NEAR(at.x, 350, 1e-3);
+  EXPECT_NEAR(at.y, 350, 1e-3);
 }
 
 TEST_F(ContextMenuTouch, APressOnAButtonThatHidesItselfOpensNoMenuWhenLifted) {
