@@ -30,6 +30,8 @@ class TutorialManager : public engine::Cloneable<TutorialManager> {
   void ConsiderTutorial(std::string_view name);
 
   PlayType playType = PlayType::release;
+  /// The run is still being loaded: a manual save waits.
+  bool isLoading = false;
   /// The fixed group and event of the first floor in testing play.
   std::shared_ptr<DungeonLevel::EnemyEncounter2> enemyEncounter;
   std::shared_ptr<DungeonLevel::EventEncounter2> eventEncounter;

@@ -6,6 +6,7 @@
 #include "core/pixel_art_sprites.h"
 #include "dungeon/chest_and_store_readers.h"
 #include "dungeon/chest_pouch.h"
+#include "dungeon/door_and_prize_readers.h"
 #include "dungeon/dungeon_event.h"
 #include "dungeon/dungeon_event_reader.h"
 #include "heroes/authored_fields.h"
@@ -55,6 +56,10 @@ void ReadZizarDefeated(GameObject& object, const OrderedJson& value, GameObject&
   authored::Fields fields(value);
   auto* boss = object.AddComponent<ZizarDefeated>();
   fields.With("zizarSprite", [&](const OrderedJson& path) { boss->zizarSprite = ComponentAt<engine::SpriteRenderer>(root, path); });
+  fields.With("endingCinematic", [&](const OrderedJson& name) {
+    boss->endingCinematic = engine::Templates::Get(name.get<std::string>());
+    if (!boss->endingCinematic) throw std::invalid_argument("no template named " + name.dump());
+  });
   fields.Done();
 }
 
@@ -77,4 +82,5 @@ void EventScriptReaders::AddTo(Ui::Readers& readers) {
   readers.extraKeys.emplace("visionSprite", ReadComponent<VisionSprite>);
   ChestAndStoreReaders::AddTo(readers);
   DungeonEventReader::AddTo(readers);
+  DoorAndPrizeReaders::AddTo(readers);
 }

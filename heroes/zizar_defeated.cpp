@@ -1,10 +1,12 @@
 #include "heroes/zizar_defeated.h"
 
-#include <cmath>
-
+#include "combat/combat_calls.h"
 #include "combat/game_flow_manager.h"
 #include "combat/player.h"
+#include "core/digital_cursor.h"
 #include "core/digital_input_select_on_button.h"
+#include "core/singleton.h"
+#include "frontend/tutorial_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
@@ -14,7 +16,9 @@
 #include "saves/meta_progress_save_manager.h"
 
 namespace {
-/// The hero stops this near the boss, and then stands this far to its left.
+/// The hero walks toward a point this far left of the boss until he is within the stop distance,
+/// and then stands the hug's offset to its left.
+constexpr float kWalkTargetOffset = 0.35f;
 constexpr float kStopDistance = 1.2f;
 constexpr float kHugOffset = 1.14f;
 constexpr float kHugSeconds = 3.7f;
@@ -43,27 +47,41 @@ void ZizarDefeated::Click() {
   if (digitalInputSelectOnButton) engine::Destroy(digitalInputSelectOnButton.get());
 }
 
+void ZizarDefeated::OnColliderClicked() {
+  if (DigitalCursor::main && DigitalCursor::main->controlStyle == DigitalCursor::ControlStyle::cursor) Click();
+}
+
 engine::Coroutine ZizarDefeated::WalkToWinItem() {
-  if (MetaProgressSaveManager::main) {
-    MetaProgressSaveManager::main->AddMetaProgressMarker(MetaProgressSaveManager::Marker::wonTheWholeDangGame);
+  // The win is on record before the hero moves, so leaving during the walk keeps it.
+  combat::ConsiderAchievement("DefeatedChaos");
+  if (MetaProgressSaveManager* meta = MetaProgressSaveManager::main) {
+    meta->AddMetaProgressMarker(MetaProgressSaveManager::Marker::wonTheWholeDangGame);
+    if (Singleton::Instance && Singleton::Instance->mission) meta->CompleteMission(*Singleton::Instance->mission);
+    meta->SaveAll();
+    meta->RemoveRunSave();
+    if (!TutorialManager::main || TutorialManager::main->playType != TutorialManager::PlayType::testing) meta->AddNew();
   }
+  if (gameManager) gameManager->travelling = true;
   engine::Transform* hero = gameManager ? gameManager->playerTransform.get() : nullptr;
   engine::Animator* heroAnimator = gameManager ? gameManager->playerAnimator.get() : nullptr;
   if (heroAnimator) {
     heroAnimator->Play("Player_Run");
     heroAnimator->speed = 0.9f;
   }
-  while (hero && std::abs(hero->position().x - transform().position().x) > kStopDistance) {
+  const float bossX = transform().position().x;
+  while (hero && hero->position().x < bossX - kStopDistance) {
     const engine::Vector3 at = hero->position();
     const float step = kWalkSpeed * engine::Time::deltaTime();
-    hero->SetPosition({engine::Mathf::MoveTowards(at.x, transform().position().x, step), at.y, at.z});
+    hero->SetPosition({engine::Mathf::MoveTowards(at.x, bossX - kWalkTargetOffset, step), at.y, at.z});
     co_await engine::NextFrame();
     hero = gameManager ? gameManager->playerTransform.get() : nullptr;
   }
+  co_await engine::NextFrame();
+  hero = gameManager ? gameManager->playerTransform.get() : nullptr;
   if (zizarSprite) zizarSprite->SetEnabled(false);
   if (hero) {
     const engine::Vector3 at = hero->position();
-    hero->SetPosition({transform().position().x - kHugOffset, at.y, at.z});
+    hero->SetPosition({bossX - kHugOffset, at.y, at.z});
   }
   if (heroAnimator) {
     heroAnimator->speed = 1;
@@ -71,6 +89,6 @@ engine::Coroutine ZizarDefeated::WalkToWinItem() {
   }
   co_await engine::WaitForSeconds(kHugSeconds);
   engine::GameObject* canvas = engine::GameObject::FindWithTag("UI Canvas");
-  if (endingCinematic) engine::Instantiate(*endingCinematic, canvas ? &canvas->transform() : nullptr);
+  if (endingCinematic) engine::Instantiate(*endingCinematic, engine::Vector3{}, 0, canvas ? &canvas->transform() : nullptr);
   engine::Destroy(&gameObject());
 }

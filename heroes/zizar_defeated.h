@@ -5,6 +5,7 @@
 #include "core/custom_input_handler.h"
 #include "heroes/character.h"
 #include "platform/core/coroutine.h"
+#include "platform/physics/collider_pointer_input.h"
 #include "platform/render/sprite.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class GameFlowManager;
 class GameManager;
 class Player;
 
-class ZizarDefeated : public engine::Cloneable<ZizarDefeated, CustomInputHandler> {
+class ZizarDefeated : public engine::Cloneable<ZizarDefeated, CustomInputHandler>, public engine::ColliderPointerHandler {
  public:
   struct ItemAndCharacter {
     Character::CharacterName characterName = Character::CharacterName::Any;
@@ -38,11 +39,13 @@ class ZizarDefeated : public engine::Cloneable<ZizarDefeated, CustomInputHandler
 
   /// Starts the ending once; nothing while the hero travels.
   void Click();
-  /// The ending walk: the win is recorded, the hero walks up and hugs the boss, the ending
-  /// cinematic follows and the boss goes.
+  /// The ending walk: the win is recorded and the story run's save deleted, the hero walks up and
+  /// hugs the boss, the ending cinematic follows and the boss goes.
   engine::Coroutine WalkToWinItem();
 
   void OnPressStart(const std::string& keyName, bool overrideKeyName) override;
+  /// A click in the pointer style.
+  void OnColliderClicked() override;
 
  protected:
   void Start() override;

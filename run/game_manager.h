@@ -460,17 +460,32 @@ class GameManager : public engine::Cloneable<GameManager> {
   static void DespawnAllDungeonVisuals();
 
   // ---- made by the run's later parts (loot, levels, keys, curses, rewards, the run's end) ----
-  /// The manual save (key S): refused during a cool-down, while a save prepares or runs, in
-  /// battle and while the backpack is not open.
+  /// Whether the run may be saved now; a refusal shows its reason ("gm2" to "gm5") as a pop-up.
+  [[nodiscard]] bool CanSave();
+  /// The manual save (key S): dropped during a cool-down, while the scene loads or a save
+  /// prepares; refused when `CanSave` refuses.
   void SaveGame();
+  /// Saves the run, then leaves for the title.
+  engine::Coroutine SaveAndQuit();
+  /// Leaves the run for the title; an iron-man run saves first, when it may or the caller insists.
+  static void QuitGame(bool overrideIronMan);
   /// Started as a save writes: reports a save that takes longer than 4 seconds with "gm18".
   engine::Coroutine SaveCheck();
   /// Clears the combo choice and slides the prompt bar out.
   void DeselectItem();
-  /// The death screen's buttons.
-  void Retry() {}
-  void QuitOnLoss() {}
-  void ReturnToRodaruz() {}
+  /// The death screen's buttons: a new run in a fresh scene, the title, or the town.
+  void Retry();
+  void QuitOnLoss();
+  void ReturnToRodaruz();
+  /// Ends a won story mission once, with the closing fade into the town.
+  void EndMissionSuccessfully();
+  engine::Coroutine EndOverTime();
+  /// Reports the run's result to the analytics, which record nothing.
+  void EndRunAnalytics(const std::string& result) { (void)result; }
+  /// The opening fade of a run.
+  engine::Coroutine ShowFadeOut();
+  /// Opens the run-statistics panel, or closes the one open.
+  void ShowStats();
 
   // ---- the battle's calls ----
   /// Closes a pending combo choice.

@@ -1,21 +1,8 @@
-// GameManager: the manual save and the watchdog of a save that takes long.
-#include "combat/game_flow_manager.h"
+// GameManager: the watchdog of a save that takes long.
 #include "core/langauge_manager.h"
 #include "platform/core/log.h"
 #include "run/game_manager.h"
 #include "saves/save_manager.h"
-
-void GameManager::SaveGame() {
-  if (!saveManager) return;
-  if (saveManager->saveTimer > 0 || saveManager->isPreparingSave) return;
-  // A save while a battle runs or the backpack is not open would keep half a turn.
-  if (saveManager->isSavingOrLoading || (gameFlowManager && gameFlowManager->battlePhase != GameFlowManager::BattlePhase::outOfBattle) ||
-      inventoryPhase != InventoryPhase::open)
-    return;
-  engine::Debug::Log("进入保存");
-  ShowInventory();
-  saveManager->StartCoroutine(saveManager->Save(nullptr, SaveManager::kGameSaved));
-}
 
 engine::Coroutine GameManager::SaveCheck() {
   co_await engine::WaitForSeconds(4);

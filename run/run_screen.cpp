@@ -9,6 +9,7 @@
 #include "core/ui_kit.h"
 #include "frontend/item_atlas.h"
 #include "frontend/options.h"
+#include "frontend/player_stats_display.h"
 #include "frontend/replacement_text.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
@@ -337,7 +338,35 @@ GameObject* LuckyMessage() {
   return root;
 }
 
+/// The run-statistics panel: the last save above the counters in two columns, in a box whose
+/// "Out" switches it off, after which the panel removes itself.
+GameObject* StatsBox() {
+  GameObject* root = engine::Templates::Create("StatsBox");
+  root->AddComponent<engine::RectTransform>()->SetSizeDelta({900, 560});
+  engine::Transform& box = ui_kit::Panel(root->transform(), "Box", {}, {900, 560}, kPanelColour)->transform();
+  KeyLabel(box, "Title", "rs16", {0, 232}, {860, 56}, 40);
+  auto* panel = root->AddComponent<PlayerStatsDisplay>();
+  panel->gameSave = ui_kit::Label(box, "LastSave", {0, 180}, {820, 40}, 26);
+  panel->gameStats = ui_kit::Label(box, "Stats", {-210, 0}, {400, 300}, 24);
+  panel->gameStatsRight = ui_kit::Label(box, "StatsRight", {210, 0}, {400, 300}, 24);
+  ui_kit::KeyButton(box, "CloseButton", "rs14", {0, -230}, {180, 56}, [] {
+    if (auto* open = engine::FindObjectOfType<PlayerStatsDisplay>()) open->EndEvent();
+  }, "cancel");
+  panel->eventBoxAnimator = Animate(box.gameObject(), "SaveMenuBox");
+  return root;
+}
+
+/// The closing fade of a won mission: black over the whole interface.
+GameObject* ClosingFade() {
+  GameObject* root = engine::Templates::Create("ClosingFade");
+  root->AddComponent<engine::RectTransform>()->SetSizeDelta({2600, 1500});
+  root->AddComponent<engine::Image>()->color = {0, 0, 0, 1};
+  return root;
+}
+
 void BuildTemplates(GameManager& run) {
+  run.statsBoxPrefab = StatsBox();
+  run.fadeOutPrefab = ClosingFade();
   run.popUpPrefab = RisingText("PopUp", 30, Color::white());
   run.goldIndicatorPrefab = RisingText("GoldIndicator", 30, {1, 0.8f, 0.46f, 1}, true);
   run.curseIndicatorPrefab = RisingText("CurseIndicator", 30, {0.75f, 0.45f, 0.85f, 1}, true);

@@ -141,7 +141,7 @@ TEST_F(ItemTileTest, ATileShowsItsItemAndHandsItToTheChoiceDialog) {
   auto* keeper = engine::GameObject::Create("Keep")->AddComponent<SaveAnItemOnLoss>();
   gameManager->dead = true;
   indicator->OnPressStart("confirm", false);
-  EXPECT_EQ(keeper->chosenItem.get(), card.GetComponent<Item2>());
+  EXPECT_EQ(keeper->savedItem.get(), card.GetComponent<Item2>());
 }
 
 TEST_F(ItemTileTest, ATileGoingAwayHidesAnUndrawnCarvingAgain) {

@@ -116,7 +116,9 @@ TEST_F(EventScriptsTest, PressingTheDefeatedBossTwiceStartsTheEndingOnce) {
   zizar->OnPressStart("confirm", false);
   zizar->OnPressStart("confirm", false);
   EXPECT_TRUE(zizar->isOpen);
-  EXPECT_TRUE(meta->HasMetaProgressMarker(Marker::wonTheWholeDangGame));
+  EXPECT_TRUE(meta->HasMetaProgressMarker(Marker::wonTheWholeDangGame)) << "the win is recorded before the first step";
+  EXPECT_NEAR(heroFigure->transform().position().x, -6, ZizarDefeated::kWalkSpeed / 60 + 1e-4f);
+  EXPECT_TRUE(gameManager->travelling);
   // 4.8 units at 4.2 a second, then the hug.
   engine.RunSeconds(1.3f);
   EXPECT_FLOAT_EQ(heroFigure->transform().position().x, -1.14f);
