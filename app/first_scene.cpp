@@ -27,6 +27,10 @@ void BuildFirstScene() {
 }
 }  // namespace
 
-void RegisterFirstScene() { SceneManager::RegisterScene(kFirstScene, BuildFirstScene); }
+void RegisterFirstScene() {
+  SceneManager::RegisterScene(kFirstScene, BuildFirstScene);
+  // The title's place until the title screen exists: leaving a run for the title starts a new one.
+  SceneManager::RegisterScene(kTitleScene, BuildFirstScene);
+}
 
 }  // namespace app

@@ -4,7 +4,8 @@
 namespace app {
 
 inline constexpr const char* kFirstScene = "Boot";
-/// Registers the first scene under kFirstScene.
+inline constexpr const char* kTitleScene = "MainMenu";
+/// Registers the first scene under kFirstScene, and under kTitleScene until the title exists.
 void RegisterFirstScene();
 
 }  // namespace app

@@ -1,23 +1,63 @@
 // The game binary: opens the window on the boot splash and runs until the player closes it.
+//
+//   satchel [--software-drawing | --gpu-drawing] [-debug] [hero]      e.g.  satchel Vaduzur
+//
+// Until the title screen exists the splash opens a quick run with the hero named on the command
+// line (Dadod without one), and the title's place starts a new one.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/battle_harness.h"
 #include "app/first_scene.h"
 #include "app/game_scene.h"
+#include "heroes/character.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/storage/user_data_folder.h"
 
+namespace {
+
+using Name = Character::CharacterName;
+
+/// The hero of the first argument that is no option; Dadod when there is none, nothing when the
+/// name is unknown.
+std::optional<Name> HeroFromArguments(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (argument.starts_with("-")) continue;
+    const auto& names = EnumNames<Name>::names;
+    for (size_t i = 1; i < names.size(); ++i) {
+      if (names[i] == argument) return static_cast<Name>(i);
+    }
+    std::fprintf(stderr, "Unknown hero \"%s\". Heroes: Dadod, Vaduzur, Zodo, VE8, Zuvizuvu.\n", argument.c_str());
+    return std::nullopt;
+  }
+  return Name::Dadod;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const std::optional<Name> hero = HeroFromArguments(arguments);
+  if (!hero) {
+    std::fprintf(stderr, "Usage: satchel [--software-drawing | --gpu-drawing] [-debug] [hero]\n");
+    return 2;
+  }
   auto backend = std::make_unique<engine::SdlBackend>();
   if (!backend->ok()) return 1;
   engine::EngineOptions options;
   options.backend = std::move(backend);
   options.contentPath = SATCHEL_CONTENT_DIR;
   options.persistentDataPath = engine::UserDataFolder("SatchelDeep");
-  options.commandLineArgs.assign(argv + 1, argv + argc);
+  options.commandLineArgs = arguments;
   engine::Engine game(std::move(options));
+  BattleHarness::lineup.hero = *hero;
   app::RegisterFirstScene();
   app::RegisterGameScene();
-  // The boot splash opens the battle (until the title screen and the run exist).
   engine::SceneManager::LoadScene(app::kFirstScene);
   game.RunUntilQuit();
   return 0;

@@ -4,13 +4,17 @@
 // quitting after an iron-man death saves the run again before it leaves for the title.
 #include "battle_scene.h"
 #include "core/langauge_manager.h"
+#include "backpack/item_pouch.h"
 #include "core/singleton.h"
+#include "dungeon/save_an_item_on_loss.h"
+#include "heroes/debug_item_manager.h"
 #include "dungeon/dungeon_player.h"
 #include "frontend/player_stats_display.h"
 #include "heroes/combat_pet.h"
 #include "platform/core/object_registry.h"
 #include "platform/savestore/save_store.h"
 #include "presentation/scene_loader.h"
+#include "saves/meta_progress_save_manager.h"
 #include "saves/save_manager.h"
 
 namespace scenario {
@@ -153,6 +157,38 @@ TEST_F(RunEnd, QuittingAfterAnIronManDeathSavesTheRunAgainBeforeItLeaves) {
   ASSERT_TRUE(engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "MainMenu"; }, 20));
   EXPECT_TRUE(engine::SaveStore::FileExists(runFile)) << "saved again before leaving";
   EXPECT_FALSE(Singleton::Instance->storyMode);
+}
+
+TEST_F(RunEnd, TheLossPanelIgnoresAHazardTogglesAChoiceAndKeepsAPouchWithWhatItHolds) {
+  const auto made = [](const char* name) {
+    engine::GameObject* item = engine::Instantiate(*DebugItemManager::main->GetItemByName(name), {0, -3, 0}, 0);
+    return item->GetComponent<Item2>();
+  };
+  engine::GameObject* panelObject = engine::GameObject::Create("KeepOneItem");
+  auto* panel = panelObject->AddComponent<SaveAnItemOnLoss>();
+  panel->itemParent = &engine::GameObject::Create("Icons", &panelObject->transform())->transform();
+  panel->text = engine::GameObject::Create("Hint", &panelObject->transform());
+  Item2* hazard = made("Caltrops");
+  Item2* pouch = made("Leather Pouch");
+  Item2* tonic = made("Red Tonic");
+  pouch->GetComponent<ItemPouch>()->itemsInside.push_back(&tonic->gameObject());
+  engine.RunFrames(2);
+
+  panel->GetItem(*hazard);
+  EXPECT_FALSE(panel->savedItem) << "a hazard is ignored";
+  panel->GetItem(*tonic);
+  panel->GetItem(*tonic);
+  EXPECT_FALSE(panel->savedItem) << "the same item twice clears the choice";
+  EXPECT_TRUE(panel->text->activeSelf()) << "and shows the hint again";
+  panel->SaveItem();
+  EXPECT_TRUE(MetaProgressSaveManager::main->storedItems.empty()) << "nothing chosen, nothing kept";
+
+  panel->GetItem(*tonic);
+  panel->GetItem(*pouch);
+  EXPECT_EQ(panel->savedItem.get(), pouch) << "another item replaces the first";
+  EXPECT_FALSE(panel->text->activeSelf());
+  panel->SaveItem();
+  EXPECT_EQ(MetaProgressSaveManager::main->storedItems, (std::vector<std::string>{"Leather Pouch", "Red Tonic"}));
 }
 
 }  // namespace
