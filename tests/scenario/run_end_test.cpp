@@ -12,6 +12,7 @@
 #include "frontend/player_stats_display.h"
 #include "heroes/combat_pet.h"
 #include "platform/core/object_registry.h"
+#include "platform/core/templates.h"
 #include "platform/savestore/save_store.h"
 #include "presentation/scene_loader.h"
 #include "saves/meta_progress_save_manager.h"
@@ -188,7 +189,7 @@ TEST_F(RunEnd, TheLossPanelIgnoresAHazardTogglesAChoiceAndKeepsAPouchWithWhatItH
   EXPECT_EQ(panel->savedItem.get(), pouch) << "another item replaces the first";
   EXPECT_FALSE(panel->text->activeSelf());
   panel->SaveItem();
-  EXPECT_EQ(MetaProgressSaveManager::main->storedItems, (std::vector<std::string>{"Leather Pouch", "Red Tonic"}));
+  EXPECT_EQ(MetaProgressSaveManager::main->storedItems, (std::vector<std::string>{"LEATHER POUCH", "RED TONIC"}));
 }
 
 }  // namespace
