@@ -139,10 +139,9 @@ TEST_F(RunEnd, AWonMissionEndsOnceWithOneClosingFadeIntoTheTown) {
 
 TEST_F(RunEnd, TryAgainAfterADeathStartsANewRunInAFreshScene) {
   Fall();
-  const GameManager* fallen = run;
+  const engine::Ref<GameManager> fallen(run);
   ClickButton(*run->retryRunButton);
-  ASSERT_TRUE(engine.RunUntil([&] { return GameManager::main && GameManager::main != fallen && BattleHarness::main &&
-                                           BattleHarness::main->ready; }, 20));
+  ASSERT_TRUE(engine.RunUntil([&] { return !fallen && GameManager::main && BattleHarness::main && BattleHarness::main->ready; }, 20));
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, app::kGameScene);
   EXPECT_FALSE(GameManager::main->dead);
   EXPECT_FALSE(Singleton::Instance->loadSave);

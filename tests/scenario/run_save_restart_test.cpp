@@ -78,6 +78,9 @@ class RunSaveRestart : public BattleScene {
     for (PetMaster* master : PetMaster::petMasters) master->health = 3 + run;
     SaveManager* saves = SaveManager::main;
     ASSERT_NE(saves, nullptr);
+    // A pick still open (the pet hero's starting pets) refuses the save; setting out for the next
+    // room would close it, as it does here.
+    if (this->run->limitedItemReorganize) this->run->FinishLimitedItemSelection();
     input.PressKey(engine::KeyCode::S);
     engine.RunFrames(1);
     input.ReleaseKey(engine::KeyCode::S);
