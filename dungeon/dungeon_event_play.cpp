@@ -8,6 +8,7 @@
 #include "combat/player.h"
 #include "dungeon/chest.h"
 #include "dungeon/custom_event.h"
+#include "dungeon/door.h"
 #include "dungeon/dungeon_event.h"
 #include "dungeon/dungeon_player.h"
 #include "dungeon/dungeon_room.h"
@@ -169,7 +170,8 @@ void DungeonEvent::PlayExit() {
   for (size_t i = 0; i < itemsToSpawn.size(); ++i) {
     if (!itemsToSpawn[i]) continue;
     const Vector3 at{s - 2 * float(i) - 1, itemsToSpawn[i]->transform().position().y, kObjectZ};
-    engine::Instantiate(*itemsToSpawn[i], at, 0, HeroParent());
+    GameObject* made = engine::Instantiate(*itemsToSpawn[i], at, 0, HeroParent());
+    if (auto* door = made->GetComponentInChildren<Door>(true)) door->doorNumber = doorNumber;
   }
   HeroIdles();
 }

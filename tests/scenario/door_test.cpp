@@ -6,7 +6,9 @@
 #include "core/langauge_manager.h"
 #include "core/singleton.h"
 #include "dungeon/door.h"
+#include "dungeon/dungeon_event.h"
 #include "dungeon/dungeon_player.h"
+#include "platform/core/object_registry.h"
 #include "dungeon/dungeon_level.h"
 #include "platform/core/templates.h"
 #include "platform/render/sprite_renderer.h"
@@ -168,6 +170,22 @@ TEST_F(DoorScene, TheDoorIntoChaosWithThreeHeroesReadyShowsThreeAndStaysLocked) 
   EXPECT_TRUE(placed) << "the door stays, locked for good";
   EXPECT_FALSE(door.isOpen);
   EXPECT_EQ(heard.Effects("miniGameBad"), 1);
+}
+
+TEST_F(DoorScene, TheFloorsExitPlacesItsDoorBesideTheHeroAndTheDoorLeadsOn) {
+  engine::GameObject* exit = engine::Instantiate(std::string("DungeonExit"), engine::Vector3{});
+  auto* event = exit->GetComponent<DungeonEvent>();
+  event->doorNumber = 1;
+  engine.RunFrames(1);
+  event->Play();  // as the hero's arrival in the exit's room plays it
+  engine.RunFrames(2);
+  Door* door = engine::FindObjectOfType<Door>();
+  ASSERT_NE(door, nullptr);
+  EXPECT_EQ(door->doorNumber, 1);
+  EXPECT_GT(door->transform().position().x, heroStart.x) << "the door stands on the hero's right";
+  const int floorBefore = run->floor;
+  Click(*door);
+  ASSERT_TRUE(engine.RunUntil([&] { return run->floor == floorBefore + 1; }, 5));
 }
 
 }  // namespace
