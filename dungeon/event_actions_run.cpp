@@ -101,7 +101,8 @@ void RemoveAllHazards(const Context&) {
   if (CurseManager::Instance) CurseManager::Instance->RemoveAllCurses();
 }
 
-void NewGame(const Context&) { engine::Debug::Log("newGame: the end of a run is not in the game yet; the run goes on"); }
+/// The run ends and the game returns to the title, an iron-man run saved first.
+void NewGame(const Context&) { GameManager::QuitGame(true); }
 
 void NextLevel(const Context&) {
   GameManager* run = GameManager::main;

@@ -6,6 +6,8 @@
 #include "core/langauge_manager.h"
 #include "backpack/item_pouch.h"
 #include "core/singleton.h"
+#include "dungeon/event_actions.h"
+#include "dungeon/event_button.h"
 #include "dungeon/save_an_item_on_loss.h"
 #include "heroes/debug_item_manager.h"
 #include "dungeon/dungeon_player.h"
@@ -156,6 +158,14 @@ TEST_F(RunEnd, QuittingAfterAnIronManDeathSavesTheRunAgainBeforeItLeaves) {
   ClickButton(*run->quitToMenuButton);
   ASSERT_TRUE(engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "MainMenu"; }, 20));
   EXPECT_TRUE(engine::SaveStore::FileExists(runFile)) << "saved again before leaving";
+  EXPECT_FALSE(Singleton::Instance->storyMode);
+}
+
+TEST_F(RunEnd, AnEventsNewGameOutcomeLeavesTheRunForTheTitle) {
+  auto* button = engine::GameObject::Create("Choice")->AddComponent<EventButton>();
+  const EventButton::EventButtonAction action;
+  EventActions::NewGame({*button, nullptr, action});
+  ASSERT_TRUE(engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "MainMenu"; }, 20));
   EXPECT_FALSE(Singleton::Instance->storyMode);
 }
 
