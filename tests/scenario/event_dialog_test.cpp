@@ -2,6 +2,7 @@
 // hermit beside the hero, a click on him opens his dialog with the buttons drawn for the event, a choice is paid, asks for an item, rolls its
 // outcome by weight and shows its text, and the done button applies it and closes the dialog.
 #include "battle_scene.h"
+#include "map_scene.h"
 #include "core/langauge_manager.h"
 #include "dungeon/dungeon_event.h"
 #include "dungeon/event_button.h"
@@ -413,6 +414,43 @@ TEST_F(HermitEvent, TheKeysOfTheHerosOwnTextsAreTriedFirst) {
     EXPECT_EQ(RandomEventMaster::HeroText(c.key), *c.shown ? Text(c.shown) : std::string());
   }
   hero->characterName = Character::CharacterName::Dadod;
+}
+
+// ---- through the map ----
+
+class HermitRoom : public MapScene {};
+
+TEST_F(HermitRoom, TheHeroWalksIntoTheHermitsRoomPressesHimRestsAndIsHealed) {
+  OpenFloor({"ab"});
+  engine::Transform& holder = rooms.at('b')->transform();
+  auto* event = engine::Instantiate(std::string("HermitRoom"), holder.position() + engine::Vector3{0, 0, -1}, 0, &holder)
+                    ->GetComponent<DungeonEvent>();
+  event->AddEventProperty(Property::randomSeed, std::vector<int>{0, 0});  // Trade and Rest drawn
+  engine.RunFrames(1);
+  Click('b');
+  Click('b');
+  ASSERT_TRUE(Arrived());
+
+  auto* hermit = engine::FindObjectOfType<EventNPC>();
+  ASSERT_NE(hermit, nullptr) << "arriving places the hermit beside the hero";
+  EXPECT_EQ(hermit->dungeonEvent.get(), event);
+  engine.RunSeconds(0.5f);
+  const engine::Vector3 at = hermit->transform().position();
+  Press({at.x, at.y});
+  Release();
+  engine.RunFrames(2);
+  ASSERT_TRUE(hermit->existingEvent) << "the press opens his dialog";
+  RandomEventMaster& dialog = *hermit->existingEvent->GetComponent<RandomEventMaster>();
+  EXPECT_EQ(dialog.dungeonEvent.get(), event);
+  EventButton& rest = *engine::UiTemplateReader::Find(*dialog.buttons, "Rest").GetComponent<EventButton>();
+  rest.possibleOutcomes.resize(1);  // the healing, whatever the draw
+  Player::main->stats->SetHealth(5);
+  ClickButton(rest.gameObject());
+  engine.RunSeconds(0.5f);
+  EXPECT_EQ(dialog.flavorText->text(), LangaugeManager::main->GetTextByKey("evhb3o1"));
+  ClickButton(*dialog.doneButton);
+  EXPECT_EQ(Player::main->stats->health, 15);
+  EXPECT_TRUE(event->IsFinished());
 }
 
 }  // namespace
