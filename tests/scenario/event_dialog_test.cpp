@@ -174,13 +174,15 @@ TEST_F(HermitEvent, TheDrawnButtonsAreStoredWithTheEventAndOfferedAgainWhenItReo
   ASSERT_NE(event->GetEventProperty(Property::randomSeed), nullptr);
   EXPECT_EQ(event->GetEventProperty(Property::randomSeed)->values.size(), 2u);
 
+  RandomEventMaster* open = &first;
   for (int reopening = 0; reopening < 3; ++reopening) {
-    engine::Destroy(&first.gameObject());
+    engine::Destroy(&open->gameObject());
     run->viewingEvent = false;
     hermit->AllowReOpen();
     engine.RunFrames(1);
     engine::Random::InitState(100 + reopening);
-    EXPECT_EQ(Offered(OpenDialog()), offered) << "reopening " << reopening;
+    open = &OpenDialog();
+    EXPECT_EQ(Offered(*open), offered) << "reopening " << reopening;
   }
 }
 

@@ -144,10 +144,12 @@ TEST_F(EventObjects, TheCourierTakesAnItemIntoHisPouchAndBringsItHomeWhenTheHero
   // The hero sets out for the next room (a pad confirm on it): the courier leaves with it.
   DungeonRoom* next = NeighbouringRoom();
   ASSERT_NE(next, nullptr);
+  const engine::Ref<DungeonEvent> event(roomEvent);
   next->OnPressStart("confirm", false);
   engine.RunFrames(2);
   EXPECT_TRUE(parcel->chestPouch->isLeaving);
-  EXPECT_TRUE(roomEvent->IsFinished()) << "he leaves with something";
+  // Leaving with something finishes his event, which goes as the hero walks on.
+  EXPECT_TRUE(!event || event->IsFinished()) << "he leaves with something";
   EXPECT_TRUE(parcel->positionAnimator->GetCurrentAnimatorStateInfo(0).IsName("dungeonEventDespawn"));
   ASSERT_TRUE(Arrived());
 
