@@ -10,7 +10,6 @@
 #include "core/highlight_text.h"
 #include "core/pixel_art_sprites.h"
 #include "frontend/simple_hover_text.h"
-#include "platform/core/templates.h"
 #include "platform/json/json.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
@@ -25,21 +24,6 @@ namespace Ui = engine::UiTemplateReader;
 
 GameObject& At(GameObject& root, const OrderedJson& value) { return Ui::Find(root, value.get<std::string>()); }
 
-template <class T>
-T& ComponentAt(GameObject& root, const OrderedJson& value) {
-  GameObject& object = At(root, value);
-  T* component = object.GetComponent<T>();
-  if (!component) throw std::invalid_argument("\"" + object.name + "\" has no component of that kind");
-  return *component;
-}
-
-GameObject* TemplateOf(const OrderedJson& value) {
-  if (!value.is_object() || !value.contains("template")) throw std::invalid_argument("expected {\"template\": name}");
-  GameObject* found = engine::Templates::Get(value["template"].get<std::string>());
-  if (!found) throw std::invalid_argument("no template " + value["template"].dump());
-  return found;
-}
-
 engine::SpritePtr SpriteOf(const OrderedJson& value) {
   if (!value.is_object() || !value.contains("sprite")) throw std::invalid_argument("expected {\"sprite\": name}");
   return PixelArtSprites::Get(value["sprite"].get<std::string>());
@@ -49,7 +33,7 @@ using FieldReader = std::function<void(Card&, const OrderedJson&, GameObject& ro
 
 template <class T>
 FieldReader ComponentField(engine::Ref<T> Card::*field) {
-  return [field](Card& card, const OrderedJson& value, GameObject& root) { card.*field = &ComponentAt<T>(root, value); };
+  return [field](Card& card, const OrderedJson& value, GameObject& root) { card.*field = Ui::ComponentAt<T>(root, value); };
 }
 FieldReader ObjectField(engine::Ref<GameObject> Card::*field) {
   return [field](Card& card, const OrderedJson& value, GameObject& root) { card.*field = &At(root, value); };
@@ -58,7 +42,7 @@ FieldReader TransformField(engine::Ref<engine::Transform> Card::*field) {
   return [field](Card& card, const OrderedJson& value, GameObject& root) { card.*field = &At(root, value).transform(); };
 }
 FieldReader TemplateField(engine::Ref<GameObject> Card::*field) {
-  return [field](Card& card, const OrderedJson& value, GameObject&) { card.*field = TemplateOf(value); };
+  return [field](Card& card, const OrderedJson& value, GameObject&) { card.*field = Ui::TemplateOf(value); };
 }
 FieldReader SpriteField(engine::SpritePtr Card::*field) {
   return [field](Card& card, const OrderedJson& value, GameObject&) { card.*field = SpriteOf(value); };
@@ -127,9 +111,9 @@ void ReadRow(GameObject& object, const OrderedJson& value, GameObject& root) {
   auto* row = object.AddComponent<CardEffectProperty>();
   for (const auto& [key, field] : value.items()) {
     if (key == "triggerText") {
-      row->triggerText = &ComponentAt<engine::TextLabel>(root, field);
+      row->triggerText = Ui::ComponentAt<engine::TextLabel>(root, field);
     } else if (key == "cardPropertyPrefab") {
-      row->cardPropertyPrefab = TemplateOf(field);
+      row->cardPropertyPrefab = Ui::TemplateOf(field);
     } else {
       throw std::invalid_argument("unknown key \"" + key + "\"");
     }
@@ -168,11 +152,11 @@ void CardTemplateReader::ReadInventoryItemButton(GameObject& object, const Order
   auto* entry = object.AddComponent<Overworld_InventoryItemButton>();
   for (const auto& [key, field] : value.items()) {
     if (key == "itemNameText") {
-      entry->itemNameText = &ComponentAt<engine::TextLabel>(root, field);
+      entry->itemNameText = Ui::ComponentAt<engine::TextLabel>(root, field);
     } else if (key == "itemImage") {
-      entry->itemImage = &ComponentAt<engine::Image>(root, field);
+      entry->itemImage = Ui::ComponentAt<engine::Image>(root, field);
     } else if (key == "colorImage") {
-      entry->colorImage = &ComponentAt<engine::Image>(root, field);
+      entry->colorImage = Ui::ComponentAt<engine::Image>(root, field);
     } else if (key == "newUnlockText") {
       entry->newUnlockText = &At(root, field);
     } else if (key == "missionIcon") {

@@ -12,7 +12,6 @@
 #include "core/pixel_art_sprites.h"
 #include "frontend/replacement_text.h"
 #include "frontend/scroll_card.h"
-#include "platform/core/templates.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -26,21 +25,6 @@ using engine::OrderedJson;
 namespace Ui = engine::UiTemplateReader;
 
 GameObject& At(GameObject& root, const OrderedJson& value) { return Ui::Find(root, value.get<std::string>()); }
-
-template <class T>
-T& ComponentAt(GameObject& root, const OrderedJson& value) {
-  GameObject& object = At(root, value);
-  T* component = object.GetComponent<T>();
-  if (!component) throw std::invalid_argument("\"" + object.name + "\" has no component of that kind");
-  return *component;
-}
-
-GameObject* TemplateOf(const OrderedJson& value) {
-  if (!value.is_object() || !value.contains("template")) throw std::invalid_argument("expected {\"template\": name}");
-  GameObject* found = engine::Templates::Get(value["template"].get<std::string>());
-  if (!found) throw std::invalid_argument("no template " + value["template"].dump());
-  return found;
-}
 
 /// Adds `C` and reads each key of the node through its reader.
 template <class C>
@@ -61,19 +45,19 @@ void ReadComponent(GameObject& object, const OrderedJson& value, GameObject& roo
 void ReadContextMenu(GameObject& object, const OrderedJson& value, GameObject& root) {
   ReadComponent<ContextMenu>(
       object, value, root,
-      {{"titleText", [](ContextMenu& c, const OrderedJson& v, GameObject& r) { c.titleText = &ComponentAt<engine::TextLabel>(r, v); }},
+      {{"titleText", [](ContextMenu& c, const OrderedJson& v, GameObject& r) { c.titleText = Ui::ComponentAt<engine::TextLabel>(r, v); }},
        {"buttonTransform", [](ContextMenu& c, const OrderedJson& v, GameObject& r) { c.buttonTransform = &At(r, v).transform(); }},
        {"boxCollider2D",
-        [](ContextMenu& c, const OrderedJson& v, GameObject& r) { c.boxCollider2D = &ComponentAt<engine::BoxCollider2D>(r, v); }},
+        [](ContextMenu& c, const OrderedJson& v, GameObject& r) { c.boxCollider2D = Ui::ComponentAt<engine::BoxCollider2D>(r, v); }},
        {"contextMenuButtonPrefab",
-        [](ContextMenu& c, const OrderedJson& v, GameObject&) { c.contextMenuButtonPrefab = TemplateOf(v); }}});
+        [](ContextMenu& c, const OrderedJson& v, GameObject&) { c.contextMenuButtonPrefab = Ui::TemplateOf(v); }}});
 }
 
 void ReadContextMenuButton(GameObject& object, const OrderedJson& value, GameObject& root) {
   ReadComponent<ContextMenuButton>(
       object, value, root,
       {{"textUseItemMaxTimes",
-        [](ContextMenuButton& c, const OrderedJson& v, GameObject& r) { c.textUseItemMaxTimes = &ComponentAt<engine::TextLabel>(r, v); }},
+        [](ContextMenuButton& c, const OrderedJson& v, GameObject& r) { c.textUseItemMaxTimes = Ui::ComponentAt<engine::TextLabel>(r, v); }},
        {"goldCost", [](ContextMenuButton& c, const OrderedJson& v, GameObject& r) { c.goldCost = &At(r, v); }},
        {"energyCost", [](ContextMenuButton& c, const OrderedJson& v, GameObject& r) { c.energyCost = &At(r, v); }}});
 }
@@ -82,9 +66,9 @@ void ReadMissionMenu(GameObject& object, const OrderedJson& value, GameObject& r
   ReadComponent<ContextMissonMenu>(
       object, value, root,
       {{"titleText",
-        [](ContextMissonMenu& c, const OrderedJson& v, GameObject& r) { c.titleText = &ComponentAt<engine::TextLabel>(r, v); }},
+        [](ContextMissonMenu& c, const OrderedJson& v, GameObject& r) { c.titleText = Ui::ComponentAt<engine::TextLabel>(r, v); }},
        {"viewButton",
-        [](ContextMissonMenu& c, const OrderedJson& v, GameObject& r) { c.viewButton = &ComponentAt<engine::Button>(r, v); }}});
+        [](ContextMissonMenu& c, const OrderedJson& v, GameObject& r) { c.viewButton = Ui::ComponentAt<engine::Button>(r, v); }}});
 }
 
 void ReadScrollCard(GameObject& object, const OrderedJson& value, GameObject& root) {

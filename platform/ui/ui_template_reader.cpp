@@ -237,6 +237,13 @@ GameObject& Find(GameObject& root, std::string_view path) {
   return found->gameObject();
 }
 
+GameObject* TemplateOf(const OrderedJson& value) {
+  if (!value.is_object() || !value.contains("template")) throw std::invalid_argument("expected {\"template\": name}");
+  GameObject* found = Templates::Get(value["template"].get<std::string>());
+  if (!found) throw std::invalid_argument("no template " + value["template"].dump());
+  return found;
+}
+
 void RegisterFolder(std::string_view folder, const Readers& (*readers)()) {
   const std::filesystem::path files = Application::contentPath() / folder;
   std::error_code error;

@@ -64,6 +64,10 @@ T* ComponentAt(GameObject& root, const OrderedJson& path) {
   return found;
 }
 
+/// The template a {"template": name} value names; throws when the value has another shape or no
+/// template has that name.
+GameObject* TemplateOf(const OrderedJson& value);
+
 /// Registers a template builder for each ".json" file of the shipped content's `folder`, named
 /// after the file ("Card.json" is the template "Card"). A file is read when its template is first
 /// used; one that cannot be read or is refused is logged with its path and builds nothing.
