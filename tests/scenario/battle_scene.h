@@ -115,10 +115,15 @@ class BattleScene : public ::testing::Test {
     input.ReleaseKey(key);
     engine.RunFrames(1);
   }
-  void ClickButton(const engine::GameObject& button) {
+  /// Presses and releases a button, without waiting for what it sets off: for a button that
+  /// leaves the scene, whose run director is then gone.
+  void PressButton(const engine::GameObject& button) {
     input.PressPointer(ScreenCentreOf(button));
     engine.RunFrames(2);
     input.ReleasePointer();
+  }
+  void ClickButton(const engine::GameObject& button) {
+    PressButton(button);
     SettleAction();
   }
 

@@ -142,7 +142,7 @@ TEST_F(RunEnd, AWonMissionEndsOnceWithOneClosingFadeIntoTheTown) {
 TEST_F(RunEnd, TryAgainAfterADeathStartsANewRunInAFreshScene) {
   Fall();
   const engine::Ref<GameManager> fallen(run);
-  ClickButton(*run->retryRunButton);
+  PressButton(*run->retryRunButton);
   ASSERT_TRUE(engine.RunUntil([&] { return !fallen && GameManager::main && BattleHarness::main && BattleHarness::main->ready; }, 20));
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, app::kGameScene);
   EXPECT_FALSE(GameManager::main->dead);
@@ -155,7 +155,7 @@ TEST_F(RunEnd, QuittingAfterAnIronManDeathSavesTheRunAgainBeforeItLeaves) {
   const engine::SaveSettings runFile(Singleton::QuickRunSaveFileName(Singleton::Instance->saveNumber));
   Fall();
   ASSERT_FALSE(engine::SaveStore::FileExists(runFile)) << "the death took the iron-man save";
-  ClickButton(*run->quitToMenuButton);
+  PressButton(*run->quitToMenuButton);
   ASSERT_TRUE(engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "MainMenu"; }, 20));
   EXPECT_TRUE(engine::SaveStore::FileExists(runFile)) << "saved again before leaving";
   EXPECT_FALSE(Singleton::Instance->storyMode);
