@@ -198,19 +198,25 @@ TEST_F(WebRequestTest, OnlyTrustedHttpsServersAreReached) {
   }
 }
 
+/// The transfer library words a time-out by the step it cut short: "Operation timed out" during the
+/// transfer, "SSL connection timeout" when it fell in the handshake of a slow machine.
+bool IsTimeOut(const std::string& error) {
+  return error.find("timed out") != std::string::npos || error.find("timeout") != std::string::npos;
+}
+
 TEST_F(WebRequestTest, ASilentServerFailsAtTheTimeOut) {
   LoopbackHttpsServer silent;
   WebRequest own = WebRequest::Get(silent.Url("/"));
   own.SetTimeout(0.3);
   Sender& withOwn = SendAndWait(std::move(own));
   EXPECT_EQ(withOwn.result, WebRequestResult::ConnectionError);
-  EXPECT_NE(withOwn.error.find("timed out"), std::string::npos) << withOwn.error;
+  EXPECT_TRUE(IsTimeOut(withOwn.error)) << withOwn.error;
 
   // A request without a time-out of its own gets the settings' default.
   WebRequests::SetSettings({.defaultTimeoutSeconds = 0.3, .maxBodyBytes = kBodyLimit, .extraCaFile = authorityFile});
   Sender& withDefault = SendAndWait(WebRequest::Get(silent.Url("/")));
   EXPECT_EQ(withDefault.result, WebRequestResult::ConnectionError);
-  EXPECT_NE(withDefault.error.find("timed out"), std::string::npos) << withDefault.error;
+  EXPECT_TRUE(IsTimeOut(withDefault.error)) << withDefault.error;
 }
 
 TEST_F(WebRequestTest, AnAbandonedRequestClosesItsConnection) {
