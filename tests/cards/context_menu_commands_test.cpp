@@ -26,19 +26,6 @@ using ItemStatus = Item2::ItemStatusEffect::Type;
 
 class ContextMenuCommands : public ContextMenuScene {
  protected:
-  static std::vector<Command> Offered(Item2& item) {
-    std::vector<Command> offered;
-    for (const auto& option : ContextMenu::OptionsFor(item)) {
-      if (ContextMenu::Offers(*option, item)) offered.push_back(option->type);
-    }
-    return offered;
-  }
-
-  static void AddOption(Item2& item, Command type) {
-    item.contextMenuOptions.push_back(std::make_shared<Option>());
-    item.contextMenuOptions.back()->type = type;
-  }
-
   /// Presses a button of the option for the item, as the open menu would.
   void PressOption(ItemMovement& item, const std::shared_ptr<Option>& option) {
     menu->selectedItem = item.myItem;

@@ -18,19 +18,6 @@ using ItemStatus = Item2::ItemStatusEffect::Type;
 
 class ContextMenuOptions : public ContextMenuScene {
  protected:
-  static std::vector<Command> Offered(Item2& item) {
-    std::vector<Command> offered;
-    for (const auto& option : ContextMenu::OptionsFor(item)) {
-      if (ContextMenu::Offers(*option, item)) offered.push_back(option->type);
-    }
-    return offered;
-  }
-
-  static void AddOption(Item2& item, Command type) {
-    item.contextMenuOptions.push_back(std::make_shared<Option>());
-    item.contextMenuOptions.back()->type = type;
-  }
-
   ItemMovement* Potion(Vector2 at) {
     ItemMovement* potion = MakeItem("Potion", at);
     potion->myItem->itemType = {Item2::ItemType::Potion};

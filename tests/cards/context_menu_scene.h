@@ -29,6 +29,20 @@ using BattlePhase = GameFlowManager::BattlePhase;
 
 class ContextMenuScene : public backpack_test::BackpackScene {
  protected:
+  /// The commands the item's menu offers now, in their order.
+  static std::vector<Command> Offered(Item2& item) {
+    std::vector<Command> offered;
+    for (const auto& option : ContextMenu::OptionsFor(item)) {
+      if (ContextMenu::Offers(*option, item)) offered.push_back(option->type);
+    }
+    return offered;
+  }
+
+  static void AddOption(Item2& item, Command type) {
+    item.contextMenuOptions.push_back(std::make_shared<Option>());
+    item.contextMenuOptions.back()->type = type;
+  }
+
   ContextMenuScene() {
     engine::GameObject* events = engine::GameObject::Create("EventSystem");
     events->AddComponent<engine::UiInputModule>();
