@@ -60,6 +60,19 @@ TEST_F(DungeonLevelAssetsTest, EveryZoneARunCanReachHasALevelWithItsTitleInEvery
     }
   }
 
+  // Every floor kind a visit walks through offers at least three ordinary fights (a boss floor's
+  // other rooms draw from the groups of any floor), and the shambler has an elite group to bring.
+  for (const auto& [name, level] : assets.levels) {
+    for (const Floor kind : {Floor::first, Floor::second, Floor::boss}) {
+      const auto fights = std::ranges::count_if(level->enemyEncounters, [kind](const auto& group) {
+        return !group->isElite && (group->floor == Floor::all || (group->floor == kind && kind != Floor::boss));
+      });
+      EXPECT_GE(fights, 3) << name << " floor kind " << int(kind);
+    }
+    EXPECT_TRUE(std::ranges::any_of(level->enemyEncounters, [](const auto& group) { return group->isElite; }))
+        << name << " has an elite group";
+  }
+
   const auto mission = RunTypeAssets::Get().FindMission("The First Descent");
   ASSERT_NE(mission, nullptr);
   EXPECT_EQ(mission->dungeonLevels, (std::vector{assets.FindLevel("The Crypt")})) << "the catalogue's own level";
