@@ -26,7 +26,8 @@ class CustomEvent : public engine::Cloneable<CustomEvent, CustomInputHandler>, p
   engine::Ref<engine::GameObject> enemyToCreate;
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::Animator> parentAnimator;
-  /// Authored actions run when the event's battle starts.
+  /// Authored actions run when the event is pressed and when its battle starts.
+  std::vector<std::function<void()>> onInteract;
   std::vector<std::function<void()>> onCombatStart;
   engine::Ref<DungeonEvent> dungeonEvent;
   engine::Ref<GameManager> gameManager;
@@ -38,6 +39,8 @@ class CustomEvent : public engine::Cloneable<CustomEvent, CustomInputHandler>, p
   void OnColliderClicked() override;
   /// The event's own sequence, started once by a press.
   virtual engine::Coroutine Interact() { co_return; }
+  /// A conversation's answer handed to the event; events that do nothing with answers ignore it.
+  virtual void InteractFromDialogue(int /*choice*/) {}
 
  protected:
   void Start() override;

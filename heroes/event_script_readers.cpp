@@ -9,6 +9,7 @@
 #include "dungeon/door_and_prize_readers.h"
 #include "dungeon/dungeon_event.h"
 #include "dungeon/dungeon_event_reader.h"
+#include "dungeon/vaduzur_event.h"
 #include "heroes/authored_fields.h"
 #include "heroes/item_template_reader.h"
 #include "heroes/locket.h"
@@ -19,6 +20,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/templates.h"
 #include "platform/render/sprite_renderer.h"
+#include "town_people/conversation_launcher.h"
 
 namespace {
 
@@ -38,6 +40,16 @@ void ReadLocket(GameObject& object, const OrderedJson& value, GameObject& root) 
   });
   fields.With("animator", [&](const OrderedJson& path) { locket->animator = ComponentAt<engine::Animator>(root, path); });
   fields.With("parentAnimator", [&](const OrderedJson& path) { locket->parentAnimator = ComponentAt<engine::Animator>(root, path); });
+  fields.Done();
+}
+
+void ReadVaduzurEvent(GameObject& object, const OrderedJson& value, GameObject&) {
+  authored::Fields fields(value);
+  auto* stranger = object.AddComponent<VaduzurEvent>();
+  fields.With("enemyToCreate", [&](const OrderedJson& name) {
+    stranger->enemyToCreate = engine::Templates::Get(name.get<std::string>());
+    if (!stranger->enemyToCreate) throw std::invalid_argument("no enemy named " + name.dump());
+  });
   fields.Done();
 }
 
@@ -73,6 +85,8 @@ void ReadComponent(GameObject& object, const OrderedJson& value, GameObject&) {
 
 void EventScriptReaders::AddTo(Ui::Readers& readers) {
   readers.extraKeys.emplace("locket", ReadLocket);
+  readers.extraKeys.emplace("vaduzurEvent", ReadVaduzurEvent);
+  readers.extraKeys.emplace("conversationLauncher", ReadComponent<ConversationLauncher>);
   readers.extraKeys.emplace("parcel", ReadParcel);
   readers.extraKeys.emplace("zizarDefeated", ReadZizarDefeated);
   readers.extraKeys.emplace("chestPouch", ReadComponent<ChestPouch>);

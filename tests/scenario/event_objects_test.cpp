@@ -2,7 +2,8 @@
 // event sets the object beside him, which the mouse then plays. The locket a click picks up is
 // snatched by a thief whose battle starts; the courier who walks in opens his pouch to a click,
 // takes an item dragged into it and, when the hero sets out for another room, leaves with it and
-// brings it home.
+// brings it home. The stranger a click greets holds the hero while his conversation is up; the
+// first answer fights him, any other leaves him standing.
 #include <algorithm>
 
 #include "backpack/grid_square.h"
@@ -12,11 +13,15 @@
 #include "dungeon/dungeon_event.h"
 #include "dungeon/dungeon_player.h"
 #include "dungeon/dungeon_room.h"
+#include "dungeon/vaduzur_event.h"
 #include "heroes/locket.h"
 #include "heroes/parcel.h"
 #include "platform/animation/animator.h"
 #include "platform/core/templates.h"
 #include "saves/meta_progress_save_manager.h"
+#include "town_people/conversation_launcher.h"
+#include "town_people/interact_with_custom_event_in_dungeon.h"
+#include "town_people/overworld_conversation_manager.h"
 
 namespace scenario {
 namespace {
@@ -112,6 +117,68 @@ TEST_F(EventObjects, TheLocketAClickPicksUpIsSnatchedAndTheThiefsBattleStarts) {
   EXPECT_TRUE(engine.RunUntil([&] { return flow->battlePhase != Phase::outOfBattle; }, 10));
   engine.RunSeconds(0.6f);
   EXPECT_FALSE(alive) << "the event's object goes once the battle is on";
+}
+
+TEST_F(EventObjects, TheStrangerHoldsTheHeroWhileHisConversationIsUpAndOnlyTheFirstAnswerFightsHim) {
+  engine::GameObject& object = EnterRoomWith("VaduzurRoom", "VaduzurEvent");
+  const engine::Ref<engine::GameObject> alive(&object);
+  auto* stranger = object.GetComponentInChildren<VaduzurEvent>();
+  ASSERT_NE(stranger, nullptr);
+  EXPECT_EQ(stranger->dungeonEvent.get(), roomEvent);
+  ASSERT_TRUE(Arrived());
+
+  // The conversation panel his greeting opens (the town's conversations stand in here).
+  auto* talk = engine::GameObject::Create("Conversations")->AddComponent<Overworld_ConversationManager>();
+  talk->conversationPanel = engine::GameObject::Create("Conversation panel");
+  talk->conversationPanel->SetActive(false);
+  stranger->onInteract.emplace_back([&] { talk->conversationPanel->SetActive(true); });
+
+  Click(Where(stranger->gameObject()));
+  EXPECT_TRUE(stranger->isOpen);
+  EXPECT_TRUE(roomEvent->IsFinished());
+  EXPECT_FALSE(run->travelling);
+  engine.RunSeconds(1);
+  EXPECT_EQ(stranger->runningCoroutineCount(), 1) << "held while the conversation is up";
+  talk->conversationPanel->SetActive(false);
+  engine.RunFrames(3);
+  EXPECT_EQ(stranger->runningCoroutineCount(), 0);
+
+  const size_t enemies = Enemy::allEnemies.size();
+  for (const int answer : {1, 2, -1}) {
+    InteractWithCustomEventInDungeon(answer);
+    engine.RunFrames(2);
+    EXPECT_TRUE(alive) << "answer " << answer;
+    EXPECT_EQ(Enemy::allEnemies.size(), enemies) << "answer " << answer;
+    EXPECT_EQ(flow->battlePhase, Phase::outOfBattle) << "answer " << answer;
+  }
+
+  const Vector2 stood = Where(stranger->gameObject());
+  InteractWithCustomEventInDungeon(0);
+  ASSERT_EQ(Enemy::allEnemies.size(), enemies + 1);
+  const Enemy* fighter = Enemy::allEnemies.back();
+  EXPECT_TRUE(fighter->gameObject().name.starts_with("Mirror Knight")) << fighter->gameObject().name;
+  EXPECT_EQ(fighter->transform().parent(), hero->transform().parent()) << "he stands in the hero's line";
+  EXPECT_LT(Vector2::Distance(Where(fighter->gameObject()), stood), 0.01f) << "where the stranger stood";
+  EXPECT_TRUE(fighter->positionAnimator->GetCurrentAnimatorStateInfo(0).IsName("enemyPos_buff"));
+  engine.RunFrames(1);
+  EXPECT_FALSE(alive) << "the stranger goes";
+  EXPECT_TRUE(engine.RunUntil([&] { return flow->battlePhase != Phase::outOfBattle; }, 10));
+}
+
+TEST_F(EventObjects, AStrangerLeftWithoutHisEventEndsTheRoomsEventAndQueuesTheConversationAfterTheBattle) {
+  engine::GameObject& object = EnterRoomWith("VaduzurRoom", "VaduzurEvent");
+  auto* stranger = object.GetComponentInChildren<VaduzurEvent>();
+  ASSERT_NE(stranger, nullptr);
+  ASSERT_TRUE(Arrived());
+  const auto* launcher = stranger->GetComponent<ConversationLauncher>();
+  ASSERT_NE(launcher, nullptr);
+  EXPECT_EQ(launcher->conversationAfterBattle, -1);
+  stranger->dungeonEvent = nullptr;  // the figure set out by a conversation, not by the room
+
+  stranger->CompleteEventAndLaunchConversation(3);
+  EXPECT_TRUE(roomEvent->IsFinished()) << "the event of the hero's room";
+  EXPECT_EQ(launcher->conversationAfterBattle, 3);
+  EXPECT_EQ(flow->battlePhase, Phase::outOfBattle);
 }
 
 TEST_F(EventObjects, TheCourierTakesAnItemIntoHisPouchAndBringsItHomeWhenTheHeroLeaves) {
