@@ -1,8 +1,9 @@
-// Vaduzur's Iron Piston at the edge of the free-form bag, played through the mouse: the piston
-// and a dagger are laid side by side with the dagger on the bag's last square, the piston is used
-// from its item menu in battle, and the dagger is shoved off the bag and set aside.
+// Vaduzur's cram items, played through the mouse: the Iron Piston at the edge of the free-form
+// bag shoves a dagger off it; a Hooked Pole shoves a Sliding Crate along a row, and the crate,
+// stopping, shields the hero.
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "backpack/grid_square.h"
 #include "battle_scene.h"
@@ -27,6 +28,38 @@ class VaduzurCram : public BattleScene {
       if (!square->isPouch && IsSquare(at + Vector2{1, 0}) && !IsSquare(at + Vector2{2, 0})) return at;
     }
     return std::nullopt;
+  }
+
+  /// The first of three squares side by side in a row, when the bag has such a row.
+  static std::optional<Vector2> RowOfThree() {
+    for (const GridSquare* square : GridSquare::allGrids) {
+      const Vector2 at = square->transform().position();
+      if (!square->isPouch && IsSquare(at + Vector2{1, 0}) && IsSquare(at + Vector2{2, 0})) return at;
+    }
+    return std::nullopt;
+  }
+
+  /// A square of the bag outside `kept` that holds no item.
+  static Vector2 FreeSquareOutside(const std::vector<Vector2>& kept) {
+    for (const GridSquare* square : GridSquare::allGrids) {
+      const Vector2 at = square->transform().position();
+      if (!square->isPouch && !square->containsItem && std::find(kept.begin(), kept.end(), at) == kept.end()) return at;
+    }
+    ADD_FAILURE() << "no free square outside the row";
+    return {};
+  }
+
+  /// Lays each item on its square, first moving any of them that stands on a square of `row`
+  /// it does not belong on out of the way.
+  void Lay(const std::vector<std::pair<ItemMovement*, Vector2>>& placements, const std::vector<Vector2>& row) {
+    for (const auto& [item, to] : placements) {
+      const bool onRow = std::find(row.begin(), row.end(), At(*item)) != row.end();
+      if (onRow && At(*item) != to) DragAndDrop(At(*item), FreeSquareOutside(row));
+    }
+    for (const auto& [item, to] : placements) {
+      if (At(*item) != to) DragAndDrop(At(*item), to);
+      ASSERT_EQ(At(*item), to) << item->gameObject().name;
+    }
   }
 };
 
@@ -61,6 +94,37 @@ TEST_F(VaduzurCram, APistonShovesTheItemOnItsRightOffTheEdgeOfTheBag) {
   EXPECT_EQ(At(*piston), pistonAt) << "the piston stays";
   EXPECT_FALSE(dagger->gameObject().activeSelf()) << "the dagger is shoved beyond the bag";
   EXPECT_FALSE(dagger->inGrid);
+}
+
+TEST_F(VaduzurCram, AShovedCrateShieldsTheHeroWhenItStops) {
+  // The free-form bag's shape is drawn at random: the player needs a row of three squares.
+  std::optional<Vector2> row;
+  for (int attempt = 0; attempt < 10 && !row; ++attempt) {
+    Open({Character::CharacterName::Vaduzur, {"Rat"}}, {"Hooked Pole", "Sliding Crate"});
+    row = RowOfThree();
+  }
+  ASSERT_TRUE(row) << "a free-form bag with a row of three squares";
+  ItemMovement* pole = Item("Hooked Pole");
+  ItemMovement* crate = Item("Sliding Crate");
+  ASSERT_TRUE(pole && crate);
+  const Vector2 poleAt = *row, crateAt = *row + Vector2{1, 0}, crateTo = *row + Vector2{2, 0};
+  Lay({{pole, poleAt}, {crate, crateAt}}, {poleAt, crateAt, crateTo});
+
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  const int ratHealth = EnemyHealth();
+  const int armor = hero->stats->armor;
+  Tap(At(*pole));
+  engine::GameObject* use = MenuButton(Command::useItem);
+  ASSERT_NE(use, nullptr);
+  ClickButton(*use);
+  SettleAction();
+  EXPECT_EQ(hero->AP, hero->APperTurn - 1) << "the pole costs one action point";
+  EXPECT_EQ(At(*pole), poleAt) << "the pole stays";
+  EXPECT_EQ(At(*crate), crateTo) << "the crate is shoved one square along the row";
+  EXPECT_TRUE(crate->inGrid);
+  EXPECT_EQ(hero->stats->armor, armor + 3) << "the crate, stopping, gives the hero its block";
+  EXPECT_LT(EnemyHealth(), ratHealth) << "the pole's own blow lands";
 }
 
 }  // namespace
