@@ -3,6 +3,9 @@
 // press hands out gold and seven offered items below the backpack, of which three may be taken.
 // The prompt counts down as offers are dropped into the bag, a fourth is refused, one taken back
 // out raises the count again, and the finish button removes what was not taken.
+#include <algorithm>
+#include <set>
+
 #include "battle_scene.h"
 #include "combat/status.h"
 #include "heroes/debug_item_manager.h"
@@ -235,8 +238,18 @@ TEST_F(BattleRewards, TheBossThatEndsTheRunGivesGoldButNoOfferAndNoLevelUp) {
 TEST_F(BattleRewards, ABossFloorOffersOneRelicOfEachGroupingAndOneMayBeTaken) {
   WinAgainstARat([&] { FightOn(DungeonLevel::Floor::boss, DungeonLevel::Zone::dungeon); });
   ClickButton(*run->afterBattleButton);
-  EXPECT_EQ(OfferNames(), (std::vector<std::string>{"WARDEN LANTERN", "HOLLOW HEART", "IDOL OF THE DEEP"}))
-      << "relic2, relic3, then relic1 up to three";
+  // Relic2, relic3, then relic1 up to three, each a different relic.
+  using Grouping = Item2::SpawnGrouping;
+  const std::vector<ItemMovement*> offers = Offers();
+  ASSERT_EQ(offers.size(), 3u);
+  const Grouping expected[] = {Grouping::relic2, Grouping::relic3, Grouping::relic1};
+  for (size_t k = 0; k < offers.size(); ++k) {
+    const Item2& relic = *offers[k]->myItem;
+    EXPECT_NE(std::find(relic.itemType.begin(), relic.itemType.end(), Item2::ItemType::Relic), relic.itemType.end());
+    EXPECT_EQ(relic.spawnGroupings, std::vector{expected[k]}) << relic.displayName;
+  }
+  const std::vector<std::string> names = OfferNames();
+  EXPECT_EQ(std::set(names.begin(), names.end()).size(), 3u);
   EXPECT_EQ(run->totalNumOfItemsAllowedToTake, 1);
   EXPECT_EQ(PromptKey(), "gm11");
 }

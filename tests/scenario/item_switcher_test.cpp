@@ -1,6 +1,7 @@
 // Items with several forms in the scene "Game": the Weathervane Blade takes its form from the
 // angle it is turned to (the player turns it while carrying it), the Moon Charm turns over on
-// the item menu's command; a switch keeps the item's run state and gives it a record of its own.
+// the item menu's command, the Tumbling Axe turns itself over with every use in battle; a switch
+// keeps the item's run state and gives it a record of its own.
 #include "battle_scene.h"
 #include "heroes/debug_item_manager.h"
 #include "platform/core/object_registry.h"
@@ -155,6 +156,44 @@ TEST_F(ItemSwitcherScene, TheCharmTurnsOverOnTheMenusCommandAndBackAgain) {
   ASSERT_EQ(forms.size(), 2u);
   EXPECT_EQ(forms[0].alternateItem.get(), switcher->item2Changes[1].alternateItem.get());
   EXPECT_EQ(switcher->GetItem2s().front(), switcher->item2Changes[0].alternateItem.get());
+}
+
+TEST_F(ItemSwitcherScene, TheAxeTurnsOverWithEveryUseInBattle) {
+  Open({Character::CharacterName::Dadod, {"Pickpocket"}}, {"Tumbling Axe"});
+  ItemMovement& axe = *Item("Tumbling Axe");
+  auto* switcher = axe.GetComponent<ItemSwitcher>();
+  ASSERT_NE(switcher, nullptr);
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  SoundsHeard& heard = SoundsHeard::On(*SoundManager::main);
+  heard.Clear();
+  const auto use = [&] {
+    Tap(At(axe));
+    engine::GameObject* button = MenuButton(Command::useItem);
+    if (!button) return false;
+    ClickButton(*button);
+    return true;
+  };
+
+  // The bit strikes, then the axe lies haft forward: a guard.
+  const int health = EnemyHealth();
+  ASSERT_TRUE(use());
+  EXPECT_EQ(EnemyHealth(), health - 6);
+  EXPECT_EQ(hero->AP, hero->APperTurn - 1);
+  EXPECT_EQ(switcher->currentReference.get(), switcher->item2Changes[1].alternateItem.get());
+  EXPECT_TRUE(IsGuard(axe));
+  EXPECT_EQ(heard.Effects("transform"), 1);
+
+  // The haft guards, and the bit comes round again.
+  ASSERT_TRUE(use());
+  EXPECT_EQ(hero->stats->armor, 6);
+  EXPECT_EQ(EnemyHealth(), health - 6);
+  EXPECT_EQ(switcher->currentReference.get(), switcher->item2Changes[0].alternateItem.get());
+  EXPECT_FALSE(IsGuard(axe));
+  EXPECT_EQ(heard.Effects("transform"), 2);
+  engine.RunFrames(2);
+  EXPECT_EQ(axe.gameObject().GetComponents<Item2>().size(), 1u) << "the replaced records are gone";
+  EXPECT_EQ(axe.myItem.get(), axe.GetComponent<Item2>());
 }
 
 }  // namespace

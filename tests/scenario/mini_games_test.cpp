@@ -244,7 +244,13 @@ class CardPairs : public MiniGames {
     }
     return cards;
   }
-  static std::string ItemOn(const Match2Card& card) { return card.item ? card.item->GetComponent<Item2>()->displayName : ""; }
+  /// What a card shows: its item's name and picture (every curse is named "Curse"; its picture
+  /// tells one curse from another).
+  static std::string ItemOn(const Match2Card& card) {
+    if (!card.item) return "";
+    const auto* sprite = card.item->GetComponent<engine::SpriteRenderer>();
+    return card.item->GetComponent<Item2>()->displayName + "/" + (sprite && sprite->sprite ? sprite->sprite->name : "");
+  }
   void Turn(Match2Card& card) {
     ClickButton(card.gameObject());
     engine.RunSeconds(0.4f);
@@ -291,7 +297,7 @@ TEST_F(CardPairs, AMatchingPairIsWonAndEveryJudgedPairCostsAGuess) {
   // A face-up card never judges; the next face-down card does, and is not turned itself.
   Turn(*first);
   EXPECT_EQ(master->guesses, 6);
-  const std::string pair = ItemOn(*first);
+  const std::string pair = first->item->GetComponent<Item2>()->displayName;
   Turn(*other);
   EXPECT_EQ(master->guesses, 5);
   EXPECT_EQ(master->text->text(), Text("mini7", 5));
