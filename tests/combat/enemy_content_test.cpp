@@ -1,6 +1,6 @@
 // The authored enemies of content/enemies/: every file loads, the enemies it names (summons,
-// forms) resolve, each has its picture and its texts in every table, and between them
-// the enemies cover every kind of intention, a response and a form swap.
+// forms) resolve, each has its picture and its name and card line in every table, and between
+// them the enemies use every kind of intention, the powers, the responses and a form swap.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,8 @@
 #include "combat/status.h"
 #include "combat/status_effect.h"
 #include "heroes/debug_item_manager.h"
+#include "combat/enemy_enum_names.h"
+#include "items/item2.h"
 #include "core/language_table.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
@@ -54,7 +56,7 @@ TEST(EnemyContent, EveryEnemyLoadsWithItsSummonsFormsPictureAndTexts) {
   EXPECT_FALSE(log.Contains("nothing named"));
   EXPECT_FALSE(log.Contains("skipped"));
   ASSERT_EQ(loaded.size(), definitions.size());
-  EXPECT_GE(definitions.size(), 18u);
+  EXPECT_GE(definitions.size(), 50u);
 
   std::set<std::string> forms;  // a form keeps the name of the enemy that turned into it
   for (const auto& definition : definitions) {
@@ -62,8 +64,10 @@ TEST(EnemyContent, EveryEnemyLoadsWithItsSummonsFormsPictureAndTexts) {
   }
   const std::vector<support::ShippedTable> tables = support::ShippedTables();
   const auto inEveryTable = [&](const std::string& key) {
-    return std::all_of(tables.begin(), tables.end(),
-                       [&](const support::ShippedTable& table) { return table.terms.contains(NormaliseLanguageKey(key)); });
+    return std::all_of(tables.begin(), tables.end(), [&](const support::ShippedTable& table) {
+      const auto term = table.terms.find(NormaliseLanguageKey(key));
+      return term != table.terms.end() && !term->second.empty() && term->second.find("/x") == std::string::npos;
+    });
   };
 
   for (const auto& definition : definitions) {
@@ -109,6 +113,7 @@ TEST(EnemyContent, EveryEnemyLoadsWithItsSummonsFormsPictureAndTexts) {
     if (!forms.count(name)) {
       EXPECT_TRUE(inEveryTable(Enemy::GetRealName(name))) << "name text";
     }
+    EXPECT_TRUE(inEveryTable(Item2::GetDisplayName(name) + "1")) << "the card's line";
     if (!enemy.alternateName.empty()) {
       EXPECT_TRUE(inEveryTable(enemy.alternateName)) << "alternate name text";
     }
@@ -126,9 +131,8 @@ TEST(EnemyContent, TheEnemiesCoverEveryKindOfIntentionTheirPowersAResponseAndAFo
       {"steal", {"steal"}},
       {"heal", {"heal", "vampire"}}};
   const std::set<std::string> responses{"Angry", "copiesPlayerX", "Shift", "Lonely"};
-  const std::set<std::string> powers{"Wary", "Sturdy", "reactive", "Dependent", "Stack", "AutoShield", "Windfall",
-                                     "Defender", "Cowardly"};
-  const std::set<std::string> ownKinds{"pass", "selfDestruct", "addStatusEffect", "changeAnimator"};
+  const std::set<std::string> powers{"Wary",     "Sturdy",   "reactive", "Dependent", "Stack",  "AutoShield",
+                                     "Windfall", "Wealthy",  "Defender", "Cowardly",  "toughHide"};
   std::set<std::string> covered, held, stepKinds;
   bool response = false, swap = false;
   for (const auto& definition : Definitions()) {
@@ -153,7 +157,8 @@ TEST(EnemyContent, TheEnemiesCoverEveryKindOfIntentionTheirPowersAResponseAndAFo
   }
   for (const auto& [kind, steps] : kinds) EXPECT_TRUE(covered.count(kind)) << kind;
   for (const auto& power : powers) EXPECT_TRUE(held.count(power)) << power;
-  for (const auto& kind : ownKinds) EXPECT_TRUE(stepKinds.count(kind)) << kind;
+  for (const auto kind : EnumNames<Enemy::Attack::Type>::names) EXPECT_TRUE(stepKinds.count(std::string(kind))) << kind;
+  for (const auto& kind : responses) EXPECT_TRUE(held.count(kind)) << kind;
   EXPECT_TRUE(response);
   EXPECT_TRUE(swap);
 }

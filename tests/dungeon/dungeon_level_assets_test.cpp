@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "dungeon/dungeon_events_to_spawn.h"
 #include "dungeon/dungeon_level_assets.h"
@@ -72,6 +74,28 @@ TEST_F(DungeonLevelAssetsTest, EveryZoneARunCanReachHasALevelWithItsTitleInEvery
     EXPECT_TRUE(std::ranges::any_of(level->enemyEncounters, [](const auto& group) { return group->isElite; }))
         << name << " has an elite group";
   }
+
+  // Each zone step of the run offers three bosses of its own, and the run's fights bring at least
+  // forty different enemies besides them.
+  std::set<std::string> fighters, allBosses;
+  for (const auto& step : assets.zonesPlayList) {
+    std::set<std::string> bosses;
+    for (const Zone zone : step.zones) {
+      const auto level = std::ranges::find_if(assets.dungeonLevels, [zone](const auto& l) { return l->zone == zone; });
+      ASSERT_NE(level, assets.dungeonLevels.end());
+      for (const auto& group : (*level)->enemyEncounters) {
+        for (size_t i = 0; i < group->enemiesInGroup.size(); ++i) {
+          const bool boss = group->floor == Floor::boss && i == 0;
+          (boss ? bosses : fighters).insert(group->enemiesInGroup[i]->name);
+        }
+      }
+    }
+    EXPECT_GE(bosses.size(), 3u) << "a zone step without three bosses";
+    allBosses.insert(bosses.begin(), bosses.end());
+  }
+  EXPECT_GE(allBosses.size(), 9u);
+  for (const auto& boss : allBosses) fighters.erase(boss);
+  EXPECT_GE(fighters.size(), 40u);
 
   const auto mission = RunTypeAssets::Get().FindMission("The First Descent");
   ASSERT_NE(mission, nullptr);
