@@ -55,6 +55,11 @@ TEST_F(EnemyContentFightTest, EachKindOfIntentionDoesWhatItSays) {
          EXPECT_EQ(e.stats->GetStatusEffectValue(Kind::Wealthy), Power(i));
        }},
       {"Cave Sentinel", 0, "pass", [&](Enemy&, const Enemy::PossibleAttack&) { EXPECT_EQ(hero->health, 50); }},
+      {"Spore Puff", 1, "poisonSickness",
+       [&](Enemy&, const Enemy::PossibleAttack&) {
+         EXPECT_EQ(hero->health, 50);
+         EXPECT_LT(hero->GetStatusEffectValue(Kind::poison), 0) << "the puff chokes instead of poisoning";
+       }},
       {"Shield Bearer", 2, "addStatusEffect",
        [](Enemy& e, const Enemy::PossibleAttack&) { EXPECT_EQ(e.stats->GetStatusEffectValue(Kind::AutoShield), 2); }},
       {"Cave Sentinel", 2, "changeAnimator",
@@ -132,13 +137,14 @@ TEST_F(EnemyContentFightTest, ZizarUnboundTakesOverAtHalfHealth) {
 }
 
 TEST_F(EnemyContentFightTest, BeatenEnemiesTurnIntoTheirForms) {
-  struct Case { const char* enemy; int formHealth; };
-  for (const Case& c : {Case{"Ooze", 6}, Case{"Bramble Matriarch", 25}}) {
+  struct Case { const char* enemy; int formHealth; size_t formCandidates; };
+  for (const Case& c : {Case{"Ooze", 6, 2}, Case{"Bramble Matriarch", 25, 2}, Case{"Glimmerworm Queen", 18, 2},
+                        Case{"Cinder Colossus", 20, 3}}) {
     Enemy* enemy = Spawn(c.enemy);
     enemy->stats->ChangeHealth(-999, nullptr, false);
     EXPECT_FALSE(enemy->dead) << c.enemy;
     EXPECT_EQ(enemy->stats->health, c.formHealth) << c.enemy;
-    EXPECT_EQ(enemy->possibleAttacks.size(), 2u) << c.enemy;
+    EXPECT_EQ(enemy->possibleAttacks.size(), c.formCandidates) << c.enemy;
   }
 }
 
@@ -182,6 +188,31 @@ TEST_F(EnemyContentFightTest, DeathsCallUpTheSwarmAndEnrageTheSquire) {
   engine.RunSeconds(2);
   EXPECT_TRUE(squire->isPerformingAlternateAttacks) << "Dependent on the Bone Warden";
   EXPECT_EQ(Living("Rat"), 2) << "Stack: two rats out of the swarm";
+}
+
+TEST_F(EnemyContentFightTest, TheQueensTicksRageWhenSheBreaksTheDiggersGoldFallsAndTheAbbotTollsAlone) {
+  Enemy* queen = Spawn("Glimmerworm Queen", 2);
+  Enemy* tick = Spawn("Crystal Tick", 5);
+  queen->stats->ChangeHealth(-999, nullptr, false);
+  engine.RunSeconds(2);
+  EXPECT_FALSE(queen->dead) << "she goes on as her husk";
+  EXPECT_TRUE(tick->isPerformingAlternateAttacks) << "Dependent on the Glimmerworm Queen";
+  for (Enemy* enemy : std::vector<Enemy*>(Enemy::allEnemies)) engine::DestroyImmediate(&enemy->gameObject());
+
+  Enemy* digger = Spawn("Tomb Digger");
+  const int gold = director->goldAmount;
+  digger->stats->ChangeHealth(-999, nullptr, false);
+  engine.RunSeconds(2);
+  EXPECT_EQ(director->goldAmount, gold + 3) << "Wealthy 3 at its death";
+
+  Enemy* abbot = Spawn("Gravebell Abbot");
+  Enemy* moth = Spawn("Grave Moth", 3);
+  abbot->StartCoroutine(abbot->ConsiderActionResponse(Item2::Trigger::ActionTrigger::onTurnStart, {}, {}));
+  EXPECT_FALSE(abbot->isPerformingAlternateAttacks) << "his moth is still about";
+  engine::DestroyImmediate(&moth->gameObject());
+  abbot->StartCoroutine(abbot->ConsiderActionResponse(Item2::Trigger::ActionTrigger::onTurnStart, {}, {}));
+  EXPECT_TRUE(abbot->isPerformingAlternateAttacks);
+  EXPECT_EQ(abbot->alternateName, "enm2");
 }
 
 TEST_F(EnemyContentFightTest, ACowardLeftWithoutBraveCompanyRunsAndAHazardBringsItsCurse) {
