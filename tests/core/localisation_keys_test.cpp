@@ -443,7 +443,10 @@ std::vector<Needed> KeysNamedByTheContent() {
       for (const auto& element : node) walk(element, where);
     } else if (node.is_object()) {
       for (const auto& [field, value] : node.items()) {
-        if (field.ends_with("Key") && value.is_string()) needed.push_back({{NormaliseLanguageKey(value.get<std::string>())}, where});
+        // "hidden" names no text: it suppresses the line.
+        if (field.ends_with("Key") && value.is_string() && value.get<std::string>() != "hidden") {
+          needed.push_back({{NormaliseLanguageKey(value.get<std::string>())}, where});
+        }
         walk(value, where);
       }
     }

@@ -216,7 +216,7 @@ TEST_F(MerchantScene, ASaleFiresOnSaleOnceAndARefusedSaleFiresNothing) {
 
 TEST_F(MerchantScene, ThreeSalesAtMostUntilADiscountResetsTheCount) {
   const auto sellOne = [&] {
-    engine::GameObject* made = engine::Instantiate(DebugItemManager::main->item2s.front()->gameObject(), {0, -3, 0}, 0);
+    engine::GameObject* made = engine::Instantiate(*DebugItemManager::main->GetItemByName("Whetstone"), {0, -3, 0}, 0);
     Item2* item = made->GetComponent<Item2>();
     item->isOwned = true;
     item->cost = 3;
@@ -224,6 +224,7 @@ TEST_F(MerchantScene, ThreeSalesAtMostUntilADiscountResetsTheCount) {
   };
   for (int sale = 1; sale <= 3; ++sale) EXPECT_TRUE(sellOne()) << "sale " << sale;
   EXPECT_FALSE(sellOne());
+  ASSERT_FALSE(run->popUps.empty());
   EXPECT_EQ(run->popUps.back(), LangaugeManager::main->GetTextByKey("noMoreSale"));
   EXPECT_EQ(event->GetEventPropertyValue(Property::boughtItems), 3);
 
