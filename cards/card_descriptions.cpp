@@ -235,7 +235,11 @@ Card::Rows Card::GetDescriptions(Item2& item, engine::GameObject* p, bool headle
   }
   for (SpecialItem* script : item.gameObject().GetComponentsInChildren<SpecialItem>()) {
     if (script->description.empty()) continue;
-    Merge(rows, script->trigger, Trimmed(card_text::FillX(Text(script->GetDescription()), script->value)));
+    // A script that counts live (the crowded blade) hands back its line already worded and
+    // filled; looking that up again as a key would only lower-case it.
+    const std::string described = script->GetDescription();
+    const std::string line = card_text::KeyExists(described) ? Text(described) : described;
+    Merge(rows, script->trigger, Trimmed(card_text::FillX(line, script->value)));
   }
   if (const CustomDescriptions* custom = CustomDescriptionsOf(item.gameObject())) {
     const float rotation = item.transform().eulerAngles().z;

@@ -3,6 +3,7 @@
 // that join the row of their trigger, and a pet card's repeated lines.
 #include "card_fixture.h"
 #include "heroes/pet_item2.h"
+#include "heroes/special_item_montoya_blade.h"
 #include "platform/physics/collider_2d.h"
 
 namespace cards_test {
@@ -81,6 +82,23 @@ TEST_F(CardFixture, AnItemCardJoinsLinesOfOneTriggerAndPutsResourcesFirstInOrder
   ASSERT_EQ(shown[2].size(), 4u) << "one row headed by the use, with both effect lines and the modifier's";
   EXPECT_EQ(shown[2][3], Text("se1"));
   EXPECT_EQ(card.itemShapeParent->childCount(), 1) << "one cell for the 1 by 1 collider";
+}
+
+TEST_F(CardFixture, AScriptThatWordsItsOwnLineKeepsItAsWritten) {
+  engine::GameObject* object = engine::GameObject::Create("Practice Blade");
+  object->AddComponent<engine::BoxCollider2D>();
+  auto* item = object->AddComponent<Item2>();
+  auto* blade = object->AddComponent<SpecialItemMontoyaBlade>();
+  blade->trigger = TriggerOf(Kind::onUse);
+  blade->description = "crowded rapier count";
+  engine.RunFrames(1);
+
+  Card& card = NewCard();
+  card.GetDescriptions(*item, object, false);
+  const auto shown = Shown(card);
+  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown[0].size(), 2u);
+  EXPECT_EQ(shown[0][1], card_text::FillX(Text("crowded rapier count"), "0")) << "the live count, in the table's words and case";
 }
 
 TEST_F(CardFixture, APetCardListsARepeatedLineOnceUnlessItNamesDamage) {
