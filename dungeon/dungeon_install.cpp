@@ -12,8 +12,6 @@
 #include "dungeon/dungeon_player.h"
 #include "dungeon/dungeon_room_selector.h"
 #include "dungeon/dungeon_spawner.h"
-#include "dungeon/event_dialog_templates.h"
-#include "dungeon/mini_game_templates.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/templates.h"
@@ -116,8 +114,6 @@ void Install(GameManager& run) {
   BuildBackgroundColorSquare(run);
   BuildMap(run, *spawner);
   if (run.dungeonPlayer) spawner->player = &run.dungeonPlayer->gameObject();
-  MiniGameTemplates::RegisterAll();
-  EventDialogTemplates::RegisterAll();
 }
 
 }  // namespace dungeon

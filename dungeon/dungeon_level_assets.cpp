@@ -8,7 +8,9 @@
 #include "dungeon/dungeon_enum_names.h"
 #include "dungeon/dungeon_events_to_spawn.h"
 #include "dungeon/enemy_encounter2.h"
+#include "dungeon/event_dialog_templates.h"
 #include "dungeon/event_encounter2.h"
+#include "dungeon/mini_game_templates.h"
 #include "heroes/authored_fields.h"
 #include "heroes/authored_templates.h"
 #include "heroes/debug_item_manager.h"
@@ -221,9 +223,12 @@ void ReadWalk(const OrderedJson& json, DungeonLevelAssets& assets) {
 
 DungeonLevelAssets DungeonLevelAssets::Read(const std::filesystem::path& levelsFolder, const std::filesystem::path& walkFile,
                                             const RunTypeAssets& missions) {
-  // The enemies and events they name are the catalogue's.
+  // The enemies and events they name are the catalogue's; the rooms they place open dialogs and
+  // mini-games, which must be known before those rooms are read.
   (void)DebugItemManager::LoadTo("Items");
   (void)DebugItemManager::LoadTo("Enemies");
+  MiniGameTemplates::RegisterAll();
+  EventDialogTemplates::RegisterAll();
   DungeonLevelAssets assets;
   std::vector<std::filesystem::path> files;
   std::error_code error;

@@ -152,9 +152,13 @@ TEST_F(FloorGenerationTest, AnEntranceFloorIsNeverValidatedAndEndsAsTheBossFloor
   EXPECT_NE(hero->FindClosestRoom(), nullptr);
 }
 
-TEST_F(FloorGenerationTest, ABossFloorHasNoExitAndIsValid) {
+TEST_F(FloorGenerationTest, ABossFloorGetsNoGeneratedExitAndIsValid) {
   Generate(Floor::boss);
-  EXPECT_TRUE(DungeonEvent::FindDungeonEventsOfType(DungeonEvent::DungeonEventType::Exit).empty());
+  // The boss layout's own doors stand beyond the boss, one to each zone of the next step; the
+  // generator adds none in a slot of its own.
+  const auto exits = DungeonEvent::FindDungeonEventsOfType(DungeonEvent::DungeonEventType::Exit);
+  EXPECT_EQ(exits.size(), 2u);
+  for (const DungeonEvent* exit : exits) EXPECT_EQ(exit->GetComponentInParent<DungeonPlaceholder>(), nullptr);
   std::string reason;
   EXPECT_TRUE(spawner->IsCurrentFloorLayoutValid(reason));
   EXPECT_EQ(reason, "");

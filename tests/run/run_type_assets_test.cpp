@@ -31,7 +31,8 @@ TEST_F(RunTypeAssetsTest, TheShippedModesAndMissionsReadWholeWithTheirTitlesInEv
   for (const auto& [type, text] : log.lines()) EXPECT_NE(type, engine::LogType::Error) << text;
   const auto standard = assets.FindRunType("Standard");
   ASSERT_NE(standard, nullptr);
-  EXPECT_TRUE(standard->runProperties.empty());
+  ASSERT_EQ(standard->runProperties.size(), 1u);
+  EXPECT_EQ(standard->runProperties[0].type, Type::runEndsAfterZone3) << "the quick run ends at the third zone's boss";
   const auto heirloom = assets.FindRunType("Heirloom");
   ASSERT_NE(heirloom, nullptr);
   EXPECT_TRUE(heirloom->hardMode);

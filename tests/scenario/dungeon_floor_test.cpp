@@ -1,7 +1,7 @@
 // The scene "Game" builds the run's floors from room blocks: the first floor of a new run has
 // two blocks joined by a corridor, the hero's figure on its start and a reachable exit; the
 // development key L builds the next floor (three blocks) in place of the old one, then the
-// boss floor with no exit.
+// boss floor with the doors of its own layout.
 #include "battle_scene.h"
 #include "core/singleton.h"
 #include "dungeon/doom_room_block.h"
@@ -69,7 +69,7 @@ TEST_F(DungeonFloors, ANewRunStandsOnAGeneratedFloorAndEveryNextFloorIsBuiltAfre
   NextFloor();
   ASSERT_EQ(run->dungeonLevel->currentFloor, Floor::boss);
   EXPECT_EQ(BlockCount(), 0);
-  EXPECT_EQ(Exits(), 0u) << "a boss floor has no exit";
+  EXPECT_EQ(Exits(), 2u) << "the boss layout's own doors, one to each zone of the next step";
   EXPECT_NE(DungeonPlayer::main->FindClosestRoom(), nullptr);
 }
 
