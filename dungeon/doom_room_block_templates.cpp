@@ -12,6 +12,7 @@
 #include "dungeon/dungeon_enum_names.h"
 #include "dungeon/dungeon_placeholder.h"
 #include "dungeon/dungeon_spawner.h"
+#include "dungeon/event_dialog_templates.h"
 #include "heroes/authored_fields.h"
 #include "heroes/authored_templates.h"
 #include "heroes/item_part_templates.h"
@@ -79,6 +80,7 @@ void DoomRoomBlockTemplates::Install(DungeonSpawner& spawner, const std::filesys
   RegisterAll();
   ItemPartTemplates::RegisterAll();  // the exit and the event objects
   CardTemplateReader::RegisterAll();  // the rooms' card
+  EventDialogTemplates::RegisterAll();  // the closing event of the last boss layout's prize
   std::string why = "cannot be read";
   const std::optional<std::string> text = engine::File::ReadAllText(file);
   const std::optional<OrderedJson> document = text ? engine::JsonText::Parse(*text, &why) : std::nullopt;

@@ -17,6 +17,7 @@
 #include "heroes/locket.h"
 #include "heroes/parcel.h"
 #include "platform/animation/animator.h"
+#include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
 #include "saves/meta_progress_save_manager.h"
 #include "town_people/conversation_launcher.h"
@@ -29,7 +30,14 @@ namespace {
 
 class EventObjects : public BattleScene {
  protected:
-  void SetUp() override { Open({Character::CharacterName::Dadod, {}}); }
+  void SetUp() override {
+    Open({Character::CharacterName::Dadod, {}});
+    // The floor's own rooms stand empty, so that the event each scenario places is its room's only one.
+    for (DungeonEvent* placed : DungeonEvent::FindAllDungeonEvents()) {
+      if (placed->dungeonEventType != DungeonEvent::DungeonEventType::Exit) engine::DestroyImmediate(&placed->gameObject());
+    }
+    engine.RunFrames(1);
+  }
 
   static Vector2 Where(const engine::GameObject& object) { return object.transform().position(); }
 
