@@ -9,12 +9,11 @@
 #include "combat/player.h"
 #include "combat/status.h"
 #include "core/singleton.h"
-#include "dungeon/dungeon_spawner.h"
+#include "frontend/tutorial_manager.h"
 #include "heroes/zodo.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "run/game_manager.h"
-#include "run/run_type_manager.h"
 #include "saves/meta_progress_save_manager.h"
 
 namespace {
@@ -50,8 +49,13 @@ bool PlaceInFirstFreeSpot(ItemMovement& item, const std::vector<GridSquare*>& sq
 
 void BattleHarness::Awake() {
   main = this;
-  // Chosen before the run director starts: it applies the chosen hero.
-  if (Singleton::Instance) Singleton::Instance->character = lineup.hero;
+  // Chosen before the run director starts: it applies the chosen hero to a returning player's
+  // new run.
+  if (Singleton* global = Singleton::Instance) {
+    global->character = lineup.hero;
+    global->completedTutorial = true;
+    global->loadSave = false;
+  }
 }
 
 void BattleHarness::OnDestroy() {
@@ -61,13 +65,10 @@ void BattleHarness::OnDestroy() {
 void BattleHarness::Start() { StartCoroutine(SetUp()); }
 
 engine::Coroutine BattleHarness::SetUp() {
-  // What the player keeps between runs is read before the run's items report themselves seen.
-  if (MetaProgressSaveManager::main) {
-    const Singleton* global = Singleton::Instance;
-    MetaProgressSaveManager::main->SetupMetaData(global && global->storyMode ? global->storyModeSlot : -1);
-    MetaProgressSaveManager::main->ResetLastRun();  // a new run: the town has read the last one
-  }
-  ApplyHero();
+  if (cramButton) cramButton->SetActive(lineup.hero == Character::CharacterName::Vaduzur);
+  // The run's start sets the run up; the fight is laid once it is done.
+  co_await engine::NextFrame();
+  while (TutorialManager::main && TutorialManager::main->isLoading) co_await engine::NextFrame();
   co_await engine::NextFrame();  // the new squares and items take their places first
   // The run lays the starting objects out beside the bag; they go into it once they rest there.
   const auto layingOut = [] {
@@ -80,27 +81,6 @@ engine::Coroutine BattleHarness::SetUp() {
   if (GameManager::main) GameManager::main->inventoryPhase = GameManager::InventoryPhase::open;
   if (startBattleButton) startBattleButton->SetActive(true);
   ready = true;
-}
-
-void BattleHarness::ApplyHero() {
-  Player* hero = Player::main;
-  if (!hero) {
-    engine::Debug::LogError("The battle scene has no hero");
-    return;
-  }
-  if (cramButton) cramButton->SetActive(lineup.hero == Character::CharacterName::Vaduzur);
-  // Every start of the scene takes the chosen mode and starts a new run under it.
-  if (RunTypeManager* runTypes = RunTypeManager::Find()) {
-    runTypes->AssignRunTypeFromSingleton();
-    runTypes->StartNewRun();
-  }
-  if (GameManager::main) GameManager::main->SetFirstLevel();
-  // A new run's first floor.
-  if (DungeonSpawner* spawner = DungeonSpawner::main) spawner->StartCoroutine(spawner->SpawnChambers());
-  hero->SetBagSize();
-  hero->SpawnObjects();
-  // The deck hero's carvings wait in the draw pile, hidden, until a battle draws them.
-  if (Zodo::main) Zodo::main->SpawnVuzi();
 }
 
 void BattleHarness::PlaceLooseItemsInBag() {

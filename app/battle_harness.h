@@ -55,7 +55,6 @@ class BattleHarness : public engine::Cloneable<BattleHarness> {
 
  private:
   engine::Coroutine SetUp();
-  void ApplyHero();
   void PlaceEnemies();
   /// What the run director's item placing does with the starting objects: each loose item goes
   /// to the first free place in the bag, top row first, left to right.

@@ -273,6 +273,18 @@ GameObject* BuildCramButton(const Canvases& canvases) {
   return go;
 }
 
+/// What the run's start needs of the scene: the quick run's fixed first floor, among the map's
+/// rooms but inactive until a run starts on it, and testing play's fallback mode.
+void BuildRunStart(TutorialManager& start) {
+  start.standardRunType = RunTypeAssets::Get().FindRunType("Standard");
+  GameObject* rooms = GameObject::FindWithTag("RoomsParent");
+  GameObject* intro = rooms ? engine::Instantiate(std::string("Intro Floor"), Vector3::zero(), 0, &rooms->transform()) : nullptr;
+  if (!intro) return;
+  intro->transform().SetLocalPosition({-1, 0, 0});
+  intro->SetActive(false);
+  start.veroridRooms = intro;
+}
+
 /// The hero's battle buttons, built into the run screen's two groups.
 void BuildButtons(const GameManager& run) {
   GameObject* buttonTemplate = engine::Templates::Create("ActionButton");
@@ -320,6 +332,7 @@ void BuildGameScene() {
   BuildEnergyCircuitTemplates(*managers->GetComponent<VE8Manager>(), run, *damageTemplate);
   run_screen::Install(run);
   dungeon::Install(run);
+  BuildRunStart(*managers->GetComponent<TutorialManager>());
   ItemPartTemplates::Install(run, *managers->GetComponent<GameFlowManager>());
   CarvingDeckInstall::Install(*managers->GetComponent<Zodo>());
   BuildButtons(run);

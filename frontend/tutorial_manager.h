@@ -6,7 +6,13 @@
 #include <vector>
 
 #include "dungeon/dungeon_level.h"
+#include "heroes/character.h"
 #include "platform/core/component.h"
+#include "platform/core/coroutine.h"
+#include "platform/savestore/save_settings.h"
+
+class Missions;
+class RunType;
 
 class TutorialManager : public engine::Cloneable<TutorialManager> {
  public:
@@ -32,6 +38,23 @@ class TutorialManager : public engine::Cloneable<TutorialManager> {
   PlayType playType = PlayType::release;
   /// The run is still being loaded: a manual save waits.
   bool isLoading = false;
+  /// The hero, mode and mission of a scene opened with no start flags, and of testing play.
+  Character::CharacterName characterName = Character::CharacterName::Dadod;
+  std::shared_ptr<RunType> testingRunType;
+  std::shared_ptr<Missions> testingMission;
+  /// Testing play's mode when `testingRunType` is empty.
+  std::shared_ptr<RunType> standardRunType;
+  /// Testing play's rooms and the items laid out for the tester.
+  engine::Ref<engine::GameObject> testingRooms;
+  engine::Ref<engine::GameObject> testingItems;
+  /// The fixed rooms of a run's first floor (quick runs, and story runs once the first zone is
+  /// open), inactive until a run starts on them.
+  engine::Ref<engine::GameObject> veroridRooms;
+  /// Companions placed beside the hero by the run properties `startFromZove` and `classicVerorid`.
+  engine::Ref<engine::GameObject> verorid;
+  engine::Ref<engine::GameObject> classicVerorid;
+  /// The store file that remembers the game has been played.
+  engine::SaveSettings settings;
   /// The fixed group and event of the first floor in testing play.
   std::shared_ptr<DungeonLevel::EnemyEncounter2> enemyEncounter;
   std::shared_ptr<DungeonLevel::EventEncounter2> eventEncounter;
@@ -58,5 +81,31 @@ class TutorialManager : public engine::Cloneable<TutorialManager> {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
+
+ private:
+  /// The scene's timed start: sets up the run, then restores the saved one or lays out the first
+  /// floor of a new one.
+  engine::Coroutine StartGame();
+  engine::Coroutine StartTesting();
+  /// Testing play: the energy core found outside the bag goes to the bag's middle.
+  engine::Coroutine PlaceCore();
+  engine::Coroutine StartRelease();
+  void StartLoadedGame();
+  /// After the opening fade has begun, the save manager restores the saved run.
+  engine::Coroutine LoadSavedRun();
+  /// The end every new run's start shares: the hero's bag and starting items, the deck, the companion.
+  void CommonEnding();
+  void PlaceCompanion();
+  /// Leaves the remark that the game has been played; a store file that cannot take it is replaced.
+  void RememberPlayedBefore();
+  /// Destroys the objects of the starts not taken (testing's items and rooms), and the items the
+  /// scene held before the run.
+  void DestroyOtherStarts();
+  void DestroyLeftoverItems();
+  /// Lets the spawner give the floor's rooms their pictures and events, and waits until it has.
+  engine::Coroutine PopulateMap();
+  /// The items the scene held when the start began, before the run created its own.
+  std::vector<engine::Ref<engine::GameObject>> leftoverItems_;
 };

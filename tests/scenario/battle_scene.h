@@ -59,6 +59,7 @@ class BattleScene : public ::testing::Test {
     const Character::CharacterName chosen = lineup.hero;
     BattleHarness::lineup = std::move(lineup);
     engine::SceneManager::LoadScene(app::kGameScene);
+    engine.RunFrames(1);  // the run's start has read the account's progress and waits a frame
     // A returning player has seen every tutorial; the tutorial scenarios start afresh.
     if (tutorialsSeen) *TutorialManager::main->completedTutorials = TutorialPopUpManager::main->GetAllTutorials();
     if (!startingObjects.empty()) {

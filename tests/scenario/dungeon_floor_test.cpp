@@ -1,7 +1,7 @@
-// The scene "Game" builds the run's floors from room blocks: the first floor of a new run has
-// two blocks joined by a corridor, the hero's figure on its start and a reachable exit; the
-// development key L builds the next floor (three blocks) in place of the old one, then the
-// boss floor with the doors of its own layout.
+// The scene "Game" builds the run's floors from room blocks: a new quick run leaves its fixed
+// first floor for a generated one of two blocks joined by a corridor, the hero's figure on its
+// start and a reachable exit; the development key L builds each next floor in place of the old
+// one: the second (three blocks), then the boss floor with the doors of its own layout.
 #include "battle_scene.h"
 #include "core/singleton.h"
 #include "dungeon/doom_room_block.h"
@@ -48,9 +48,14 @@ class DungeonFloors : public BattleScene {
   }
 };
 
-TEST_F(DungeonFloors, ANewRunStandsOnAGeneratedFloorAndEveryNextFloorIsBuiltAfresh) {
+TEST_F(DungeonFloors, ANewRunLeavesItsFixedFloorForAGeneratedOneAndEveryNextFloorIsBuiltAfresh) {
   Open({Character::CharacterName::Dadod, {"Rat"}});
   engine.RunSeconds(0.5f);
+  ASSERT_EQ(run->dungeonLevel->currentFloor, Floor::intro);
+  EXPECT_EQ(BlockCount(), 0) << "the fixed first floor is laid, not generated";
+  Singleton::Instance->developmentMode = true;
+  Singleton::Instance->isTestingMode = true;
+  NextFloor();
   ASSERT_EQ(run->dungeonLevel->currentFloor, Floor::first);
   EXPECT_EQ(BlockCount(), 2);
   EXPECT_EQ(Exits(), 1u);
@@ -58,8 +63,6 @@ TEST_F(DungeonFloors, ANewRunStandsOnAGeneratedFloorAndEveryNextFloorIsBuiltAfre
   const size_t firstFloorRooms = DungeonRoom::GetAllRooms().size();
   EXPECT_GE(firstFloorRooms, 15u);
 
-  Singleton::Instance->developmentMode = true;
-  Singleton::Instance->isTestingMode = true;
   NextFloor();
   ASSERT_EQ(run->dungeonLevel->currentFloor, Floor::second);
   EXPECT_EQ(BlockCount(), 3) << "the first floor's blocks are gone";

@@ -44,6 +44,10 @@ class EventObjects : public BattleScene {
   /// The hero sets out (a pad confirm) for the next room of the floor, which holds the room
   /// event of that template; the object its play sets beside him when he arrives.
   engine::GameObject& EnterRoomWith(const std::string& roomEventName, const std::string& name) {
+    if (run->viewingTop != GameManager::ViewingTop::map) {
+      ClickButton(*engine::GameObject::FindWithTag("MapButton"));  // the rooms are chosen on the map
+      engine.RunSeconds(1);
+    }
     DungeonRoom* room = NeighbouringRoom();
     EXPECT_NE(room, nullptr);
     roomEvent = engine::Instantiate(roomEventName, room->transform().position(), 0, &room->transform())->GetComponent<DungeonEvent>();
@@ -55,6 +59,10 @@ class EventObjects : public BattleScene {
       }
       return made != nullptr;
     }, 10)) << "no " << name << " beside the hero";
+    if (run->viewingTop == GameManager::ViewingTop::map) {
+      ClickButton(*run->inventoryButton);  // the bag, for what the room's object asks of it
+      engine.RunSeconds(1);
+    }
     return made ? *made : hero->gameObject();
   }
 

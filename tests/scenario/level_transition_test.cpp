@@ -1,5 +1,5 @@
 // The scene "Game" walks the run through the levels: a new run stands in the Crypt under its
-// song and colour, and the development key L moves it floor by floor through the level
+// song and colour, on its fixed first floor, and the development key L moves it floor by floor through the level
 // transition, past the boss into the next zone, saving the run on the way.
 #include "battle_scene.h"
 #include "core/langauge_manager.h"
@@ -49,6 +49,9 @@ TEST_F(LevelTransition, TheDevelopmentKeyWalksTheRunThroughTheCryptIntoTheNextZo
   Singleton::Instance->isTestingMode = true;
   SoundsHeard& heard = SoundsHeard::On(*SoundManager::main);
   heard.Clear();
+  ASSERT_EQ(run->dungeonLevel->currentFloor, Floor::intro);
+  NextFloor();
+  ASSERT_EQ(run->dungeonLevel->currentFloor, Floor::first) << "the fixed floor's door leads into the Crypt";
   const int floorsBefore = run->floor;
   NextFloor();
   EXPECT_EQ(run->dungeonLevel->currentFloor, Floor::second);
@@ -76,8 +79,8 @@ TEST_F(LevelTransition, TheDevelopmentKeyWalksTheRunThroughTheCryptIntoTheNextZo
   })) << boss;
   EXPECT_EQ(run->backgroundColorSquareRenderer->color, run->dungeonLevel->backgroundColor);
   EXPECT_EQ(heard.Songs("level_deep_cave"), 1);
-  EXPECT_EQ(titles, (std::vector<std::string>{"The Crypt / Floor 2 of 3", "The Crypt / Boss floor (3 of 3)",
-                                              "Deep Cave / Floor 1 of 3"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{"The Crypt / Floor 1 of 3", "The Crypt / Floor 2 of 3",
+                                              "The Crypt / Boss floor (3 of 3)", "Deep Cave / Floor 1 of 3"}));
 }
 
 }  // namespace

@@ -319,8 +319,14 @@ TEST_F(RunSaveScene, TheDungeonPropertiesComeBackWithThePromisedEvent) {
 TEST_F(RunSaveScene, AFloorSavedWithNoWayOnIsBuiltAnewOnLoadAndAValidOneIsKept) {
   Open();
   engine.RunSeconds(0.5f);
+  // The development key L leaves the run's fixed first floor for a generated one.
+  Singleton::Instance->developmentMode = true;
+  Singleton::Instance->isTestingMode = true;
+  TapKey(KeyCode::L);
+  engine.RunSeconds(3.5f);
   using Type = DungeonEvent::DungeonEventType;
   const auto exits = [] { return DungeonEvent::FindDungeonEventsOfType(Type::Exit); };
+  ASSERT_EQ(run->dungeonLevel->currentFloor, DungeonLevel::Floor::first);
   ASSERT_EQ(exits().size(), 1u) << "the scene stands on a generated floor";
   engine::LogCapture log;
   std::string reason;
