@@ -1,8 +1,9 @@
 // Zodo's carvings that answer other moments than their own play, through the mouse: a carving
-// strikes again when another is played beside it, one guards when the board is cleared, and one
-// left in the hand guards when the turn ends.
+// strikes again when another is played beside it, one guards when the board is cleared, one left
+// in the hand guards when the turn ends, and one makes the rest of the turn's carvings free.
 #include "backpack/grid_square.h"
 #include "battle_scene.h"
+#include "heroes/carving.h"
 #include "heroes/debug_item_manager.h"
 #include "heroes/zodo.h"
 
@@ -12,6 +13,23 @@ namespace {
 class ZodoCarvingTriggers : public BattleScene {
  protected:
   Zodo& Deck() const { return *Zodo::main; }
+
+  /// Opens a battle against the golem with a deck of these carvings only.
+  void OpenWithDeck(std::initializer_list<const char*> names) {
+    Open({Character::CharacterName::Zodo, {"Moss Golem"}});
+    Deck().RemoveAllCarvings();
+    for (const char* name : names) {
+      const engine::GameObject* carving = DebugItemManager::main->GetItemByName(name);
+      ASSERT_NE(carving, nullptr) << name;
+      Deck().AddCarvingToDeck(*carving);
+    }
+  }
+
+  /// The energy the hand's carving of that name asks to be played.
+  int PlayCost(const char* name) const {
+    ItemMovement* carving = InHand(name);
+    return carving ? Item2::GetCurrentCost(Item2::Cost::Type::energy, carving->GetComponent<Carving>()->summoningCosts) : -1;
+  }
 
   /// The hand's carving of that name, or none.
   ItemMovement* InHand(const char* name) const {
@@ -61,14 +79,7 @@ class ZodoCarvingTriggers : public BattleScene {
 };
 
 TEST_F(ZodoCarvingTriggers, ANeighbourPlayedBesideStrikesAgainAndTheClearAndTheTurnsEndGuard) {
-  Open({Character::CharacterName::Zodo, {"Moss Golem"}});
-  // A deck of its own: five carvings, the whole first hand.
-  Deck().RemoveAllCarvings();
-  for (const char* name : {"Kindred Carving", "Reed Carving", "Acorn Carving", "Tide Carving", "Hearth Carving"}) {
-    const engine::GameObject* carving = DebugItemManager::main->GetItemByName(name);
-    ASSERT_NE(carving, nullptr) << name;
-    Deck().AddCarvingToDeck(*carving);
-  }
+  OpenWithDeck({"Kindred Carving", "Reed Carving", "Acorn Carving", "Tide Carving", "Hearth Carving"});
   ClickButton(*harness->startBattleButton);
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   engine.RunSeconds(1);  // the draw's flights land
@@ -107,6 +118,30 @@ TEST_F(ZodoCarvingTriggers, ANeighbourPlayedBesideStrikesAgainAndTheClearAndTheT
     return harness->Lost() || (flow->battlePhase == Phase::playerTurn && flow->turnNumber == 2);
   }, 60));
   EXPECT_EQ(most, cleared + 2);
+}
+
+TEST_F(ZodoCarvingTriggers, TheDreamerMakesTheTurnsOtherCarvingsFreeUntilTheTurnEnds) {
+  OpenWithDeck({"Dreamer Carving", "Viper Carving", "Ember Carving", "Root Carving", "Reed Carving"});
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  engine.RunSeconds(1);
+  ASSERT_EQ(Deck().drawnCarvings.size(), 5u);
+  EXPECT_EQ(PlayCost("Viper Carving"), 1);
+
+  const int points = hero->AP;
+  Play("Dreamer Carving", AnyFree());
+  EXPECT_EQ(hero->AP, points - 2) << "the dreamer itself is paid for";
+  for (const char* name : {"Viper Carving", "Ember Carving", "Root Carving"}) {
+    EXPECT_EQ(PlayCost(name), 0) << name;
+    Play(name, AnyFree());
+  }
+  EXPECT_EQ(hero->AP, points - 2) << "the three after it cost nothing";
+
+  // Next turn the carvings ask their own price again.
+  ASSERT_TRUE(EndTurnUntilTurn(2));
+  engine.RunSeconds(1);
+  EXPECT_EQ(PlayCost("Viper Carving"), 1);
+  EXPECT_EQ(PlayCost("Dreamer Carving"), 2);
 }
 
 }  // namespace
