@@ -2,6 +2,7 @@
 
 #include "app/battle_harness.h"
 #include "app/battle_ui.h"
+#include "app/level_up_ui.h"
 #include "app/energy_circuit_templates.h"
 #include "app/hero_figure.h"
 #include "app/item_menu_templates.h"
@@ -336,6 +337,7 @@ void BuildGameScene() {
   ItemPartTemplates::Install(run, *managers->GetComponent<GameFlowManager>());
   CarvingDeckInstall::Install(*managers->GetComponent<Zodo>());
   BuildButtons(run);
+  BuildLevelUpUi(run, *cellTemplate, canvases.ui->transform());
   // Pets keep their masters here and their own backpacks in the backpack half, beside the hero's;
   // the masters go with the backpack into the run save.
   GameObject::Create("PetMasters", run.inventoryTransform.get())->tag = "PetMasters";
