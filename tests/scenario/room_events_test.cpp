@@ -1,7 +1,7 @@
 // Rooms' events in the scene "Game": the hero is sent into a room by two clicks on it, and on
 // arrival its event plays: a mini-game's dialog opens over the run screen with the room's event,
 // a click item stands beside the hero for the player to click; each plays again on a later visit
-// until it is done.
+// until it is done, and a mini-game left unfinished does not hold him in its room.
 #include "dungeon/random_event_master.h"
 #include "items/item2.h"
 #include "dungeon/simple_click_item.h"
@@ -77,6 +77,20 @@ TEST_F(RoomEvents, TheHeroWalksIntoTheWheelsRoomAndItsDialogOpensWithTheRoomsEve
   EXPECT_EQ(again->dungeonEvent.get(), &wheelRoom);
   engine.RunSeconds(0.2f);
   EXPECT_EQ(wheelRoom.storedItems, prizes) << "the same prizes wait";
+}
+
+TEST_F(RoomEvents, AMiniGameLeftUnfinishedLetsTheHeroWalkOn) {
+  OpenFloor({"abc"});
+  DungeonEvent& wheelRoom = PlaceEvent('b', "WheelRoom");
+  ASSERT_TRUE(TravelTo('b'));
+  RandomEventMaster* dialog = Dialog();
+  ASSERT_NE(dialog, nullptr);
+  engine.RunSeconds(0.5f);
+  ClickButton(engine::UiTemplateReader::Find(dialog->gameObject(), "Box/Leave"));
+  engine.RunSeconds(1);
+  EXPECT_FALSE(wheelRoom.IsFinished());
+  ASSERT_TRUE(TravelTo('c'));
+  EXPECT_EQ(hero->position(), rooms['c']->position()) << "the wheel's room held him";
 }
 
 TEST_F(RoomEvents, ACaveInCollapsesBehindTheHeroWalkingAlongItsAxisAndNotAcrossIt) {

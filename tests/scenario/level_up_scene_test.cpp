@@ -1,0 +1,67 @@
+// The level-up after a won battle in the scene "Game", played through the mouse: the after-battle
+// button's press starts it, the new squares are offered around the bag, three clicks choose them,
+// a fourth is refused, and the Finish button ends the level-up, the chosen squares joining the bag
+// and the after-battle button going on to the rewards.
+#include "backpack/grid_extension.h"
+#include "backpack/level_up_manager.h"
+#include "battle_scene.h"
+#include "practice_items.h"
+
+namespace scenario {
+namespace {
+
+TEST_F(BattleScene, TheLevelUpsNewSquaresAreChosenAroundTheBagAndItsFinishButtonEndsIt) {
+  PracticeItem("Practice Hammer", Item2::Effect::Type::Damage, 40, Item2::Effect::Target::enemy, {150, 150, 160, 255});
+  Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}}, {"Practice Hammer"});
+  ClickButton(*harness->startBattleButton);
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  for (int blow = 0; blow < 2 && Enemy::EnemiesAlive(); ++blow) {
+    Tap(At(*Item("Practice Hammer")));
+    ClickButton(*MenuButton(ContextMenuButton::Type::useItem));
+  }
+  ASSERT_TRUE(engine.RunUntil([&] { return harness->Won() && run->afterBattleButton->activeInHierarchy(); }, 10));
+  engine.RunSeconds(1);
+  const size_t squares = GridSquare::allGrids.size();
+
+  ClickButton(*run->afterBattleButton);
+  LevelUpManager& levelUp = *LevelUpManager::main;
+  ASSERT_TRUE(levelUp.levelingUp);
+  engine.RunSeconds(1);
+  ASSERT_TRUE(levelUp.button && levelUp.button->activeInHierarchy()) << "the Finish button";
+  const int granted = levelUp.numberToUnlock;
+  ASSERT_GT(granted, 0);
+  ASSERT_FALSE(GridExtension::gridExtensions.empty()) << "squares offered around the bag";
+  const auto offered = [] {
+    std::vector<GridExtension*> free;
+    for (GridExtension* candidate : GridExtension::gridExtensions) {
+      if (!candidate->selected && candidate->gameObject().activeInHierarchy()) free.push_back(candidate);
+    }
+    return free;
+  };
+  for (int pick = 0; pick < granted; ++pick) {
+    ASSERT_FALSE(offered().empty());
+    GridExtension& candidate = *offered().front();
+    Press(candidate.transform().position());
+    Release();
+    EXPECT_TRUE(candidate.selected);
+  }
+  EXPECT_EQ(levelUp.numberToUnlock, 0);
+  if (!offered().empty()) {
+    GridExtension& extra = *offered().front();
+    Press(extra.transform().position());
+    Release();
+    EXPECT_FALSE(extra.selected) << "no square left to choose";
+  }
+
+  ClickButton(*levelUp.button);
+  EXPECT_FALSE(levelUp.levelingUp);
+  EXPECT_FALSE(levelUp.button->activeInHierarchy());
+  engine.RunSeconds(1);
+  EXPECT_EQ(GridSquare::allGrids.size(), squares + size_t(granted)) << "the chosen squares joined the bag";
+  const int gold = run->goldAmount;
+  ClickButton(*run->afterBattleButton);
+  EXPECT_GT(run->goldAmount, gold) << "the rewards follow";
+}
+
+}  // namespace
+}  // namespace scenario
