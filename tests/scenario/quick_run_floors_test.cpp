@@ -120,10 +120,9 @@ TEST_F(QuickRunFloors, EveryZoneOfTheRunPlacesItsRoomsOnEachKindOfFloor) {
     const DungeonEvent* boss = DungeonEvent::FindDungeonEventsOfType(Type::Enemy).front();
     const auto& bosses = run->dungeonLevel->enemyEncounters;
     ASSERT_FALSE(boss->itemsToSpawn.empty());
-    // The chosen boss is found by its first enemy's name.
     EXPECT_TRUE(std::ranges::any_of(bosses, [&](const auto& group) {
-      return group->floor == Floor::boss && group->enemiesInGroup.front()->name == boss->itemsToSpawn.front()->name;
-    })) << "the boss room brings the level's boss";
+      return group->floor == Floor::boss && group->enemiesInGroup == boss->itemsToSpawn;
+    })) << "the boss room brings one of the level's boss groups";
     if (zone.step < 2) {
       EXPECT_EQ(DoorNumbers(), (std::vector{0, 1})) << "a door to each zone of the next step";
       EXPECT_EQ(placed.count("Prize Room"), 0u);

@@ -1,8 +1,11 @@
-// The end of a won quick run in the scene "Game", played through the mouse on the run's last
-// boss floor as the spawner builds it: past the beaten boss the hero walks into the prize's room,
-// a click on the prize walks him up to it and records the win once, and the closing event's
-// choice leaves the run for the title.
+// The end of a quick run in the scene "Game", played through the mouse on the boss floors as the
+// spawner builds them, the hero standing in the beaten boss's room: on the run's last boss floor
+// he walks into the prize's room, a click on the prize walks him up to it and records the win
+// once, and the closing event's choice leaves the run for the title; the door beyond is the one
+// that ends the run, as the reward button says, and still leads on into the next loop. The boss
+// floors before it end in a door to each zone of the next step.
 #include "battle_scene.h"
+#include "dungeon/door.h"
 #include "dungeon/dungeon_event.h"
 #include "dungeon/dungeon_level.h"
 #include "dungeon/dungeon_player.h"
@@ -24,20 +27,34 @@ class QuickRunPrize : public BattleScene {
   void SetUp() override {
     engine::SceneManager::RegisterScene("MainMenu", [] {});
     Open({Character::CharacterName::Dadod, {}});
-    // The last boss floor of the run: floor 9, the third zone step.
-    run->zoneNumber = 2;
-    run->floor = 9;
-    run->SetLevel(DungeonLevel::Zone::magmaCore);
+    BossFloor(DungeonLevel::Zone::magmaCore, 2);
+  }
+
+  /// The boss floor of the zone at that step of the run (its third floor), its boss beaten and
+  /// the hero standing in its room (the battle itself is played elsewhere).
+  void BossFloor(DungeonLevel::Zone zone, int step) {
+    run->zoneNumber = step;
+    run->floor = 3 * step + 3;
+    run->SetLevel(zone);
     run->dungeonLevel->currentFloor = DungeonLevel::Floor::boss;
     DungeonSpawner::main->StartCoroutine(DungeonSpawner::main->SpawnChambers());
     engine.RunSeconds(2);
+    DungeonEvent* boss = DungeonEvent::FindDungeonEventsOfType(Type::Enemy).front();
+    boss->FinishEvent();
+    const auto* bossRoom = boss->GetComponentInParent<DungeonRoom>();
+    const engine::Vector3 standing = DungeonPlayer::main->transform().position();
+    DungeonPlayer::main->transform().SetPosition({bossRoom->position().x, bossRoom->position().y, standing.z});
+    DungeonPlayer::main->FindReachableEvents();  // he sees on from there, as after his walk in
   }
 
-  /// The room holding the first event of that kind, clicked twice: the card, then the walk.
-  void WalkTo(Type type, const std::string& bringing) {
+  /// The room of the event of that kind bringing that template (and, for an exit, with that
+  /// door number), clicked twice: the card, then the walk.
+  void WalkTo(Type type, const std::string& bringing, int doorNumber = 0) {
     const DungeonEvent* target = nullptr;
     for (const DungeonEvent* event : DungeonEvent::FindDungeonEventsOfType(type)) {
-      if (!event->itemsToSpawn.empty() && event->itemsToSpawn.front()->name == bringing) target = event;
+      if (!event->itemsToSpawn.empty() && event->itemsToSpawn.front()->name == bringing && event->doorNumber == doorNumber) {
+        target = event;
+      }
     }
     ASSERT_NE(target, nullptr) << bringing;
     const auto* room = target->GetComponentInParent<DungeonRoom>();
@@ -67,12 +84,6 @@ class QuickRunPrize : public BattleScene {
 TEST_F(QuickRunPrize, TheHeroTakesThePrizeTheWinIsRecordedOnceAndTheClosingChoiceLeavesForTheTitle) {
   ASSERT_NE(MetaProgressSaveManager::main, nullptr);
   const size_t winsBefore = Wins();
-  // The boss is beaten and the hero stands in its room (the battle itself is played elsewhere).
-  DungeonEvent* boss = DungeonEvent::FindDungeonEventsOfType(Type::Enemy).front();
-  boss->FinishEvent();
-  const auto* bossRoom = boss->GetComponentInParent<DungeonRoom>();
-  const engine::Vector3 standing = DungeonPlayer::main->transform().position();
-  DungeonPlayer::main->transform().SetPosition({bossRoom->position().x, bossRoom->position().y, standing.z});
   WalkTo(Type::Chance, "Quick Run Prize");
 
   const std::vector<InteractiveDungeonItem*> prizes = engine::FindObjectsOfType<InteractiveDungeonItem>();
@@ -104,6 +115,44 @@ TEST_F(QuickRunPrize, TheHeroTakesThePrizeTheWinIsRecordedOnceAndTheClosingChoic
   ASSERT_TRUE(closing->doneButton->activeInHierarchy());
   PressButton(*closing->doneButton);
   EXPECT_TRUE(engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "MainMenu"; }, 20));
+}
+
+TEST_F(QuickRunPrize, TheDoorBeyondTheLastBossEndsTheRunAsTheRewardButtonSaysAndStillLeadsIntoTheNextLoop) {
+  EXPECT_TRUE(run->RunEndsAfterThisBoss()) << "the reward button says \"b7\" after this boss";
+  WalkTo(Type::Exit, "Door");
+  const std::vector<Door*> doors = engine::FindObjectsOfType<Door>();
+  ASSERT_EQ(doors.size(), 1u);
+  Door& door = *doors.front();
+  EXPECT_FALSE(door.isLocked);
+  EXPECT_TRUE(door.light->activeSelf()) << "the door that ends the run";
+  EXPECT_EQ(door.GetComponent<engine::SpriteRenderer>()->sprite, door.unlockedZoneDoors[1]);
+  const engine::Vector3 at = door.transform().position();
+  Press({at.x, at.y});
+  Release();
+  ASSERT_TRUE(engine.RunUntil([&] { return run->floor == 10; }, 10)) << "outside story mode the run goes on";
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Game");
+}
+
+TEST_F(QuickRunPrize, TheBossFloorsBeforeTheLastEndInADoorToEachZoneOfTheNextStep) {
+  struct Case {
+    DungeonLevel::Zone zone;
+    int step;
+    int doorNumber;
+    size_t zoneIndex;  // the door's picture among the zone doors
+  };
+  using Z = DungeonLevel::Zone;
+  for (const Case& c : {Case{Z::dungeon, 0, 0, 3}, Case{Z::theBramble, 0, 1, 4}, Case{Z::deepCave, 1, 0, 5},
+                        Case{Z::EnchantedSwamp, 1, 1, 6}}) {
+    SCOPED_TRACE(c.step * 2 + c.doorNumber);
+    BossFloor(c.zone, c.step);
+    EXPECT_FALSE(run->RunEndsAfterThisBoss());
+    WalkTo(Type::Exit, "Door", c.doorNumber);
+    const std::vector<Door*> doors = engine::FindObjectsOfType<Door>();
+    ASSERT_EQ(doors.size(), 1u);
+    EXPECT_FALSE(doors.front()->light->activeSelf());
+    EXPECT_EQ(doors.front()->GetComponent<engine::SpriteRenderer>()->sprite, doors.front()->unlockedZoneDoors[c.zoneIndex]);
+    engine::DestroyImmediate(&doors.front()->transform().parent()->gameObject());
+  }
 }
 
 }  // namespace
