@@ -1,0 +1,84 @@
+// Items that answer the battle's less common moments, played through the mouse: a dart whose
+// first throw strikes hardest, a tooth that pays and a crown that grows for every enemy felled, a
+// disk that saves energy for the next turn, a hymn that shields at the end of the turn, and a pry
+// bar that breaks the fragment above it.
+#include "battle_scene.h"
+
+namespace scenario {
+namespace {
+
+class CatalogueItemTriggers : public BattleScene {
+ protected:
+  /// A tap opens the item's menu; a press on the item it stands for uses it.
+  void Use(const ItemMovement& item) {
+    Tap(At(item));
+    Press(At(item));
+    Release();
+    SettleAction();
+  }
+
+  void StartBattle() {
+    ClickButton(*harness->startBattleButton);
+    ASSERT_TRUE(RunUntilPlayerTurn(1));
+  }
+
+  /// The enemy the hero's attacks go to.
+  Status& Target() const { return *run->targetedEnemy->stats; }
+};
+
+TEST_F(CatalogueItemTriggers, AFelledRatPaysTheToothAndTheCrownWhileTheDiskAndTheHymnShield) {
+  Open({Character::CharacterName::Dadod, {"Rat", "Rat"}}, {"Tin Dart", "Trophy Tooth", "Data Disk", "Hymn Sheet", "Heartwood Crown"});
+  ItemMovement* dart = Item("Tin Dart");
+  ItemMovement* disk = Item("Data Disk");
+  ASSERT_TRUE(dart && disk && Item("Trophy Tooth") && Item("Hymn Sheet") && Item("Heartwood Crown"));
+  StartBattle();
+  const int perTurn = hero->APperTurn;
+  const int gold = run->goldAmount;
+  const int maxHealth = hero->stats->maxHealth;
+
+  // The battle's first dart strikes 2 harder; the second fells the 8-health rat, for which the
+  // tooth pays a gold piece and the crown grows the hero's health, while the other rat fights on.
+  Status& first = Target();
+  Use(*dart);
+  EXPECT_EQ(first.health, 8 - 3 - 2);
+  Use(*dart);
+  EXPECT_LE(first.health, 0);
+  EXPECT_EQ(run->goldAmount, gold + 1);
+  EXPECT_EQ(hero->stats->maxHealth, maxHealth + 2);
+  EXPECT_FALSE(harness->Won());
+  EXPECT_EQ(hero->AP, perTurn - 2);
+
+  // The disk shields now and saves an action point; the hymn shields as the turn ends.
+  Use(*disk);
+  EXPECT_EQ(hero->stats->armor, 2);
+  EXPECT_EQ(hero->AP, perTurn - 3);
+  ClickButton(*run->endTurnButton);
+  ASSERT_TRUE(engine.RunUntil([&] { return hero->stats->armor >= 4 || flow->battlePhase != Phase::playerTurn; }, 10));
+  EXPECT_GE(hero->stats->armor, 4) << "the disk's 2 and the hymn's 2 before the rat strikes";
+  ASSERT_TRUE(RunUntilPlayerTurn(2));
+  EXPECT_EQ(hero->AP, perTurn + 1) << "the saved point comes with the next turn";
+}
+
+TEST_F(CatalogueItemTriggers, ThePryBarBreaksTheFragmentAboveItAndNothingBeside) {
+  Open({Character::CharacterName::Dadod, {"Rat"}}, {"Glass Charm", "Pry Bar", "Sap Jar"});
+  ItemMovement* charm = Item("Glass Charm");
+  ItemMovement* bar = Item("Pry Bar");
+  ItemMovement* jar = Item("Sap Jar");
+  ASSERT_TRUE(charm && bar && jar);
+  // The bar stands upright; the charm goes on the square right above it, the jar beside it.
+  const Vector2 top = At(*bar) + Vector2{0, 1.5f};
+  DragAndDrop(At(*charm), top);
+  ASSERT_EQ(At(*charm), top);
+  StartBattle();
+  Status& rat = Target();
+  const int health = rat.health;
+
+  const engine::Ref<Item2> glass(charm->myItem.get());
+  Use(*bar);
+  EXPECT_TRUE(!glass || glass->destroyed) << "the bar broke the charm";
+  EXPECT_FALSE(jar->myItem->destroyed) << "only a fragment above it breaks";
+  EXPECT_EQ(rat.health, health - 4);
+}
+
+}  // namespace
+}  // namespace scenario
