@@ -32,10 +32,10 @@ inline const std::map<Rarity, double> kRarityShares{
 inline constexpr double kShareTolerance = 10;
 /// Items of each hero's own mechanic.
 inline const std::map<Hero, size_t> kLeastPerMechanic{
-    {Hero::Dadod, 0}, {Hero::Vaduzur, 2}, {Hero::Zodo, 7}, {Hero::VE8, 15}, {Hero::Zuvizuvu, 8}};
+    {Hero::Dadod, 0}, {Hero::Vaduzur, 2}, {Hero::Zodo, 7}, {Hero::VE8, 15}, {Hero::Zuvizuvu, 20}};
 /// Items the loot can offer each hero in each zone, by rarity.
 inline const std::map<Rarity, size_t> kLeastOffers{
-    {Rarity::Common, 5}, {Rarity::Uncommon, 5}, {Rarity::Rare, 5}, {Rarity::Legendary, 2}};
+    {Rarity::Common, 5}, {Rarity::Uncommon, 5}, {Rarity::Rare, 5}, {Rarity::Legendary, 5}};
 /// How many values of each kind of the item model no item uses yet, at most.
 inline const std::map<std::string, size_t> kMostUnused{
     {"item type", 21}, {"trigger", 51}, {"effect type", 46}, {"area", 22}, {"create type", 9},
