@@ -1,6 +1,6 @@
 // Every item of the shipped catalogue, in each of its forms, shows a card whose every word comes
-// from the language tables: no key the tables lack stands on it raw, and no "/x" or "/y" is
-// left unfilled.
+// from the language tables: no key the tables lack stands on it raw, no "/x" or "/y" is left
+// unfilled, and no row of rule text stands empty under its heading.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -65,7 +65,29 @@ class CatalogueCardTexts : public CardFixture {
           << owner << " shows a key its tables lack: \"" << raw << "\" in " << text;
     }
     EXPECT_GE(lines, 2u) << owner << ": a name and a rarity at least";
+    ExpectEveryRowSaysSomething(*card->GetComponentInChildren<Card>(), form ? *form : *item.myItem, owner);
     engine::DestroyImmediate(card);
+  }
+
+  /// Each row of rule text has a line below its heading, and an item that does something says so.
+  static void ExpectEveryRowSaysSomething(const Card& card, const Item2& described, const std::string& owner) {
+    size_t rows = 0;
+    for (engine::Transform* row : card.cardPropertiesParent->children()) {
+      ++rows;
+      const auto* property = row->gameObject().GetComponent<CardEffectProperty>();
+      bool said = false;
+      for (engine::Transform* line : row->children()) {
+        if (line == &property->triggerText->transform()) continue;
+        const auto* label = line->gameObject().GetComponent<engine::TextLabel>();
+        if (label && label->text().size() > 2) said = true;
+      }
+      EXPECT_TRUE(said) << owner << ": the row \"" << property->triggerText->text() << "\" says nothing";
+    }
+    const bool acts = !described.combatEffects.empty() || !described.modifiers.empty() || !described.createEffects.empty() ||
+                      !described.movementEffects.empty();
+    if (acts) {
+      EXPECT_GE(rows, 1u) << owner << " does something its card does not say";
+    }
   }
 
   engine::LogCapture log;
@@ -74,16 +96,22 @@ class CatalogueCardTexts : public CardFixture {
 
 TEST_F(CatalogueCardTexts, EveryFormOfEveryItemShowsOnlyTableTexts) {
   ASSERT_GE(catalogue->items.size(), 100u);
-  // The catalogue's templates stand prepared, as the encyclopedia shows them.
+  // Each item shows its card as a live copy in the scene, its scripts and conditions awake; one
+  // that leaves as it starts (a pile turning into gold, a curse outside the bag) shows its
+  // prepared template's card, as the encyclopedia does.
   for (const auto& object : catalogue->items) {
-    auto* item = object->GetComponent<ItemMovement>();
+    const engine::Ref<engine::GameObject> copy(engine::Instantiate(*object));
+    engine.RunFrames(1);
+    engine::GameObject& shown = copy ? *copy : *object;
+    auto* item = shown.GetComponent<ItemMovement>();
     ASSERT_NE(item, nullptr) << object->name;
     ExpectWholeCard(*item, nullptr, object->name);
-    if (const auto* switcher = object->GetComponent<ItemSwitcher>()) {
+    if (const auto* switcher = shown.GetComponent<ItemSwitcher>()) {
       for (Item2* form : switcher->GetItem2s()) {
         if (form) ExpectWholeCard(*item, form, object->name + " in another form");
       }
     }
+    if (copy) engine::DestroyImmediate(copy.get());
   }
   for (const auto& [type, line] : log.lines()) EXPECT_NE(type, engine::LogType::Error) << line;
 }
