@@ -1,7 +1,7 @@
 // Items that answer the battle's less common moments, played through the mouse: a dart whose
 // first throw strikes hardest, a tooth that pays and a crown that grows for every enemy felled, a
-// disk that saves energy for the next turn, a hymn that shields at the end of the turn, and a pry
-// bar that breaks the fragment above it.
+// disk that saves energy for the next turn, a hymn that shields at the end of the turn, and a
+// breaker that breaks the fragment above it.
 #include "battle_scene.h"
 
 namespace scenario {
@@ -59,10 +59,10 @@ TEST_F(CatalogueItemTriggers, AFelledRatPaysTheToothAndTheCrownWhileTheDiskAndTh
   EXPECT_EQ(hero->AP, perTurn + 1) << "the saved point comes with the next turn";
 }
 
-TEST_F(CatalogueItemTriggers, ThePryBarBreaksTheFragmentAboveItAndNothingBeside) {
-  Open({Character::CharacterName::Dadod, {"Rat"}}, {"Glass Charm", "Pry Bar", "Sap Jar"});
+TEST_F(CatalogueItemTriggers, TheShardBreakerBreaksTheFragmentAboveItAndNothingBeside) {
+  Open({Character::CharacterName::Dadod, {"Rat"}}, {"Glass Charm", "Shard Breaker", "Sap Jar"});
   ItemMovement* charm = Item("Glass Charm");
-  ItemMovement* bar = Item("Pry Bar");
+  ItemMovement* bar = Item("Shard Breaker");
   ItemMovement* jar = Item("Sap Jar");
   ASSERT_TRUE(charm && bar && jar);
   // The bar stands upright; the charm goes on the square right above it, the jar beside it.

@@ -16,6 +16,7 @@
 #include "heroes/item2_enum_names.h"
 #include "heroes/pet_item2.h"
 #include "heroes/special_item.h"
+#include "heroes/special_item_cram.h"
 #include "items/item2.h"
 #include "platform/core/game_object.h"
 #include "run/item_switcher.h"
@@ -107,11 +108,9 @@ class CatalogueUse {
     if (has(Type::Carving)) heroes.push_back(Hero::Zodo);
     if (has(Type::Component)) heroes.push_back(Hero::VE8);
     if (has(Type::Pet) || has(Type::Treat)) heroes.push_back(Hero::Zuvizuvu);
-    // Cram items and weapons and tools are the items only their hero may hold.
-    if (item.validForCharacters.size() == 1) {
-      const Hero only = item.validForCharacters.front();
-      if (only == Hero::Vaduzur || only == Hero::Dadod) heroes.push_back(only);
-    }
+    if (!item.gameObject().GetComponentsInChildren<SpecialItemCram>(true).empty()) heroes.push_back(Hero::Vaduzur);
+    // Dadod's weapons and tools are the items only he may hold.
+    if (item.validForCharacters.size() == 1 && item.validForCharacters.front() == Hero::Dadod) heroes.push_back(Hero::Dadod);
     return heroes;
   }
 
