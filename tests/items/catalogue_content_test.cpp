@@ -124,7 +124,7 @@ TEST_F(CatalogueContent, TheItemsUseEveryKindTheModelActsOn) {
   for (const auto& [kind, unused] : use.Unused()) {
     std::string names;
     for (const std::string& name : unused) names += " " + name;
-    EXPECT_LE(unused.size(), catalogue_use::kMostUnused.at(kind)) << kind << " no item uses:" << names;
+    EXPECT_TRUE(unused.empty()) << kind << " no item uses:" << names;
   }
 }
 
@@ -137,7 +137,7 @@ TEST_F(CatalogueContent, TheRaritiesKeepTheirSharesAndEachHeroItsMechanic) {
     EXPECT_NEAR(actual, share, catalogue_use::kShareTolerance) << EnumName(rarity) << ": " << use.byRarity.at(rarity);
   }
   for (const auto& [hero, count] : use.byMechanic) {
-    EXPECT_GE(count, catalogue_use::kLeastPerMechanic.at(hero)) << EnumName(hero);
+    EXPECT_GE(count, catalogue_use::kLeastPerMechanic) << EnumName(hero);
   }
 }
 

@@ -26,22 +26,17 @@ namespace catalogue_use {
 using Rarity = Item2::Rarity;
 using Hero = Character::CharacterName;
 
-inline constexpr size_t kLeastItems = 129;
+inline constexpr size_t kLeastItems = 220;
 /// The loot's rarity shares in per cent, and how far the catalogue may stray from them.
 inline const std::map<Rarity, double> kRarityShares{
     {Rarity::Common, 45}, {Rarity::Uncommon, 30}, {Rarity::Rare, 18}, {Rarity::Legendary, 7}};
-inline constexpr double kShareTolerance = 10;
+inline constexpr double kShareTolerance = 3;
 /// Items of each hero's own mechanic.
-inline const std::map<Hero, size_t> kLeastPerMechanic{
-    {Hero::Dadod, 0}, {Hero::Vaduzur, 2}, {Hero::Zodo, 7}, {Hero::VE8, 15}, {Hero::Zuvizuvu, 20}};
-/// Items the loot can offer each hero in each zone, by rarity.
+inline constexpr size_t kLeastPerMechanic = 20;
+/// Items the loot can offer each hero in each zone, by rarity. Dadod's own legendaries are
+/// relics, which come as relic rewards rather than from the loot pool.
 inline const std::map<Rarity, size_t> kLeastOffers{
-    {Rarity::Common, 5}, {Rarity::Uncommon, 5}, {Rarity::Rare, 5}, {Rarity::Legendary, 5}};
-/// How many values of each kind of the item model no item uses yet, at most.
-inline const std::map<std::string, size_t> kMostUnused{
-    {"item type", 21}, {"trigger", 51}, {"effect type", 46}, {"area", 22}, {"create type", 9},
-    {"movement variety", 0}, {"movement type", 1}, {"movement length", 2}, {"energies to effect", 3},
-    {"energy effect", 1}, {"energy value", 3}, {"energy special movement", 1}, {"energy movement type", 3}};
+    {Rarity::Common, 5}, {Rarity::Uncommon, 5}, {Rarity::Rare, 5}, {Rarity::Legendary, 4}};
 
 }  // namespace catalogue_use
 
@@ -81,22 +76,51 @@ class CatalogueUse {
 
   /// Each kind with the names of its values that no item uses, past those left out on purpose.
   [[nodiscard]] std::vector<std::pair<std::string, std::vector<std::string>>> Unused() const {
-    // Values no authored item may carry: the placeholders of the enumerations and the retired
-    // effect types, which only keep the later values' numbers.
+    using T = Trigger;
+    using F = EffectType;
+    using A = Area;
+    using C = Item2::CreateEffect::CreateType;
+    // Left out, in this order on each line: the placeholders and retired values, which no item may
+    // carry; the kinds nothing in a run acts on (a trigger nothing fires, effects without an
+    // action, the town's resources and structures, a pocket rule and a movement length the grid
+    // does not know); then the kinds no item carries yet, which leave these lists as items use them.
     return {
-        {"item type", Missing(types, {Type::Any, Type::Grid, Type::GridEmpty, Type::undefined})},
-        {"trigger", Missing(triggers, {})},
-        {"effect type", Missing(effects, {EffectType::xxxOLD2xxx, EffectType::xxxOLD3xxx, EffectType::xxxOldxxx})},
-        {"area", Missing(areas, {Area::undefined})},
-        {"create type", Missing(creates, {})},
+        {"item type", Missing(types, {Type::Any, Type::Grid, Type::GridEmpty, Type::undefined, Type::Structure})},
+        {"trigger",
+         Missing(triggers, {T::onStart, T::onCombo, T::onDestroy, T::onAdd, T::onRemove, T::onRotate, T::onComboSelect,
+                            T::onKillNonSummonEnemy, T::onMovePast, T::onMoveCollide, T::onMoveCombat, T::constantClearWhile,
+                            T::onSummonCarvingLate, T::onSummonCarvingEarly, T::onDie, T::onClearCarvings, T::whenScripted,
+                            T::whenZombied, T::endOfActions, T::whenManaFlowsThrough, T::whenLeftBehind, T::onAlternateUse,
+                            T::recursive, T::clearActivatedItems, T::onUseUntilOverheat, T::onEnergyMove,
+                            T::whenThisDestroys, T::onUseUntilOverheatLate, T::onMoveSuccess, T::onSale})},
+        {"effect type",
+         Missing(effects, {F::xxxOLD2xxx, F::xxxOLD3xxx, F::xxxOldxxx, F::ResetCharges, F::MaxHPPassive,
+                           F::considerTestRecurison, F::AddFood, F::AddMaterial, F::AddTreasure, F::AddPopulation,
+                           F::AddGiftItem, F::resetUses, F::resetUsesPerCombat, F::Activate, F::AddToStack,
+                           F::ModifierMultiplier, F::ItemStatusEffect, F::Mana, F::AllStatusEffects, F::AddToMaxMana,
+                           F::DiscardCarving, F::BanishCarving, F::SummonPet, F::ChangeCostOfClear, F::Zombie,
+                           F::ClearItemStatusEffectOfType, F::ManaToSelfOnly, F::Exhaust, F::Curse, F::Duplicate,
+                           F::RemoveFromGrid, F::storeVE8Charge, F::resetComponentHeat, F::changeComponenetHeat,
+                           F::removeFromLootTable, F::getItemOfSameType, F::GiveDiscount, F::ProvideSunshine})},
+        {"area", Missing(areas, {A::undefined, A::inAUniquePocket, A::comboTarget, A::connected, A::rowThenColumn,
+                                 A::columnThenRow, A::rightRotational, A::bottomRotation, A::leftRotational,
+                                 A::ItemEffectArea, A::myPlaySpace, A::vuziHand, A::diagonalLine, A::inThisPocket,
+                                 A::inAnotherPocket, A::connectedViaType, A::AnythingEvenOutOfGrid})},
+        {"create type", Missing(creates, {C::inOrder, C::replace, C::trueRandom, C::inOpenSpaceByType, C::createCurse,
+                                          C::inOpenSpaceRandom, C::chooseItem})},
         {"movement variety", Missing(varieties, {})},
-        {"movement type", Missing(movementTypes, {})},
-        {"movement length", Missing(lengths, {})},
-        {"energies to effect", Missing(energies, {Energy::EnergiesToEffect::none})},
-        {"energy effect", Missing(energyEffects, {Energy::Effect::none})},
-        {"energy value", Missing(energyValues, {})},
-        {"energy special movement", Missing(specialMovements, {})},
-        {"energy movement type", Missing(energyMovementTypes, {})},
+        {"movement type", Missing(movementTypes, {Movement::MovementType::local})},
+        {"movement length", Missing(lengths, {Movement::MovementLength::random, Movement::MovementLength::untilHit})},
+        {"energies to effect", Missing(energies, {Energy::EnergiesToEffect::none, Energy::EnergiesToEffect::trigger,
+                                                  Energy::EnergiesToEffect::storedEnergy,
+                                                  Energy::EnergiesToEffect::allEnergies})},
+        {"energy effect", Missing(energyEffects, {Energy::Effect::none, Energy::Effect::slide})},
+        {"energy value", Missing(energyValues, {Energy::Value::standard, Energy::Value::currentItem2Charges,
+                                                Energy::Value::triggerEnergyValue})},
+        {"energy special movement", Missing(specialMovements, {Energy::SpecialMovementToApply::slide})},
+        {"energy movement type",
+         Missing(energyMovementTypes, {Energy::MovementType::localToThisRotation,
+                                       Energy::MovementType::localToEntranceDirection, Energy::MovementType::relative})},
     };
   }
 
