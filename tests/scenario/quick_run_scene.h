@@ -1,0 +1,561 @@
+#pragma once
+// A whole quick run of the scene "Game", headless and by scripted input only: an auto-player,
+// parameterised by hero and seed, that plays what the screen shows the way a patient player
+// would. On the map it clicks the nearest room whose event waits (the floor's exit last); beside
+// the hero it presses what stands there (a figure, a chest, the merchant, a click item, the
+// door, the prize), clicking the part of it nothing else covers; in a dialog it tries each of the
+// event's choices once, leaving last, and when asked for an item gives the one it can best spare;
+// at the merchant it drags the cheapest affordable item into the bag; in battle it uses every
+// item it can and the battle buttons, then ends the turn; after a battle it presses the
+// after-battle button, chooses the level-up's squares, picks a curse when asked and takes an
+// offered item that fits the bag. What it did is kept in a journal for the scenarios to check.
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <map>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "battle_scene.h"
+#include "backpack/grid_extension.h"
+#include "backpack/level_up_manager.h"
+#include "core/langauge_manager.h"
+#include "dungeon/chest.h"
+#include "dungeon/custom_event.h"
+#include "dungeon/door.h"
+#include "dungeon/dungeon_event.h"
+#include "dungeon/dungeon_player.h"
+#include "dungeon/dungeon_room.h"
+#include "dungeon/event_button.h"
+#include "dungeon/event_npc.h"
+#include "dungeon/random_event_master.h"
+#include "dungeon/simple_click_item.h"
+#include "dungeon/store.h"
+#include "heroes/select_item_dialogue.h"
+#include "heroes/ui_carving_indicator.h"
+#include "platform/core/object_registry.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_2d.h"
+#include "platform/util/random.h"
+#include "presentation/interactive_dungeon_item.h"
+
+namespace scenario {
+
+class QuickRunScene : public BattleScene {
+ protected:
+  using Type = DungeonEvent::DungeonEventType;
+  using InventoryPhase = GameManager::InventoryPhase;
+
+  /// What the auto-player did.
+  struct Journal {
+    /// The run director's floor number each time a new floor was entered, in order.
+    std::vector<int> floors;
+    int battlesWon = 0;
+    int rewardsTaken = 0;
+    int chestsOpened = 0;
+    int merchantsVisited = 0;
+    int itemsBought = 0;
+    int eventsAnswered = 0;
+    int doorsTaken = 0;
+    bool prizeTaken = false;
+    /// The latest decisions, newest last, for a failure to show where the player stood.
+    std::deque<std::string> recent;
+
+    void Note(std::string decision) {
+      recent.push_back(std::move(decision));
+      if (recent.size() > 12) recent.pop_front();
+    }
+    [[nodiscard]] std::string Recent() const {
+      std::string all;
+      for (const std::string& decision : recent) all += "\n  " + decision;
+      return all;
+    }
+  };
+
+  QuickRunScene() { engine::SceneManager::RegisterScene("MainMenu", [] {}); }
+
+  /// A new quick run for the hero, every draw of it from the seed.
+  void StartRun(Character::CharacterName heroName, uint32_t seed) {
+    engine::Random::InitState(seed);
+    Open({heroName, {}});
+    LangaugeManager::main->ChooseLanague(0);
+    journal.floors.push_back(run->floor);
+  }
+
+  [[nodiscard]] static bool InScene(const char* name) { return engine::SceneManager::GetActiveScene().name == name; }
+  [[nodiscard]] bool Lost() const { return GameManager::main && GameManager::main->dead; }
+
+  /// Plays decision by decision until `done` holds; false when the player is stuck first or
+  /// `maxDecisions` pass.
+  bool PlayUntil(const std::function<bool()>& done, int maxDecisions = 3000) {
+    for (int decision = 0; decision < maxDecisions; ++decision) {
+      if (done()) return true;
+      if (!GameManager::main || Lost() || !Decide()) {
+        engine.RunSeconds(1);
+        if (done()) return true;
+        if (!GameManager::main || Lost() || !Decide()) return done();
+      }
+      NoteTheFloor();
+    }
+    return done();
+  }
+
+  /// One decision on what the screen shows; false when nothing can be done.
+  bool Decide() {
+    run = GameManager::main;
+    flow = GameFlowManager::main;
+    hero = Player::main;
+    if (InBattle()) {
+      fighting = true;
+      journal.Note("battle turn " + std::to_string(flow->turnNumber));
+      return FightOn();
+    }
+    if (std::exchange(fighting, false) && !Lost()) ++journal.battlesWon;
+    if (SelectItemDialogue* pick = OpenPick()) {
+      journal.Note("pick in " + pick->gameObject().name);
+      return Pick(*pick);
+    }
+    if (LevelUpManager::main && LevelUpManager::main->levelingUp) {
+      journal.Note("level-up");
+      return ChooseNewSpaces();
+    }
+    if (run->afterBattleButton && run->afterBattleButton->activeInHierarchy()) {
+      journal.Note("after-battle button");
+      ClickButton(*run->afterBattleButton);
+      engine.RunSeconds(0.5f);
+      return true;
+    }
+    if (run->inventoryPhase == InventoryPhase::choose) {
+      journal.Note("give an item");
+      return GiveAnItem();
+    }
+    if (OffersLaidOut()) {
+      journal.Note("offers");
+      return TakeAnOffer();
+    }
+    if (RandomEventMaster* dialog = OpenDialog()) {
+      journal.Note("dialog " + dialog->gameObject().name);
+      return Answer(*dialog);
+    }
+    if (run->travelling || (DungeonPlayer::main && DungeonPlayer::main->isMoving)) {
+      engine.RunSeconds(0.25f);
+      return true;
+    }
+    if (engine::GameObject* beside = WaitingBesideTheHero()) {
+      journal.Note("press " + beside->name);
+      return PressBeside(*beside);
+    }
+    return WalkOn();
+  }
+
+  // ---- battle ----
+  [[nodiscard]] bool InBattle() const {
+    return flow && (flow->battlePhase != Phase::outOfBattle || flow->endingCombat) && !Lost();
+  }
+
+  /// The player's turn: every item that can be used is used while enemies stand, then the
+  /// battle buttons, then the turn ends. Between turns the battle runs on.
+  bool FightOn() {
+    if (run->inventoryPhase == InventoryPhase::specialReorganization) {
+      PlaceThrownItems();
+      return true;
+    }
+    if (flow->battlePhase != Phase::playerTurn) {
+      engine.RunSeconds(0.25f);
+      return true;
+    }
+    const int turn = flow->turnNumber;
+    for (ItemMovement* item : std::vector(ItemMovement::allItems)) {
+      if (!Enemy::EnemiesAlive() || run->inventoryPhase == InventoryPhase::specialReorganization) break;
+      if (!item->inGrid || !item->myItem || item->myItem->destroyed || !item->gameObject().activeInHierarchy()) continue;
+      UseFromItsMenu(*item);
+    }
+    for (const char* key : {"b6"}) {
+      for (int press = 0; press < 10 && Enemy::EnemiesAlive() && hero->AP > 0; ++press) {
+        engine::GameObject* button = BattleButtonOrNone(key);
+        if (!button || !button->activeInHierarchy()) break;
+        const int ap = hero->AP;
+        ClickButton(*button);
+        if (hero->AP == ap) break;
+      }
+    }
+    if (!Enemy::EnemiesAlive() || flow->battlePhase != Phase::playerTurn) {
+      engine.RunSeconds(1);
+      return true;
+    }
+    EndTheTurn(turn);
+    return true;
+  }
+
+  /// Ends the turn and waits for the next one or the battle's end; what an enemy throws into
+  /// the bag meanwhile is placed.
+  void EndTheTurn(int turn) {
+    ClickButton(*run->endTurnButton);
+    engine.RunUntil([&] {
+      return !InBattle() || run->inventoryPhase == InventoryPhase::specialReorganization ||
+             (flow->battlePhase == Phase::playerTurn && flow->turnNumber > turn);
+    }, 60);
+  }
+
+  /// Opens the item's menu and uses it as often as it goes; closes the menu when it offers no use.
+  void UseFromItsMenu(ItemMovement& item) {
+    Tap(At(item));
+    engine::GameObject* use = MenuButton(ContextMenuButton::Type::useItemMax);
+    if (!use) use = MenuButton(ContextMenuButton::Type::useItem);
+    if (use) {
+      ClickButton(*use);
+      engine.RunUntil([] { return !ContextMenuManager::main || ContextMenuManager::main->exit ||
+                                  ContextMenuManager::main->currentState == ContextMenuManager::State::noMenu; }, 10);
+      SettleAction();
+    }
+    CloseTheMenu();
+  }
+
+  void CloseTheMenu() {
+    for (int tries = 0; tries < 3 && ContextMenuManager::main &&
+                        ContextMenuManager::main->currentState != ContextMenuManager::State::noMenu; ++tries) {
+      Tap(kEmptyPlace);
+    }
+  }
+
+  engine::GameObject* BattleButtonOrNone(const std::string& key) const {
+    if (!run->battleActionButtons) return nullptr;
+    for (ReplacementText* label : run->battleActionButtons->GetComponentsInChildren<ReplacementText>()) {
+      if (label->key == key) return &label->transform().parent()->gameObject();
+    }
+    return nullptr;
+  }
+
+  // ---- after a battle, a chest or an event ----
+  /// The level's new spaces: candidates around the bag clicked until none is left to place,
+  /// then the level-up's button.
+  bool ChooseNewSpaces() {
+    LevelUpManager& levelUp = *LevelUpManager::main;
+    engine.RunSeconds(1);  // the candidates come in
+    for (GridExtension* candidate : std::vector(GridExtension::gridExtensions)) {
+      if (levelUp.numberToUnlock <= 0) break;
+      if (candidate->selected || !candidate->gameObject().activeInHierarchy()) continue;
+      Press(candidate->transform().position());
+      Release();
+      engine.RunFrames(2);
+    }
+    if (!levelUp.button || !levelUp.button->activeInHierarchy()) return false;
+    ClickButton(*levelUp.button);
+    engine.RunSeconds(1);
+    return true;
+  }
+
+  static SelectItemDialogue* OpenPick() {
+    for (SelectItemDialogue* pick : engine::FindObjectsOfType<SelectItemDialogue>()) {
+      if (!pick->finished) return pick;
+    }
+    return nullptr;
+  }
+
+  bool Pick(SelectItemDialogue& pick) {
+    engine.RunSeconds(0.5f);  // the window comes in
+    for (engine::Transform* child : pick.itemParent->children()) {
+      if (child->gameObject().GetComponent<UICarvingIndicator>()) {
+        ClickButton(child->gameObject());
+        engine.RunSeconds(1);
+        return true;
+      }
+    }
+    if (pick.doneButton && pick.doneButton->activeInHierarchy()) {
+      ClickButton(*pick.doneButton);
+      engine.RunSeconds(1);
+      return true;
+    }
+    return false;
+  }
+
+  [[nodiscard]] bool OffersLaidOut() const {
+    return run->finishReorganizingButton && run->finishReorganizingButton->activeInHierarchy();
+  }
+
+  /// Takes the first offer that fits the bag (while the pick allows one), then finishes.
+  bool TakeAnOffer() {
+    engine.RunSeconds(1);  // cursed replacements arrive one by one
+    if (run->numOfItemsAllowedToTake > 0) {
+      for (const engine::Ref<engine::GameObject>& offer : std::vector(run->rewardHideList)) {
+        auto* item = offer ? offer->GetComponent<ItemMovement>() : nullptr;
+        if (item && !item->inGrid && PutInTheBag(*item)) {
+          ++journal.rewardsTaken;
+          break;
+        }
+      }
+    }
+    ClickButton(*run->finishReorganizingButton);
+    engine.RunSeconds(1);
+    if (OffersLaidOut() && run->inventoryPhase == InventoryPhase::specialReorganization) run->SkipReorganizeButton();
+    return true;
+  }
+
+  /// Drags the item onto the first free place of the bag that holds it whole.
+  bool PutInTheBag(ItemMovement& item) {
+    const Vector2 offset{(item.size.x - 1) / 2, -(item.size.y - 1) / 2};
+    for (GridSquare* square : std::vector(GridSquare::allGrids)) {
+      if (square->containsItem || square->isPouch || !square->gameObject().activeInHierarchy()) continue;
+      const Vector2 cell = square->transform().position();
+      DragAndDrop(At(item), cell + offset);
+      engine.RunSeconds(0.3f);
+      if (item.inGrid) return true;
+    }
+    return false;
+  }
+
+  // ---- dialogs ----
+  static RandomEventMaster* OpenDialog() {
+    for (RandomEventMaster* dialog : engine::FindObjectsOfType<RandomEventMaster>()) {
+      if (!dialog->finished) return dialog;
+    }
+    return nullptr;
+  }
+
+  /// The first choice the dialog takes (one it can pay for), then its done button; a dialog
+  /// without choices (a mini-game) is left.
+  bool Answer(RandomEventMaster& dialog) {
+    engine.RunSeconds(1);  // the text types out and the buttons come in
+    if (dialog.doneButton && dialog.doneButton->activeInHierarchy()) {
+      ClickButton(*dialog.doneButton);
+      engine.RunSeconds(1);
+      return true;
+    }
+    if (!dialog.chosenButton && dialog.buttons) {
+      // A choice of the event first, each once; leaving last.
+      std::vector<engine::GameObject*> choices;
+      for (engine::Transform* child : dialog.buttons->transform().children()) {
+        engine::GameObject& button = child->gameObject();
+        if (button.activeInHierarchy() && button.GetComponent<EventButton>() && !Tried(button)) choices.push_back(&button);
+      }
+      std::ranges::stable_partition(choices, [](const engine::GameObject* button) { return button->name != "Leave"; });
+      for (engine::GameObject* button : choices) {
+        triedChoices.emplace_back(button);
+        ClickButton(*button);
+        engine.RunSeconds(0.5f);
+        if (dialog.chosenButton || run->inventoryPhase == InventoryPhase::choose || !dialog.gameObject().activeInHierarchy()) {
+          if (button->name != "Leave") ++journal.eventsAnswered;
+          return true;
+        }
+      }
+    }
+    for (const char* leave : {"Leave", "Done", "Close"}) {
+      if (engine::GameObject* button = FindActive(dialog.gameObject(), leave)) {
+        ClickButton(*button);
+        engine.RunSeconds(1);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  [[nodiscard]] bool Tried(const engine::GameObject& button) const {
+    return std::ranges::any_of(triedChoices, [&](const engine::Ref<engine::GameObject>& done) { return done.get() == &button; });
+  }
+
+  /// An event asked for an item: each item of the bag is offered in turn until one is taken; when
+  /// none is, the player steps back from the choice.
+  bool GiveAnItem() {
+    std::vector<ItemMovement*> owned;
+    for (ItemMovement* item : ItemMovement::allItems) {
+      if (item->inGrid && item->myItem && !item->myItem->destroyed && item->myItem->isOwned) owned.push_back(item);
+    }
+    // What the hero can best spare first: anything but a weapon, the cheapest first.
+    std::ranges::stable_sort(owned, {}, [](const ItemMovement* item) {
+      return std::pair(Item2::ShareItemTypes(item->myItem->itemType, {Item2::ItemType::Weapon}), item->myItem->cost);
+    });
+    for (ItemMovement* item : owned) {
+      Tap(At(*item));
+      Press(At(*item));
+      Release();
+      engine.RunSeconds(0.5f);
+      if (run->inventoryPhase != InventoryPhase::choose) return true;
+    }
+    if (OffersLaidOut()) ClickButton(*run->finishReorganizingButton);
+    engine.RunSeconds(0.5f);
+    return run->inventoryPhase != InventoryPhase::choose;
+  }
+
+  static engine::GameObject* FindActive(engine::GameObject& root, const std::string& name) {
+    for (engine::GameObject* part : Below(root.transform())) {
+      if (part->name == name && part->activeInHierarchy()) return part;
+    }
+    return nullptr;
+  }
+
+  // ---- what stands beside the hero ----
+  /// Something beside the hero waiting for a press, the door last.
+  engine::GameObject* WaitingBesideTheHero() {
+    engine::GameObject* door = nullptr;
+    for (engine::GameObject* below : Below(*hero->transform().parent())) {
+      engine::GameObject& object = *below;
+      if (!object.activeInHierarchy() || Pressed(object)) continue;
+      if (const auto* exit = object.GetComponent<Door>()) {
+        if (!exit->isOpen && !(exit->isLocked && !exit->canBeUnlocked)) door = &object;
+        continue;
+      }
+      if (Waiting(object)) return &object;
+    }
+    return door;
+  }
+
+  /// Every object below the transform, depth first.
+  static std::vector<engine::GameObject*> Below(engine::Transform& parent) {
+    std::vector<engine::GameObject*> found;
+    for (engine::Transform* child : parent.children()) {
+      found.push_back(&child->gameObject());
+      for (engine::GameObject* deeper : Below(*child)) found.push_back(deeper);
+    }
+    return found;
+  }
+
+  static bool Waiting(const engine::GameObject& object) {
+    if (const auto* figure = object.GetComponent<EventNPC>()) return !figure->isOpen && !figure->isLeaving;
+    if (const auto* chest = object.GetComponent<Chest>()) return !chest->isOpen && !(chest->padlock && chest->padlock->activeInHierarchy());
+    if (const auto* store = object.GetComponent<Store>()) return !store->isOpen;
+    if (const auto* click = object.GetComponent<SimpleClickItem>()) return !click->isOpen;
+    if (const auto* custom = object.GetComponent<CustomEvent>()) return !custom->isOpen;
+    if (const auto* prize = object.GetComponent<InteractiveDungeonItem>()) return !prize->isOpen;
+    return false;
+  }
+
+  [[nodiscard]] bool Pressed(const engine::GameObject& object) const {
+    return std::ranges::any_of(pressed, [&](const engine::Ref<engine::GameObject>& done) { return done.get() == &object; });
+  }
+
+  /// A point of the object's collider that nothing else beside the hero covers, as a player
+  /// clicks the part of it he sees; its centre when none is free.
+  static Vector2 VisiblePart(const engine::GameObject& object) {
+    const auto* collider = object.GetComponent<engine::Collider2D>();
+    if (!collider) return object.transform().position();
+    const engine::Rect box = collider->bounds();
+    for (const float v : {0.5f, 0.7f, 0.3f, 0.9f, 0.1f}) {
+      for (const float u : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
+        const Vector2 at{box.xMin() + u * box.width, box.yMin() + v * box.height};
+        const auto hits = engine::Physics2D::OverlapPointAll(at);
+        if (std::ranges::all_of(hits, [&](const engine::Collider2D* hit) { return &hit->gameObject() == &object; })) return at;
+      }
+    }
+    return box.center();
+  }
+
+  bool PressBeside(engine::GameObject& object) {
+    pressed.emplace_back(&object);
+    ShowTheBackpack();  // the map covers what stands beside the hero
+    const Vector2 at = VisiblePart(object);
+    Press(at);
+    Release();
+    engine.RunSeconds(1);
+    if (object.GetComponent<Door>()) ++journal.doorsTaken;
+    if (object.GetComponent<Chest>()) ++journal.chestsOpened;
+    if (object.GetComponent<InteractiveDungeonItem>()) journal.prizeTaken = true;
+    if (auto* store = object.GetComponent<Store>(); store && store->isOpen) {
+      ++journal.merchantsVisited;
+      BuySomething();
+    }
+    return true;
+  }
+
+  /// Buys the cheapest item of the merchant the purse and the bag allow.
+  void BuySomething() {
+    std::vector<ItemMovement*> stock;
+    for (ItemMovement* item : ItemMovement::allItems) {
+      if (item->myItem && item->myItem->isForSale && !item->inGrid && item->gameObject().activeInHierarchy() &&
+          item->myItem->cost <= run->goldAmount) {
+        stock.push_back(item);
+      }
+    }
+    // The upper row first (the lower one lies under the bottom bar), the cheapest first.
+    std::ranges::sort(stock, {}, [](const ItemMovement* item) {
+      return std::pair(-std::round(item->transform().position().y), item->myItem->cost);
+    });
+    for (ItemMovement* item : stock) {
+      if (PutInTheBag(*item)) {
+        ++journal.itemsBought;
+        return;
+      }
+    }
+  }
+
+  // ---- the map ----
+  /// Walks to the nearest room whose event waits, the exit's last; false when none is left.
+  bool WalkOn() {
+    DungeonPlayer* figure = DungeonPlayer::main;
+    if (!figure) return false;
+    const DungeonRoom* here = figure->FindClosestRoom();
+    if (!here) return false;
+    DungeonRoom* best = nullptr;
+    std::vector<Vector2> bestPath;
+    size_t bestLength = SIZE_MAX;
+    bool bestIsExit = true;
+    for (DungeonRoom* room : DungeonRoom::GetAllRooms()) {
+      if (room == here || tried[room] >= 2) continue;
+      const DungeonEvent* event = DungeonPlayer::GetRelevantEvent(room->position().x, room->position().y);
+      if (!event || event->IsFinished()) continue;
+      std::vector<Vector2> path;
+      if (!PathFinding::FindPath(here->position(), room->position(), DungeonPlayer::AcceptableSpace, path)) continue;
+      const bool isExit = event->dungeonEventType == Type::Exit;
+      if (!best || std::pair(isExit, path.size()) < std::pair(bestIsExit, bestLength)) {
+        best = room, bestPath = path, bestLength = path.size(), bestIsExit = isExit;
+      }
+    }
+    if (!best) return false;
+    // A walk cut short by an event on the way keeps its destination, and a second request for
+    // it is ignored: the first step of the way goes first.
+    if (figure->room.get() == best && bestPath.size() > 1) {
+      if (DungeonRoom* step = DungeonRoom::GetRoom(bestPath[1].x, bestPath[1].y)) best = step;
+    }
+    ++tried[best];
+    journal.Note("walk to " + best->gameObject().name);
+    ShowTheMap();
+    ClickRoom(*best);
+    ClickRoom(*best);
+    engine.RunUntil([&] { return !figure->isMoving && !run->travelling && figure->runningCoroutineCount() == 0; }, 20);
+    engine.RunSeconds(0.5f);
+    return true;
+  }
+
+  void ShowTheMap() { Show(GameManager::ViewingTop::map); }
+  void ShowTheBackpack() { Show(GameManager::ViewingTop::inventory); }
+  /// Presses the view's button in the top bar.
+  void Show(GameManager::ViewingTop view) {
+    if (run->viewingTop == view) return;
+    const engine::Ref<engine::GameObject>& button = view == GameManager::ViewingTop::map ? run->mapButton : run->inventoryButton;
+    if (button && button->activeInHierarchy()) ClickButton(*button);
+    engine.RunSeconds(1);
+  }
+
+  void ClickRoom(const DungeonRoom& room) {
+    const Vector2 at = Screen(room.position());
+    input.MovePointer(at);
+    engine.RunFrames(2);
+    input.PressPointer(at);
+    engine.RunFrames(1);
+    input.ReleasePointer();
+    engine.RunFrames(2);
+  }
+
+  void NoteTheFloor() {
+    if (GameManager::main && GameManager::main->floor != journal.floors.back()) {
+      journal.floors.push_back(GameManager::main->floor);
+      pressed.clear();
+      tried.clear();
+      triedChoices.clear();
+    }
+  }
+
+  /// A point of the screen with nothing to press: a tap there closes an item menu.
+  static constexpr Vector2 kEmptyPlace{-9, -5};
+
+  Journal journal;
+  bool fighting = false;
+  /// The dialog choices taken on this floor.
+  std::vector<engine::Ref<engine::GameObject>> triedChoices;
+  /// What was pressed on this floor.
+  std::vector<engine::Ref<engine::GameObject>> pressed;
+  std::map<const DungeonRoom*, int> tried;
+};
+
+}  // namespace scenario
