@@ -33,10 +33,9 @@ inline const std::map<Rarity, double> kRarityShares{
 inline constexpr double kShareTolerance = 3;
 /// Items of each hero's own mechanic.
 inline constexpr size_t kLeastPerMechanic = 20;
-/// Items the loot can offer each hero in each zone, by rarity. Dadod's own legendaries are
-/// relics, which come as relic rewards rather than from the loot pool.
+/// Items the loot can offer each hero in each zone, by rarity.
 inline const std::map<Rarity, size_t> kLeastOffers{
-    {Rarity::Common, 5}, {Rarity::Uncommon, 5}, {Rarity::Rare, 5}, {Rarity::Legendary, 4}};
+    {Rarity::Common, 5}, {Rarity::Uncommon, 5}, {Rarity::Rare, 5}, {Rarity::Legendary, 5}};
 
 }  // namespace catalogue_use
 
@@ -103,8 +102,7 @@ class CatalogueUse {
                            F::RemoveFromGrid, F::storeVE8Charge, F::resetComponentHeat, F::changeComponenetHeat,
                            F::removeFromLootTable, F::getItemOfSameType, F::GiveDiscount, F::ProvideSunshine})},
         {"area", Missing(areas, {A::undefined, A::inAUniquePocket, A::comboTarget, A::connected, A::rowThenColumn,
-                                 A::columnThenRow, A::rightRotational, A::bottomRotation, A::leftRotational,
-                                 A::ItemEffectArea, A::myPlaySpace, A::vuziHand, A::diagonalLine, A::inThisPocket,
+                                 A::columnThenRow, A::ItemEffectArea, A::myPlaySpace, A::vuziHand, A::diagonalLine, A::inThisPocket,
                                  A::inAnotherPocket, A::connectedViaType, A::AnythingEvenOutOfGrid})},
         {"create type", Missing(creates, {C::inOrder, C::replace, C::trueRandom, C::inOpenSpaceByType, C::createCurse,
                                           C::inOpenSpaceRandom, C::chooseItem})},
@@ -212,6 +210,10 @@ class CatalogueUse {
 
   void AddScripts(const engine::GameObject& object) {
     for (const SpecialItem* script : object.GetComponentsInChildren<SpecialItem>(true)) Add(script->trigger);
+    // A cram item names the sides it shoves from.
+    for (const SpecialItemCram* cram : object.GetComponentsInChildren<SpecialItemCram>(true)) {
+      areas.insert(cram->areas.begin(), cram->areas.end());
+    }
     if (const auto* pet = object.GetComponent<PetItem2>()) {
       Add(pet->summoningEffects);
       Add(pet->defaultCombatEffects);
