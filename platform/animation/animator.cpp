@@ -83,11 +83,18 @@ void Animator::Bind(size_t layer) {
 }
 
 void Animator::OnEnable() {
-  // Children may have been added since the state began.
+  if (restartOnEnable_) {
+    restartOnEnable_ = false;
+    SetController(controller_);
+    return;
+  }
+  // First enabled: children may have been added since the state began.
   if (controller_) {
     for (size_t i = 0; i < layers_.size(); ++i) Bind(i);
   }
 }
+
+void Animator::OnDisable() { restartOnEnable_ = true; }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
   if (!controller_) return;

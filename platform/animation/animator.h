@@ -70,7 +70,11 @@ class Animator : public Cloneable<Animator> {
   void Advance(float seconds);
 
  protected:
+  /// An animator enabled again after being disabled starts over, as the scenes are authored to
+  /// expect: parameters at their defaults, each layer in its default state, so an object that its
+  /// own "out" clip hid shows again when it is next shown, whatever was played while it was hidden.
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
@@ -97,6 +101,7 @@ class Animator : public Cloneable<Animator> {
   AnimatorControllerPtr controller_;
   std::vector<float> values_;
   std::vector<LayerState> layers_;
+  bool restartOnEnable_ = false;
 };
 
 /// Controllers and clips from content/animations/, loaded once by name.

@@ -109,19 +109,33 @@ TEST(Animator, ClipsMoveTintAndTurnTheObjectAndItsChildren) {
   EXPECT_NEAR(hero.body->transform().localEulerAngles().z, 45, 1e-3);
 }
 
-TEST(Animator, ChildrenAddedLaterAreFoundWhenTheAnimatorIsEnabledAgain) {
+TEST(Animator, ChildrenAddedLaterAreFoundWhenTheAnimatorIsFirstEnabled) {
   HeadlessEngine engine;
   GameObject* root = GameObject::Create("Player");
+  root->SetActive(false);
   auto* animator = root->AddComponent<Animator>();
   animator->SetController(MakeController());
   animator->Play("Attack");
   auto* body = GameObject::Create("Body", &root->transform())->AddComponent<SpriteRenderer>();
-  animator->Advance(0.1f);
-  EXPECT_EQ(body->color, Color::white()) << "not bound yet";
-  root->SetActive(false);
   root->SetActive(true);
-  animator->Advance(0.15f);
+  animator->Advance(0.25f);
   EXPECT_EQ(body->color, (Color{0.5f, 0, 0.5f, 1}));
+}
+
+// A panel whose "out" clip hides it, sent out again while hidden, must show when next shown.
+TEST(Animator, EnabledAgainAfterBeingDisabledItStartsOverInItsDefaultState) {
+  HeadlessEngine engine;
+  Hero hero = MakeHero();
+  hero.animator->SetBool("dead", true);
+  hero.animator->Advance(0.01f);
+  ASSERT_TRUE(hero.animator->GetCurrentAnimatorStateInfo(0).IsName("die"));
+  hero.root->SetActive(false);
+  hero.animator->Play("Attack");  // played while hidden: forgotten
+  hero.root->SetActive(true);
+  EXPECT_TRUE(hero.animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  EXPECT_FALSE(hero.animator->GetBool("dead"));
+  hero.animator->Advance(0.5f);
+  EXPECT_TRUE(hero.events->entries.empty()) << "no attack events";
 }
 
 TEST(Animator, SpeedsOfTheAnimatorAndTheStateMultiply) {
