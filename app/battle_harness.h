@@ -1,14 +1,11 @@
 #pragma once
-// BattleHarness: stands in for the run's start and its first fight event until floors and rooms
-// exist. It chooses the line-up's hero before the run director starts (which applies it); when
-// the scene "Game" starts it sets up what a new run and a fight event would: the run under the
-// chosen mode (its properties, the items and health they give), the hero's starting bag and
-// starting objects placed in the bag, the enemy line-up, and the inventory phase `open` while
-// the player arranges the backpack. Then it starts the battle, when the player presses its
-// button or a caller asks; the battle runs its own phases from there, and
-// the run director watches for the hero's death. It reads the account's meta progress before
-// the run and begins a new last-run record, as the title screen and the run's start will, and
-// writes the progress once the battle is decided, as the run's saves will.
+// BattleHarness: stands in for the run's first fight event, which the battle scenarios and the
+// battle tool use. It chooses the line-up's hero before the run director starts (which applies
+// it); once the tutorial manager's start sequence has set the run up, it places the hero's
+// starting objects in the bag, stands the enemy line-up and opens the inventory phase while the
+// player arranges the backpack. Then it starts the battle, when the player presses its button or
+// a caller asks; the battle runs its own phases from there, and the run director watches for the
+// hero's death. It writes the meta progress once the battle is decided, as the run's saves will.
 #include <string>
 #include <vector>
 
