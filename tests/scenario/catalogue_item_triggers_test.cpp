@@ -38,11 +38,12 @@ TEST_F(CatalogueItemTriggers, AFelledRatPaysTheToothAndTheCrownWhileTheDiskAndTh
 
   // The battle's first dart strikes 2 harder; the second fells the 8-health rat, for which the
   // tooth pays a gold piece and the crown grows the hero's health, while the other rat fights on.
-  Status& first = Target();
+  // Held by a handle: the felled rat's display goes with it.
+  const engine::Ref<Status> first(&Target());
   Use(*dart);
-  EXPECT_EQ(first.health, 8 - 3 - 2);
+  EXPECT_EQ(first->health, 8 - 3 - 2);
   Use(*dart);
-  EXPECT_LE(first.health, 0);
+  EXPECT_TRUE(!first || first->health <= 0);
   EXPECT_EQ(run->goldAmount, gold + 1);
   EXPECT_EQ(hero->stats->maxHealth, maxHealth + 2);
   EXPECT_FALSE(harness->Won());
@@ -74,9 +75,10 @@ TEST_F(CatalogueItemTriggers, TheShardBreakerBreaksTheFragmentAboveItAndNothingB
   const int health = rat.health;
 
   const engine::Ref<Item2> glass(charm->myItem.get());
+  const engine::Ref<Item2> sap(jar->myItem.get());
   Use(*bar);
   EXPECT_TRUE(!glass || glass->destroyed) << "the bar broke the charm";
-  EXPECT_FALSE(jar->myItem->destroyed) << "only a fragment above it breaks";
+  EXPECT_TRUE(sap && !sap->destroyed) << "only a fragment above it breaks";
   EXPECT_EQ(rat.health, health - 4);
 }
 

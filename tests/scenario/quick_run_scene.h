@@ -234,9 +234,12 @@ class QuickRunScene : public BattleScene {
   bool ChooseNewSpaces() {
     LevelUpManager& levelUp = *LevelUpManager::main;
     engine.RunSeconds(1);  // the candidates come in
-    for (GridExtension* candidate : std::vector(GridExtension::gridExtensions)) {
+    // Held by handles: a chosen square removes the candidates it rules out.
+    const std::vector<engine::Ref<GridExtension>> candidates(GridExtension::gridExtensions.begin(),
+                                                             GridExtension::gridExtensions.end());
+    for (const engine::Ref<GridExtension>& candidate : candidates) {
       if (levelUp.numberToUnlock <= 0) break;
-      if (candidate->selected || !candidate->gameObject().activeInHierarchy()) continue;
+      if (!candidate || candidate->selected || !candidate->gameObject().activeInHierarchy()) continue;
       Press(candidate->transform().position());
       Release();
       engine.RunFrames(2);
