@@ -2,6 +2,9 @@
 // first throw strikes hardest, a tooth that pays and a crown that grows for every enemy felled, a
 // disk that saves energy for the next turn, a hymn that shields at the end of the turn, and a
 // breaker that breaks the fragment above it.
+#include <algorithm>
+#include <optional>
+
 #include "battle_scene.h"
 
 namespace scenario {
@@ -66,16 +69,33 @@ TEST_F(CatalogueItemTriggers, TheShardBreakerBreaksTheFragmentAboveItAndNothingB
   ItemMovement* bar = Item("Shard Breaker");
   ItemMovement* jar = Item("Sap Jar");
   ASSERT_TRUE(charm && bar && jar);
-  // The bar stands upright; the charm goes on the square right above it, the jar beside it.
-  const Vector2 top = At(*bar) + Vector2{0, 1.5f};
-  DragAndDrop(At(*charm), top);
-  ASSERT_EQ(At(*charm), top);
+  // The bar stands upright on two free squares of the bag, the charm on the square right above it.
+  const auto freeSquareAt = [](Vector2 at) {
+    return std::ranges::any_of(GridSquare::allGrids, [&](const GridSquare* square) {
+      return !square->containsItem && (Vector2(square->transform().position()) - at).magnitude() < 0.1f;
+    });
+  };
+  // The charm and the bar are taken out first, leaving their squares free.
+  DragAndDrop(At(*charm), {-8, 3});
+  DragAndDrop(At(*bar), {-8, 0});
+  std::optional<Vector2> top;
+  for (const GridSquare* square : GridSquare::allGrids) {
+    const Vector2 at = square->transform().position();
+    if (freeSquareAt(at) && freeSquareAt(at - Vector2{0, 1}) && freeSquareAt(at - Vector2{0, 2})) top = at;
+  }
+  ASSERT_TRUE(top) << "three free squares in a column";
+  DragAndDrop(At(*bar), *top - Vector2{0, 1.5f});
+  DragAndDrop(At(*charm), *top);
+  ASSERT_TRUE(charm->inGrid && bar->inGrid) << "the charm and the bar lie in the bag";
   StartBattle();
   Status& rat = Target();
   const int health = rat.health;
 
-  const engine::Ref<Item2> glass(charm->myItem.get());
-  const engine::Ref<Item2> sap(jar->myItem.get());
+  // The battle's start sets the bag's items anew: they are looked up again.
+  const engine::Ref<Item2> glass(Item("Glass Charm")->myItem.get());
+  const engine::Ref<Item2> sap(Item("Sap Jar")->myItem.get());
+  bar = Item("Shard Breaker");
+  ASSERT_TRUE(glass && sap && bar);
   Use(*bar);
   EXPECT_TRUE(!glass || glass->destroyed) << "the bar broke the charm";
   EXPECT_TRUE(sap && !sap->destroyed) << "only a fragment above it breaks";
