@@ -128,6 +128,25 @@ class BattleScene : public ::testing::Test {
     SettleAction();
   }
 
+  /// A tap opens the item's menu; a press on the item it stands for uses it; then what the use
+  /// set off finishes.
+  void Use(const ItemMovement& item) {
+    Tap(At(item));
+    Press(At(item));
+    Release();
+    SettleAction();
+  }
+
+  /// The squares of the open pouch window, left to right.
+  static std::vector<Vector2> PouchSquares() {
+    std::vector<Vector2> squares;
+    for (const GridSquare* square : GridSquare::allGrids) {
+      if (square->isPouch && square->gameObject().activeInHierarchy()) squares.push_back(square->transform().position());
+    }
+    std::sort(squares.begin(), squares.end(), [](Vector2 a, Vector2 b) { return a.x < b.x; });
+    return squares;
+  }
+
   /// Lets the player's action and the effects it set off finish: the drop, the combat move
   /// (which waits for the grid's post-move rules before it uses the item), the rules themselves
   /// and the effects.

@@ -12,14 +12,6 @@ namespace {
 
 class CatalogueItemTriggers : public BattleScene {
  protected:
-  /// A tap opens the item's menu; a press on the item it stands for uses it.
-  void Use(const ItemMovement& item) {
-    Tap(At(item));
-    Press(At(item));
-    Release();
-    SettleAction();
-  }
-
   void StartBattle() {
     ClickButton(*harness->startBattleButton);
     ASSERT_TRUE(RunUntilPlayerTurn(1));

@@ -27,7 +27,6 @@
 namespace scenario {
 namespace {
 
-
 class EventObjects : public BattleScene {
  protected:
   void SetUp() override {
@@ -74,16 +73,6 @@ class EventObjects : public BattleScene {
   void Click(Vector2 at) {
     Press(at);
     Release();
-  }
-
-  /// The squares of the open pouch window, left to right.
-  static std::vector<Vector2> PouchSquares() {
-    std::vector<Vector2> squares;
-    for (const GridSquare* square : GridSquare::allGrids) {
-      if (square->isPouch && square->gameObject().activeInHierarchy()) squares.push_back(square->transform().position());
-    }
-    std::sort(squares.begin(), squares.end(), [](Vector2 a, Vector2 b) { return a.x < b.x; });
-    return squares;
   }
 
   /// A one-cell item the hero carries in the bag.

@@ -11,15 +11,6 @@ namespace {
 
 class SpecialItems : public BattleScene {
  protected:
-  /// A tap opens the item's menu; a press on the item it stands for uses it; then what the use
-  /// set off finishes.
-  void Use(const ItemMovement& item) {
-    Tap(At(item));
-    Press(At(item));
-    Release();
-    SettleAction();
-  }
-
   Status& Rat() const { return *harness->enemies().front()->stats; }
   int RatToughness() const { return Rat().health + Rat().armor; }
 

@@ -18,16 +18,6 @@ using Command = ContextMenuButton::Type;
 
 class VaduzurPouch : public BattleScene {
  protected:
-  /// The squares of the open pouch's window, left to right.
-  static std::vector<Vector2> PouchSquares() {
-    std::vector<Vector2> squares;
-    for (const GridSquare* square : GridSquare::allGrids) {
-      if (square->isPouch && square->gameObject().activeInHierarchy()) squares.push_back(square->transform().position());
-    }
-    std::sort(squares.begin(), squares.end(), [](Vector2 a, Vector2 b) { return a.x < b.x; });
-    return squares;
-  }
-
   /// Whether a pop-up with the text of the key stands on screen.
   static bool PopUpShows(const char* key) {
     const std::string text = LangaugeManager::main->GetTextByKey(key);

@@ -19,16 +19,6 @@ class ZuvizuvuFlock : public BattleScene {
   static PetItem2& Pet(const ItemMovement& item) { return *item.GetComponent<PetItem2>(); }
   static Status& Figure(const ItemMovement& item) { return *Pet(item).combatPet->stats; }
 
-  /// The squares of the open pouch's window, left to right.
-  static std::vector<Vector2> PouchSquares() {
-    std::vector<Vector2> squares;
-    for (const GridSquare* square : GridSquare::allGrids) {
-      if (square->isPouch && square->gameObject().activeInHierarchy()) squares.push_back(square->transform().position());
-    }
-    std::sort(squares.begin(), squares.end(), [](Vector2 a, Vector2 b) { return a.x < b.x; });
-    return squares;
-  }
-
   /// Opens the pet's pouch from its menu, drops the treat into it and closes it by its cross.
   void Feed(ItemMovement& pet, ItemMovement& treat) {
     Tap(At(pet));

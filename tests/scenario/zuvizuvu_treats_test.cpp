@@ -18,16 +18,6 @@ class ZuvizuvuTreats : public BattleScene {
  protected:
   static CombatPet* Figure(const ItemMovement& item) { return item.GetComponent<PetItem2>()->combatPet.get(); }
 
-  /// The squares of the open pouch's window, left to right.
-  static std::vector<Vector2> PouchSquares() {
-    std::vector<Vector2> squares;
-    for (const GridSquare* square : GridSquare::allGrids) {
-      if (square->isPouch && square->gameObject().activeInHierarchy()) squares.push_back(square->transform().position());
-    }
-    std::sort(squares.begin(), squares.end(), [](Vector2 a, Vector2 b) { return a.x < b.x; });
-    return squares;
-  }
-
   /// A tap opens the pet's menu; a press on the pet its menu stands for uses it, which summons
   /// a pet that is not out. A tap beside the bag closes the menu again.
   void UseByHand(const ItemMovement& item) {
