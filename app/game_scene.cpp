@@ -1,6 +1,5 @@
 #include "app/game_scene.h"
 
-#include "app/battle_harness.h"
 #include "app/battle_ui.h"
 #include "app/level_up_ui.h"
 #include "app/energy_circuit_templates.h"
@@ -87,8 +86,6 @@ constexpr float kGround = -3.4f;
 constexpr float kHeroX = -7;
 constexpr float kEnemySpawnX = 9;
 constexpr float kTexelsPerCell = 16;
-/// The pad button (north face) that starts the battle and ends the turn.
-constexpr const char* kPadBattleButton = "contextualAction";
 
 /// The objects that outlive scenes, made by the first scene that needs them.
 void EnsureLastingServices() {
@@ -209,6 +206,20 @@ GameObject* SpacerTemplate() {
   return root;
 }
 
+/// The free-form bag's cram button beside the backpack, with its price; only Vaduzur shows it.
+GameObject* BuildCramButton(const Canvases& canvases) {
+  GameObject* go = &ui::Panel(canvases.ui->transform(), "CramButton", {-260, 100}, {72, 72}, {0.45f, 0.3f, 0.55f, 1})
+                        ->gameObject();
+  go->GetComponent<engine::Image>()->raycastTarget = true;
+  auto* button = go->AddComponent<CramButton>();
+  button->animator = go->AddComponent<engine::Animator>();
+  GameObject* price = &ui::Panel(go->transform(), "Price", {30, 30}, {36, 36}, {0.2f, 0.45f, 0.8f, 1})->gameObject();
+  button->energyTransform = &price->transform();
+  button->energyNumberText = ui::Label(price->transform(), "PriceText", {}, {36, 36}, 24);
+  go->SetActive(false);
+  return go;
+}
+
 /// The hero on the line: its figure (which walks to the hero's slot and may be dragged along the
 /// line), its status display, action points and experience line. The hero stands under the
 /// battle's world object, where the enemies and pets are made too: effects on all enemies find
@@ -258,20 +269,7 @@ void BuildHero(GameManager& run, GameObject& cellTemplate, GameObject& spacerTem
   hero->apText = ui::Label(holder->transform(), "APText", {}, {64, 64}, 36);
   hero->experienceText = ui::Label(canvases.ui->transform(), "Experience", {-500, 330}, {260, 40}, 24,
                                    engine::TextAlignment::Left);
-}
-
-/// The free-form bag's cram button beside the backpack, with its price; only Vaduzur shows it.
-GameObject* BuildCramButton(const Canvases& canvases) {
-  GameObject* go = &ui::Panel(canvases.ui->transform(), "CramButton", {-260, 100}, {72, 72}, {0.45f, 0.3f, 0.55f, 1})
-                        ->gameObject();
-  go->GetComponent<engine::Image>()->raycastTarget = true;
-  auto* button = go->AddComponent<CramButton>();
-  button->animator = go->AddComponent<engine::Animator>();
-  GameObject* price = &ui::Panel(go->transform(), "Price", {30, 30}, {36, 36}, {0.2f, 0.45f, 0.8f, 1})->gameObject();
-  button->energyTransform = &price->transform();
-  button->energyNumberText = ui::Label(price->transform(), "PriceText", {}, {36, 36}, 24);
-  go->SetActive(false);
-  return go;
+  hero->cramButton = BuildCramButton(canvases);
 }
 
 /// What the run's start needs of the scene: the quick run's fixed first floor, among the map's
@@ -356,14 +354,6 @@ void BuildGameScene() {
   managers->AddComponent<DebugMenu>()->itemSpawnBox = engine::Templates::Get("ItemSpawnMenu");
   auto* popUps = managers->AddComponent<PopUpManager>();
   popUps->popUpPrefab = run.popUpPrefab;
-
-  auto* harness = managers->AddComponent<BattleHarness>();
-  harness->startBattleButton = ui::KeyButton(canvases.ui->transform(), "StartBattleButton", "bt2", {540, -300},
-                                             {200, 56}, [] {
-                                               if (BattleHarness::main) BattleHarness::main->StartBattle();
-                                             }, kPadBattleButton);
-  harness->startBattleButton->SetActive(false);
-  harness->cramButton = BuildCramButton(canvases);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #pragma once
-// HeroFigure: the hero's picture on the combat line. The scene is built before the hero is
-// chosen (by the battle harness now, by the run later), so the figure follows the hero of the
-// player above it: the picture authored under the hero's name ("heroes/Dadod"), or the scene's
-// stand-in for a hero without one. The figure's collider, which takes the drags, keeps the
-// picture's size.
+// HeroFigure: the hero's picture on the combat line. The scene is built before the run's start
+// chooses the hero, so the figure follows the hero of the player above it: the picture authored
+// under the hero's name ("heroes/Dadod"), or the scene's stand-in for a hero without one. The
+// figure's collider, which takes the drags, keeps the picture's size.
 #include "heroes/character.h"
 #include "platform/core/component.h"
 #include "platform/render/sprite.h"

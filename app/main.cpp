@@ -10,12 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/battle_harness.h"
 #include "app/first_scene.h"
 #include "app/game_scene.h"
+#include "core/singleton.h"
 #include "heroes/character.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/storage/user_data_folder.h"
 
@@ -55,7 +56,10 @@ int main(int argc, char** argv) {
   options.persistentDataPath = engine::UserDataFolder("SatchelDeep");
   options.commandLineArgs = arguments;
   engine::Engine game(std::move(options));
-  BattleHarness::lineup.hero = *hero;
+  // The title's quick start for a returning player, with the hero named: it lasts across scenes.
+  auto* global = engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
+  global->character = *hero;
+  global->completedTutorial = true;
   app::RegisterFirstScene();
   app::RegisterGameScene();
   engine::SceneManager::LoadScene(app::kFirstScene);

@@ -15,8 +15,8 @@
 #include <chrono>
 #include <ctime>
 
-#include "app/battle_harness.h"
 #include "app/game_scene.h"
+#include "frontend/tutorial_manager.h"
 #include "bench/sprite_scene.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/scene_manager.h"
@@ -48,10 +48,9 @@ struct WindowScene {
     backend = made.get();
     game = std::make_unique<engine::HeadlessEngine>(SATCHEL_CONTENT_DIR, std::move(made));
     if (scene == Scene::Battle) {
-      BattleHarness::lineup = {};
       app::RegisterGameScene();
       engine::SceneManager::LoadScene(app::kGameScene);
-      game->RunUntil([] { return BattleHarness::main && BattleHarness::main->ready; });
+      game->RunUntil([] { return TutorialManager::main && !TutorialManager::main->isLoading; });
       game->RunSeconds(1.0f);  // the starting objects settle
     } else {
       bench::BuildSpriteScene();

@@ -48,6 +48,9 @@ class Player : public engine::Cloneable<Player> {
   /// The experience line.
   engine::Ref<engine::TextLabel> experienceText;
   engine::Ref<engine::Animator> APAnimator;
+  /// The free-form bag's cram button: one of the hero's battle buttons, shown for the hero
+  /// whose bag it is.
+  engine::Ref<engine::GameObject> cramButton;
   engine::Ref<GameManager> gameManager;
   /// The hero's figure.
   engine::Ref<engine::Animator> animator;

@@ -64,6 +64,7 @@ void Player::ChoseCharacter() {
     buttons->StartCoroutine(buttons->CreateButtons(chosenCharacter->buttonTypes));
     buttons->EnableOutOfBattleButtons();
   }
+  if (cramButton) cramButton->SetActive(characterName == Character::CharacterName::Vaduzur);
   AddExperience(0, transform().position());
 }
 

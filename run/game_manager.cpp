@@ -260,7 +260,11 @@ void GameManager::ConsiderDeath() {
 
 void GameManager::Die() {
   Singleton* state = Singleton::Instance;
-  if (MetaProgressSaveManager::main) MetaProgressSaveManager::main->SaveLastRun(MetaProgressSaveManager::LastRun::Result::died);
+  if (MetaProgressSaveManager* meta = MetaProgressSaveManager::main) {
+    meta->SaveLastRun(MetaProgressSaveManager::LastRun::Result::died);
+    // The death ends the run: what it discovered is kept even if the game is closed now.
+    (void)meta->SaveAll();
+  }
   dead = true;
   // Enemies, doors and buttons stop answering; the items keep their colliders.
   for (engine::BoxCollider2D* collider : engine::FindObjectsOfType<engine::BoxCollider2D>()) {

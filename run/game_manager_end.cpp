@@ -58,6 +58,12 @@ void RecordStoryLoss() {
   StoreItemToKeep();
 }
 
+/// What the run added to the lasting progress is written before its scene goes: the store lives
+/// with the scene, and the next one reads the file.
+void KeepMetaProgress() {
+  if (MetaProgressSaveManager::main) (void)MetaProgressSaveManager::main->SaveAll();
+}
+
 engine::Transform* UiCanvas() {
   engine::GameObject* canvas = engine::GameObject::FindWithTag("UI Canvas");
   return canvas ? &canvas->transform() : nullptr;
@@ -120,6 +126,7 @@ void GameManager::QuitGame(bool overrideIronMan) {
 
 void GameManager::Retry() {
   RecordStoryLoss();
+  KeepMetaProgress();
   if (SoundManager::main) SoundManager::main->StopAllSongs();
   if (Singleton* state = Singleton::Instance) {
     state->completedTutorial = true;
@@ -131,12 +138,15 @@ void GameManager::Retry() {
 
 void GameManager::QuitOnLoss() {
   RecordStoryLoss();
-  // An iron-man run's save went with the death; quitting saves the run again before it leaves.
+  // An iron-man run's save went with the death; quitting saves the run again before it leaves,
+  // and the progress with it.
+  if (!Singleton::Instance || !Singleton::Instance->ironMan) KeepMetaProgress();
   QuitGame(true);
 }
 
 void GameManager::ReturnToRodaruz() {
   StoreItemToKeep();
+  KeepMetaProgress();
   LoadScene("Overworld");
 }
 

@@ -74,7 +74,7 @@ TEST_F(BackpackDrag, TheHeldItemShowsItsSquaresAndReachAndDroppedItsBorder) {
   DragAndDrop(At(*crate), {0, 2});
   DragAndDrop(At(*tonic), {1, 1});
   ExpectOneBorderTile(*tonic);
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   engine.RunSeconds(0.5f);  // squares of the arranging have faded
   ASSERT_TRUE(MovementSquares().empty());

@@ -7,22 +7,22 @@ namespace {
 
 TEST_F(BattleScene, TheHeroFallsWhenHealthDropsBelowOne) {
   Open({Character::CharacterName::Dadod, {"Rat", "Rat King"}});
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
 
   int lastHealth = hero->stats->health;
   bool hurt = false;
-  for (int turn = 1; turn < 40 && !harness->Lost(); ++turn) {
+  for (int turn = 1; turn < 40 && !Lost(); ++turn) {
     ASSERT_TRUE(EndTurnUntilTurn(turn + 1));
     hurt = hurt || hero->stats->health < lastHealth;
     lastHealth = hero->stats->health;
   }
   EXPECT_TRUE(hurt);
-  ASSERT_TRUE(harness->Lost());
+  ASSERT_TRUE(Lost());
   EXPECT_LT(hero->stats->health, 1);
   EXPECT_TRUE(run->dead);
   EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::locked);
-  EXPECT_FALSE(harness->Won());
+  EXPECT_FALSE(Won());
 
   // The fallen hero's turn never comes again (caltrops in the bag may fell him as his turn starts).
   const int turn = flow->turnNumber;

@@ -36,13 +36,13 @@ class BattleRewards : public BattleScene {
     for (const engine::Ref<Item2>& item : DebugItemManager::main->item2s) {
       if (item && item->isStandard) item->isStandard = ItemMovement::GetSpacesNeededStatic(item->gameObject()) == 1;
     }
-    ClickButton(*harness->startBattleButton);
+    StartBattle();
     ASSERT_TRUE(RunUntilPlayerTurn(1));
     Tap(At(*Item("Practice Hammer")));
     engine::GameObject* use = MenuButton(ContextMenuButton::Type::useItem);
     ASSERT_NE(use, nullptr);
     ClickButton(*use);
-    ASSERT_TRUE(engine.RunUntil([&] { return harness->Won() && run->afterBattleButton->activeInHierarchy(); }, 10));
+    ASSERT_TRUE(engine.RunUntil([&] { return Won() && run->afterBattleButton->activeInHierarchy(); }, 10));
     engine.RunSeconds(1);
   }
 

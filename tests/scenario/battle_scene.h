@@ -1,15 +1,17 @@
 #pragma once
-// The game's battle scene "Game" in the headless loop, played through scripted input only.
+// The scene "Game" in the headless loop for one battle, played through scripted input only.
 // The camera stands at the origin with 64 pixels to a unit, so a world point (x, y) is the
-// screen pixel (640 + 64x, 360 + 64y). The harness stands in for the run director: it sets up
-// the line-up when the scene starts and starts the battle when the player presses "Fight!".
+// screen pixel (640 + 64x, 360 + 64y). A new quick run starts as the title starts one; the
+// player packs the starting items into the bag, and the line-up's fight waits in a room beside
+// the hero, which he walks into to start the battle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/battle_harness.h"
+#include "app/fight_room.h"
 #include "app/game_scene.h"
 #include "backpack/grid_square.h"
 #include "backpack/item_movement.h"
@@ -23,10 +25,15 @@
 #include "combat/player.h"
 #include "combat/status.h"
 #include "core/single_ui.h"
+#include "core/singleton.h"
 #include "core/tutorial_pop_up_manager.h"
+#include "dungeon/dungeon_player.h"
+#include "dungeon/dungeon_room.h"
+#include "heroes/zodo.h"
 #include "frontend/replacement_text.h"
 #include "frontend/tutorial_manager.h"
 #include "items/item2.h"
+#include "platform/core/object_registry.h"
 #include "platform/core/scene_manager.h"
 #include "platform/input/scripted_input.h"
 #include "platform/render/texture.h"
@@ -44,6 +51,13 @@ using Phase = GameFlowManager::BattlePhase;
 /// The screen pixel of a world point.
 inline Vector2 Screen(Vector2 world) { return {640 + world.x * 64, 360 + world.y * 64}; }
 
+/// Who fights in a battle scene.
+struct BattleLineup {
+  Character::CharacterName hero = Character::CharacterName::Dadod;
+  /// Enemy template names, left to right.
+  std::vector<std::string> enemies{"Rat", "Pickpocket"};
+};
+
 class BattleScene : public ::testing::Test {
  protected:
   BattleScene() {
@@ -53,27 +67,127 @@ class BattleScene : public ::testing::Test {
   }
   ~BattleScene() override { Item2::allItems.clear(); }
 
-  /// Loads the battle scene for the line-up and waits until the harness has set it up; the
-  /// hero starts with `startingObjects` instead of its own when they are given.
+  /// Starts a new quick run for the line-up's hero, who starts with `startingObjects` instead of
+  /// his own when they are given; once the run's start is done the player packs the starting
+  /// items into the bag, and the line-up's fight is laid in a room beside the hero.
   void Open(BattleLineup lineup, std::vector<std::string> startingObjects = {}) {
-    const Character::CharacterName chosen = lineup.hero;
-    BattleHarness::lineup = std::move(lineup);
+    lineup_ = std::move(lineup);
+    battleStarted_ = false;
+    enemies_.clear();
+    if (!Singleton::Instance) engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
+    Singleton* global = Singleton::Instance;
+    global->character = lineup_.hero;
+    // A returning player's new run, as the title and a retry start one.
+    global->completedTutorial = true;
+    global->loadSave = false;
     engine::SceneManager::LoadScene(app::kGameScene);
     engine.RunFrames(1);  // the run's start has read the account's progress and waits a frame
     // A returning player has seen every tutorial; the tutorial scenarios start afresh.
     if (tutorialsSeen) *TutorialManager::main->completedTutorials = TutorialPopUpManager::main->GetAllTutorials();
     if (!startingObjects.empty()) {
       for (const auto& definition : Player::main->characterProperties) {
-        if (definition->characterName == chosen) definition->startingObjects = startingObjects;
+        if (definition->characterName == lineup_.hero) definition->startingObjects = startingObjects;
       }
     }
-    ASSERT_TRUE(engine.RunUntil([] { return BattleHarness::main && BattleHarness::main->ready; }));
-    engine.RunSeconds(0.5f);  // the drops that placed the starting objects settle
-    harness = BattleHarness::main;
+    ASSERT_TRUE(engine.RunUntil([] { return TutorialManager::main && !TutorialManager::main->isLoading; }, 10));
     run = GameManager::main;
     flow = GameFlowManager::main;
     hero = Player::main;
+    ASSERT_TRUE(engine.RunUntil([&] { return !LayingOut(); }, 10));
+    PackStartingItems();
+    fightRoom_ = app::LayFightBesideHero(lineup_.enemies);
+    ASSERT_NE(fightRoom_, nullptr);
+    engine.RunSeconds(0.5f);  // the drops that packed the starting objects settle
   }
+
+  /// Waits, in a scene "Game" being loaded, until its run's start has begun and then is done.
+  bool RunUntilTheRunHasStarted(float seconds = 20) {
+    return engine.RunUntil([] { return TutorialManager::main && TutorialManager::main->isLoading; }, seconds) &&
+           engine.RunUntil([] { return TutorialManager::main && !TutorialManager::main->isLoading; }, seconds);
+  }
+
+  /// The run is still laying loose items out beside the bag.
+  bool LayingOut() const {
+    return (run && run->moveAllItemsCoroutine) ||
+           std::ranges::any_of(ItemMovement::allItems, [](const ItemMovement* item) { return item->isTransiting; });
+  }
+
+  /// What the player does first: each starting item the run laid beside the bag goes to the
+  /// first place in the bag where it fits, top row first, left to right.
+  void PackStartingItems() {
+    for (ItemMovement* item : std::vector(ItemMovement::allItems)) {
+      if (item->inGrid || item->returnsToOutOfInventoryPosition || !item->moveToItemTransform) continue;
+      if (Zodo::main && Zodo::main->CardIsOwned(item->gameObject())) continue;  // the deck's carvings
+      const std::optional<Vector2> place = FirstFreePlace(*item);
+      if (!place) {
+        ADD_FAILURE() << "no room in the bag for " << item->gameObject().name;
+        continue;
+      }
+      item->transform().SetPosition({place->x, place->y, 0});
+      item->AddToGrid(false);
+    }
+  }
+
+  /// The centre the item takes when its top-left cell lies on the first square, in reading
+  /// order, from which all of it lies on free squares.
+  static std::optional<Vector2> FirstFreePlace(ItemMovement& item) {
+    std::vector<GridSquare*> squares(GridSquare::allGrids.begin(), GridSquare::allGrids.end());
+    std::sort(squares.begin(), squares.end(), [](const GridSquare* a, const GridSquare* b) {
+      const engine::Vector3 pa = a->transform().position(), pb = b->transform().position();
+      return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
+    });
+    const Vector2 offset{(item.size.x - 1) / 2, -(item.size.y - 1) / 2};
+    for (const GridSquare* square : squares) {
+      const engine::Vector3 cell = square->transform().position();
+      const Vector2 centre{cell.x + offset.x, cell.y + offset.y};
+      ItemMovement::Objects grids, items;
+      item.TestAtPosition(centre, grids, items);
+      std::erase(items, &item.gameObject());
+      if (items.empty() && static_cast<int>(grids.size()) == item.GetSpacesNeeded()) return centre;
+    }
+    return std::nullopt;
+  }
+
+  /// The hero walks into the fight's room: the map shown by its button, the room clicked twice
+  /// (the first shows the way); the battle starts as he arrives.
+  void StartBattle() {
+    ASSERT_NE(fightRoom_, nullptr) << "the fight's room is gone";
+    if (run->viewingTop != GameManager::ViewingTop::map) {
+      ClickButton(*engine::GameObject::FindWithTag("MapButton"));
+      engine.RunSeconds(1);
+    }
+    const Vector2 at = fightRoom_->position();
+    for (int click = 0; click < 2; ++click) {
+      input.MovePointer(Screen(at));
+      engine.RunFrames(2);
+      input.PressPointer(Screen(at));
+      engine.RunFrames(1);
+      input.ReleasePointer();
+      engine.RunFrames(2);
+    }
+    ASSERT_TRUE(engine.RunUntil([&] { return flow->battlePhase != Phase::outOfBattle; }, 10)) << "the fight did not start";
+    battleStarted_ = true;
+    engine::Transform* line = hero->transform().parent();
+    for (Enemy* enemy : engine::FindObjectsOfType<Enemy>()) {
+      if (enemy->transform().parent() == line) enemies_.emplace_back(enemy);
+    }
+    std::sort(enemies_.begin(), enemies_.end(), [](const engine::Ref<Enemy>& a, const engine::Ref<Enemy>& b) {
+      return a->transform().position().x < b->transform().position().x;
+    });
+    engine.RunSeconds(1.5f);  // the bag slides back in, the enemies walk to their places in the line
+  }
+  [[nodiscard]] bool BattleStarted() const { return battleStarted_; }
+  /// The battle is over and the hero stands / has fallen.
+  [[nodiscard]] bool Lost() const { return GameManager::main && GameManager::main->dead; }
+  [[nodiscard]] bool Won() const {
+    const GameFlowManager* battle = GameFlowManager::main;
+    return battleStarted_ && !Lost() && battle && battle->battlePhase == Phase::outOfBattle && !battle->endingCombat &&
+           !battle->AnyEnemiesAlive();
+  }
+  /// The line-up's enemies, left to right, as the fight set them.
+  [[nodiscard]] const std::vector<engine::Ref<Enemy>>& enemies() const { return enemies_; }
+  /// The free-form bag's cram button.
+  static engine::GameObject& CramButtonObject() { return *Player::main->cramButton; }
 
   static Vector2 At(const ItemMovement& item) { return item.transform().position(); }
 
@@ -195,7 +309,7 @@ class BattleScene : public ::testing::Test {
   /// The health the living enemies have left, together.
   int EnemyHealth() const {
     int total = 0;
-    for (const auto& enemy : harness->enemies()) total += enemy && !enemy->dead ? enemy->stats->health : 0;
+    for (const auto& enemy : enemies_) total += enemy && !enemy->dead ? enemy->stats->health : 0;
     return total;
   }
 
@@ -221,10 +335,10 @@ class BattleScene : public ::testing::Test {
     ClickButton(*run->endTurnButton);
     for (int placements = 0; placements < 20; ++placements) {
       const bool stopped = engine.RunUntil([&] {
-        return harness->Won() || harness->Lost() || (flow->battlePhase == Phase::playerTurn && flow->turnNumber == next) ||
+        return Won() || Lost() || (flow->battlePhase == Phase::playerTurn && flow->turnNumber == next) ||
                run->inventoryPhase == GameManager::InventoryPhase::specialReorganization;
       }, 60);
-      if (!stopped || harness->Won() || harness->Lost() ||
+      if (!stopped || Won() || Lost() ||
           run->inventoryPhase != GameManager::InventoryPhase::specialReorganization) {
         return stopped;
       }
@@ -254,10 +368,15 @@ class BattleScene : public ::testing::Test {
   engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
   engine::ScriptedInput input;
   bool tutorialsSeen = true;
-  BattleHarness* harness = nullptr;
   GameManager* run = nullptr;
   GameFlowManager* flow = nullptr;
   Player* hero = nullptr;
+
+ private:
+  BattleLineup lineup_;
+  DungeonRoom* fightRoom_ = nullptr;
+  bool battleStarted_ = false;
+  std::vector<engine::Ref<Enemy>> enemies_;
 };
 
 }  // namespace scenario

@@ -18,7 +18,7 @@ engine::Color32 PixelAt(const engine::Texture2D& shot, Vector2 world) {
 
 TEST_F(BattleScene, AScreenshotShowsTheBackpackItemsHeroAndEnemies) {
   Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}});
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
 
   engine::TexturePtr shot = engine::RenderSystem::current().CaptureFrame();
@@ -32,7 +32,7 @@ TEST_F(BattleScene, AScreenshotShowsTheBackpackItemsHeroAndEnemies) {
   const engine::Color32 background = shot->GetPixel32(2, 2);
   auto shown = [&](Vector2 world) { return !(PixelAt(*shot, world) == background); };
   EXPECT_TRUE(shown(hero->transform().position())) << "the hero";
-  for (const auto& enemy : harness->enemies()) EXPECT_TRUE(shown(enemy->transform().position())) << enemy->gameObject().name;
+  for (const auto& enemy : enemies()) EXPECT_TRUE(shown(enemy->transform().position())) << enemy->gameObject().name;
   for (const ItemMovement* item : ItemMovement::allItems) EXPECT_TRUE(shown(At(*item))) << item->gameObject().name;
   EXPECT_TRUE(shown({1, 1})) << "a backpack square";
 

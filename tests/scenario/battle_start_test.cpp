@@ -1,5 +1,5 @@
-// Opening the battle scene: the harness sets up the hero's bag and the enemy line, the player
-// starts the battle, and the first player turn begins.
+// Opening the battle scene: a new run gives the hero his bag and the fight waits in the next
+// room; the player walks in, the enemy line stands and the first player turn begins.
 #include <set>
 
 #include "backpack/grid_square.h"
@@ -12,14 +12,14 @@ TEST_F(BattleScene, DadodStartsWithAThreeByThreeBagFacingTwoEnemies) {
   Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}});
   EXPECT_EQ(GridSquare::allGrids.size(), 9u);
   EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::open);
-  ASSERT_EQ(harness->enemies().size(), 2u);
-  EXPECT_LT(harness->enemies()[0]->transform().position().x, harness->enemies()[1]->transform().position().x);
-  EXPECT_EQ(harness->enemies()[0]->gameObject().name, "Rat");
-  EXPECT_GT(harness->enemies()[0]->transform().position().x, hero->transform().position().x);
   EXPECT_EQ(hero->stats->health, hero->chosenCharacter->startingHealth);
 
-  ClickButton(*harness->startBattleButton);
-  EXPECT_TRUE(harness->BattleStarted());
+  StartBattle();
+  EXPECT_TRUE(BattleStarted());
+  ASSERT_EQ(enemies().size(), 2u);
+  EXPECT_LT(enemies()[0]->transform().position().x, enemies()[1]->transform().position().x);
+  EXPECT_TRUE(enemies()[0]->gameObject().name.starts_with("Rat")) << enemies()[0]->gameObject().name;
+  EXPECT_GT(enemies()[0]->transform().position().x, hero->transform().position().x);
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   EXPECT_EQ(hero->AP, hero->APperTurn);
   EXPECT_TRUE(run->endTurnButton->activeSelf());
@@ -33,8 +33,8 @@ TEST_F(BattleScene, DadodStartsWithAThreeByThreeBagFacingTwoEnemies) {
 namespace scenario {
 namespace {
 
-// The pad's north face button starts the battle and ends the turn.
-TEST_F(BattleScene, APadStartsTheBattleAndEndsTheTurn) {
+// Once the hero has walked into the fight, the pad's north face button ends the turn.
+TEST_F(BattleScene, APadEndsTheTurn) {
   Open({Character::CharacterName::Dadod, {"Rat"}});
   input.ConnectPad();
   auto pad = [&](engine::GamepadButton button) {
@@ -43,8 +43,8 @@ TEST_F(BattleScene, APadStartsTheBattleAndEndsTheTurn) {
     input.ReleasePadButton(button);
     SettleAction();
   };
-  pad(engine::GamepadButton::North);
-  ASSERT_TRUE(harness->BattleStarted());
+  StartBattle();
+  ASSERT_TRUE(BattleStarted());
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   pad(engine::GamepadButton::North);
   EXPECT_TRUE(RunUntilPlayerTurn(2));

@@ -41,7 +41,7 @@ TEST_F(BlessingBattle, TheShrineBellsBlessingIsPlacedBesideItAndLeavesWithTheBat
   ItemMovement* bell = Item("Shrine Bell");
   ItemMovement* hammer = Item("Practice Hammer");
   ASSERT_TRUE(bell && hammer);
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   ASSERT_TRUE(Blessings().empty());
 
@@ -71,7 +71,7 @@ TEST_F(BlessingBattle, TheShrineBellsBlessingIsPlacedBesideItAndLeavesWithTheBat
   EXPECT_EQ(At(blessing), beside);
 
   UseFromItsMenu(*hammer);
-  ASSERT_TRUE(engine.RunUntil([&] { return harness->Won() && run->afterBattleButton->activeInHierarchy(); }, 10));
+  ASSERT_TRUE(engine.RunUntil([&] { return Won() && run->afterBattleButton->activeInHierarchy(); }, 10));
   engine.RunSeconds(1);
   EXPECT_TRUE(Blessings().empty()) << "a blessing lasts for its battle only";
   EXPECT_NE(Item("Shrine Bell"), nullptr);

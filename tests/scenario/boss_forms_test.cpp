@@ -29,17 +29,17 @@ TEST_F(BossForms, TheColossusBreaksIntoItsMoltenCoreAndTheBattleEndsOnlyWhenTheC
   Open({Character::CharacterName::Dadod, {"Cinder Colossus"}}, {"Practice Hammer"});
   ItemMovement* hammer = Item("Practice Hammer");
   ASSERT_TRUE(hammer);
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
-  const engine::Ref<Enemy> colossus = harness->enemies().at(0);
+  const engine::Ref<Enemy> colossus = enemies().at(0);
   const Enemy& core = *engine::Templates::Get("Cinder Colossus Core")->GetComponent<Enemy>();
   const auto* figure = colossus->GetComponentInChildren<engine::SpriteRenderer>(true);
   ASSERT_TRUE(figure);
   const engine::SpritePtr shellLook = figure->sprite;
 
   bool armoured = false, broken = false;
-  for (int turn = 1; turn <= 8 && !harness->Won() && !harness->Lost(); ++turn) {
-    for (int use = 0; use < 3 && Enemy::EnemiesAlive() && !harness->Won(); ++use) {
+  for (int turn = 1; turn <= 8 && !Won() && !Lost(); ++turn) {
+    for (int use = 0; use < 3 && Enemy::EnemiesAlive() && !Won(); ++use) {
       Tap(At(*hammer));
       engine::GameObject* useButton = MenuButton(ContextMenuButton::Type::useItem);
       if (!useButton) break;  // no points left
@@ -54,16 +54,16 @@ TEST_F(BossForms, TheColossusBreaksIntoItsMoltenCoreAndTheBattleEndsOnlyWhenTheC
         EXPECT_EQ(figure->sprite, core.GetComponentInChildren<engine::SpriteRenderer>(true)->sprite) << "the core's look";
         EXPECT_EQ(Kinds(colossus->possibleAttacks), Kinds(core.possibleAttacks)) << "the core's intentions";
         EXPECT_FALSE(colossus->stats->GetStatusEffectOfType(StatusEffect::Type::Sturdy)) << "the shell's power is gone";
-        EXPECT_FALSE(harness->Won()) << "breaking the shell wins nothing yet";
+        EXPECT_FALSE(Won()) << "breaking the shell wins nothing yet";
       }
     }
-    if (!harness->Won()) {
+    if (!Won()) {
       ASSERT_TRUE(EndTurnUntilTurn(turn + 1));
     }
   }
   EXPECT_TRUE(armoured);
   EXPECT_TRUE(broken);
-  EXPECT_TRUE(harness->Won());
+  EXPECT_TRUE(Won());
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(CoreWindows, ANewPlayerMeetsThePetsTutorialsAndClosesThemWithThePad) {
       << ::testing::PrintToString(arrival);
 
   // The battle's start shows how pets fight; it closes the same way, and each counts as seen once.
-  Tap(Pad::North);
+  StartBattle();
   ASSERT_TRUE(engine.RunUntil([&] { return ShownTutorial() != nullptr; }, 5));
   const Rows start = closeAll();
   EXPECT_NE(std::find(start.begin(), start.end(),

@@ -50,7 +50,7 @@ TEST_F(DadodBattle, ArrangesHisOwnBagUsesAndMovesItemsAndWins) {
   EXPECT_EQ(At(*buckler), (Vector2{0, 1}));
   EXPECT_EQ(At(*whetstone), (Vector2{0, 3}));
 
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::locked);
   const int heroHealth = hero->stats->health;
@@ -88,13 +88,13 @@ TEST_F(DadodBattle, ArrangesHisOwnBagUsesAndMovesItemsAndWins) {
   ASSERT_TRUE(RunUntilPlayerTurn(2));
   EXPECT_LT(hero->stats->health, heroHealth) << "the rat attacked as it intended";
 
-  for (int turn = 2; turn < 12 && !harness->Won(); ++turn) {
+  for (int turn = 2; turn < 12 && !Won(); ++turn) {
     for (int use = 0; use < hero->APperTurn && Enemy::EnemiesAlive(); ++use) ThrowStone(*stone);
-    if (engine.RunUntil([&] { return harness->Won(); }, 1)) break;
+    if (engine.RunUntil([&] { return Won(); }, 1)) break;
     ASSERT_TRUE(EndTurnUntilTurn(turn + 1));
   }
-  EXPECT_TRUE(harness->Won());
-  EXPECT_FALSE(harness->Lost());
+  EXPECT_TRUE(Won());
+  EXPECT_FALSE(Lost());
   EXPECT_FALSE(log.Contains("Frozen in animation")) << "the hero's animations time every action";
   EXPECT_EQ(flow->battlePhase, Phase::outOfBattle);
 

@@ -38,12 +38,12 @@ class EnemyBattle : public BattleScene {
 
 TEST_F(EnemyBattle, TwoRatsOfOneTemplateKeepTheirOwnCooldownsAndPowersOverThreeTurns) {
   Open({Character::CharacterName::Dadod, {"Rat", "Rat"}});
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   std::map<const Enemy*, int> poisons;
   for (int turn = 1; turn <= 3; ++turn) {
     ASSERT_TRUE(RunUntilPlayerTurn(turn));
-    const Enemy& left = *harness->enemies()[0];
-    const Enemy& right = *harness->enemies()[1];
+    const Enemy& left = *enemies()[0];
+    const Enemy& right = *enemies()[1];
     for (size_t i = 0; i < left.possibleAttacks.size(); ++i) {
       EXPECT_NE(left.possibleAttacks[i], right.possibleAttacks[i]) << "candidate " << i << " is shared";
     }
@@ -66,19 +66,19 @@ TEST_F(EnemyBattle, TwoRatsOfOneTemplateKeepTheirOwnCooldownsAndPowersOverThreeT
   }
   // Each rat reaches its own poison once in three choices: a poison on cooldown for one rat does
   // not hold the other back.
-  EXPECT_EQ(poisons[harness->enemies()[0].get()], 1);
-  EXPECT_EQ(poisons[harness->enemies()[1].get()], 1);
+  EXPECT_EQ(poisons[enemies()[0].get()], 1);
+  EXPECT_EQ(poisons[enemies()[1].get()], 1);
 }
 
 TEST_F(EnemyBattle, AScreenshotShowsAnAttackAndABlockAsTwoPicturesAndTheStatusesTheEnemiesHold) {
   Open({Character::CharacterName::Dadod, {"Rat", "Shield Bearer"}});
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   // The rat and the bearer each go through their cycles; within a few turns one attacks while the
   // other blocks.
   const auto attackAndBlock = [&] {
-    const Enemy& rat = *harness->enemies()[0];
-    const Enemy& bearer = *harness->enemies()[1];
+    const Enemy& rat = *enemies()[0];
+    const Enemy& bearer = *enemies()[1];
     return (Intends(rat, Step::attack) && Intends(bearer, Step::block)) ||
            (Intends(rat, Step::block) && Intends(bearer, Step::attack));
   };
@@ -87,7 +87,7 @@ TEST_F(EnemyBattle, AScreenshotShowsAnAttackAndABlockAsTwoPicturesAndTheStatuses
   engine.RunFrames(2);
 
   std::map<Step, engine::SpritePtr> pictures;
-  for (const auto& enemy : harness->enemies()) {
+  for (const auto& enemy : enemies()) {
     const std::vector<EnemyActionPreview*> icons = Icons(*enemy);
     ASSERT_EQ(icons.size(), 1u) << enemy->gameObject().name;
     const auto* image = icons[0]->GetComponentInChildren<engine::Image>(true);
@@ -96,7 +96,7 @@ TEST_F(EnemyBattle, AScreenshotShowsAnAttackAndABlockAsTwoPicturesAndTheStatuses
   }
   ASSERT_EQ(pictures.size(), 2u);
   EXPECT_NE(pictures[Step::attack], pictures[Step::block]) << "an attack and a block look alike";
-  const Enemy& bearer = *harness->enemies()[1];
+  const Enemy& bearer = *enemies()[1];
   const StatusEffect* defender = bearer.stats->GetStatusEffectOfType(StatusEffect::Type::Defender);
   ASSERT_TRUE(defender && defender->mainSpriteRenderer && defender->mainSpriteRenderer->sprite) << "a status picture";
   EXPECT_NE(defender->mainSpriteRenderer->sprite, pictures[Step::block]);
@@ -112,14 +112,14 @@ TEST_F(EnemyBattle, ABattleIsWonAgainstAShieldThatAnswersBlowsAndASwarmWhoseDeat
   Open({Character::CharacterName::Dadod, {"Shield Bearer", "Rat Swarm"}}, {"Practice Hammer"});
   ItemMovement* hammer = Item("Practice Hammer");
   ASSERT_TRUE(hammer);
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
-  const engine::Ref<Enemy> bearer = harness->enemies()[0];
+  const engine::Ref<Enemy> bearer = enemies()[0];
 
   bool bearerArmoured = false;
   long ratsCalledUp = 0;
-  for (int turn = 1; turn <= 8 && !harness->Won(); ++turn) {
-    for (int use = 0; use < 3 && Enemy::EnemiesAlive() && !harness->Won(); ++use) {
+  for (int turn = 1; turn <= 8 && !Won(); ++turn) {
+    for (int use = 0; use < 3 && Enemy::EnemiesAlive() && !Won(); ++use) {
       Tap(At(*hammer));
       engine::GameObject* useButton = MenuButton(ContextMenuButton::Type::useItem);
       if (!useButton) break;  // no points left
@@ -129,21 +129,21 @@ TEST_F(EnemyBattle, ABattleIsWonAgainstAShieldThatAnswersBlowsAndASwarmWhoseDeat
       if (hittingBearer && bearer && !bearer->dead && bearer->stats->armor > 0) bearerArmoured = true;
       ratsCalledUp = std::max(ratsCalledUp, Living("Rat"));
     }
-    if (!harness->Won()) {
+    if (!Won()) {
       ASSERT_TRUE(EndTurnUntilTurn(turn + 1));
     }
   }
-  EXPECT_TRUE(harness->Won());
+  EXPECT_TRUE(Won());
   EXPECT_TRUE(bearerArmoured) << "the shield bearer's answer to a blow";
   EXPECT_EQ(ratsCalledUp, 2) << "the swarm's death calls up two rats";
 }
 
 TEST_F(EnemyBattle, AnItemAimedAtAllEnemiesReachesEveryOneInTheLine) {
   Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}}, {"Candle Stub"});
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
-  ASSERT_EQ(harness->enemies().size(), 2u);
-  for (const Enemy* enemy : harness->enemies()) {
+  ASSERT_EQ(enemies().size(), 2u);
+  for (const Enemy* enemy : enemies()) {
     EXPECT_GT(enemy->stats->GetStatusEffectValue(StatusEffect::Type::fire), 0) << enemy->gameObject().name << " burns";
   }
 }

@@ -14,10 +14,12 @@ class EnemyTarget : public BattleScene {
  protected:
   void SetUp() override {
     Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}});
+    StartBattle();  // the enemies stand once the hero has walked into their room
+    ASSERT_TRUE(RunUntilPlayerTurn(1));
     engine.RunSeconds(1);  // the enemies walk to their places in the line
-    ASSERT_EQ(harness->enemies().size(), 2u);
-    first = harness->enemies()[0];
-    second = harness->enemies()[1];
+    ASSERT_EQ(enemies().size(), 2u);
+    first = enemies()[0];
+    second = enemies()[1];
   }
 
   /// Presses the middle of the enemy's health line, on its status display, and lets go.
@@ -36,13 +38,6 @@ class EnemyTarget : public BattleScene {
 };
 
 TEST_F(EnemyTarget, PressingAnEnemysStatusDisplayTargetsItAndTheScratchHitsIt) {
-  // While the backpack is open the panel opens, but nothing is targeted.
-  PressStatusDisplay(*second);
-  EXPECT_TRUE(second->stats->statusEffectShowMobile->isSelect);
-  EXPECT_EQ(run->targetedEnemy.get(), nullptr);
-
-  ClickButton(*harness->startBattleButton);
-  ASSERT_TRUE(RunUntilPlayerTurn(1));
   PressStatusDisplay(*first);
   EXPECT_EQ(run->targetedEnemy.get(), first);
   PressStatusDisplay(*second);
@@ -60,8 +55,6 @@ TEST_F(EnemyTarget, PressingAnEnemysStatusDisplayTargetsItAndTheScratchHitsIt) {
 }
 
 TEST_F(EnemyTarget, TheTipBesideABattleButtonOpensItsCardUntilTheNextPress) {
-  ClickButton(*harness->startBattleButton);
-  ASSERT_TRUE(RunUntilPlayerTurn(1));
   SimpleHoverTextShowMobile& reorganise = TipOf(BattleButton("b5"));
   SimpleHoverTextShowMobile& scratch = TipOf(BattleButton("b6"));
   EXPECT_EQ(reorganise.num_Text->text(), "3");

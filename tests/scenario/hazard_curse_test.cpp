@@ -11,9 +11,9 @@ using InventoryPhase = GameManager::InventoryPhase;
 
 TEST_F(BattleScene, AHazardIntentionsCurseReachesTheBagThroughTheSpecialReorganisation) {
   Open({Character::CharacterName::Dadod, {"Hex Weaver"}});
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
-  Enemy* weaver = harness->enemies().front().get();
+  Enemy* weaver = enemies().front().get();
   ASSERT_NE(weaver, nullptr);
   // The weaver's first intention is its hazard.
   weaver->myNextAttack = weaver->possibleAttacks.at(0);

@@ -57,9 +57,9 @@ TEST_F(BattleScene, EachHeroStartsWithItsOwnBagHealthPointsButtonsAndObjects) {
     }
     EXPECT_EQ(inBag, definition.startingObjects.size());
     EXPECT_EQ(offered, definition.startingObjectsForLimitedItemGet.size());
-    EXPECT_EQ(harness->cramButton->activeSelf(), c.hero == Name::Vaduzur);
+    EXPECT_EQ(CramButtonObject().activeSelf(), c.hero == Name::Vaduzur);
 
-    ClickButton(*harness->startBattleButton);
+    StartBattle();
     ASSERT_TRUE(RunUntilPlayerTurn(1));
     EXPECT_EQ(hero->AP, definition.defaultEnergyPerTurn);
     EXPECT_EQ(BattleButtonKeys(*run), c.battleButtons);
@@ -73,7 +73,7 @@ TEST_F(BattleScene, ZuvizuvusPetIsSummonedToFightBesideTheHero) {
     if (item->GetComponent<PetItem2>() && item->inGrid) toad = item;
   }
   ASSERT_NE(toad, nullptr) << "a pet starts in the bag";
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   Tap(At(*toad));    // its item menu opens
   Press(At(*toad));  // pressing the pet its menu stands for summons it
@@ -91,18 +91,18 @@ TEST_F(BattleScene, ZuvizuvusPetIsSummonedToFightBesideTheHero) {
 
 TEST_F(BattleScene, VaduzursCramButtonChargesOneMoreActionPointEachPress) {
   Open({Name::Vaduzur, {"Rat"}});
-  auto* cram = harness->cramButton->GetComponent<CramButton>();
-  ClickButton(*harness->startBattleButton);
+  auto* cram = CramButtonObject().GetComponent<CramButton>();
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   ASSERT_EQ(hero->AP, 3);
   for (int price : {0, 1, 2}) {
     EXPECT_EQ(cram->currentEnergyCost, price);
-    ClickButton(*harness->cramButton);
+    ClickButton(CramButtonObject());
   }
   EXPECT_EQ(hero->AP, 0);
   EXPECT_EQ(cram->currentEnergyCost, 3);
   EXPECT_TRUE(cram->energyTransform->gameObject().activeSelf()) << "the price shows";
-  ClickButton(*harness->cramButton);
+  ClickButton(CramButtonObject());
   EXPECT_EQ(cram->currentEnergyCost, 3) << "an unpaid press leaves the price";
   EXPECT_FALSE(run->popUps.empty());
 }

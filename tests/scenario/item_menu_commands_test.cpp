@@ -63,7 +63,7 @@ TEST_F(ItemMenuCommands, ASummonedPetIsRecalledFromItsMenu) {
   ASSERT_NE(toad, nullptr);
   PetItem2* pet = toad->GetComponent<PetItem2>();
   ASSERT_NE(pet, nullptr);
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
 
   // Before it is out the menu offers no recall; pressing the item the menu stands for summons it.
@@ -87,7 +87,7 @@ TEST_F(ItemMenuCommands, AFingerThatSlidesOffTheItemOpensNoMenu) {
   Open({Character::CharacterName::Dadod, {"Rat"}});
   ItemMovement* item = Item("Rusty Cleaver");
   ASSERT_NE(item, nullptr);
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   const int ap = hero->AP;
 

@@ -64,7 +64,7 @@ TEST_F(ItemMenuBattle, TheMenuOpensOnTheLiftAndItsButtonOrTheItemUsesIt) {
   EXPECT_EQ(engine::FindObjectOfType<ScrollCard>(), nullptr);
   EXPECT_EQ(Menu().currentState, MenuState::noMenu) << "the tap that closed the viewer reached no item beneath it";
 
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   const int ap = hero->AP;
   int enemyHealth = EnemyHealth();

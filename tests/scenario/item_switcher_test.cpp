@@ -163,7 +163,7 @@ TEST_F(ItemSwitcherScene, TheAxeTurnsOverWithEveryUseInBattle) {
   ItemMovement& axe = *Item("Tumbling Axe");
   auto* switcher = axe.GetComponent<ItemSwitcher>();
   ASSERT_NE(switcher, nullptr);
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   SoundsHeard& heard = SoundsHeard::On(*SoundManager::main);
   heard.Clear();

@@ -47,13 +47,15 @@ class LanguageSwitch : public PadBattle {
 TEST_F(LanguageSwitch, TheLanguageButtonsRelabelTheBattleAtOnce) {
   Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}});
   ASSERT_EQ(LangaugeManager::main->GetLanguageName(), "Chinese (Simplified)");
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
 
-  // The pad's hints over the cleaver.
+  // The pad's hints over the cleaver, the pad's cursor starting just below it.
+  ItemMovement* cleaver = Item("Rusty Cleaver");
   input.ConnectPad();
   Tap(Pad::South);
-  ItemMovement* cleaver = Item("Rusty Cleaver");
+  cursor()->currentPosition = At(*cleaver) - Vector2{0, 1.5f};
+  cursor()->transform().SetPosition({cursor()->currentPosition.x, cursor()->currentPosition.y, 0});
   ASSERT_TRUE(StepTo({0, 1}, cleaver->gameObject()) || StepTo({-1, 0}, cleaver->gameObject()));
   ASSERT_EQ(Hints(), (Rows{"lt+rt cpSelect Enemy", "x cpExamine", "a cpUse"}));
   EXPECT_EQ(HintTexts(), (Rows{"选择敌人", "查看", "使用"}));

@@ -35,7 +35,7 @@ TEST_F(BattleScene, AManaCostIsPaidFromTheConnectedStone) {
   EXPECT_TRUE(ConnectionManager::main->lines.empty());
   ASSERT_EQ(At(*wand), (Vector2{0, 1.5f}));
 
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   const int mana = stone->currentPower;
   const int enemyHealth = EnemyHealth();

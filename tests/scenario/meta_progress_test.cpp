@@ -1,6 +1,6 @@
-// What the player keeps between runs: Dadod beats a rat through the mouse, the battle's end
-// writes the account's meta-progress file, and the next run's scene reads the rat and the bag's
-// items back as discovered before anything of its own is seen.
+// What the player keeps between runs: Dadod beats a rat through the mouse, takes the rewards and
+// saves the run, which writes the account's meta-progress file, and the next run's scene reads
+// the rat and the bag's items back as discovered before anything of its own is seen.
 #include "battle_scene.h"
 #include "platform/core/application.h"
 #include "platform/savestore/save_store.h"
@@ -35,18 +35,31 @@ TEST_F(MetaProgressScene, WhatABattleDiscoveredIsThereInTheNextRun) {
   ASSERT_NE(stone, nullptr);
   DragAndDrop(At(*Item("Oak Buckler")), {0, 1});
   DragAndDrop(At(*Item("Whetstone")), {0, 3});
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
-  for (int turn = 1; turn < 12 && !harness->Won(); ++turn) {
+  for (int turn = 1; turn < 12 && !Won(); ++turn) {
     for (int use = 0; use < hero->APperTurn && Enemy::EnemiesAlive(); ++use) {
       const Vector2 from = At(*stone);
       DragAndDrop(from, {from.x == 0 ? 1.0f : 0.0f, 2});  // moving the stone in battle uses it
     }
-    if (engine.RunUntil([&] { return harness->Won(); }, 1)) break;
+    if (engine.RunUntil([&] { return Won(); }, 1)) break;
     ASSERT_TRUE(EndTurnUntilTurn(turn + 1));
   }
-  ASSERT_TRUE(harness->Won());
-  ASSERT_TRUE(engine.RunUntil([&] { return engine::File::Exists(file); }, 2));
+  ASSERT_TRUE(Won());
+  // The rewards, one press at a time, then the pick closed; then the key S saves the run.
+  for (int press = 0; press < 8 && (run->inventoryPhase != GameManager::InventoryPhase::open || run->limitedItemReorganize);
+       ++press) {
+    engine.RunSeconds(1);
+    if (run->afterBattleButton->activeInHierarchy()) {
+      ClickButton(*run->afterBattleButton);
+    } else if (run->finishReorganizingButton->activeInHierarchy()) {
+      ClickButton(*run->finishReorganizingButton);
+    }
+  }
+  engine.RunSeconds(1);
+  EXPECT_FALSE(engine::File::Exists(file)) << "nothing is written before the run is saved";
+  TapKey(engine::KeyCode::S);
+  ASSERT_TRUE(engine.RunUntil([&] { return engine::File::Exists(file); }, 5));
   EXPECT_EQ(engine::SaveStore::Load("enemysDiscovered", std::vector<std::string>{}, engine::SaveSettings(file)),
             std::vector<std::string>{"RAT"});
 

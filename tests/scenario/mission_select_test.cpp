@@ -54,7 +54,8 @@ TEST_F(MissionSelect, TheHeroPicksAMissionFromTheTabsAndSetsOutWithIt) {
 
   ClickButton(selector.setOutButton->gameObject());
   EXPECT_EQ(MetaProgressSaveManager::main->GetMetaProgressMarkerValue(MetaProgressSaveManager::Marker::runsPlayed), 1);
-  ASSERT_TRUE(engine.RunUntil([] { return BattleHarness::main && BattleHarness::main->ready && !engine::FindObjectOfType<RunTypeButton>(); }, 20));
+  ASSERT_TRUE(RunUntilTheRunHasStarted());
+  EXPECT_EQ(engine::FindObjectOfType<RunTypeButton>(), nullptr) << "the selection screen went with its scene";
   auto* modes = engine::FindObjectOfType<RunTypeManager>();
   ASSERT_TRUE(modes);
   EXPECT_EQ(modes->missions, RunTypeAssets::Get().FindMission("The First Descent")) << "the new run plays the chosen mission";

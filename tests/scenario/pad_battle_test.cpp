@@ -42,11 +42,15 @@ TEST_F(PadBattle, TheStickReachesItemsSquaresAndEnemiesTheHintsFollowAndTheBattl
   EXPECT_TRUE(buckler->inGrid);
   EXPECT_EQ(At(*buckler), (Vector2{0, 1}));
 
-  // Y starts the battle; with two enemies alive the triggers choose among them.
-  Tap(Pad::North);
+  // The hero walks into the fight; with two enemies alive the triggers choose among them.
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   ItemMovement* cleaver = Item("Rusty Cleaver");
-  ASSERT_TRUE(StepTo({-1, 0}, cleaver->gameObject()) || StepTo({0, 1}, cleaver->gameObject()));
+  // The walk was the mouse's; the pad takes over again, its cursor just below the cleaver.
+  Tap(Pad::South);
+  cursor()->currentPosition = At(*cleaver) - Vector2{0, 1.5f};
+  cursor()->transform().SetPosition({cursor()->currentPosition.x, cursor()->currentPosition.y, 0});
+  ASSERT_TRUE(StepTo({0, 1}, cleaver->gameObject()) || StepTo({-1, 0}, cleaver->gameObject()));
   EXPECT_EQ(Hints(), (Rows{"lt+rt cpSelect Enemy", "x cpExamine", "a cpUse"}));
 
   // A picture of the bar: its rows show the pad's button pictures, not names.
@@ -64,9 +68,11 @@ TEST_F(PadBattle, TheStickReachesItemsSquaresAndEnemiesTheHintsFollowAndTheBattl
   ASSERT_TRUE(run->targetedEnemy);
   const Enemy& target = *run->targetedEnemy;
   ASSERT_TRUE(StepTo({0, -1}, *GridSquareAt({-1, 1})));
-  Step({1, 0});
-  Step({1, 0});
-  Step({1, 0});
+  const auto onAnIntention = [&] {
+    const engine::Transform* at = cursor()->gameWorldDestinationTransform.get();
+    return at && at->gameObject().GetComponent<EnemyActionPreview>();
+  };
+  for (int step = 0; step < 8 && !onAnIntention(); ++step) Step({1, 0});
   ASSERT_TRUE(cursor()->gameWorldDestinationTransform);
   EXPECT_TRUE(cursor()->gameWorldDestinationTransform->gameObject().GetComponent<EnemyActionPreview>());
   ASSERT_TRUE(StepTo({1, 0}, target.gameObject(), 3));
@@ -74,8 +80,8 @@ TEST_F(PadBattle, TheStickReachesItemsSquaresAndEnemiesTheHintsFollowAndTheBattl
 
   // The triggers choose the target: the right one the next enemy to the right (wrapping round
   // to the leftmost), the left one back. Nothing in the bag turns meanwhile.
-  ASSERT_EQ(harness->enemies().size(), 2u);
-  const Enemy* other = harness->enemies()[0].get() == &target ? harness->enemies()[1].get() : harness->enemies()[0].get();
+  ASSERT_EQ(enemies().size(), 2u);
+  const Enemy* other = enemies()[0].get() == &target ? enemies()[1].get() : enemies()[0].get();
   const float stoneTurn = Item("Skipping Stone")->transform().rotationZ();
   Pull(true);
   EXPECT_EQ(run->targetedEnemy.get(), other);
@@ -89,8 +95,8 @@ TEST_F(PadBattle, TheStickReachesItemsSquaresAndEnemiesTheHintsFollowAndTheBattl
   // the stick carries it a square up (where the buckler was) or back down, A lets it go. Y ends
   // the turn.
   ItemMovement* stone = Item("Skipping Stone");
-  for (int turn = 1; turn <= 10 && !harness->Won(); ++turn) {
-    while (hero->AP > 0 && !harness->Won()) {
+  for (int turn = 1; turn <= 10 && !Won(); ++turn) {
+    while (hero->AP > 0 && !Won()) {
       for (int n = 0; n < 10 && !OnTheBag(); ++n) Step({-0.7f, 0.7f});
       ASSERT_TRUE(WalkOnTheBag(At(*stone)));
       EXPECT_EQ(Hints().back(), "a cpPick Up") << "the stone may move in battle";
@@ -104,12 +110,12 @@ TEST_F(PadBattle, TheStickReachesItemsSquaresAndEnemiesTheHintsFollowAndTheBattl
       engine.RunSeconds(1);  // the stone lands
       ASSERT_LT(EnemyHealth(), health);
     }
-    if (harness->Won()) break;
+    if (Won()) break;
     Tap(Pad::North);
-    ASSERT_TRUE(engine.RunUntil([&] { return harness->Won() || (flow->battlePhase == Phase::playerTurn && flow->turnNumber == turn + 1); }, 60));
+    ASSERT_TRUE(engine.RunUntil([&] { return Won() || (flow->battlePhase == Phase::playerTurn && flow->turnNumber == turn + 1); }, 60));
   }
-  EXPECT_TRUE(harness->Won());
-  EXPECT_FALSE(harness->Lost());
+  EXPECT_TRUE(Won());
+  EXPECT_FALSE(Lost());
 }
 
 }  // namespace

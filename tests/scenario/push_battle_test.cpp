@@ -31,7 +31,7 @@ TEST_F(PushBattle, MovingTheBumperPushesItsRightNeighbourWhichGlidesOrCollides) 
   // The bag is three by three, x from -1 to 1 and y from 1 to 3; the top row holds all three.
   DragAndDrop(At(*crate), {0, 2});
   ASSERT_EQ(At(*crate), (Vector2{0, 2}));
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
 
   journal.clear();

@@ -26,7 +26,7 @@ class Reorganization : public BattleScene {
   void OpenBattle() {
     Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}});
     ASSERT_NE(CurseManager::Instance, nullptr) << "the scene keeps the pool the curses go back to";
-    ClickButton(*harness->startBattleButton);
+    StartBattle();
     ASSERT_TRUE(RunUntilPlayerTurn(1));
   }
 

@@ -46,9 +46,9 @@ class RunEnd : public BattleScene {
 
   /// Plays the battle until the hero falls.
   void Fall() {
-    ClickButton(*harness->startBattleButton);
+    StartBattle();
     ASSERT_TRUE(RunUntilPlayerTurn(1));
-    for (int turn = 1; turn < 40 && !harness->Lost(); ++turn) ASSERT_TRUE(EndTurnUntilTurn(turn + 1));
+    for (int turn = 1; turn < 40 && !Lost(); ++turn) ASSERT_TRUE(EndTurnUntilTurn(turn + 1));
     ASSERT_TRUE(run->dead);
     engine.RunSeconds(2);
     ASSERT_TRUE(run->retryButton->activeInHierarchy()) << "the death screen";
@@ -97,7 +97,7 @@ TEST_F(RunEnd, TheManualSaveRefusesInItsOrder) {
 
 TEST_F(RunEnd, AnIronManQuitInBattleSaysWhyAndStays) {
   Singleton::Instance->ironMan = true;
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   GameManager::QuitGame(false);
   engine.RunSeconds(1);
@@ -143,7 +143,8 @@ TEST_F(RunEnd, TryAgainAfterADeathStartsANewRunInAFreshScene) {
   Fall();
   const engine::Ref<GameManager> fallen(run);
   PressButton(*run->retryRunButton);
-  ASSERT_TRUE(engine.RunUntil([&] { return !fallen && GameManager::main && BattleHarness::main && BattleHarness::main->ready; }, 20));
+  ASSERT_TRUE(RunUntilTheRunHasStarted());
+  EXPECT_FALSE(fallen) << "a fresh scene";
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, app::kGameScene);
   EXPECT_FALSE(GameManager::main->dead);
   EXPECT_FALSE(Singleton::Instance->loadSave);

@@ -81,7 +81,7 @@ TEST_F(RunScreen, TheMapAndTheBackpackSlidePastEachOther) {
   EXPECT_EQ(Where(run->mapTransform), (Vector3{25, 2.65f, 0}));
 
   // In battle the map stays away, pressed or asked for with the override.
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   ClickButton(*run->mapButton);
   run->ShowMap(true);
@@ -162,7 +162,7 @@ TEST_F(RunScreen, TheFloorLabelAndThePromptsStandWhereTheySay) {
 
 TEST_F(RunScreen, TheBottomBarLabelsTheButtonsItShowsAndEndsTheTurnOnlyInBattle) {
   OpenDadod();
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   EXPECT_EQ(run->currentEnemyEncounter, ", RAT") << "the enemies met, each after a comma";
   EXPECT_EQ(run->currentHealthAmount, hero->stats->maxHealth);
@@ -187,7 +187,7 @@ TEST_F(RunScreen, TheBottomBarLabelsTheButtonsItShowsAndEndsTheTurnOnlyInBattle)
 
 TEST_F(RunScreen, ZodosButtonHidesAndShowsTheDrawnCarvingsOutsideTheBag) {
   Open({Character::CharacterName::Zodo, {"Rat"}});
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   engine.RunSeconds(1);  // the hand is drawn into the strip beside the bag
   // One carving of the hand is played into the bag; another hangs beside it.
@@ -217,7 +217,7 @@ TEST_F(RunScreen, ZodosButtonHidesAndShowsTheDrawnCarvingsOutsideTheBag) {
 TEST_F(RunScreen, TheStopButtonEndsARepeatedUseAfterTheUseUnderWay) {
   PracticeItem("Practice Sword", Item2::Effect::Type::Damage, 1, Item2::Effect::Target::enemy, {190, 190, 200, 255});
   Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}}, {"Practice Sword"});
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   const int ap = hero->AP;
   ASSERT_GE(ap, 2);
@@ -287,7 +287,7 @@ TEST_F(RunScreen, TheBannerShowsItselfAndLeaves) {
   OpenDadod();
   engine::GameObject& banner = run->announcementAnimator->gameObject();
   EXPECT_FALSE(banner.activeSelf());
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   EXPECT_TRUE(banner.activeSelf());
   EXPECT_EQ(TextOf(banner), LangaugeManager::main->GetTextByKey("gmb"));
   EXPECT_EQ(banner.GetComponentInChildren<ReplacementText>()->key, "gmb");
@@ -322,13 +322,13 @@ TEST_F(RunScreen, ARefusalPopsUpAtTheCursorAndAWorldPointAtItsPlaceOnTheCanvas) 
     }
     return found;
   };
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   // Three crams spend the three action points; the fourth press is refused where it was made.
-  for (int press = 0; press < 3; ++press) ClickButton(*harness->cramButton);
+  for (int press = 0; press < 3; ++press) ClickButton(CramButtonObject());
   ASSERT_EQ(hero->AP, 0);
   ASSERT_TRUE(popUps().empty());
-  ClickButton(*harness->cramButton);
+  ClickButton(CramButtonObject());
   ASSERT_EQ(popUps().size(), 1u) << "an unpaid press is refused with a pop-up";
   engine::GameObject& popUp = *popUps().front();
   EXPECT_EQ(TextOf(popUp), LangaugeManager::main->GetTextByKey("gm15"));
@@ -336,7 +336,7 @@ TEST_F(RunScreen, ARefusalPopsUpAtTheCursorAndAWorldPointAtItsPlaceOnTheCanvas) 
   const Vector3 at = popUp.transform().position();
   EXPECT_NEAR(at.x, cursor.x, 1e-3f);
   EXPECT_NEAR(at.y, cursor.y, 1e-3f);
-  const auto button = harness->cramButton->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const auto button = CramButtonObject().GetComponent<engine::RectTransform>()->GetWorldCorners();
   EXPECT_TRUE(at.x > button[0].x && at.x < button[2].x && at.y > button[0].y && at.y < button[2].y) << "on the button pressed";
 
   // A world point keeps its place on the canvas whatever the camera does.
@@ -395,7 +395,7 @@ TEST_F(HeroDeath, WaitsForTheChainStagesItOnceAndTakesTheIronManSave) {
     buckler->myItem->itemType.push_back(Item2::ItemType::Fragment);
     const engine::Ref<ItemMovement> cleaver(Item("Rusty Cleaver"));
 
-    ClickButton(*harness->startBattleButton);
+    StartBattle();
     ASSERT_TRUE(RunUntilPlayerTurn(1));
     // Below 1 while an effect chain is being resolved: the chain may still save the hero.
     flow->isCheckingEffects = true;

@@ -11,11 +11,11 @@ namespace {
 
 class SpecialItems : public BattleScene {
  protected:
-  Status& Rat() const { return *harness->enemies().front()->stats; }
+  Status& Rat() const { return *enemies().front()->stats; }
   int RatToughness() const { return Rat().health + Rat().armor; }
 
   void StartBattle() {
-    ClickButton(*harness->startBattleButton);
+    BattleScene::StartBattle();
     ASSERT_TRUE(RunUntilPlayerTurn(1));
   }
 };

@@ -59,10 +59,10 @@ class StorySlotScene : public BattleScene {
 
   /// The player only ends turns until the hero has fallen.
   void LoseTheBattle() {
-    ClickButton(*harness->startBattleButton);
+    StartBattle();
     ASSERT_TRUE(RunUntilPlayerTurn(1));
-    for (int turn = 1; turn < 40 && !harness->Lost(); ++turn) ASSERT_TRUE(EndTurnUntilTurn(turn + 1));
-    ASSERT_TRUE(harness->Lost());
+    for (int turn = 1; turn < 40 && !Lost(); ++turn) ASSERT_TRUE(EndTurnUntilTurn(turn + 1));
+    ASSERT_TRUE(Lost());
   }
 
   /// The display names of the items left in the backpack, in the order they are listed.
@@ -77,9 +77,9 @@ class StorySlotScene : public BattleScene {
 TEST_F(StorySlotScene, EachRunWritesTheNextFileAndTheNextRunReadsTheNewestThatReads) {
   Open({Character::CharacterName::Dadod, {"Zizar"}});
   MetaProgressSaveManager* meta = MetaProgressSaveManager::main;
-  EXPECT_TRUE(meta->HasMetaProgressMarker(Marker::bossesEncountered)) << "meeting the boss is remembered";
   EXPECT_EQ(meta->lastRun.result, LastRun::Result::none);
   LoseTheBattle();
+  EXPECT_TRUE(meta->HasMetaProgressMarker(Marker::bossesEncountered)) << "meeting the boss is remembered";
   const std::vector<std::string> carried = ItemsInTheBag();
   EXPECT_FALSE(carried.empty());
   ASSERT_TRUE(engine.RunUntil([] { return engine::File::Exists(SlotFile(0)); }, 2)) << "an empty slot starts at 0";

@@ -83,7 +83,7 @@ TEST_F(VaduzurCram, APistonShovesTheItemOnItsRightOffTheEdgeOfTheBag) {
   ASSERT_EQ(At(*piston), pistonAt);
   ASSERT_EQ(At(*dagger), daggerAt);
 
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   Tap(At(*piston));
   engine::GameObject* use = MenuButton(Command::useItem);
@@ -110,7 +110,7 @@ TEST_F(VaduzurCram, AShovedCrateShieldsTheHeroWhenItStops) {
   const Vector2 poleAt = *row, crateAt = *row + Vector2{1, 0}, crateTo = *row + Vector2{2, 0};
   Lay({{pole, poleAt}, {crate, crateAt}}, {poleAt, crateAt, crateTo});
 
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   const int ratHealth = EnemyHealth();
   const int armor = hero->stats->armor;

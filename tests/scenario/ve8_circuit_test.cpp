@@ -49,7 +49,7 @@ TEST_F(VE8Circuit, TheStartingBagWinsByFiringTheCoreEachTurn) {
   EXPECT_EQ(At(*coil), (Vector2{0, 3}));
   EXPECT_EQ(At(*arc), (Vector2{1, 3}));
 
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   engine.RunSeconds(1);  // the battle buttons slide in
   const int enemyHealth = EnemyHealth();
@@ -61,14 +61,14 @@ TEST_F(VE8Circuit, TheStartingBagWinsByFiringTheCoreEachTurn) {
   EXPECT_FALSE(Circuit().isRunning);
   EXPECT_EQ(flow->battlePhase, Phase::playerTurn);
 
-  for (int turn = 2; turn < 8 && !harness->Won(); ++turn) {
+  for (int turn = 2; turn < 8 && !Won(); ++turn) {
     ASSERT_TRUE(EndTurnUntilTurn(turn));
-    if (harness->Won()) break;
+    if (Won()) break;
     ClickButton(BattleButton("b11"));
     ASSERT_TRUE(SettleCircuit());
   }
-  EXPECT_TRUE(harness->Won());
-  EXPECT_FALSE(harness->Lost());
+  EXPECT_TRUE(Won());
+  EXPECT_FALSE(Lost());
 }
 
 TEST_F(VE8Circuit, ALaidOutCircuitRunsEveryTurnByItselfThroughSplitterRotatorAndStorageCell) {
@@ -97,7 +97,7 @@ TEST_F(VE8Circuit, ALaidOutCircuitRunsEveryTurnByItselfThroughSplitterRotatorAnd
   // Automatic firing is switched on before the battle; the label says how to switch it off.
   ClickButton(OutOfBattleButton("b13"));
   ASSERT_TRUE(Circuit().setToRunForever);
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   const int enemyHealth = EnemyHealth();
   ASSERT_TRUE(engine.RunUntil([&] { return !journal.empty(); }, 30)) << "the core fires by itself";

@@ -33,7 +33,7 @@ TEST_F(VE8Components, TheLanceStrikesBySquaresTravelledAndTheSiphonGuardsOnEvery
   ASSERT_EQ(At(*lance), (Vector2{1, 2.5f}));
   ASSERT_EQ(At(*siphon), (Vector2{-2, 1}));
 
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   engine.RunSeconds(1);  // the battle buttons slide in
   const int health = EnemyHealth();

@@ -59,7 +59,7 @@ TEST_F(ZodoBattle, DrawsPlaysClearsAndDiscardsCarvingsAndWins) {
     EXPECT_FALSE(card->activeSelf()) << "out of battle the carvings wait hidden in the draw pile";
   }
 
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   engine.RunSeconds(1);  // the draw's flights land
   piles.push_back(Piles());
@@ -94,15 +94,15 @@ TEST_F(ZodoBattle, DrawsPlaysClearsAndDiscardsCarvingsAndWins) {
   const int enemyHealth = EnemyHealth();
   ClickButton(BattleButton("b16"));
   engine.RunSeconds(2);
-  EXPECT_TRUE(harness->Won() || EnemyHealth() < enemyHealth);
+  EXPECT_TRUE(Won() || EnemyHealth() < enemyHealth);
   EXPECT_FALSE(Deck().ThereIsAPlayedCarving());
   piles.push_back(Piles());
 
   // The turn's end discards the unplayed carvings; the next turn draws five, shuffling the
   // discard pile in when the draw pile runs out.
-  for (int turn = 2; turn <= 3 && !harness->Won(); ++turn) {
+  for (int turn = 2; turn <= 3 && !Won(); ++turn) {
     ASSERT_TRUE(EndTurnUntilTurn(turn));
-    if (harness->Won() || harness->Lost()) break;
+    if (Won() || Lost()) break;
     engine.RunSeconds(1);
     piles.push_back(Piles());
     ASSERT_NE(PlayACarving(), nullptr);
@@ -124,16 +124,16 @@ TEST_F(ZodoBattle, DrawsPlaysClearsAndDiscardsCarvingsAndWins) {
   }
 
   // The battle is played out: carvings each turn, the clear button when points are left.
-  for (int turn = 4; turn <= 15 && !harness->Won() && !harness->Lost(); ++turn) {
+  for (int turn = 4; turn <= 15 && !Won() && !Lost(); ++turn) {
     while (hero->AP > 1 && PlayACarving()) {
     }
     if (Deck().ThereIsAPlayedCarving() && hero->AP >= 1) ClickButton(BattleButton("b16"));
     engine.RunSeconds(1);
-    if (harness->Won()) break;
+    if (Won()) break;
     ASSERT_TRUE(EndTurnUntilTurn(turn));
     engine.RunSeconds(1);
   }
-  EXPECT_TRUE(harness->Won());
+  EXPECT_TRUE(Won());
   engine.RunSeconds(2);
   EXPECT_EQ(Piles(), (std::vector<size_t>{8, 0, 0, 0})) << "after the battle every carving is back in the draw pile";
 }

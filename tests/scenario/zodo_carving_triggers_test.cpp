@@ -80,7 +80,7 @@ class ZodoCarvingTriggers : public BattleScene {
 
 TEST_F(ZodoCarvingTriggers, ANeighbourPlayedBesideStrikesAgainAndTheClearAndTheTurnsEndGuard) {
   OpenWithDeck({"Kindred Carving", "Reed Carving", "Acorn Carving", "Tide Carving", "Hearth Carving"});
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   engine.RunSeconds(1);  // the draw's flights land
   ASSERT_EQ(Deck().drawnCarvings.size(), 5u) << "the whole deck is the first hand";
@@ -115,14 +115,14 @@ TEST_F(ZodoCarvingTriggers, ANeighbourPlayedBesideStrikesAgainAndTheClearAndTheT
   ClickButton(*run->endTurnButton);
   ASSERT_TRUE(engine.RunUntil([&] {
     most = std::max(most, hero->stats->armor);
-    return harness->Lost() || (flow->battlePhase == Phase::playerTurn && flow->turnNumber == 2);
+    return Lost() || (flow->battlePhase == Phase::playerTurn && flow->turnNumber == 2);
   }, 60));
   EXPECT_EQ(most, cleared + 2);
 }
 
 TEST_F(ZodoCarvingTriggers, TheDreamerMakesTheTurnsOtherCarvingsFreeUntilTheTurnEnds) {
   OpenWithDeck({"Dreamer Carving", "Viper Carving", "Ember Carving", "Root Carving", "Reed Carving"});
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   engine.RunSeconds(1);
   ASSERT_EQ(Deck().drawnCarvings.size(), 5u);

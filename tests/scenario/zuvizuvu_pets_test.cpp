@@ -55,11 +55,11 @@ class ZuvizuvuPets : public BattleScene {
   /// The button of the open item menu that gives the command, or null.
   /// What the rat has left to lose: health and armor.
   int RatToughness() const {
-    const Enemy* rat = harness->enemies().front().get();
+    const Enemy* rat = enemies().front().get();
     return rat && !rat->dead ? rat->stats->health + rat->stats->armor : 0;
   }
   bool RatAttacksNext() const {
-    const Enemy* rat = harness->enemies().front().get();
+    const Enemy* rat = enemies().front().get();
     return rat && rat->myNextAttack && !rat->myNextAttack->attacks.empty() &&
            rat->myNextAttack->attacks.front()->type == Intention::attack;
   }
@@ -94,7 +94,7 @@ TEST_F(ZuvizuvuPets, PetsAreSummonedStandBesideTheHeroActAndWin) {
   // While the bag is open the player takes the offered fox into it.
   DragAndDrop(At(*fox), {1, 1});
   EXPECT_TRUE(fox->inGrid);
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   ASSERT_EQ(hero->AP, 3);
 
@@ -153,22 +153,22 @@ TEST_F(ZuvizuvuPets, PetsAreSummonedStandBesideTheHeroActAndWin) {
   EXPECT_EQ(Pet(*fox).currentAP, 2);
   // The fox sets the rat alight with its own two action points.
   UseByHand(*fox);
-  if (!harness->Won()) PressPicked(*fox);
+  if (!Won()) PressPicked(*fox);
   EXPECT_EQ(Pet(*fox).currentAP, 0);
   EXPECT_EQ(hero->AP, hero->APperTurn);
-  if (!harness->Won()) {
+  if (!Won()) {
     ASSERT_TRUE(EndTurnWithBlowOn(*hero->stats, toadStatus, 2));
   }
 
   // From now on the toad bites with its own action point, then with the hero's.
-  for (int turn = 3; turn < 12 && !harness->Won(); ++turn) {
+  for (int turn = 3; turn < 12 && !Won(); ++turn) {
     Pick(*toad);
     for (int bite = 0; bite < 1 + hero->APperTurn && Enemy::EnemiesAlive(); ++bite) PressPicked(*toad);
-    if (engine.RunUntil([&] { return harness->Won(); }, 1)) break;
+    if (engine.RunUntil([&] { return Won(); }, 1)) break;
     ASSERT_TRUE(EndTurnUntilTurn(turn + 1));
   }
-  ASSERT_TRUE(harness->Won());
-  EXPECT_FALSE(harness->Lost());
+  ASSERT_TRUE(Won());
+  EXPECT_FALSE(Lost());
 
   // The battle's end sends the pets back; their items keep their wounds.
   engine.RunSeconds(1);
@@ -185,7 +185,7 @@ TEST_F(ZuvizuvuPets, TheRecallButtonTakesThePetOffTheLineAndItComesBackWithItsWo
   Open({Character::CharacterName::Zuvizuvu, {"Rat"}});
   ItemMovement* toad = Item("Mossback Toad");
   ASSERT_NE(toad, nullptr);
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   UseByHand(*toad);
   ASSERT_NE(Figure(*toad), nullptr);

@@ -28,7 +28,7 @@ class ZuvizuvuTreats : public BattleScene {
     Tap({-9, 4});
   }
 
-  const Status& Rat() const { return *harness->enemies().front()->stats; }
+  const Status& Rat() const { return *enemies().front()->stats; }
 };
 
 TEST_F(ZuvizuvuTreats, ACricketInThePouchPoisonsWithEveryBiteAndTheGriffinRepaysItsSummoning) {
@@ -57,7 +57,7 @@ TEST_F(ZuvizuvuTreats, ACricketInThePouchPoisonsWithEveryBiteAndTheGriffinRepays
   Tap(cross->position());
   ASSERT_FALSE(pouch->open);
 
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   ASSERT_EQ(hero->AP, 3);
 

@@ -6,9 +6,9 @@
 #include <new>
 #include <set>
 
-#include "app/battle_harness.h"
 #include "app/first_scene.h"
 #include "app/game_scene.h"
+#include "frontend/tutorial_manager.h"
 #include "platform/backend/sdl/gl_presenter.h"
 #include "platform/core/scene_manager.h"
 #include "platform/render/render_system.h"
@@ -105,10 +105,9 @@ TEST_F(GameWindow, AHiddenWindowDrawsNothing) {
 TEST_F(GameWindow, TheBattleLooksTheSameThroughTheGpuAndInSoftware) {
   Window window(WindowDrawing::Gpu);
   ASSERT_TRUE(window.backend->ok());
-  BattleHarness::lineup = {};
   app::RegisterGameScene();
   engine::SceneManager::LoadScene(app::kGameScene);
-  ASSERT_TRUE(window.game->RunUntil([] { return BattleHarness::main && BattleHarness::main->ready; }));
+  ASSERT_TRUE(window.game->RunUntil([] { return TutorialManager::main && !TutorialManager::main->isLoading; }));
   window.game->RunSeconds(0.5f);
   ASSERT_EQ(window.backend->drawing(), WindowDrawing::Gpu);
 

@@ -1,5 +1,6 @@
-// The battle tool: opens the battle scene in a window with the hero and enemies named on the
-// command line, so a battle can be played before the title screen and the run exist.
+// The battle tool: starts a quick run in a window with the hero named on the command line and
+// lays a fight of the enemies named in a room beside the hero's: one walk into it plays a single
+// battle.
 //
 //   battle [--software-drawing] [hero] [enemy ...]       e.g.  battle Zuvizuvu Rat "Rat King"
 //
@@ -11,14 +12,24 @@
 #include <string_view>
 #include <vector>
 
-#include "app/battle_harness.h"
+#include "app/fight_room.h"
 #include "app/game_scene.h"
+#include "core/singleton.h"
+#include "frontend/tutorial_manager.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/storage/user_data_folder.h"
 
 namespace {
+
+/// Who fights.
+struct BattleLineup {
+  Character::CharacterName hero = Character::CharacterName::Dadod;
+  /// Enemy template names, left to right.
+  std::vector<std::string> enemies{"Rat", "Pickpocket"};
+};
 
 constexpr std::array<std::pair<std::string_view, Character::CharacterName>, 5> kHeroes{{
     {"Dadod", Character::CharacterName::Dadod},
@@ -63,9 +74,16 @@ int main(int argc, char** argv) {
   options.persistentDataPath = engine::UserDataFolder("SatchelDeep");
   options.commandLineArgs = std::move(engineOptions);
   engine::Engine game(std::move(options));
-  BattleHarness::lineup = lineup;
+  // A returning player's new quick run, with the hero named.
+  auto* global = engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
+  global->character = lineup.hero;
+  global->completedTutorial = true;
   app::RegisterGameScene();
   engine::SceneManager::LoadScene(app::kGameScene);
+  if (game.RunUntil([] { return TutorialManager::main && !TutorialManager::main->isLoading; }) &&
+      !app::LayFightBesideHero(lineup.enemies)) {
+    return 1;
+  }
   game.RunUntilQuit();
   return 0;
 }
