@@ -13,7 +13,7 @@ namespace {
 class CatalogueItemTriggers : public BattleScene {
  protected:
   void StartBattle() {
-    ClickButton(*harness->startBattleButton);
+    BattleScene::StartBattle();
     ASSERT_TRUE(RunUntilPlayerTurn(1));
   }
 
@@ -41,7 +41,7 @@ TEST_F(CatalogueItemTriggers, AFelledRatPaysTheToothAndTheCrownWhileTheDiskAndTh
   EXPECT_TRUE(!first || first->health <= 0);
   EXPECT_EQ(run->goldAmount, gold + 1);
   EXPECT_EQ(hero->stats->maxHealth, maxHealth + 2);
-  EXPECT_FALSE(harness->Won());
+  EXPECT_FALSE(Won());
   EXPECT_EQ(hero->AP, perTurn - 2);
 
   // The disk shields now and saves an action point; the hymn shields as the turn ends.

@@ -22,7 +22,7 @@ TEST_F(LegendaryGear, TheChaliceGrowsTheMantleStrikesBackAndTheSabreDrinks) {
   const int maxHealth = hero->stats->maxHealth;
   const int enemyHealth = EnemyHealth();
 
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   EXPECT_EQ(hero->stats->maxHealth, maxHealth + 2) << "the chalice";
   EXPECT_EQ(hero->stats->health, 20) << "the chain's 3 and the chalice's 3";

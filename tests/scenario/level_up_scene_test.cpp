@@ -13,13 +13,13 @@ namespace {
 TEST_F(BattleScene, TheLevelUpsNewSquaresAreChosenAroundTheBagAndItsFinishButtonEndsIt) {
   PracticeItem("Practice Hammer", Item2::Effect::Type::Damage, 40, Item2::Effect::Target::enemy, {150, 150, 160, 255});
   Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}}, {"Practice Hammer"});
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   for (int blow = 0; blow < 2 && Enemy::EnemiesAlive(); ++blow) {
     Tap(At(*Item("Practice Hammer")));
     ClickButton(*MenuButton(ContextMenuButton::Type::useItem));
   }
-  ASSERT_TRUE(engine.RunUntil([&] { return harness->Won() && run->afterBattleButton->activeInHierarchy(); }, 10));
+  ASSERT_TRUE(engine.RunUntil([&] { return Won() && run->afterBattleButton->activeInHierarchy(); }, 10));
   engine.RunSeconds(1);
   const size_t squares = GridSquare::allGrids.size();
 

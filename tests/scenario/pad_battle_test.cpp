@@ -75,7 +75,8 @@ TEST_F(PadBattle, TheStickReachesItemsSquaresAndEnemiesTheHintsFollowAndTheBattl
   for (int step = 0; step < 8 && !onAnIntention(); ++step) Step({1, 0});
   ASSERT_TRUE(cursor()->gameWorldDestinationTransform);
   EXPECT_TRUE(cursor()->gameWorldDestinationTransform->gameObject().GetComponent<EnemyActionPreview>());
-  ASSERT_TRUE(StepTo({1, 0}, target.gameObject(), 3));
+  // The enemy stands where its fight set it: to the right or below its intention.
+  ASSERT_TRUE(StepTo({1, 0}, target.gameObject(), 3) || StepTo({0, -1}, target.gameObject(), 3));
   EXPECT_EQ(Hints(), (Rows{"lt+rt cpSelect Enemy"})) << "nothing to press on an enemy but the choice of target";
 
   // The triggers choose the target: the right one the next enemy to the right (wrapping round

@@ -61,7 +61,7 @@ TEST_F(ZuvizuvuFlock, TheSparrowShieldsEveryArrivalTheBrothLastsTheJerkyDrinksAn
   // The sparrow comes into this battle still hurt from the last one.
   Pet(*sparrow).health = 3;
 
-  ClickButton(*harness->startBattleButton);
+  StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   ASSERT_EQ(hero->AP, 3);
 
