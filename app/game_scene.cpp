@@ -81,8 +81,9 @@ using engine::Vector3;
 
 // The layout in world units (the camera shows 20 by 11.25 around the origin): the backpack in
 // the upper middle, the combat line along the ground, the hero on the left facing the enemies.
+// The ground is the line a fight's figures, a changed form and a status display stand on.
 constexpr Vector3 kBagPosition{0, 2, 0};
-constexpr float kGround = -3.4f;
+constexpr float kGround = -4.8f;
 constexpr float kHeroX = -7;
 constexpr float kEnemySpawnX = 9;
 constexpr float kTexelsPerCell = 16;

@@ -50,7 +50,7 @@ TEST_F(BattleScene, TheBattleStartsWithItsStingAndTheSongOfItsFloorOrArea) {
     sound.PlaySongSudden("roaming_1", 0, 0, true);
     engine.RunFrames(1);
 
-    StartBattle();
+    WalkIntoTheFight();
     EXPECT_EQ(heard.Effects(c.sting), 1);
     EXPECT_EQ(heard.songs(), std::vector<std::string>{"roaming_1"}) << "the battle song waits 0.8 s";
     engine.RunSeconds(1);

@@ -69,11 +69,13 @@ class BattleScene : public ::testing::Test {
 
   /// Starts a new quick run for the line-up's hero, who starts with `startingObjects` instead of
   /// his own when they are given; once the run's start is done the player packs the starting
-  /// items into the bag, and the line-up's fight is laid in a room beside the hero.
+  /// items into the bag, and the line-up's fight (when it has enemies) is laid in a room beside
+  /// the hero.
   void Open(BattleLineup lineup, std::vector<std::string> startingObjects = {}) {
     lineup_ = std::move(lineup);
     battleStarted_ = false;
     enemies_.clear();
+    fightRoom_ = nullptr;
     if (!Singleton::Instance) engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
     Singleton* global = Singleton::Instance;
     global->character = lineup_.hero;
@@ -95,8 +97,10 @@ class BattleScene : public ::testing::Test {
     hero = Player::main;
     ASSERT_TRUE(engine.RunUntil([&] { return !LayingOut(); }, 10));
     PackStartingItems();
-    fightRoom_ = app::LayFightBesideHero(lineup_.enemies);
-    ASSERT_NE(fightRoom_, nullptr);
+    if (!lineup_.enemies.empty()) {
+      fightRoom_ = app::LayFightBesideHero(lineup_.enemies);
+      ASSERT_NE(fightRoom_, nullptr);
+    }
     engine.RunSeconds(0.5f);  // the drops that packed the starting objects settle
   }
 
@@ -148,9 +152,15 @@ class BattleScene : public ::testing::Test {
     return std::nullopt;
   }
 
-  /// The hero walks into the fight's room: the map shown by its button, the room clicked twice
-  /// (the first shows the way); the battle starts as he arrives.
+  /// The hero walks into the fight's room and the battle is set out: the bag back in, the
+  /// enemies in their places on the line.
   void StartBattle() {
+    WalkIntoTheFight();
+    engine.RunSeconds(1.5f);
+  }
+  /// The hero walks into the fight's room: the map shown by its button, the room clicked twice
+  /// (the first shows the way); returns in the frame the battle starts, as he arrives.
+  void WalkIntoTheFight() {
     ASSERT_NE(fightRoom_, nullptr) << "the fight's room is gone";
     if (run->viewingTop != GameManager::ViewingTop::map) {
       ClickButton(*engine::GameObject::FindWithTag("MapButton"));
@@ -174,7 +184,6 @@ class BattleScene : public ::testing::Test {
     std::sort(enemies_.begin(), enemies_.end(), [](const engine::Ref<Enemy>& a, const engine::Ref<Enemy>& b) {
       return a->transform().position().x < b->transform().position().x;
     });
-    engine.RunSeconds(1.5f);  // the bag slides back in, the enemies walk to their places in the line
   }
   [[nodiscard]] bool BattleStarted() const { return battleStarted_; }
   /// The battle is over and the hero stands / has fallen.

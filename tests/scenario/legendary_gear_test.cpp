@@ -20,10 +20,11 @@ TEST_F(LegendaryGear, TheChaliceGrowsTheMantleStrikesBackAndTheSabreDrinks) {
   // The hero comes into this battle hurt from the last one.
   hero->stats->SetHealth(20);
   const int maxHealth = hero->stats->maxHealth;
-  const int enemyHealth = EnemyHealth();
 
   StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
+  int enemyHealth = 0;  // the oozes walk in unhurt
+  for (const auto& ooze : enemies()) enemyHealth += ooze->stats->maxHealth;
   EXPECT_EQ(hero->stats->maxHealth, maxHealth + 2) << "the chalice";
   EXPECT_EQ(hero->stats->health, 20) << "the chain's 3 and the chalice's 3";
   EXPECT_EQ(EnemyHealth(), enemyHealth - 2 * 3) << "the mantle answered the chain, at both enemies";

@@ -63,8 +63,8 @@ TEST_F(PadBattle, TheStickReachesItemsSquaresAndEnemiesTheHintsFollowAndTheBattl
   }
   (void)KeepPicture(*shot, "hints.png");
 
-  // Out of the bag: along its bottom row and to the right the stick reaches an enemy's intention,
-  // then the enemy the hero's attacks go to.
+  // Out of the bag: along its bottom row to the right, then down past the enemy's status, the
+  // stick reaches an enemy's intention, then the enemy the hero's attacks go to.
   ASSERT_TRUE(run->targetedEnemy);
   const Enemy& target = *run->targetedEnemy;
   ASSERT_TRUE(StepTo({0, -1}, *GridSquareAt({-1, 1})));
@@ -72,7 +72,7 @@ TEST_F(PadBattle, TheStickReachesItemsSquaresAndEnemiesTheHintsFollowAndTheBattl
     const engine::Transform* at = cursor()->gameWorldDestinationTransform.get();
     return at && at->gameObject().GetComponent<EnemyActionPreview>();
   };
-  for (int step = 0; step < 8 && !onAnIntention(); ++step) Step({1, 0});
+  for (int step = 0; step < 8 && !onAnIntention(); ++step) Step(OnTheBag() ? Vector2{1, 0} : Vector2{0, -1});
   ASSERT_TRUE(cursor()->gameWorldDestinationTransform);
   EXPECT_TRUE(cursor()->gameWorldDestinationTransform->gameObject().GetComponent<EnemyActionPreview>());
   // The enemy stands where its fight set it: to the right or below its intention.

@@ -287,8 +287,8 @@ TEST_F(RunScreen, TheBannerShowsItselfAndLeaves) {
   OpenDadod();
   engine::GameObject& banner = run->announcementAnimator->gameObject();
   EXPECT_FALSE(banner.activeSelf());
-  StartBattle();
-  EXPECT_TRUE(banner.activeSelf());
+  WalkIntoTheFight();
+  ASSERT_TRUE(banner.activeSelf());
   EXPECT_EQ(TextOf(banner), LangaugeManager::main->GetTextByKey("gmb"));
   EXPECT_EQ(banner.GetComponentInChildren<ReplacementText>()->key, "gmb");
   EXPECT_TRUE(engine.RunUntil([&] { return !banner.activeSelf(); }, 2));
