@@ -81,9 +81,11 @@ using engine::Vector3;
 
 // The layout in world units (the camera shows 20 by 11.25 around the origin): the backpack in
 // the upper middle, the combat line along the ground, the hero on the left facing the enemies.
-// The ground is the line a fight's figures, a changed form and a status display stand on.
 constexpr Vector3 kBagPosition{0, 2, 0};
-constexpr float kGround = -4.8f;
+constexpr float kGround = -3.4f;
+/// Fights and changed forms set figures on the ground at this height under the battle's world
+/// object, which is raised so that it meets the screen's ground.
+constexpr float kWorldGround = -4.8f;
 constexpr float kHeroX = -7;
 constexpr float kEnemySpawnX = 9;
 constexpr float kTexelsPerCell = 16;
@@ -231,6 +233,7 @@ void BuildHero(GameManager& run, GameObject& cellTemplate, GameObject& spacerTem
   const engine::SpritePtr figureSprite = FramedSprite(24, 32, {214, 160, 92, 255}, {60, 40, 30, 255}, kTexelsPerCell);
   const Vector2 size = figureSprite->size();
   GameObject* world = GameObject::Create("World");
+  world->transform().SetPosition({0, kGround - kWorldGround, 0});
   GameObject* go = GameObject::Create("Player", &world->transform());
   go->transform().SetPosition({kHeroX, kGround + size.y / 2, 0});
   GameObject* figure = GameObject::Create("Figure", &go->transform());

@@ -116,8 +116,8 @@ bool Enemy::ConsiderSwap(EnemySwap::Condition condition) {
     boxCollider2D->SetOffset(formCollider->offset());
   }
   if (formCollider) {
-    const engine::Vector3 at = transform().position();
-    transform().SetPosition({at.x, formCollider->size().y / 2 - 4.8f, at.z});
+    const engine::Vector3 at = transform().localPosition();
+    transform().SetLocalPosition({at.x, formCollider->size().y / 2 - 4.8f, at.z});
   }
   if (gameManager && gameManager->targetedEnemy.get() == this) gameManager->SelectEnemy(this);
 
