@@ -16,6 +16,7 @@
 #include "heroes/parcel.h"
 #include "heroes/vision_sprite.h"
 #include "heroes/zizar_defeated.h"
+#include "presentation/animation_visibility.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/templates.h"
@@ -94,6 +95,7 @@ void EventScriptReaders::AddTo(Ui::Readers& readers) {
     ItemTemplateReader::ReadItemPouch(value, object);
   });
   readers.extraKeys.emplace("visionSprite", ReadComponent<VisionSprite>);
+  readers.extraKeys.emplace("animationVisibility", ReadComponent<AnimationVisibility>);
   ChestAndStoreReaders::AddTo(readers);
   DungeonEventReader::AddTo(readers);
   DoorAndPrizeReaders::AddTo(readers);

@@ -158,8 +158,7 @@ const Ui::Readers& RunSetUpReaders() {
             throw std::invalid_argument("\"replacementText\" takes {\"key\": key}");
           std::string authored(value.at("key").get<std::string>());  // a key of the tables, checked with them
           object.AddComponent<ReplacementText>()->key = authored;
-        }},
-       {"tag", [](GameObject& object, const OrderedJson& value, GameObject&) { object.tag = value.get<std::string>(); }}}};
+        }}}};
   return readers;
 }
 

@@ -133,6 +133,7 @@ void ReadNode(const OrderedJson& json, GameObject& object, const std::string& wh
               std::vector<Pending>& pending) {
   Keys keys(json, where);
   if (const OrderedJson* name = keys.Take("name")) object.name = name->get<std::string>();
+  if (const OrderedJson* tag = keys.Take("tag")) object.tag = tag->get<std::string>();
   auto* rect = object.GetComponent<RectTransform>();
   if (!rect) rect = object.AddComponent<RectTransform>();
   if (const OrderedJson* v = keys.Take("anchorMin")) rect->SetAnchorMin(ToVector(*v, where + ".anchorMin"));

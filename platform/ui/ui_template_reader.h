@@ -1,6 +1,6 @@
 #pragma once
 // Authored UI object trees: a JSON node per object, read into a template root. A node's keys:
-//   "name", "active" (default true), "children" (a list of nodes)
+//   "name", "tag", "active" (default true), "children" (a list of nodes)
 //   "position", "size", "pivot", "anchorMin", "anchorMax", "scale"   its rectangle, as [x, y]
 //   "image"       {"color": [r, g, b, a], "sprite": name, "raycastTarget": bool}
 //   "text"        {"text", "fontSize", "alignment" (TopLeft .. BottomRight), "color",

@@ -321,7 +321,9 @@ TEST_F(HermitEvent, TheBlessingForgesEachWeaponWithAModifierOfItsOwn) {
 }
 
 TEST_F(HermitEvent, LeavingByTheLockedDoorOrAllowingAReopeningUndoesTheFinishedMark) {
-  for (const Action undo : {Action::leaveLockedDoor, Action::allowReopen}) {
+  // Leaving last: the hero walks out of the room, and the room's figures leave the screen.
+  const engine::Ref<EventNPC> figure(hermit);
+  for (const Action undo : {Action::allowReopen, Action::leaveLockedDoor}) {
     SCOPED_TRACE(int(undo));
     event->RemoveEventProperty(Property::finished);
     DrawTradeAndRest();
@@ -344,11 +346,12 @@ TEST_F(HermitEvent, LeavingByTheLockedDoorOrAllowingAReopeningUndoesTheFinishedM
       OpenDialog();
       EXPECT_TRUE(hermit->existingEvent);
       engine::Destroy(hermit->existingEvent.get());
+      run->viewingEvent = false;
+      hermit->AllowReOpen();
+      engine.RunFrames(2);
     }
-    run->viewingEvent = false;
-    hermit->AllowReOpen();
-    engine.RunFrames(2);
   }
+  EXPECT_TRUE(engine.RunUntil([&] { return !figure; }, 5)) << "the hermit leaves with the room the hero left";
 }
 
 TEST_F(HermitEvent, GoingBackToTheStartKeepsTheFloorCountAndTakesTheRunToTheIntroFloor) {

@@ -19,6 +19,7 @@
 #include "platform/animation/animator.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
+#include "platform/render/sprite_renderer.h"
 #include "saves/meta_progress_save_manager.h"
 #include "town_people/conversation_launcher.h"
 #include "town_people/interact_with_custom_event_in_dungeon.h"
@@ -230,6 +231,24 @@ TEST_F(EventObjects, TheCourierTakesAnItemIntoHisPouchAndBringsItHomeWhenTheHero
   EXPECT_EQ(Parcel::main, nullptr);
   EXPECT_TRUE(MetaProgressSaveManager::main->HasMetaProgressMarker(MetaProgressSaveManager::Marker::storedAnItemWithParcel));
   EXPECT_EQ(MetaProgressSaveManager::main->storedItems, (std::vector<std::string>{name}));
+}
+
+TEST_F(EventObjects, ARoomsObjectStandsOnTheGroundBesideTheHeroAndLeavesWithTheRoom) {
+  engine::GameObject& chest = EnterRoomWith("Chest Room", "Chest");
+  const engine::Ref<engine::GameObject> placed(&chest);
+  const float ground = run->spawnPosition->position().y;
+  const float height = chest.GetComponent<engine::SpriteRenderer>()->sprite->size().y;
+  EXPECT_NEAR(chest.transform().position().y - height / 2, ground, 0.01f) << "its foot on the hero's ground";
+  EXPECT_NEAR(chest.transform().position().y, -4.8f + height / 2 + hero->transform().parent()->position().y, 0.01f);
+
+  // The hero sets out for another room: what stood beside him fades away.
+  ASSERT_TRUE(Arrived());
+  ClickButton(*run->mapButton);
+  engine.RunSeconds(1);
+  DungeonRoom* next = NeighbouringRoom();
+  ASSERT_NE(next, nullptr);
+  next->OnPressStart("confirm", false);
+  EXPECT_TRUE(engine.RunUntil([&] { return !placed; }, 10)) << "the chest is gone with the room the hero left";
 }
 
 }  // namespace
