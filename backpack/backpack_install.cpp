@@ -8,6 +8,7 @@
 #include "backpack/item_movement_manager.h"
 #include "backpack/level_up_manager.h"
 #include "backpack/modular_backpack.h"
+#include "backpack/pocket_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/templates.h"
@@ -69,6 +70,8 @@ void BuildManagers(engine::Transform& bag) {
   shaders->defaultTreatMaterial = look.defaultTreatMaterial;
   shaders->defaultBlessingMaterial = look.defaultBlessingMaterial;
   go->AddComponent<LevelUpManager>()->gridParent = &bag;
+  // On an object of its own: a second manager removes the object it stands on.
+  GameObject::Create("PocketManager")->AddComponent<PocketManager>();
 }
 
 GameObject* MovementSquareTemplate() {

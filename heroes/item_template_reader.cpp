@@ -661,10 +661,18 @@ std::vector<AddComponent> ReadScripts(Fields& fields) {
   return read;
 }
 
-/// Cells as [column, row], rows counting down; the object's centre is the middle of their bounds.
-std::vector<Vector2> ReadShape(Fields& fields) {
-  std::vector<Vector2> cells{{0, 0}};
+/// The cells an item covers and the cells its effect area marks, both read as [column, row] with
+/// rows counting down and both given from the centre of the covered cells' bounds.
+struct Shape {
+  std::vector<Vector2> cells;
+  std::vector<Vector2> effectArea;
+};
+
+Shape ReadShape(Fields& fields) {
+  Shape shape{{{0, 0}}, {}};
+  std::vector<Vector2>& cells = shape.cells;
   fields.ReadVectors("shape", cells);
+  fields.ReadVectors("effectArea", shape.effectArea);
   if (cells.empty()) throw std::invalid_argument("shape: an item covers at least one cell");
   float minX = cells[0].x, maxX = minX, minY = cells[0].y, maxY = minY;
   for (const Vector2& cell : cells) {
@@ -672,8 +680,10 @@ std::vector<Vector2> ReadShape(Fields& fields) {
     minY = std::min(minY, cell.y), maxY = std::max(maxY, cell.y);
   }
   const Vector2 middle{(minX + maxX) / 2, (minY + maxY) / 2};
-  for (Vector2& cell : cells) cell = {cell.x - middle.x, middle.y - cell.y};
-  return cells;
+  for (auto* list : {&cells, &shape.effectArea}) {
+    for (Vector2& cell : *list) cell = {cell.x - middle.x, middle.y - cell.y};
+  }
+  return shape;
 }
 
 /// Binds the items a record's create effects name once all are read. The template's item holds
@@ -753,7 +763,8 @@ engine::GameObject* ReadTemplate(const OrderedJson& json, const std::map<std::st
   if (loaded.contains(name)) throw std::invalid_argument("another file already defines \"" + name + "\"");
   std::string sprite = "items/" + name;
   fields.Read("sprite", sprite);
-  const std::vector<Vector2> cells = ReadShape(fields);
+  const Shape shape = ReadShape(fields);
+  const std::vector<Vector2>& cells = shape.cells;
   Item2 read;
   CreatedNames createdNames;
   ReadItem2(fields, read, createdNames);
@@ -787,6 +798,12 @@ engine::GameObject* ReadTemplate(const OrderedJson& json, const std::map<std::st
   engine::GameObject* preview = engine::GameObject::Create("preview", &root->transform());
   movement->mousePreview = &preview->transform();
   movement->mousePreviewRenderer = preview->AddComponent<engine::SpriteRenderer>();
+  // The marked cells of the effect area turn and move with the item.
+  for (const Vector2& cell : shape.effectArea) {
+    engine::GameObject* marker = engine::GameObject::Create("ItemEffectArea", &root->transform());
+    marker->tag = "ItemEffectArea";
+    marker->transform().SetLocalPosition({cell.x, cell.y, 0});
+  }
   movement->SetSize();
   BackpackLook::Get().GiveTemplateValues(*movement, *item);
   AddHeroComponents(heroComponents, *root, *item);

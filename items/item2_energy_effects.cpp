@@ -123,7 +123,12 @@ engine::Coroutine Item2::ApplyEnergyEffect(std::shared_ptr<EnergyEffect> energyE
       if (!ball) continue;
       if (effect.effect == EnergyEffect::Effect::changeEnergy) ChangeEnergy(effect, *this, *ball);
       if (effect.specialMovementToApply == EnergyEffect::SpecialMovementToApply::slide) {
-        for (Vector2 v : effect.specialMovementAmount) ball->AddSpecialMovement(SlideStep(effect, *this, *ball, v), *this);
+        for (Vector2 v : effect.specialMovementAmount) {
+          // A pull toward the owner gives the ball on it no step: it goes on its way rather than
+          // standing on the owner and using it again.
+          const Vector2 step = SlideStep(effect, *this, *ball, v);
+          if (step.sqrMagnitude() > 1e-10f) ball->AddSpecialMovement(step, *this);
+        }
       }
       if (effect.applyRotation) Turn(effect, *this, *ball);
     }

@@ -101,24 +101,27 @@ class CatalogueUse {
                            F::ClearItemStatusEffectOfType, F::ManaToSelfOnly, F::Exhaust, F::Curse, F::Duplicate,
                            F::RemoveFromGrid, F::storeVE8Charge, F::resetComponentHeat, F::changeComponenetHeat,
                            F::removeFromLootTable, F::getItemOfSameType, F::GiveDiscount, F::ProvideSunshine})},
-        {"area", Missing(areas, {A::undefined, A::inAUniquePocket, A::comboTarget, A::connected, A::rowThenColumn,
-                                 A::columnThenRow, A::ItemEffectArea, A::myPlaySpace, A::vuziHand, A::diagonalLine, A::inThisPocket,
+        // An undefined area is a placeholder; an area of a unique pocket reaches nothing.
+        {"area", Missing(areas, {A::undefined, A::inAUniquePocket,
+                                 // not carried yet
+                                 A::comboTarget, A::connected, A::ItemEffectArea, A::myPlaySpace, A::vuziHand,
                                  A::inAnotherPocket, A::connectedViaType, A::AnythingEvenOutOfGrid})},
-        {"create type", Missing(creates, {C::inOrder, C::replace, C::trueRandom, C::inOpenSpaceByType, C::createCurse,
-                                          C::inOpenSpaceRandom, C::chooseItem})},
+        // Creating "in order" creates nothing.
+        {"create type", Missing(creates, {C::inOrder,
+                                          // not carried yet
+                                          C::replace, C::trueRandom, C::createCurse, C::chooseItem})},
         {"movement variety", Missing(varieties, {})},
-        {"movement type", Missing(movementTypes, {Movement::MovementType::local})},
-        {"movement length", Missing(lengths, {Movement::MovementLength::random, Movement::MovementLength::untilHit})},
-        {"energies to effect", Missing(energies, {Energy::EnergiesToEffect::none, Energy::EnergiesToEffect::trigger,
-                                                  Energy::EnergiesToEffect::storedEnergy,
-                                                  Energy::EnergiesToEffect::allEnergies})},
-        {"energy effect", Missing(energyEffects, {Energy::Effect::none, Energy::Effect::slide})},
-        {"energy value", Missing(energyValues, {Energy::Value::standard, Energy::Value::currentItem2Charges,
-                                                Energy::Value::triggerEnergyValue})},
-        {"energy special movement", Missing(specialMovements, {Energy::SpecialMovementToApply::slide})},
-        {"energy movement type",
-         Missing(energyMovementTypes, {Energy::MovementType::localToThisRotation,
-                                       Energy::MovementType::localToEntranceDirection, Energy::MovementType::relative})},
+        {"movement type", Missing(movementTypes, {})},
+        // A random length moves no differently from one space.
+        {"movement length", Missing(lengths, {Movement::MovementLength::random})},
+        // Neither "none" nor the stored energy names a ball to act on.
+        {"energies to effect",
+         Missing(energies, {Energy::EnergiesToEffect::none, Energy::EnergiesToEffect::storedEnergy})},
+        // A slide is a special movement, not an effect on the energy: as an effect it does nothing.
+        {"energy effect", Missing(energyEffects, {Energy::Effect::slide})},
+        {"energy value", Missing(energyValues, {})},
+        {"energy special movement", Missing(specialMovements, {})},
+        {"energy movement type", Missing(energyMovementTypes, {})},
     };
   }
 
