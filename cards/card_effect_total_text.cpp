@@ -139,7 +139,9 @@ std::string EffectKey(const Effect& e) {
     case Type::Zombie:
       if (t == Target::player) return s && v >= 0 ? "e38d" : "";
       return t == Target::statusFromItem ? "e153" : "";
-    case Type::ToughHide: return t == Target::enemy && v >= 0 ? "e129" : "";
+    case Type::ToughHide:
+      if (v < 0) return "";
+      return ByTarget(t, {{Target::enemy, "e129"}, {Target::player, "e129b"}});
     case Type::AddDamageToScratch: return s && v >= 0 ? "e127" : "";
     case Type::DrawVuziCarvings: return v >= 0 ? "e128" : "";
     case Type::ChangeCostOfReorganize: return "e130";

@@ -108,6 +108,12 @@ bool Enemy::ConsiderSwap(EnemySwap::Condition condition) {
   if (const auto* picture = form.GetComponentInChildren<engine::SpriteRenderer>(true); picture && spriteRenderer)
     spriteRenderer->sprite = picture->sprite;
   possibleAttacks = CopyCandidates(form.possibleAttacks);
+  // The new form chooses from its own candidates: an alternate the old form had switched to
+  // would otherwise hide them for the rest of the battle.
+  alternatePossibleAttacks = CopyCandidates(form.alternatePossibleAttacks);
+  alternateAnimator = form.alternateAnimator;
+  alternateName = form.alternateName;
+  isPerformingAlternateAttacks = false;
   actionNum = 0;
 
   const engine::BoxCollider2D* formCollider = form.GetComponent<engine::BoxCollider2D>();

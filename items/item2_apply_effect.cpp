@@ -48,6 +48,13 @@ Combatants FindCombatants(const Player* player) {
   return found;
 }
 
+/// The health a revived pet comes back with: a share of its maximum, or a number.
+int RevivedHealth(const Effect& effect, int maxHealth) {
+  return effect.mathematicalType == Effect::MathematicalType::multiplicative
+             ? engine::Numbers::RoundToInt(effect.value * float(maxHealth))
+             : engine::Numbers::RoundToInt(effect.value);
+}
+
 /// Mana, gold and the like act once per status reached; a carving draw likewise, except for
 /// the textbook, which draws only for the hero.
 void ApplyToOne(const Effect& effect, Status& target, Status* user, Item2* item, Player* player) {
@@ -117,12 +124,9 @@ void ApplyToOne(const Effect& effect, Status& target, Status* user, Item2* item,
       if (PetItem2* pet = item ? item->GetComponent<PetItem2>() : nullptr) pet->SummonPet();
       break;
     case EffectType::RevivePets:
-      if (target.health <= 0) {
-        target.SetHealth(effect.mathematicalType == Effect::MathematicalType::multiplicative
-                             ? engine::Numbers::RoundToInt(effect.value * float(target.maxHealth))
-                             : rounded);
-      }
+      if (target.health <= 0) target.SetHealth(RevivedHealth(effect, target.maxHealth));
       break;
+    case EffectType::ToughHide: addStatus(SE::toughHide); break;
     case EffectType::Zombie: addStatus(SE::zombie); break;
     case EffectType::Exhaust: addStatus(SE::exhaust); break;
     case EffectType::Curse: addStatus(SE::curse); break;
@@ -250,6 +254,9 @@ std::vector<Status*> Item2::GetMyStats(const Effect& effect, Status* statsOfUser
         } else if (PetItem2* pet = other->GetComponent<PetItem2>(); pet && effect.type == EffectType::HP) {
           // A pet that is not out heals in its stored health.
           pet->health = std::clamp(pet->health + engine::Numbers::CeilToInt(effect.value), 0, pet->maxHealth);
+        } else if (pet && effect.type == EffectType::RevivePets && pet->health <= 0) {
+          // A defeated pet is never out: it comes back in its stored health.
+          pet->health = std::clamp(RevivedHealth(effect, pet->maxHealth), 1, pet->maxHealth);
         }
       }
       break;

@@ -1,6 +1,7 @@
 // A boss of the last zone fought in the scene "Game" through the mouse: the Cinder Colossus's
 // shell answers heavy blows with armor, breaks into its molten core instead of dying (the core's
 // look and intentions, the shell's power gone), and the battle is won only once the core falls.
+#include <algorithm>
 #include <vector>
 
 #include "battle_scene.h"
@@ -64,6 +65,38 @@ TEST_F(BossForms, TheColossusBreaksIntoItsMoltenCoreAndTheBattleEndsOnlyWhenTheC
   EXPECT_TRUE(armoured);
   EXPECT_TRUE(broken);
   EXPECT_TRUE(Won());
+}
+
+TEST_F(BossForms, AFormTakenAfterTheAlternateChoosesFromItsOwnIntentions) {
+  // The sovereign turns to its alternate below two fifths of its health; here, felled, it also
+  // takes the molten core's form.
+  PracticeItem("Practice Hammer", Item2::Effect::Type::Damage, 20, Item2::Effect::Target::enemy, {150, 150, 160, 255});
+  Open({Character::CharacterName::Dadod, {"Rime Sovereign"}}, {"Practice Hammer"});
+  Enemy& core = *engine::Templates::Get("Cinder Colossus Core")->GetComponent<Enemy>();
+  engine::Templates::Get("Rime Sovereign")->GetComponent<Enemy>()->enemySwaps.push_back({.newEnemy = &core});
+  ItemMovement* hammer = Item("Practice Hammer");
+  ASSERT_TRUE(hammer);
+  StartBattle();
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  const engine::Ref<Enemy> sovereign = enemies().at(0);
+  const auto blow = [&] {
+    Tap(At(*hammer));
+    engine::GameObject* useButton = MenuButton(ContextMenuButton::Type::useItem);
+    ASSERT_TRUE(useButton);
+    ClickButton(*useButton);
+  };
+  // Blow by blow: below two fifths of its health the sovereign turns to its alternate, and
+  // felled it takes the core's form.
+  for (int use = 0; use < 3 && sovereign && sovereign->stats->maxHealth != core.health; ++use) blow();
+  ASSERT_TRUE(sovereign && !sovereign->dead);
+  EXPECT_EQ(sovereign->stats->GetStatusEffectValue(StatusEffect::Type::Shift), -999) << "the alternate came before the form";
+  ASSERT_EQ(sovereign->stats->maxHealth, core.health) << "the core's form";
+  EXPECT_FALSE(sovereign->isPerformingAlternateAttacks);
+  EXPECT_EQ(Kinds(sovereign->possibleAttacks), Kinds(core.possibleAttacks));
+  engine.RunSeconds(0.5f);  // the new form chooses its intention
+  ASSERT_TRUE(sovereign->myNextAttack);
+  EXPECT_NE(std::ranges::find(sovereign->possibleAttacks, sovereign->myNextAttack), sovereign->possibleAttacks.end())
+      << "one of the core's intentions, not of the sovereign's alternates";
 }
 
 }  // namespace

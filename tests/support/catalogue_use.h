@@ -86,12 +86,13 @@ class CatalogueUse {
     return {
         {"item type", Missing(types, {Type::Any, Type::Grid, Type::GridEmpty, Type::undefined, Type::Structure})},
         {"trigger",
-         Missing(triggers, {T::onStart, T::onCombo, T::onDestroy, T::onAdd, T::onRemove, T::onRotate, T::onComboSelect,
-                            T::onKillNonSummonEnemy, T::onMovePast, T::onMoveCollide, T::onMoveCombat, T::constantClearWhile,
-                            T::onSummonCarvingLate, T::onSummonCarvingEarly, T::onDie, T::onClearCarvings, T::whenScripted,
-                            T::whenZombied, T::endOfActions, T::whenManaFlowsThrough, T::whenLeftBehind, T::onAlternateUse,
-                            T::recursive, T::clearActivatedItems, T::onUseUntilOverheat, T::onEnergyMove,
-                            T::whenThisDestroys, T::onUseUntilOverheatLate, T::onMoveSuccess, T::onSale})},
+         Missing(triggers, {// nothing fires it; the queue's own markers, which gather no item
+                            T::onStart, T::constantClearWhile, T::clearActivatedItems,
+                            // no item carries these yet
+                            T::onCombo, T::onComboSelect, T::onRotate, T::onAlternateUse, T::onSummonCarvingLate,
+                            T::onSummonCarvingEarly, T::onClearCarvings, T::whenScripted, T::endOfActions,
+                            T::whenManaFlowsThrough, T::whenLeftBehind, T::recursive, T::onUseUntilOverheat,
+                            T::onEnergyMove, T::onUseUntilOverheatLate})},
         {"effect type",
          Missing(effects, {F::xxxOLD2xxx, F::xxxOLD3xxx, F::xxxOldxxx, F::ResetCharges, F::MaxHPPassive,
                            F::considerTestRecurison, F::AddFood, F::AddMaterial, F::AddTreasure, F::AddPopulation,

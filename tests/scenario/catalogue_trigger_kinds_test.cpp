@@ -1,0 +1,289 @@
+// The catalogue's items for the battle's rarer moments, each played through the mouse in a battle
+// of its own: one row of the table is an item (with what it needs beside it), what the player
+// does with it and what the battle must show afterwards.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "battle_scene.h"
+#include "combat/status_effect.h"
+#include "dungeon/dungeon_event.h"
+#include "dungeon/store.h"
+#include "heroes/pet_item2.h"
+#include "practice_items.h"
+#include "run/item_spawner.h"
+
+namespace scenario {
+namespace {
+
+class CatalogueTriggerKinds;
+
+/// One item's case: the battle's line-up and starting items, an optional layout before the
+/// battle, and the play with what it must show (both given the fixture).
+struct TriggerCase {
+  const char* what;
+  BattleLineup lineup;
+  std::vector<std::string> items;
+  std::function<void(CatalogueTriggerKinds&)> layOut;
+  std::function<void(CatalogueTriggerKinds&)> play;
+};
+
+class CatalogueTriggerKinds : public BattleScene, public ::testing::WithParamInterface<TriggerCase> {
+ public:
+  // What the table's plays use of the fixture.
+  using BattleScene::At;
+  using BattleScene::BattleButton;
+  using BattleScene::ClickButton;
+  using BattleScene::DragAndDrop;
+  using BattleScene::EndTurnUntilTurn;
+  using BattleScene::enemies;
+  using BattleScene::engine;
+  using BattleScene::FirstFreePlace;
+  using BattleScene::hero;
+  using BattleScene::Item;
+  using BattleScene::Lost;
+  using BattleScene::run;
+
+  /// With a combining item chosen, a press on the item to combine it with.
+  void TapToCombine(const ItemMovement& item) {
+    Press(At(item));
+    Release();
+    SettleAction();
+  }
+
+  /// Uses the item by its menu's "Use".
+  void Use(const ItemMovement& item) {
+    Tap(At(item));
+    engine::GameObject* use = MenuButton(ContextMenuButton::Type::useItem);
+    ASSERT_TRUE(use) << "no Use in the menu of " << item.gameObject().name << (ContextMenuManager::main && ContextMenuManager::main->contextMenu ? " (a menu)" : " (no menu)") << item.inGrid;
+    ClickButton(*use);
+  }
+
+  void StartBattle() {
+    BattleScene::StartBattle();
+    ASSERT_TRUE(RunUntilPlayerTurn(1));
+  }
+
+  /// The enemy the hero's attacks go to.
+  Status& Target() const { return *run->targetedEnemy->stats; }
+  /// The other enemy of a two-enemy line-up.
+  Status& Other() const {
+    for (const auto& enemy : enemies()) {
+      if (enemy && enemy.get() != run->targetedEnemy.get()) return *enemy->stats;
+    }
+    ADD_FAILURE() << "no second enemy";
+    return Target();
+  }
+
+  /// Whether a bag square stands at the world point, and whether it is free.
+  static const GridSquare* SquareAt(Vector2 at) {
+    for (const GridSquare* square : GridSquare::allGrids) {
+      if ((Vector2(square->transform().position()) - at).magnitude() < 0.1f) return square;
+    }
+    return nullptr;
+  }
+  static bool FreeAt(Vector2 at) {
+    const GridSquare* square = SquareAt(at);
+    return square && !square->containsItem;
+  }
+  /// A free square beside the item, if any.
+  static std::optional<Vector2> FreeBeside(const ItemMovement& item) {
+    for (Vector2 step : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}}) {
+      if (FreeAt(At(item) + step)) return At(item) + step;
+    }
+    return std::nullopt;
+  }
+
+  /// Takes the two one-square items out of the bag and lays `top` in the bag's top row with
+  /// `bottom` right under it, so nothing can be pushed above `top`.
+  void StackUnderTheTopRow(const std::string& top, const std::string& bottom) {
+    ItemMovement* upper = Item(top);
+    ItemMovement* lower = Item(bottom);
+    ASSERT_TRUE(upper && lower);
+    DragAndDrop(At(*upper), {-8, 3});
+    DragAndDrop(At(*lower), {-8, 0});
+    std::optional<Vector2> column;
+    for (const GridSquare* square : GridSquare::allGrids) {
+      const Vector2 at = square->transform().position();
+      if (FreeAt(at) && FreeAt(at - Vector2{0, 1}) && !SquareAt(at + Vector2{0, 1})) column = at;
+    }
+    ASSERT_TRUE(column) << "two free squares under the top edge";
+    DragAndDrop(At(*upper), *column);
+    DragAndDrop(At(*lower), *column - Vector2{0, 1});
+    ASSERT_TRUE(upper->inGrid && lower->inGrid);
+  }
+
+  /// Takes the two items out of the bag and lays `top` on the free square right above the
+  /// upright two-square `bottom`.
+  void StackAbove(const std::string& top, const std::string& bottom) {
+    ItemMovement* upper = Item(top);
+    ItemMovement* lower = Item(bottom);
+    ASSERT_TRUE(upper && lower);
+    DragAndDrop(At(*upper), {-8, 3});
+    DragAndDrop(At(*lower), {-8, 0});
+    const auto freeSquareAt = [](Vector2 at) {
+      return std::ranges::any_of(GridSquare::allGrids, [&](const GridSquare* square) {
+        return !square->containsItem && (Vector2(square->transform().position()) - at).magnitude() < 0.1f;
+      });
+    };
+    std::optional<Vector2> column;
+    for (const GridSquare* square : GridSquare::allGrids) {
+      const Vector2 at = square->transform().position();
+      if (freeSquareAt(at) && freeSquareAt(at - Vector2{0, 1}) && freeSquareAt(at - Vector2{0, 2})) column = at;
+    }
+    ASSERT_TRUE(column) << "three free squares in a column";
+    DragAndDrop(At(*lower), *column - Vector2{0, 1.5f});
+    DragAndDrop(At(*upper), *column);
+    ASSERT_TRUE(upper->inGrid && lower->inGrid);
+  }
+};
+
+const TriggerCase kCases[] = {
+    {"a hook that fells a foe gives the action point back",
+     {Character::CharacterName::Dadod, {"Rat", "Rat"}},
+     {"Bounty Hook"},
+     nullptr,
+     [](CatalogueTriggerKinds& t) {
+       const int perTurn = t.hero->APperTurn;
+       const engine::Ref<Status> rat(&t.Target());
+       t.Use(*t.Item("Bounty Hook"));
+       EXPECT_EQ(rat->health, 8 - 4);
+       EXPECT_EQ(t.hero->AP, perTurn - 1) << "no point back while the rat stands";
+       t.Use(*t.Item("Bounty Hook"));
+       EXPECT_TRUE(!rat || rat->health <= 0);
+       EXPECT_EQ(t.hero->AP, perTurn - 1) << "the felled rat paid the second blow back";
+     }},
+    {"a crusher that breaks a shard shields, and the shard bursts over every enemy",
+     {Character::CharacterName::Dadod, {"Rat", "Rat"}},
+     {"Ember Shard", "Scrap Crusher"},
+     [](CatalogueTriggerKinds& t) { t.StackAbove("Ember Shard", "Scrap Crusher"); },
+     [](CatalogueTriggerKinds& t) {
+       Status& target = t.Target();
+       Status& other = t.Other();
+       const int health = target.health;
+       const int otherHealth = other.health;
+       const engine::Ref<Item2> shard(t.Item("Ember Shard")->myItem.get());
+       t.Use(*t.Item("Scrap Crusher"));
+       EXPECT_TRUE(!shard || shard->destroyed) << "the crusher broke the shard";
+       EXPECT_EQ(t.hero->stats->armor, 4) << "the break shields the hero";
+       EXPECT_EQ(target.health, health - 3 - 5);
+       EXPECT_EQ(other.health, otherHealth - 5) << "the shard's burst reaches every enemy";
+     }},
+    {"a die that hops to a free square strikes as it leaves and shields as it lands",
+     {Character::CharacterName::Dadod, {"Rat"}},
+     {"Hopping Die"},
+     nullptr,
+     [](CatalogueTriggerKinds& t) {
+       Status& rat = t.Target();
+       const int health = rat.health;
+       const Vector2 from = t.At(*t.Item("Hopping Die"));
+       t.Use(*t.Item("Hopping Die"));
+       EXPECT_GT((t.At(*t.Item("Hopping Die")) - from).magnitude(), 0.5f) << "the die hopped";
+       EXPECT_TRUE(t.Item("Hopping Die")->inGrid);
+       EXPECT_EQ(rat.health, health - 3);
+       EXPECT_EQ(t.hero->stats->armor, 2);
+     }},
+    {"a crate whose push is blocked braces instead",
+     {Character::CharacterName::Dadod, {"Rat"}},
+     {"Welcome Mat", "Bumper Crate"},
+     [](CatalogueTriggerKinds& t) { t.StackUnderTheTopRow("Welcome Mat", "Bumper Crate"); },
+     [](CatalogueTriggerKinds& t) {
+       const Vector2 mat = t.At(*t.Item("Welcome Mat"));
+       t.Use(*t.Item("Bumper Crate"));
+       EXPECT_EQ(t.hero->stats->armor, 5) << "the mat at the top edge cannot go up";
+       EXPECT_LT((t.At(*t.Item("Welcome Mat")) - mat).magnitude(), 0.1f);
+     }},
+    {"a tumbleweed rolled beside the mat shields, sheds thorns on every enemy and is greeted",
+     {Character::CharacterName::Dadod, {"Rat", "Rat"}},
+     {"Welcome Mat", "Tumbleweed"},
+     nullptr,
+     [](CatalogueTriggerKinds& t) {
+       Status& target = t.Target();
+       Status& other = t.Other();
+       const int health = target.health;
+       const int otherHealth = other.health;
+       const int perTurn = t.hero->APperTurn;
+       const std::optional<Vector2> beside = t.FreeBeside(*t.Item("Welcome Mat"));
+       ASSERT_TRUE(beside) << "a free square beside the mat";
+       t.DragAndDrop(t.At(*t.Item("Tumbleweed")), *beside);
+       EXPECT_LT((t.At(*t.Item("Tumbleweed")) - *beside).magnitude(), 0.1f) << "rolled where it was carried";
+       EXPECT_EQ(t.hero->AP, perTurn - 1) << "the roll is its use";
+       EXPECT_EQ(t.hero->stats->armor, 3);
+       EXPECT_EQ(other.health, otherHealth - 1) << "thorns as it leaves its place";
+       EXPECT_EQ(target.health, health - 1 - 2) << "thorns, and the mat's greeting";
+     }},
+    {"a charm takes the blow that would fell the hero, and breaks",
+     {Character::CharacterName::Dadod, {"Rat"}},
+     {"Second Wind Charm"},
+     nullptr,
+     [](CatalogueTriggerKinds& t) {
+       const engine::Ref<Item2> charm(t.Item("Second Wind Charm")->myItem.get());
+       t.hero->stats->SetHealth(2);
+       ASSERT_EQ(t.enemies().at(0)->myNextAttack->attacks.front()->type, Enemy::Attack::Type::attack);
+       ASSERT_TRUE(t.EndTurnUntilTurn(2));
+       EXPECT_FALSE(t.Lost());
+       EXPECT_EQ(t.hero->stats->health, 8) << "felled to 0 by the rat, then healed";
+       EXPECT_TRUE(!charm || charm->destroyed) << "the charm broke";
+     }},
+    {"a troll salve hardens the hide and heals over the turns",
+     {Character::CharacterName::Dadod, {"Rat"}},
+     {"Troll Salve"},
+     nullptr,
+     [](CatalogueTriggerKinds& t) {
+       t.Use(*t.Item("Troll Salve"));
+       EXPECT_TRUE(t.hero->stats->GetStatusEffectOfType(StatusEffect::Type::toughHide));
+       EXPECT_EQ(t.hero->stats->GetStatusEffectValue(StatusEffect::Type::regen), 2);
+     }},
+    {"a lily guards the hero the moment he turns undead, and only then",
+     {Character::CharacterName::Dadod, {"Rat"}},
+     {"Grave Lily", "Practice Rot"},
+     nullptr,
+     [](CatalogueTriggerKinds& t) {
+       t.Use(*t.Item("Practice Rot"));
+       EXPECT_EQ(t.hero->stats->armor, 6);
+       EXPECT_EQ(t.hero->stats->GetStatusEffectValue(StatusEffect::Type::spikes), 2);
+       t.Use(*t.Item("Practice Rot"));
+       EXPECT_EQ(t.hero->stats->armor, 6) << "already undead: nothing more";
+     }},
+};
+
+TEST_P(CatalogueTriggerKinds, PlaysInBattle) {
+  const TriggerCase& c = GetParam();
+  SCOPED_TRACE(c.what);
+  // A blade that cuts the hero himself, for the cases that need him hurt.
+  PracticeItem("Practice Blade", Item2::Effect::Type::Damage, 5, Item2::Effect::Target::player, {200, 60, 60, 255});
+  PracticeItem("Practice Rot", Item2::Effect::Type::Zombie, 1, Item2::Effect::Target::player, {90, 140, 60, 255});
+  Open(c.lineup, c.items);
+  for (const std::string& name : c.items) ASSERT_TRUE(Item(name)) << name;
+  if (c.layOut) c.layOut(*this);
+  if (HasFatalFailure()) return;
+  StartBattle();
+  if (HasFatalFailure()) return;
+  c.play(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, CatalogueTriggerKinds, ::testing::ValuesIn(kCases));
+
+// Out of battle: a pebble sold to a merchant pays its price and a bonus besides.
+class CatalogueSaleTrigger : public BattleScene {};
+
+TEST_F(CatalogueSaleTrigger, AGildedPebbleSoldPaysItsPriceAndItsBonus) {
+  Open({Character::CharacterName::Dadod, {}}, {"Gilded Pebble"});
+  constexpr Vector2 kMerchantAt{6, -2};
+  engine::GameObject* room = engine::GameObject::Create("MerchantRoom");
+  auto* event = room->AddComponent<DungeonEvent>();
+  engine::GameObject* made = engine::Instantiate(std::string("Merchant"), {kMerchantAt.x, kMerchantAt.y, -2.5f}, 0, &room->transform());
+  made->GetComponent<Store>()->dungeonEvent = event;
+  run->goldAmount = 100;
+  engine.RunFrames(2);
+  ItemMovement* pebble = Item("Gilded Pebble");
+  ASSERT_TRUE(pebble && pebble->inGrid);
+  const int price = pebble->myItem->cost;
+  DragAndDrop(At(*pebble), kMerchantAt);
+  engine.RunSeconds(0.5f);
+  EXPECT_EQ(run->goldAmount, 100 + price + 4);
+}
+
+}  // namespace
+}  // namespace scenario
