@@ -10,9 +10,11 @@
 #include "combat/status_effect.h"
 #include "dungeon/dungeon_event.h"
 #include "dungeon/store.h"
-#include "heroes/pet_item2.h"
+#include "heroes/debug_item_manager.h"
+#include "heroes/energy_ball.h"
+#include "heroes/ve8_manager.h"
+#include "heroes/zodo.h"
 #include "practice_items.h"
-#include "run/item_spawner.h"
 
 namespace scenario {
 namespace {
@@ -39,18 +41,17 @@ class CatalogueTriggerKinds : public BattleScene, public ::testing::WithParamInt
   using BattleScene::EndTurnUntilTurn;
   using BattleScene::enemies;
   using BattleScene::engine;
-  using BattleScene::FirstFreePlace;
+  using BattleScene::EnemyHealth;
+  using BattleScene::flow;
   using BattleScene::hero;
   using BattleScene::Item;
   using BattleScene::Lost;
   using BattleScene::run;
+  using BattleScene::Tap;
 
-  /// With a combining item chosen, a press on the item to combine it with.
-  void TapToCombine(const ItemMovement& item) {
-    Press(At(item));
-    Release();
-    SettleAction();
-  }
+  /// A tap opens the item's menu, and a press on the item uses it (or, while another is chosen
+  /// to combine, combines it with that one).
+  void UseByHand(const ItemMovement& item) { BattleScene::Use(item); }
 
   /// Uses the item by its menu's "Use".
   void Use(const ItemMovement& item) {
@@ -245,6 +246,76 @@ const TriggerCase kCases[] = {
        EXPECT_EQ(t.hero->stats->GetStatusEffectValue(StatusEffect::Type::spikes), 2);
        t.Use(*t.Item("Practice Rot"));
        EXPECT_EQ(t.hero->stats->armor, 6) << "already undead: nothing more";
+     }},
+    {"a top that turns itself strikes with the turn",
+     {Character::CharacterName::Dadod, {"Rat"}},
+     {"Spinning Top"},
+     nullptr,
+     [](CatalogueTriggerKinds& t) {
+       Status& rat = t.Target();
+       const int health = rat.health;
+       const float angle = t.Item("Spinning Top")->transform().rotationZ();
+       t.UseByHand(*t.Item("Spinning Top"));
+       EXPECT_NEAR(std::fmod(t.Item("Spinning Top")->transform().rotationZ() - angle + 360.0f, 360.0f), 90.0f, 0.5f);
+       EXPECT_EQ(rat.health, health - 4);
+       t.UseByHand(*t.Item("Spinning Top"));
+       EXPECT_EQ(rat.health, health - 8) << "every turn strikes";
+     }},
+    {"a coil the charge runs through guards and strikes while cool, and a gap beside it sparks",
+     {Character::CharacterName::VE8, {"Moss Golem"}},
+     {"Ember Core", "Cooling Coil", "Spark Gap"},
+     [](CatalogueTriggerKinds& t) {
+       // The core fires right along the top row, through the coil beside it; the gap lies under
+       // the coil, off the charge's way.
+       ASSERT_EQ(t.At(*t.Item("Ember Core")), (Vector2{-2, 3}));
+       t.DragAndDrop(t.At(*t.Item("Spark Gap")), {-1, 2});
+       t.DragAndDrop(t.At(*t.Item("Cooling Coil")), {-1, 3});
+       ASSERT_EQ(t.At(*t.Item("Cooling Coil")), (Vector2{-1, 3}));
+       ASSERT_EQ(t.At(*t.Item("Spark Gap")), (Vector2{-1, 2}));
+     },
+     [](CatalogueTriggerKinds& t) {
+       t.engine.RunSeconds(1);  // the battle buttons slide in
+       const int health = t.EnemyHealth();
+       t.ClickButton(t.BattleButton("b11"));
+       ASSERT_TRUE(t.engine.RunUntil([&] {
+         return !VE8Manager::instance->isRunning && t.flow->IsComplete() && EnergyBall::energyBalls.empty();
+       }, 60));
+       EXPECT_EQ(t.hero->stats->armor, 2);
+       EXPECT_EQ(t.EnemyHealth(), health - 2 - 1) << "the coil's blow and the gap's spark";
+     }},
+    {"a carving guards as it is played and strikes after, and one swept off the board scatters embers",
+     {Character::CharacterName::Zodo, {"Moss Golem"}},
+     {},
+     [](CatalogueTriggerKinds&) {
+       Zodo::main->RemoveAllCarvings();
+       for (const char* name : {"Dawn Carving", "Ash Carving"}) Zodo::main->AddCarvingToDeck(*DebugItemManager::main->GetItemByName(name));
+     },
+     [](CatalogueTriggerKinds& t) {
+       t.engine.RunSeconds(1);  // the draw's flights land
+       const auto play = [&](const char* name) {
+         ItemMovement* carving = nullptr;
+         for (const auto& card : Zodo::main->drawnCarvings) {
+           if (card && Item2::GetDisplayName(card->name) == Item2::GetDisplayName(name)) carving = card->GetComponent<ItemMovement>();
+         }
+         ASSERT_TRUE(carving) << name << " in the hand";
+         const GridSquare* free = *std::ranges::find_if(GridSquare::allGrids, [](const GridSquare* square) { return !square->containsItem; });
+         t.DragAndDrop(t.At(*carving), free->transform().position());
+         t.engine.RunSeconds(1);
+         EXPECT_TRUE(carving->inGrid) << name;
+       };
+       int health = t.EnemyHealth();
+       play("Dawn Carving");
+       EXPECT_EQ(t.hero->stats->armor, 3);
+       EXPECT_EQ(t.EnemyHealth(), health - 3);
+       health = t.EnemyHealth();
+       play("Ash Carving");
+       EXPECT_EQ(t.EnemyHealth(), health - 2);
+       health = t.EnemyHealth();
+       t.hero->AP = 3;
+       const int clearDamage = Zodo::main->CalculateClearTotalDamage();
+       t.ClickButton(t.BattleButton("b16"));
+       t.engine.RunSeconds(2);
+       EXPECT_EQ(t.EnemyHealth(), health - clearDamage - 3) << "the clear's own blow, and the ash's embers";
      }},
 };
 

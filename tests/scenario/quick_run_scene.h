@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "battle_scene.h"
-#include "quick_run_hero_play.h"
 #include "backpack/grid_extension.h"
 #include "backpack/level_up_manager.h"
 #include "core/langauge_manager.h"
@@ -44,7 +43,7 @@
 
 namespace scenario {
 
-class QuickRunScene : public QuickRunHeroPlay {
+class QuickRunScene : public BattleScene {
  protected:
   using Type = DungeonEvent::DungeonEventType;
   using InventoryPhase = GameManager::InventoryPhase;
@@ -168,7 +167,6 @@ class QuickRunScene : public QuickRunHeroPlay {
       return true;
     }
     const int turn = flow->turnNumber;
-    PlayTheHerosMechanic();
     for (ItemMovement* item : std::vector(ItemMovement::allItems)) {
       if (!Enemy::EnemiesAlive() || run->inventoryPhase == InventoryPhase::specialReorganization) break;
       if (!item->inGrid || !item->myItem || item->myItem->destroyed || !item->gameObject().activeInHierarchy()) continue;
@@ -202,7 +200,7 @@ class QuickRunScene : public QuickRunHeroPlay {
   }
 
   /// Opens the item's menu and uses it as often as it goes; closes the menu when it offers no use.
-  void UseFromItsMenu(ItemMovement& item) override {
+  void UseFromItsMenu(ItemMovement& item) {
     Tap(At(item));
     engine::GameObject* use = MenuButton(ContextMenuButton::Type::useItemMax);
     if (!use) use = MenuButton(ContextMenuButton::Type::useItem);
@@ -222,7 +220,7 @@ class QuickRunScene : public QuickRunHeroPlay {
     }
   }
 
-  engine::GameObject* BattleButtonOrNone(const std::string& key) const override {
+  engine::GameObject* BattleButtonOrNone(const std::string& key) const {
     if (!run->battleActionButtons) return nullptr;
     for (ReplacementText* label : run->battleActionButtons->GetComponentsInChildren<ReplacementText>()) {
       if (label->key == key) return &label->transform().parent()->gameObject();

@@ -89,10 +89,8 @@ class CatalogueUse {
          Missing(triggers, {// nothing fires it; the queue's own markers, which gather no item
                             T::onStart, T::constantClearWhile, T::clearActivatedItems,
                             // no item carries these yet
-                            T::onCombo, T::onComboSelect, T::onRotate, T::onAlternateUse, T::onSummonCarvingLate,
-                            T::onSummonCarvingEarly, T::onClearCarvings, T::whenScripted, T::endOfActions,
-                            T::whenManaFlowsThrough, T::whenLeftBehind, T::recursive, T::onUseUntilOverheat,
-                            T::onEnergyMove, T::onUseUntilOverheatLate})},
+                            T::onCombo, T::onComboSelect, T::onAlternateUse, T::whenScripted, T::endOfActions,
+                            T::whenManaFlowsThrough, T::whenLeftBehind, T::recursive})},
         {"effect type",
          Missing(effects, {F::xxxOLD2xxx, F::xxxOLD3xxx, F::xxxOldxxx, F::ResetCharges, F::MaxHPPassive,
                            F::considerTestRecurison, F::AddFood, F::AddMaterial, F::AddTreasure, F::AddPopulation,
