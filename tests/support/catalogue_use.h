@@ -92,14 +92,16 @@ class CatalogueUse {
                             T::onCombo, T::onComboSelect, T::onAlternateUse, T::whenScripted, T::endOfActions,
                             T::whenManaFlowsThrough, T::whenLeftBehind, T::recursive})},
         {"effect type",
-         Missing(effects, {F::xxxOLD2xxx, F::xxxOLD3xxx, F::xxxOldxxx, F::ResetCharges, F::MaxHPPassive,
-                           F::considerTestRecurison, F::AddFood, F::AddMaterial, F::AddTreasure, F::AddPopulation,
-                           F::AddGiftItem, F::resetUses, F::resetUsesPerCombat, F::Activate, F::AddToStack,
-                           F::ModifierMultiplier, F::ItemStatusEffect, F::Mana, F::AllStatusEffects, F::AddToMaxMana,
-                           F::DiscardCarving, F::BanishCarving, F::SummonPet, F::ChangeCostOfClear, F::Zombie,
-                           F::ClearItemStatusEffectOfType, F::ManaToSelfOnly, F::Exhaust, F::Curse, F::Duplicate,
-                           F::RemoveFromGrid, F::storeVE8Charge, F::resetComponentHeat, F::changeComponenetHeat,
-                           F::removeFromLootTable, F::getItemOfSameType, F::GiveDiscount, F::ProvideSunshine})},
+         Missing(effects, {// retired values
+                           F::xxxOLD2xxx, F::xxxOLD3xxx, F::xxxOldxxx,
+                           // nothing acts on these: a recursion probe, a charge reset and a passive health
+                           // bonus no rule applies, and the town's stock and gifts, which only a town would fill
+                           F::considerTestRecurison, F::ResetCharges, F::MaxHPPassive, F::AddFood, F::AddMaterial,
+                           F::AddTreasure, F::AddPopulation, F::AddGiftItem,
+                           // not carried by an item yet
+                           F::AddToStack, F::ModifierMultiplier, F::DiscardCarving, F::BanishCarving,
+                           F::ChangeCostOfClear, F::Duplicate, F::storeVE8Charge, F::resetComponentHeat,
+                           F::changeComponenetHeat, F::getItemOfSameType, F::GiveDiscount, F::ProvideSunshine})},
         // An undefined area is a placeholder; an area of a unique pocket reaches nothing.
         {"area", Missing(areas, {A::undefined, A::inAUniquePocket,
                                  // not carried yet

@@ -1,0 +1,237 @@
+// What the catalogue's less common effects do in a battle, one case per item played through the
+// mouse: a baton that sets the weapons beside it striking, an oil can and a funnel that give the
+// items beside them their uses back, a censer that doubles the enemy's ailments, tonics that
+// make the hero a zombie or spend tomorrow's energy, a dagger that strikes for a curse, mana
+// stones that fill and grow, a whistle that calls the pet above it, a hammer that rests after its
+// blow until a brush wakes it, a locket found once a run and a trapdoor that tosses an item out.
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backpack/grid_square.h"
+#include "battle_scene.h"
+#include "combat/status_effect.h"
+#include "heroes/combat_pet.h"
+#include "heroes/mana_stone.h"
+#include "heroes/pet_item2.h"
+#include "heroes/select_item_dialogue.h"
+#include "run/run_type_manager.h"
+
+namespace scenario {
+namespace {
+
+using Hero = Character::CharacterName;
+using StatusKind = StatusEffect::Type;
+using ItemStatus = Item2::ItemStatusEffect::Type;
+class CatalogueEffectTypes;
+
+struct EffectCase {
+  const char* item;
+  Hero hero;
+  std::vector<std::string> enemies;
+  /// Packed into the bag in this order, so the first two lie side by side in its top row.
+  std::vector<std::string> items;
+  /// Lays the bag out further before the battle, when the case needs it.
+  std::function<void(CatalogueEffectTypes&)> layOut;
+  /// Played from the player's first turn.
+  std::function<void(CatalogueEffectTypes&)> play;
+};
+
+class CatalogueEffectTypes : public BattleScene, public ::testing::WithParamInterface<EffectCase> {
+ public:
+  // The cases play through the fixture's hand and read what it sees.
+  using BattleScene::EndTurnUntilTurn;
+  using BattleScene::EnemyHealth;
+  using BattleScene::engine;
+  using BattleScene::hero;
+  using BattleScene::At;
+  using BattleScene::ClickButton;
+  using BattleScene::BattleButton;
+  using BattleScene::Use;
+
+  /// The item of that name in the bag once the battle has set it anew.
+  Item2& Live(const std::string& name) {
+    ItemMovement* item = Item(name);
+    EXPECT_NE(item, nullptr) << name;
+    return *item->myItem;
+  }
+  ItemMovement& Moving(const std::string& name) { return *Item(name); }
+  Status& HeroStats() const { return *hero->stats; }
+  Status& Target() const { return *run->targetedEnemy->stats; }
+
+  /// Lays `lower` on a square of the bag with a free square right above it, and `upper` there.
+  void PutAbove(const std::string& upper, const std::string& lower) {
+    // Both out of the bag first, leaving their squares free.
+    DragAndDrop(At(Moving(upper)), {-8, 3});
+    DragAndDrop(At(Moving(lower)), {-8, 1});
+    const auto freeAt = [](Vector2 at) {
+      return std::ranges::any_of(GridSquare::allGrids, [&](const GridSquare* square) {
+        return !square->containsItem && (Vector2(square->transform().position()) - at).magnitude() < 0.1f;
+      });
+    };
+    std::optional<Vector2> below;
+    for (const GridSquare* square : GridSquare::allGrids) {
+      const Vector2 at = square->transform().position();
+      if (freeAt(at) && freeAt(at + Vector2{0, 1})) below = at;
+    }
+    ASSERT_TRUE(below) << "two free squares, one above the other";
+    DragAndDrop(At(Moving(lower)), *below);
+    DragAndDrop(At(Moving(upper)), *below + Vector2{0, 1});
+    ASSERT_TRUE(Moving(lower).inGrid && Moving(upper).inGrid) << upper << " lies above " << lower;
+    ASSERT_EQ(At(Moving(upper)), (At(Moving(lower)) + Vector2{0, 1}));
+  }
+
+  /// A tap opens the item's menu, whose use button uses it.
+  void UseFromItsMenu(const std::string& name) {
+    Tap(At(Moving(name)));
+    engine::GameObject* use = MenuButton(ContextMenuButton::Type::useItem);
+    ASSERT_NE(use, nullptr) << name << " offers its use";
+    ClickButton(*use);
+  }
+
+  /// Wins through the battle's end: the after-battle button is pressed until `done` holds.
+  bool PressOnAfterTheBattleUntil(const std::function<bool()>& done) {
+    if (!engine.RunUntil([&] { return Won() && run->afterBattleButton->activeInHierarchy(); }, 20)) return false;
+    for (int press = 0; press < 3 && !done(); ++press) ClickButton(*run->afterBattleButton);
+    return done();
+  }
+
+  void Play() {
+    const EffectCase& test = GetParam();
+    Open({test.hero, test.enemies}, test.items);
+    for (const std::string& name : test.items) ASSERT_TRUE(Item(name) && Item(name)->inGrid) << name;
+    if (test.layOut) test.layOut(*this);
+    if (HasFatalFailure()) return;
+    StartBattle();
+    ASSERT_TRUE(RunUntilPlayerTurn(1));
+    test.play(*this);
+  }
+};
+
+TEST_P(CatalogueEffectTypes, TheItemDoesWhatItsCardSays) { Play(); }
+
+const EffectCase kCases[] = {
+    {"Marching Baton", Hero::Dadod, {"Ooze"}, {"Marching Baton", "Bone Dagger"}, {},
+     [](CatalogueEffectTypes& t) {
+       const int health = t.EnemyHealth();
+       t.Use(t.Moving("Marching Baton"));
+       EXPECT_EQ(t.EnemyHealth(), health - 3) << "the dagger beside it struck";
+       EXPECT_EQ(t.hero->AP, t.hero->APperTurn - 1) << "a weapon set striking costs no energy of its own";
+     }},
+    {"Oil Can", Hero::Dadod, {"Ooze"}, {"Oil Can", "Flint and Steel"}, {},
+     [](CatalogueEffectTypes& t) {
+       Item2& flint = t.Live("Flint and Steel");
+       t.Use(t.Moving("Flint and Steel"));
+       t.Use(t.Moving("Flint and Steel"));
+       ASSERT_TRUE(t.EndTurnUntilTurn(2));
+       ASSERT_FALSE(flint.CanBeUsed(false, flint.costs, true, nullptr, false)) << "twice a battle";
+       t.Use(t.Moving("Oil Can"));
+       EXPECT_TRUE(flint.CanBeUsed(false, flint.costs, true, nullptr, false));
+       const int burn = t.Target().GetStatusEffectValue(StatusKind::fire);
+       t.Use(t.Moving("Flint and Steel"));
+       EXPECT_EQ(t.Target().GetStatusEffectValue(StatusKind::fire), burn + 3);
+     }},
+    {"Refill Funnel", Hero::Dadod, {"Ooze"}, {"Refill Funnel", "Charm Perfume"}, {},
+     [](CatalogueEffectTypes& t) {
+       Item2& perfume = t.Live("Charm Perfume");
+       t.Use(t.Moving("Charm Perfume"));
+       ASSERT_FALSE(perfume.CanBeUsed(false, perfume.costs, true, nullptr, false)) << "a single use";
+       t.Use(t.Moving("Refill Funnel"));
+       EXPECT_TRUE(perfume.CanBeUsed(false, perfume.costs, true, nullptr, false));
+     }},
+    {"Fever Censer", Hero::Dadod, {"Ooze"}, {"Fever Censer", "Flint and Steel"}, {},
+     [](CatalogueEffectTypes& t) {
+       t.Use(t.Moving("Flint and Steel"));
+       ASSERT_EQ(t.Target().GetStatusEffectValue(StatusKind::fire), 3);
+       t.Use(t.Moving("Fever Censer"));
+       EXPECT_EQ(t.Target().GetStatusEffectValue(StatusKind::fire), 6);
+     }},
+    {"Grave Tonic", Hero::Dadod, {"Ooze"}, {"Grave Tonic"}, {},
+     [](CatalogueEffectTypes& t) {
+       t.HeroStats().SetHealth(20);
+       t.Use(t.Moving("Grave Tonic"));
+       EXPECT_EQ(t.HeroStats().GetStatusEffectValue(StatusKind::zombie), 2);
+       EXPECT_EQ(t.HeroStats().GetStatusEffectValue(StatusKind::poison), 4);
+       t.HeroStats().ChangeHealth(5, nullptr, false);
+       EXPECT_EQ(t.HeroStats().health, 15) << "healing hurts a zombie";
+     }},
+    {"Overdrive Tonic", Hero::Dadod, {"Ooze"}, {"Overdrive Tonic"}, {},
+     [](CatalogueEffectTypes& t) {
+       const int perTurn = t.hero->APperTurn;
+       t.Use(t.Moving("Overdrive Tonic"));
+       EXPECT_EQ(t.hero->AP, perTurn + 3);
+       EXPECT_EQ(t.HeroStats().GetStatusEffectValue(StatusKind::exhaust), 1);
+       ASSERT_TRUE(t.EndTurnUntilTurn(2));
+       EXPECT_EQ(t.hero->AP, perTurn - 1) << "tomorrow's energy was spent";
+     }},
+    {"Pact Dagger", Hero::Dadod, {"Rat"}, {"Pact Dagger"}, {},
+     [](CatalogueEffectTypes& t) {
+       t.Use(t.Moving("Pact Dagger"));
+       EXPECT_EQ(t.HeroStats().GetStatusEffectValue(StatusKind::curse), 1);
+       EXPECT_TRUE(t.PressOnAfterTheBattleUntil([] { return !engine::FindObjectsOfType<SelectItemDialogue>().empty(); }))
+           << "the felled rat's battle ends in a curse to choose";
+     }},
+    {"Deepwell Geode", Hero::Dadod, {"Rat"}, {"Deepwell Geode", "Pact Dagger"}, {},
+     [](CatalogueEffectTypes& t) {
+       ManaStone& stone = *t.Live("Deepwell Geode").GetComponent<ManaStone>();
+       ASSERT_EQ(stone.maxPower, 2);
+       stone.currentPower = 0;
+       ASSERT_TRUE(t.EndTurnUntilTurn(2));
+       EXPECT_EQ(stone.currentPower, 1) << "it seeps back at the turn's start";
+       t.Use(t.Moving("Pact Dagger"));
+       ASSERT_TRUE(t.engine.RunUntil([&] { return stone.maxPower == 3; }, 20)) << "the won battle deepens it";
+     }},
+    {"Wellspring Ladle", Hero::Dadod, {"Ooze"}, {"Wellspring Ladle", "Mana Shard"}, {},
+     [](CatalogueEffectTypes& t) {
+       ManaStone& stone = *t.Live("Mana Shard").GetComponent<ManaStone>();
+       stone.currentPower = 0;
+       t.Use(t.Moving("Wellspring Ladle"));
+       EXPECT_EQ(stone.currentPower, 2);
+     }},
+    {"Dog Whistle", Hero::Zuvizuvu, {"Ooze"}, {"Dog Whistle", "Barn Owl", "Hedge Sparrow"},
+     [](CatalogueEffectTypes& t) { t.PutAbove("Barn Owl", "Dog Whistle"); },
+     [](CatalogueEffectTypes& t) {
+       const auto summoned = [&](const char* pet) { return t.Moving(pet).GetComponent<PetItem2>()->combatPet.get() != nullptr; };
+       EXPECT_TRUE(summoned("Barn Owl")) << "the pet above the whistle came as the battle began";
+       EXPECT_FALSE(summoned("Hedge Sparrow")) << "a pet elsewhere waits to be summoned";
+     }},
+    {"Siege Hammer", Hero::Dadod, {"Ooze", "Ooze"}, {"Siege Hammer", "Bristle Brush"}, {},
+     [](CatalogueEffectTypes& t) {
+       Item2& hammer = t.Live("Siege Hammer");
+       const int health = t.EnemyHealth();
+       t.Use(t.Moving("Siege Hammer"));
+       EXPECT_EQ(t.EnemyHealth(), health - 12);
+       EXPECT_TRUE(hammer.CheckForStatusEffect(ItemStatus::disabled)) << "it rests after its blow";
+       t.Use(t.Moving("Bristle Brush"));
+       EXPECT_FALSE(hammer.CheckForStatusEffect(ItemStatus::disabled)) << "the brush beside it woke it";
+     }},
+    {"Heirloom Locket", Hero::Dadod, {"Ooze"}, {"Heirloom Locket"}, {},
+     [](CatalogueEffectTypes& t) {
+       EXPECT_EQ(t.HeroStats().armor, 6);
+       EXPECT_EQ(t.HeroStats().GetStatusEffectValue(StatusKind::regen), 2);
+       const RunType::RunProperty* barred = RunTypeManager::CheckForRunProperty(RunType::RunProperty::Type::cannotFind);
+       ASSERT_NE(barred, nullptr);
+       EXPECT_TRUE(std::ranges::any_of(barred->assignedPrefabs, [](const auto& prefab) {
+         return prefab && prefab->name == "Heirloom Locket";
+       })) << "no other locket turns up this run";
+     }},
+    {"Spring Trapdoor", Hero::Dadod, {"Ooze"}, {"Spring Trapdoor", "Bone Dagger"},
+     [](CatalogueEffectTypes& t) { t.PutAbove("Bone Dagger", "Spring Trapdoor"); },
+     [](CatalogueEffectTypes& t) {
+       t.UseFromItsMenu("Spring Trapdoor");
+       EXPECT_FALSE(t.Moving("Bone Dagger").inGrid) << "tossed out of the bag";
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueEffectTypes, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<EffectCase>& info) {
+                           std::string name = info.param.item;
+                           std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace scenario
