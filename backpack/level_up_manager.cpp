@@ -254,6 +254,17 @@ engine::Coroutine LevelUpManager::ReSizeAfterDelay() {
   ResizeAllBackpacks();
 }
 
+engine::Coroutine LevelUpManager::BringTheBagHome(std::vector<engine::Ref<GridSquare>> newSquares) {
+  if (gameManager && inventoryParent) {
+    co_await gameManager->MoveOverTime(inventoryParent, gameManager->inventoryStartPosition, 0.3f);
+  }
+  // The new squares took their cells where the bag stood while the player chose them; the
+  // bag's cells are those of its resting place.
+  for (const engine::Ref<GridSquare>& square : newSquares) {
+    if (square) square->AddToGrid();
+  }
+}
+
 void LevelUpManager::EndLevelUp() {
   if (SoundManager::main && gameManager && gameManager->dungeonLevel) {
     const DungeonLevel& level = *gameManager->dungeonLevel;
@@ -303,6 +314,7 @@ void LevelUpManager::EndLevelUp() {
   if (gameManager) gameManager->StartCoroutine(gameManager->HidePromptText({}, -105));
 
   // Selected candidates become squares of the bag.
+  std::vector<engine::Ref<GridSquare>> newSquares;
   for (GridExtension* extension : std::vector<GridExtension*>(GridExtension::gridExtensions)) {
     if (extension->selected && gridSquarePrefab && gridParent) {
       engine::GameObject* square = engine::Instantiate(*gridSquarePrefab, extension->transform().position(), 0, gridParent.get());
@@ -312,6 +324,7 @@ void LevelUpManager::EndLevelUp() {
       if (auto* grid = square->GetComponent<GridSquare>()) {
         grid->isRunic = false;
         grid->SetColor();
+        newSquares.emplace_back(grid);
       }
     }
     engine::Destroy(&extension->gameObject());
@@ -320,9 +333,7 @@ void LevelUpManager::EndLevelUp() {
   Play(fadeOutUnnecessary, "fadeOutPartial");
   SetInventorySortingOrder(0);
   ItemBorderBackground::SetAllColors();
-  if (gameManager && inventoryParent) {
-    gameManager->StartCoroutine(gameManager->MoveOverTime(inventoryParent, gameManager->inventoryStartPosition, 0.3f));
-  }
+  if (gameManager) gameManager->StartCoroutine(BringTheBagHome(std::move(newSquares)));
   ItemMovementManager::CheckForMovementPublic();
   if (HeroIs(Character::CharacterName::Vaduzur) && PocketManager::main) PocketManager::main->DeterminePockets();
 }

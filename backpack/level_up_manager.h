@@ -23,6 +23,7 @@ class SpriteRenderer;
 struct SaveSettings;
 }  // namespace engine
 class GameManager;
+class GridSquare;
 class ModularBackpack;
 class Player;
 
@@ -120,6 +121,9 @@ class LevelUpManager : public engine::Cloneable<LevelUpManager> {
  private:
   engine::Coroutine LevelUpOutside();
   engine::Coroutine ReSizeAfterDelay();
+  /// Slides the bag back to its resting place; the squares chosen meanwhile then take the cells
+  /// they stand on there.
+  engine::Coroutine BringTheBagHome(std::vector<engine::Ref<GridSquare>> newSquares);
   /// The space and block rewards: the bag slides up and the prompt comes in.
   void ShowPlacementPrompt(float height, bool onRight);
   void SetPromptText() const;

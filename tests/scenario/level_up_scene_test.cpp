@@ -1,7 +1,8 @@
 // The level-up after a won battle in the scene "Game", played through the mouse: the after-battle
 // button's press starts it, the new squares are offered around the bag, three clicks choose them,
 // a fourth is refused, and the Finish button ends the level-up, the chosen squares joining the bag
-// and the after-battle button going on to the rewards.
+// and the after-battle button going on to the rewards; an item then dropped on a new square lies
+// there.
 #include "backpack/grid_extension.h"
 #include "backpack/level_up_manager.h"
 #include "battle_scene.h"
@@ -53,6 +54,7 @@ TEST_F(BattleScene, TheLevelUpsNewSquaresAreChosenAroundTheBagAndItsFinishButton
     EXPECT_FALSE(extra.selected) << "no square left to choose";
   }
 
+  const std::vector<GridSquare*> before(GridSquare::allGrids.begin(), GridSquare::allGrids.end());
   ClickButton(*levelUp.button);
   EXPECT_FALSE(levelUp.levelingUp);
   EXPECT_FALSE(levelUp.button->activeInHierarchy());
@@ -61,6 +63,16 @@ TEST_F(BattleScene, TheLevelUpsNewSquaresAreChosenAroundTheBagAndItsFinishButton
   const int gold = run->goldAmount;
   ClickButton(*run->afterBattleButton);
   EXPECT_GT(run->goldAmount, gold) << "the rewards follow";
+  // The bag slid back to its place after the choice: an item dropped on a new square lies there.
+  ItemMovement& hammer = *Item("Practice Hammer");
+  for (GridSquare* square : std::vector(GridSquare::allGrids)) {
+    if (std::ranges::find(before, square) != before.end()) continue;
+    const Vector2 at = square->transform().position();
+    DragAndDrop(At(hammer), at);
+    engine.RunSeconds(0.5f);
+    EXPECT_TRUE(hammer.inGrid) << "on the new square at " << at.x << ", " << at.y;
+    EXPECT_EQ(At(hammer), at);
+  }
 }
 
 }  // namespace

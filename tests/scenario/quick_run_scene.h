@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "battle_scene.h"
+#include "quick_run_hero_play.h"
 #include "backpack/grid_extension.h"
 #include "backpack/level_up_manager.h"
 #include "core/langauge_manager.h"
@@ -43,7 +44,7 @@
 
 namespace scenario {
 
-class QuickRunScene : public BattleScene {
+class QuickRunScene : public QuickRunHeroPlay {
  protected:
   using Type = DungeonEvent::DungeonEventType;
   using InventoryPhase = GameManager::InventoryPhase;
@@ -167,6 +168,7 @@ class QuickRunScene : public BattleScene {
       return true;
     }
     const int turn = flow->turnNumber;
+    PlayTheHerosMechanic();
     for (ItemMovement* item : std::vector(ItemMovement::allItems)) {
       if (!Enemy::EnemiesAlive() || run->inventoryPhase == InventoryPhase::specialReorganization) break;
       if (!item->inGrid || !item->myItem || item->myItem->destroyed || !item->gameObject().activeInHierarchy()) continue;
@@ -200,7 +202,7 @@ class QuickRunScene : public BattleScene {
   }
 
   /// Opens the item's menu and uses it as often as it goes; closes the menu when it offers no use.
-  void UseFromItsMenu(ItemMovement& item) {
+  void UseFromItsMenu(ItemMovement& item) override {
     Tap(At(item));
     engine::GameObject* use = MenuButton(ContextMenuButton::Type::useItemMax);
     if (!use) use = MenuButton(ContextMenuButton::Type::useItem);
@@ -220,7 +222,7 @@ class QuickRunScene : public BattleScene {
     }
   }
 
-  engine::GameObject* BattleButtonOrNone(const std::string& key) const {
+  engine::GameObject* BattleButtonOrNone(const std::string& key) const override {
     if (!run->battleActionButtons) return nullptr;
     for (ReplacementText* label : run->battleActionButtons->GetComponentsInChildren<ReplacementText>()) {
       if (label->key == key) return &label->transform().parent()->gameObject();
