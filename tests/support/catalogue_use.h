@@ -89,7 +89,7 @@ class CatalogueUse {
          Missing(triggers, {// nothing fires it; the queue's own markers, which gather no item
                             T::onStart, T::constantClearWhile, T::clearActivatedItems,
                             // no item carries these yet
-                            T::onCombo, T::onComboSelect, T::onAlternateUse, T::whenScripted, T::endOfActions,
+                            T::onComboSelect, T::onAlternateUse, T::whenScripted, T::endOfActions,
                             T::whenManaFlowsThrough, T::whenLeftBehind, T::recursive})},
         {"effect type",
          Missing(effects, {// retired values
@@ -105,12 +105,9 @@ class CatalogueUse {
         // An undefined area is a placeholder; an area of a unique pocket reaches nothing.
         {"area", Missing(areas, {A::undefined, A::inAUniquePocket,
                                  // not carried yet
-                                 A::comboTarget, A::connected, A::ItemEffectArea, A::myPlaySpace, A::vuziHand,
-                                 A::inAnotherPocket, A::connectedViaType, A::AnythingEvenOutOfGrid})},
+                                 A::myPlaySpace})},
         // Creating "in order" creates nothing.
-        {"create type", Missing(creates, {C::inOrder,
-                                          // not carried yet
-                                          C::replace, C::trueRandom, C::createCurse, C::chooseItem})},
+        {"create type", Missing(creates, {C::inOrder})},
         {"movement variety", Missing(varieties, {})},
         {"movement type", Missing(movementTypes, {})},
         // A random length moves no differently from one space.
