@@ -28,6 +28,7 @@ struct Placement {
 enum class Action {
   use,          ///< the player uses the item; what it brings into the bag he places on free squares
   choose,       ///< the player picks the item when asked to choose one
+  layOn,        ///< the player carries the item in battle onto the item `onto`
   playCarving,  ///< the carving hero plays the carving of his hand on a free square
   fire,         ///< the energy hero fires his core
   nextTurn,     ///< the player ends the turn and the next one begins
@@ -37,6 +38,7 @@ enum class Action {
 struct Step {
   Action action;
   std::string item{};
+  std::string onto{};
 };
 
 enum class Measure {
@@ -122,6 +124,7 @@ class CatalogueItemReach : public BattleScene, public ::testing::WithParamInterf
         Tap(At(*Item(step.item)));
         SettleAction();
         break;
+      case Action::layOn: DragAndDrop(At(*Item(step.item)), At(*Item(step.onto))); break;
       case Action::playCarving: {
         const std::vector<engine::GameObject*> hand = Zodo::main->GetCarvingsInHandNotPlayed();
         const auto carving = std::ranges::find_if(hand, [&](const engine::GameObject* card) {
@@ -261,6 +264,10 @@ const Case kCases[] = {
     // The cram hero's bag is one pocket: the purse finds no weapon in another.
     {"PurseFindsNoOtherPocketInAOnePocketBag", Name::Vaduzur, {{"Split Purse"}, {"Shiv"}}, {{Action::use, "Shiv"}},
      {{Measure::damageDealt, 2}}},
+    // The oil, carried onto a weapon in battle, coats it for the battle and goes back to its place.
+    {"OilCoatsTheWeaponItIsLaidOn", Name::Dadod, {{"Edge Oil", {-1, 3}}, {"Shiv", {1, 1}}},
+     {{Action::layOn, "Edge Oil", "Shiv"}, {Action::use, "Shiv"}},
+     {{Measure::damageDealt, 2 + 2}, {Measure::standsAt, 0, "Edge Oil", {-1, 3}}}},
     // The kit asks for a weapon and hones the one picked for the rest of the battle.
     {"KitHonesThePickedWeapon", Name::Dadod, {{"Honing Kit", {-1, 3}}, {"Shiv", {1, 1}}},
      {{Action::use, "Honing Kit"}, {Action::choose, "Shiv"}, {Action::use, "Shiv"}}, {{Measure::damageDealt, 2 + 3}}},

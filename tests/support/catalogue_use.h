@@ -103,9 +103,7 @@ class CatalogueUse {
                            F::ChangeCostOfClear, F::Duplicate, F::storeVE8Charge, F::resetComponentHeat,
                            F::changeComponenetHeat, F::getItemOfSameType, F::GiveDiscount, F::ProvideSunshine})},
         // An undefined area is a placeholder; an area of a unique pocket reaches nothing.
-        {"area", Missing(areas, {A::undefined, A::inAUniquePocket,
-                                 // not carried yet
-                                 A::myPlaySpace})},
+        {"area", Missing(areas, {A::undefined, A::inAUniquePocket})},
         // Creating "in order" creates nothing.
         {"create type", Missing(creates, {C::inOrder})},
         {"movement variety", Missing(varieties, {})},
