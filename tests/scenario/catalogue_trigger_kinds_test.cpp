@@ -317,6 +317,44 @@ const TriggerCase kCases[] = {
        t.engine.RunSeconds(2);
        EXPECT_EQ(t.EnemyHealth(), health - clearDamage - 3) << "the clear's own blow, and the ash's embers";
      }},
+    {"a bowl left outside the bag as the hero sets out heals him",
+     {Character::CharacterName::Dadod, {"Rat"}},
+     {"Offering Bowl"},
+     [](CatalogueTriggerKinds& t) {
+       t.DragAndDrop(t.At(*t.Item("Offering Bowl")), {-5, 3});
+       ASSERT_FALSE(t.Item("Offering Bowl")->inGrid);
+       t.hero->stats->SetHealth(10);
+     },
+     [](CatalogueTriggerKinds& t) {
+       EXPECT_EQ(t.hero->stats->health, 16) << "left behind as he walked into the fight";
+       EXPECT_FALSE(std::ranges::any_of(ItemMovement::allItems, [](const ItemMovement* item) {
+         return item->myItem && !item->myItem->destroyed && Item2::GetDisplayName(item->gameObject().name) == "Offering Bowl";
+       }));
+     }},
+    {"mana running from the shard through a filament to the wand stings the enemy",
+     {Character::CharacterName::Dadod, {"Moss Golem"}},
+     {"Mana Shard", "Ember Wand", "Copper Filament"},
+     [](CatalogueTriggerKinds& t) {
+       // The wand stands two squares tall, carried by its lower square; its mana can reach the
+       // shard only through the filament beside it.
+       t.DragAndDrop(t.At(*t.Item("Ember Wand")), {-8, 3});
+       t.DragAndDrop(t.At(*t.Item("Copper Filament")), {-8, 1});
+       t.DragAndDrop(t.At(*t.Item("Mana Shard")), {-8, -1});
+       t.DragAndDrop(t.At(*t.Item("Ember Wand")) - Vector2{0, 0.5f}, {0, 2});
+       t.DragAndDrop(t.At(*t.Item("Copper Filament")), {-1, 2});
+       t.DragAndDrop(t.At(*t.Item("Mana Shard")), {-1, 1});
+       for (const char* name : {"Ember Wand", "Copper Filament", "Mana Shard"}) ASSERT_TRUE(t.Item(name)->inGrid) << name;
+       ASSERT_EQ(t.At(*t.Item("Ember Wand")), (Vector2{0, 2.5f}));
+       ASSERT_EQ(t.At(*t.Item("Copper Filament")), (Vector2{-1, 2}));
+       ASSERT_EQ(t.At(*t.Item("Mana Shard")), (Vector2{-1, 1}));
+     },
+     [](CatalogueTriggerKinds& t) {
+       const int health = t.EnemyHealth();
+       const int wandDamage = 4;
+       t.Use(*t.Item("Ember Wand"));
+       t.engine.RunSeconds(1);  // the mana's flow runs its way
+       EXPECT_EQ(t.EnemyHealth(), health - wandDamage - 2) << "the wand's blow, and the filament's sting";
+     }},
 };
 
 TEST_P(CatalogueTriggerKinds, PlaysInBattle) {

@@ -90,7 +90,7 @@ class CatalogueUse {
                             T::onStart, T::constantClearWhile, T::clearActivatedItems,
                             // no item carries these yet
                             T::onComboSelect, T::onAlternateUse, T::whenScripted, T::endOfActions,
-                            T::whenManaFlowsThrough, T::whenLeftBehind, T::recursive})},
+                            T::recursive})},
         {"effect type",
          Missing(effects, {// retired values
                            F::xxxOLD2xxx, F::xxxOLD3xxx, F::xxxOldxxx,
