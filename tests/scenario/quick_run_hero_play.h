@@ -3,8 +3,10 @@
 // player plays them before using the bag's items from their menus: VE8 fires the core's circuit
 // with its battle button, Zodo drags the carvings of his hand onto the bag and clears the board
 // with its button, Zuvizuvu summons his pets from their menus and lets each act with its own
-// action points. Vaduzur's cram items are used from their menus like any item; his cram button
-// only charges its price and is left alone. Dadod has nothing of his own.
+// action points. Out of battle it takes what the hero's mechanic offers below the bag. Vaduzur's
+// cram items are used from their menus like any item; his cram button only charges its price
+// and is left alone. Dadod has nothing of his own.
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,6 +50,22 @@ class QuickRunHeroPlay : public BattleScene {
       ++paid;
     }
     return paid;
+  }
+
+  /// Takes one of the offers the hero's own mechanic lays out below the bag, apart from the
+  /// reward list: a starting pet, a level-up's components. It goes to the first free place in
+  /// reading order, which for VE8 lies on the core's row, in the charge's way. False when none
+  /// is laid out or none fits.
+  bool TakeTheHerosOwnOffer() {
+    for (ItemMovement* item : std::vector(ItemMovement::allItems)) {
+      if (!item->returnsToOutOfInventoryPosition || item->inGrid || !item->gameObject().activeInHierarchy()) continue;
+      if (!item->myItem || item->myItem->isForSale || Offered(*item)) continue;
+      const std::optional<Vector2> place = FirstFreePlace(*item);
+      if (!place) continue;
+      DragAndDrop(At(*item), *place);
+      if (item->inGrid) return true;
+    }
+    return false;
   }
 
   /// How often the hero's own mechanic was played: circuit firings, carvings
@@ -111,6 +129,10 @@ class QuickRunHeroPlay : public BattleScene {
         ++mechanicPlays;
       }
     }
+  }
+
+  [[nodiscard]] bool Offered(const ItemMovement& item) const {
+    return std::ranges::any_of(run->rewardHideList, [&](const engine::Ref<engine::GameObject>& offer) { return offer.get() == &item.gameObject(); });
   }
 
   [[nodiscard]] bool InTheFight() const { return Enemy::EnemiesAlive() && flow->battlePhase == Phase::playerTurn; }

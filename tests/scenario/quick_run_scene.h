@@ -283,6 +283,7 @@ class QuickRunScene : public QuickRunHeroPlay {
   /// Takes the first offer that fits the bag (while the pick allows one), then finishes.
   bool TakeAnOffer() {
     engine.RunSeconds(1);  // cursed replacements arrive one by one
+    if (run->numOfItemsAllowedToTake > 0 && TakeTheHerosOwnOffer()) ++journal.rewardsTaken;
     if (run->numOfItemsAllowedToTake > 0) {
       for (const engine::Ref<engine::GameObject>& offer : std::vector(run->rewardHideList)) {
         auto* item = offer ? offer->GetComponent<ItemMovement>() : nullptr;
