@@ -50,6 +50,7 @@ enum class Measure {
   itemsInBag,
   heroSpikes,
   standsAt,      ///< where `item` lies
+  chargesOf,     ///< the charges `item` holds
 };
 
 struct Expect {
@@ -172,6 +173,7 @@ class CatalogueItemReach : public BattleScene, public ::testing::WithParamInterf
         return float(std::ranges::count_if(ItemMovement::allItems, [&](const ItemMovement* item) {
           return item->inGrid && item->myItem && Item2::ShareItemTypes(item->myItem->itemType, {expect.type});
         }));
+      case Measure::chargesOf: return float(Item(expect.item)->myItem->currentCharges);
       case Measure::standsAt: return 0;
     }
     return 0;
@@ -220,6 +222,8 @@ const Case kCases[] = {
     {"CartRollsForwardUntilItHitsSomething", Name::Dadod, {{"Runaway Cart", {-1, 2}, 1}}, {{Action::use, "Runaway Cart"}},
      {{Measure::damageDealt, 2 * 3}, {Measure::standsAt, 0, "Runaway Cart", {1, 2}}}},
     // The pod sprouts one thorn at each turn's start, in a free square beside it.
+    {"JarChargesAtEachTurnsStart", Name::Dadod, {{"Thunder Jar", {0, 2}}}, {{Action::nextTurn}},
+     {{Measure::chargesOf, 2, "Thunder Jar"}, {Measure::damageDealt, 0}}},
     {"PodSproutsOneThornEachTurn", Name::Dadod, {{"Spore Pod", {0, 2}}}, {{Action::nextTurn}},
      {{Measure::countInBag, 2, "Thorn Sprout"}}},
     // The bandolier fills the free squares above and below it with darts as the battle starts.
