@@ -3,7 +3,9 @@
 // items beside them their uses back, a censer that doubles the enemy's ailments, tonics that
 // make the hero a zombie or spend tomorrow's energy, a dagger that strikes for a curse, mana
 // stones that fill and grow, a whistle that calls the pet above it, a hammer that rests after its
-// blow until a brush wakes it, a locket found once a run and a trapdoor that tosses an item out.
+// blow until a brush wakes it, a locket found once a run, a trapdoor that tosses an item out, a
+// blade that doubles its bonuses, a lantern whose sunshine opens a sprout, a flask and a mold that
+// make items, and a valve that cools the components beside it as the charge runs through.
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -15,9 +17,12 @@
 #include "battle_scene.h"
 #include "combat/status_effect.h"
 #include "heroes/combat_pet.h"
+#include "heroes/energy_ball.h"
 #include "heroes/mana_stone.h"
 #include "heroes/pet_item2.h"
 #include "heroes/select_item_dialogue.h"
+#include "heroes/ve8_manager.h"
+#include "heroes/zodo.h"
 #include "run/run_type_manager.h"
 
 namespace scenario {
@@ -49,6 +54,7 @@ class CatalogueEffectTypes : public BattleScene, public ::testing::WithParamInte
   using BattleScene::hero;
   using BattleScene::At;
   using BattleScene::ClickButton;
+  using BattleScene::DragAndDrop;
   using BattleScene::BattleButton;
   using BattleScene::Use;
 
@@ -90,6 +96,41 @@ class CatalogueEffectTypes : public BattleScene, public ::testing::WithParamInte
     engine::GameObject* use = MenuButton(ContextMenuButton::Type::useItem);
     ASSERT_NE(use, nullptr) << name << " offers its use";
     ClickButton(*use);
+  }
+
+  /// Drags the carving of that name from the hand onto the first free square of the bag.
+  void PlayCarving(const std::string& name) {
+    std::vector<engine::GameObject*> hand = Zodo::main->GetCarvingsInHandNotPlayed();
+    const auto card = std::ranges::find_if(hand, [&](const engine::GameObject* carving) {
+      return Item2::GetDisplayName(carving->name) == Item2::GetDisplayName(name);
+    });
+    ASSERT_NE(card, hand.end()) << name << " is in the hand";
+    for (const GridSquare* square : GridSquare::allGrids) {
+      if (square->containsItem) continue;
+      DragAndDrop(At(*(*card)->GetComponent<ItemMovement>()), square->transform().position());
+      engine.RunSeconds(1);
+      return;
+    }
+    ADD_FAILURE() << "no free square for " << name;
+  }
+
+  /// The energy circuit's firing and what it set off have finished.
+  bool SettleCircuit() {
+    engine.RunFrames(3);
+    return engine.RunUntil([&] { return !VE8Manager::instance->isRunning && flow->IsComplete() && EnergyBall::energyBalls.empty(); }, 60);
+  }
+
+  /// Uses the item; what the use makes the player places on free squares of the bag.
+  void UseAndPlace(const std::string& name) {
+    UseFromItsMenu(name);
+    engine.RunSeconds(1);
+    if (run->inventoryPhase == GameManager::InventoryPhase::specialReorganization) PlaceThrownItems();
+  }
+
+  [[nodiscard]] static int Count(const std::string& name) {
+    return int(std::ranges::count_if(ItemMovement::allItems, [&](const ItemMovement* item) {
+      return Item2::GetDisplayName(item->gameObject().name) == Item2::GetDisplayName(name);
+    }));
   }
 
   /// Wins through the battle's end: the after-battle button is pressed until `done` holds.
@@ -223,6 +264,52 @@ const EffectCase kCases[] = {
      [](CatalogueEffectTypes& t) {
        t.UseFromItsMenu("Spring Trapdoor");
        EXPECT_FALSE(t.Moving("Bone Dagger").inGrid) << "tossed out of the bag";
+     }},
+    {"Resonant Blade", Hero::Dadod, {"Ooze"}, {"Resonant Blade", "Whetstone"}, {},
+     [](CatalogueEffectTypes& t) {
+       const int health = t.EnemyHealth();
+       t.Use(t.Moving("Resonant Blade"));
+       EXPECT_EQ(t.EnemyHealth(), health - (3 + 2 * 2)) << "the whetstone's 2 rings through it twice";
+     }},
+    {"Sunstone Lantern", Hero::Dadod, {"Ooze"}, {"Sunstone Lantern", "Sunpetal Sprout"}, {},
+     [](CatalogueEffectTypes& t) {
+       t.Use(t.Moving("Sunpetal Sprout"));
+       EXPECT_EQ(t.HeroStats().armor, 3 + 3) << "the lantern's sunshine opens the sprout";
+     }},
+    {"Mirror Flask", Hero::Dadod, {"Ooze"}, {"Mirror Flask", "Charm Perfume"}, {},
+     [](CatalogueEffectTypes& t) {
+       t.UseAndPlace("Mirror Flask");
+       EXPECT_EQ(t.Count("Charm Perfume"), 2);
+     }},
+    {"Kindred Mold", Hero::Dadod, {"Ooze"}, {"Kindred Mold", "Bone Dagger"},
+     [](CatalogueEffectTypes& t) { t.PutAbove("Bone Dagger", "Kindred Mold"); },
+     [](CatalogueEffectTypes& t) {
+       std::vector<ItemMovement*> before(ItemMovement::allItems.begin(), ItemMovement::allItems.end());
+       t.UseAndPlace("Kindred Mold");
+       std::vector<Item2*> cast;
+       for (ItemMovement* item : ItemMovement::allItems) {
+         if (std::ranges::find(before, item) == before.end() && item->myItem) cast.push_back(item->myItem.get());
+       }
+       ASSERT_EQ(cast.size(), 1u);
+       EXPECT_EQ(cast.front()->rarity, Item2::Rarity::Common);
+       EXPECT_TRUE(Item2::ShareItemTypes(cast.front()->itemType, {Item2::ItemType::Weapon, Item2::ItemType::Melee})) << cast.front()->gameObject().name;
+     }},
+    {"Coolant Valve", Hero::VE8, {"Moss Golem"}, {"Ember Core", "Coolant Valve", "Heat Siphon"},
+     [](CatalogueEffectTypes& t) {
+       // The core fires right along the top row, through the valve; the siphon stands below the
+       // valve, off the charge's way.
+       ASSERT_EQ(t.At(t.Moving("Ember Core")), (Vector2{-2, 3}));
+       t.DragAndDrop(t.At(t.Moving("Heat Siphon")), {-8, 3});
+       if (t.At(t.Moving("Coolant Valve")) != Vector2{-1, 3}) t.DragAndDrop(t.At(t.Moving("Coolant Valve")), {-1, 3});
+       t.DragAndDrop(t.At(t.Moving("Heat Siphon")), {-1, 2});
+       ASSERT_EQ(t.At(t.Moving("Coolant Valve")), (Vector2{-1, 3}));
+       ASSERT_EQ(t.At(t.Moving("Heat Siphon")), (Vector2{-1, 2}));
+     },
+     [](CatalogueEffectTypes& t) {
+       t.engine.RunSeconds(1);  // the battle buttons slide in
+       t.ClickButton(t.BattleButton("b11"));
+       ASSERT_TRUE(t.SettleCircuit());
+       EXPECT_EQ(t.HeroStats().armor, 3 * 2) << "the siphon's heat resets as the firing starts and ends, and as the charge runs through the valve";
      }},
 };
 

@@ -99,9 +99,8 @@ class CatalogueUse {
                            F::considerTestRecurison, F::ResetCharges, F::MaxHPPassive, F::AddFood, F::AddMaterial,
                            F::AddTreasure, F::AddPopulation, F::AddGiftItem,
                            // not carried by an item yet
-                           F::AddToStack, F::ModifierMultiplier, F::DiscardCarving, F::BanishCarving,
-                           F::ChangeCostOfClear, F::Duplicate, F::storeVE8Charge, F::resetComponentHeat,
-                           F::changeComponenetHeat, F::getItemOfSameType, F::GiveDiscount, F::ProvideSunshine})},
+                           F::AddToStack, F::DiscardCarving, F::BanishCarving, F::ChangeCostOfClear, F::storeVE8Charge,
+                           F::changeComponenetHeat, F::GiveDiscount})},
         // An undefined area is a placeholder; an area of a unique pocket reaches nothing.
         {"area", Missing(areas, {A::undefined, A::inAUniquePocket})},
         // Creating "in order" creates nothing.
