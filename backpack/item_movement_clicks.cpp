@@ -286,7 +286,13 @@ void ItemMovement::ClickItem(bool dontShowNegative, bool isButton, bool isSureFo
 
 void ItemMovement::ChooseItemForEvent() {
   GameManager* run = GameManager::main;
-  if (!run || !myItem || !run->eventButton) return;
+  if (!run || !myItem) return;
+  const bool combines = GameFlowManager::main && GameFlowManager::main->selectedItem && myItem->canBeComboed;
+  // A combo pick in battle has no event behind it: the click is the combo's use.
+  if (!run->eventButton) {
+    if (combines) GameFlowManager::main->ConsiderUse(myItem.get(), false);
+    return;
+  }
   EventButton& button = *run->eventButton;
   auto accept = [&](bool closeEventWindows) {
     if (closeEventWindows) {
@@ -308,7 +314,7 @@ void ItemMovement::ChooseItemForEvent() {
     }
     return;
   }
-  if (GameFlowManager::main && GameFlowManager::main->selectedItem && myItem->canBeComboed) {
+  if (combines) {
     GameFlowManager::main->ConsiderUse(myItem.get(), false);
     return;
   }

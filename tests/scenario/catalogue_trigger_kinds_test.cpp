@@ -15,6 +15,7 @@
 #include "heroes/ve8_manager.h"
 #include "heroes/zodo.h"
 #include "practice_items.h"
+#include "run/item_spawner.h"
 
 namespace scenario {
 namespace {
@@ -42,6 +43,7 @@ class CatalogueTriggerKinds : public BattleScene, public ::testing::WithParamInt
   using BattleScene::enemies;
   using BattleScene::engine;
   using BattleScene::EnemyHealth;
+  using BattleScene::FirstFreePlace;
   using BattleScene::flow;
   using BattleScene::hero;
   using BattleScene::Item;
@@ -354,6 +356,35 @@ const TriggerCase kCases[] = {
        t.Use(*t.Item("Ember Wand"));
        t.engine.RunSeconds(1);  // the mana's flow runs its way
        EXPECT_EQ(t.EnemyHealth(), health - wandDamage - 2) << "the wand's blow, and the filament's sting";
+     }},
+    {"holy water poured on a curse cleanses it and heals",
+     {Character::CharacterName::Dadod, {"Rat"}},
+     {"Holy Water"},
+     nullptr,
+     [](CatalogueTriggerKinds& t) {
+       // A curse thrown in lies loose; a reorganisation takes it into the bag.
+       engine::GameObject* thrown = ItemSpawner::InstantiateItemFree(engine::Engine::current().templates().Find("Leaden Hex"));
+       ASSERT_TRUE(thrown);
+       thrown->transform().SetPosition({-5, 1, thrown->transform().position().z});
+       ItemMovement* curse = thrown->GetComponent<ItemMovement>();
+       t.hero->AP = 3;
+       t.ClickButton(t.BattleButton("b5"));
+       t.engine.RunSeconds(0.5f);
+       const std::optional<Vector2> place = t.FirstFreePlace(*curse);
+       ASSERT_TRUE(place) << "room for the curse";
+       t.DragAndDrop(t.At(*curse), *place);
+       t.ClickButton(*t.run->finishReorganizingButton);
+       t.engine.RunSeconds(0.5f);
+       ASSERT_TRUE(curse->inGrid);
+       const engine::Ref<Item2> hex(curse->myItem.get());
+
+       t.hero->AP = 3;
+       t.hero->stats->SetHealth(10);
+       t.Use(*t.Item("Holy Water"));
+       t.UseByHand(*curse);
+       ASSERT_TRUE(hex);
+       EXPECT_TRUE(hex->CheckForStatusEffect(Item2::ItemStatusEffect::Type::Cleansed));
+       EXPECT_EQ(t.hero->stats->health, 13);
      }},
 };
 

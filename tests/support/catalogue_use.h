@@ -89,7 +89,7 @@ class CatalogueUse {
          Missing(triggers, {// nothing fires it; the queue's own markers, which gather no item
                             T::onStart, T::constantClearWhile, T::clearActivatedItems,
                             // no item carries these yet
-                            T::onComboSelect, T::onAlternateUse, T::whenScripted, T::endOfActions,
+                            T::onComboSelect, T::whenScripted, T::endOfActions,
                             T::recursive})},
         {"effect type",
          Missing(effects, {// retired values
