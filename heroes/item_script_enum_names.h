@@ -15,6 +15,7 @@
 #include "heroes/special_item_vuzi.h"
 #include "heroes/specific_condition_to_use.h"
 #include "heroes/visual_effect_on_item_use.h"
+#include "items/scripted_trigger.h"
 #include "run/item_switcher.h"
 
 template <>
@@ -51,6 +52,18 @@ struct EnumNames<SpecificConditionToUse::ConditionType> {
       "targetMustHaveLessThanXHealth", "ifYouUsedTheItemTypeLastTurnCantUse", "mustHaveMoreThanXPercentHealth",
       "youMustUseItemTypeFirst", "mustHaveAPetOnBothSides", "mustHaveNotClearedCarvings", "mustNotBeValidPetSummon",
       "mustBeUsedOnUncleansedCurse", "mustHaveItemInArea", "mustHaveAP", "mustHaveStatusEffect"};
+};
+
+template <>
+struct EnumNames<ScriptedTrigger::ScriptedTriggerType> {
+  static constexpr std::array<std::string_view, 9> names{
+      "whenConnectedToXItemsOfType", "whenOutOfMana", "whenXInvisibleCharges", "whenXMana", "whenMoreThanXBlock",
+      "whenEqualToOrLessThanXBlock", "whenDealtNoDamage", "whenYouHaveEnergy", "repeatMultipleTimes"};
+};
+
+template <>
+struct EnumNames<ScriptedTrigger::TriggerValueType> {
+  static constexpr std::array<std::string_view, 2> names{"integer", "numberOfInvincbleHitsTaken"};
 };
 
 template <>

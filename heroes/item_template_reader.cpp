@@ -28,6 +28,7 @@
 #include "heroes/item_part_templates.h"
 #include "heroes/item_sprite_changer.h"
 #include "heroes/item_script_enum_names.h"
+#include "items/scripted_trigger.h"
 #include "heroes/mana_stone.h"
 #include "heroes/pet_effect.h"
 #include "heroes/pet_item2.h"
@@ -648,14 +649,33 @@ AddComponent ReadCondition(const OrderedJson& json) {
   return Adding(std::move(condition));
 }
 
-/// The scripts and conditions of the file, in order.
+/// One entry of "scriptedTriggers": the condition on which the item's whenScripted behaviours fire.
+AddComponent ReadScriptedTrigger(const OrderedJson& json) {
+  ScriptedTrigger scripted;
+  Fields fields(json);
+  fields.Read("triggerKey", scripted.triggerKey);
+  fields.Read("secondTriggerKey", scripted.secondTriggerKey);
+  fields.ReadEnums("itemTypes", scripted.itemTypes);
+  fields.Read("triggerType", scripted.triggerType);
+  fields.Read("scriptedTriggerType", scripted.scriptedTriggerType);
+  fields.Read("showProgress", scripted.showProgress);
+  fields.Read("onlyInCombat", scripted.onlyInCombat);
+  fields.Read("recursive", scripted.recursive);
+  fields.Read("recursiveUsesCosts", scripted.recursiveUsesCosts);
+  fields.Read("triggerValueType", scripted.triggerValueType);
+  fields.Read("triggerValue", scripted.triggerValue);
+  fields.Done();
+  return Adding(std::move(scripted));
+}
+
+/// The scripts, conditions and scripted triggers of the file, in order.
 std::vector<AddComponent> ReadScripts(Fields& fields) {
   std::vector<AddComponent> read;
-  for (const char* key : {"specialItems", "conditions"}) {
+  const std::pair<const char*, AddComponent (*)(const OrderedJson&)> kinds[] = {
+      {"specialItems", ReadSpecialItem}, {"conditions", ReadCondition}, {"scriptedTriggers", ReadScriptedTrigger}};
+  for (const auto& [key, reader] : kinds) {
     fields.With(key, [&](const OrderedJson& value) {
-      Fields::Each(value, [&](const OrderedJson& entry, size_t) {
-        read.push_back(std::string_view(key) == "specialItems" ? ReadSpecialItem(entry) : ReadCondition(entry));
-      });
+      Fields::Each(value, [&](const OrderedJson& entry, size_t) { read.push_back(reader(entry)); });
     });
   }
   return read;

@@ -386,6 +386,17 @@ const TriggerCase kCases[] = {
        EXPECT_TRUE(hex->CheckForStatusEffect(Item2::ItemStatusEffect::Type::Cleansed));
        EXPECT_EQ(t.hero->stats->health, 13);
      }},
+    {"a knife strikes three times for one use",
+     {Character::CharacterName::Dadod, {"Moss Golem"}},
+     {"Flurry Knife"},
+     nullptr,
+     [](CatalogueTriggerKinds& t) {
+       const int health = t.EnemyHealth();
+       const int perTurn = t.hero->APperTurn;
+       t.Use(*t.Item("Flurry Knife"));
+       EXPECT_EQ(t.EnemyHealth(), health - 3 * 2);
+       EXPECT_EQ(t.hero->AP, perTurn - 1) << "the strikes after the first are free";
+     }},
 };
 
 TEST_P(CatalogueTriggerKinds, PlaysInBattle) {

@@ -86,11 +86,12 @@ class CatalogueUse {
     return {
         {"item type", Missing(types, {Type::Any, Type::Grid, Type::GridEmpty, Type::undefined, Type::Structure})},
         {"trigger",
-         Missing(triggers, {// nothing fires it; the queue's own markers, which gather no item
-                            T::onStart, T::constantClearWhile, T::clearActivatedItems,
+         Missing(triggers, {// nothing fires it; the queue's own markers, which gather no item; and the
+                            // repeat a scripted trigger raises for its own item, whose behaviours answer
+                            // it through the script (one answering it directly would repeat for ever)
+                            T::onStart, T::constantClearWhile, T::clearActivatedItems, T::recursive,
                             // no item carries these yet
-                            T::onComboSelect, T::whenScripted, T::endOfActions,
-                            T::recursive})},
+                            T::onComboSelect, T::endOfActions})},
         {"effect type",
          Missing(effects, {// retired values
                            F::xxxOLD2xxx, F::xxxOLD3xxx, F::xxxOldxxx,
