@@ -12,6 +12,7 @@
 #include "dungeon/store.h"
 #include "heroes/debug_item_manager.h"
 #include "heroes/energy_ball.h"
+#include "heroes/pet_item2.h"
 #include "heroes/ve8_manager.h"
 #include "heroes/zodo.h"
 #include "practice_items.h"
@@ -396,6 +397,23 @@ const TriggerCase kCases[] = {
        t.Use(*t.Item("Flurry Knife"));
        EXPECT_EQ(t.EnemyHealth(), health - 3 * 2);
        EXPECT_EQ(t.hero->AP, perTurn - 1) << "the strikes after the first are free";
+     }},
+    {"a revival herb laid on a felled pet brings it back",
+     {Character::CharacterName::Zuvizuvu, {"Rat"}},
+     {"Revival Herb", "Mossback Toad"},
+     [](CatalogueTriggerKinds& t) {
+       PetItem2* toad = t.Item("Mossback Toad")->GetComponent<PetItem2>();
+       ASSERT_TRUE(toad);
+       toad->health = 0;
+     },
+     [](CatalogueTriggerKinds& t) {
+       PetItem2* toad = t.Item("Mossback Toad")->GetComponent<PetItem2>();
+       ASSERT_TRUE(toad);
+       ASSERT_EQ(toad->health, 0) << "still felled as the battle starts";
+       const Vector2 herb = t.At(*t.Item("Revival Herb"));
+       t.DragAndDrop(herb, t.At(*t.Item("Mossback Toad")));
+       EXPECT_EQ(toad->health, 6);
+       EXPECT_EQ(t.hero->AP, t.hero->APperTurn - 1);
      }},
 };
 
