@@ -4,8 +4,9 @@
 // make the hero a zombie or spend tomorrow's energy, a dagger that strikes for a curse, mana
 // stones that fill and grow, a whistle that calls the pet above it, a hammer that rests after its
 // blow until a brush wakes it, a locket found once a run, a trapdoor that tosses an item out, a
-// blade that doubles its bonuses, a lantern whose sunshine opens a sprout, a flask and a mold that
-// make items, and a valve that cools the components beside it as the charge runs through.
+// blade that doubles its bonuses, a lantern whose sunshine opens a sprout, carvings that leave the
+// board as they land and an apron that makes clearing it free, a flask and a mold that make items,
+// and a valve that cools the components beside it as the charge runs through.
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -98,6 +99,16 @@ class CatalogueEffectTypes : public BattleScene, public ::testing::WithParamInte
     ClickButton(*use);
   }
 
+  /// The hero's deck holds only these carvings, as though they were all he had found: each is
+  /// carried out of the bag into the draw pile.
+  void DeckOfOnly(const std::vector<std::string>& carvings) {
+    Zodo::main->undrawnCarvings.clear();
+    for (const std::string& name : carvings) {
+      DragAndDrop(At(Moving(name)), {-8, 3});
+      Zodo::main->AddNewCarvingToUndrawn(Moving(name).gameObject());
+    }
+  }
+
   /// Drags the carving of that name from the hand onto the first free square of the bag.
   void PlayCarving(const std::string& name) {
     std::vector<engine::GameObject*> hand = Zodo::main->GetCarvingsInHandNotPlayed();
@@ -117,7 +128,8 @@ class CatalogueEffectTypes : public BattleScene, public ::testing::WithParamInte
   /// The energy circuit's firing and what it set off have finished.
   bool SettleCircuit() {
     engine.RunFrames(3);
-    return engine.RunUntil([&] { return !VE8Manager::instance->isRunning && flow->IsComplete() && EnergyBall::energyBalls.empty(); }, 60);
+    return engine.RunUntil(
+        [&] { return !VE8Manager::instance->isRunning && flow->IsComplete() && EnergyBall::energyBalls.empty(); }, 60);
   }
 
   /// Uses the item; what the use makes the player places on free squares of the bag.
@@ -235,7 +247,9 @@ const EffectCase kCases[] = {
     {"Dog Whistle", Hero::Zuvizuvu, {"Ooze"}, {"Dog Whistle", "Barn Owl", "Hedge Sparrow"},
      [](CatalogueEffectTypes& t) { t.PutAbove("Barn Owl", "Dog Whistle"); },
      [](CatalogueEffectTypes& t) {
-       const auto summoned = [&](const char* pet) { return t.Moving(pet).GetComponent<PetItem2>()->combatPet.get() != nullptr; };
+       const auto summoned = [&](const char* pet) {
+         return t.Moving(pet).GetComponent<PetItem2>()->combatPet.get() != nullptr;
+       };
        EXPECT_TRUE(summoned("Barn Owl")) << "the pet above the whistle came as the battle began";
        EXPECT_FALSE(summoned("Hedge Sparrow")) << "a pet elsewhere waits to be summoned";
      }},
@@ -276,6 +290,32 @@ const EffectCase kCases[] = {
        t.Use(t.Moving("Sunpetal Sprout"));
        EXPECT_EQ(t.HeroStats().armor, 3 + 3) << "the lantern's sunshine opens the sprout";
      }},
+    {"Whittler's Apron", Hero::Zodo, {"Moss Golem"},
+     {"Whittler's Apron", "Acorn Carving", "Driftwood Carving", "Cinderfall Carving"},
+     [](CatalogueEffectTypes& t) { t.DeckOfOnly({"Acorn Carving", "Driftwood Carving", "Cinderfall Carving"}); },
+     [](CatalogueEffectTypes& t) {
+       Zodo& deck = *Zodo::main;
+       t.engine.RunSeconds(1);  // the draw's flights land
+       const auto in = [](const Zodo::Pile& pile, const std::string& name) {
+         return std::ranges::any_of(pile, [&](const auto& card) {
+           return card && Item2::GetDisplayName(card->name) == Item2::GetDisplayName(name);
+         });
+       };
+       t.PlayCarving("Driftwood Carving");
+       EXPECT_EQ(t.HeroStats().armor, 3);
+       EXPECT_TRUE(in(deck.discardedCarvings, "Driftwood Carving")) << "it drifts straight back out";
+       const int health = t.EnemyHealth();
+       t.PlayCarving("Cinderfall Carving");
+       EXPECT_EQ(t.EnemyHealth(), health - 9);
+       EXPECT_TRUE(in(deck.banishedCarvings, "Cinderfall Carving")) << "gone for the battle";
+       t.PlayCarving("Acorn Carving");
+       ASSERT_TRUE(deck.ThereIsAPlayedCarving());
+       const int points = t.hero->AP;
+       t.ClickButton(t.BattleButton("b16"));
+       t.engine.RunSeconds(2);
+       EXPECT_FALSE(deck.ThereIsAPlayedCarving());
+       EXPECT_EQ(t.hero->AP, points) << "the apron makes the clearing free, with no energy left";
+     }},
     {"Mirror Flask", Hero::Dadod, {"Ooze"}, {"Mirror Flask", "Charm Perfume"}, {},
      [](CatalogueEffectTypes& t) {
        t.UseAndPlace("Mirror Flask");
@@ -292,7 +332,8 @@ const EffectCase kCases[] = {
        }
        ASSERT_EQ(cast.size(), 1u);
        EXPECT_EQ(cast.front()->rarity, Item2::Rarity::Common);
-       EXPECT_TRUE(Item2::ShareItemTypes(cast.front()->itemType, {Item2::ItemType::Weapon, Item2::ItemType::Melee})) << cast.front()->gameObject().name;
+       EXPECT_TRUE(Item2::ShareItemTypes(cast.front()->itemType, {Item2::ItemType::Weapon, Item2::ItemType::Melee}))
+           << cast.front()->gameObject().name;
      }},
     {"Coolant Valve", Hero::VE8, {"Moss Golem"}, {"Ember Core", "Coolant Valve", "Heat Siphon"},
      [](CatalogueEffectTypes& t) {
@@ -309,7 +350,8 @@ const EffectCase kCases[] = {
        t.engine.RunSeconds(1);  // the battle buttons slide in
        t.ClickButton(t.BattleButton("b11"));
        ASSERT_TRUE(t.SettleCircuit());
-       EXPECT_EQ(t.HeroStats().armor, 3 * 2) << "the siphon's heat resets as the firing starts and ends, and as the charge runs through the valve";
+       EXPECT_EQ(t.HeroStats().armor, 3 * 2)
+           << "the siphon's heat resets as the firing starts and ends, and as the charge runs through the valve";
      }},
 };
 
