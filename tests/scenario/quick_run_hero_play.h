@@ -3,9 +3,10 @@
 // player plays them before using the bag's items from their menus: VE8 fires the core's circuit
 // with its battle button, Zodo drags the carvings of his hand onto the bag and clears the board
 // with its button, Zuvizuvu summons his pets from their menus and lets each act with its own
-// action points. Out of battle it takes what the hero's mechanic offers below the bag. Vaduzur's
-// cram items are used from their menus like any item; his cram button only charges its price
-// and is left alone. Dadod has nothing of his own.
+// action points. Out of battle it takes what the hero's mechanic offers below the bag, and keeps
+// what the mechanic needs when an event asks for an item. Vaduzur's cram items are used from
+// their menus like any item; his cram button only charges its price and is left alone. Dadod
+// has nothing of his own.
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 
 #include "battle_scene.h"
 #include "heroes/energy_ball.h"
+#include "heroes/energy_emitter.h"
 #include "heroes/pet_item2.h"
 #include "heroes/combat_pet.h"
 #include "heroes/ve8_manager.h"
@@ -57,6 +59,7 @@ class QuickRunHeroPlay : public BattleScene {
   /// reading order, which for VE8 lies on the core's row, in the charge's way. False when none
   /// is laid out or none fits.
   bool TakeTheHerosOwnOffer() {
+    PutBackWhatTheHeroCannotSpare();
     for (ItemMovement* item : std::vector(ItemMovement::allItems)) {
       if (!item->returnsToOutOfInventoryPosition || item->inGrid || !item->gameObject().activeInHierarchy()) continue;
       if (!item->myItem || item->myItem->isForSale || Offered(*item)) continue;
@@ -66,6 +69,23 @@ class QuickRunHeroPlay : public BattleScene {
       if (item->inGrid) return true;
     }
     return false;
+  }
+
+  /// What the mechanic needs and an event set out of the bag goes back in: VE8's finish refuses
+  /// a bag without its core.
+  void PutBackWhatTheHeroCannotSpare() {
+    for (ItemMovement* item : std::vector(ItemMovement::allItems)) {
+      if (item->inGrid || !item->gameObject().activeInHierarchy() || !TheHeroCannotSpare(*item)) continue;
+      if (!item->myItem || !item->myItem->isOwned || Offered(*item)) continue;
+      if (const std::optional<Vector2> place = FirstFreePlace(*item)) DragAndDrop(At(*item), *place);
+    }
+  }
+
+  /// An item the hero's mechanic stops without, which an event asking for an item does not get:
+  /// a core that starts VE8's charges, one of Zuvizuvu's pets.
+  [[nodiscard]] static bool TheHeroCannotSpare(const ItemMovement& item) {
+    const auto* emitter = item.GetComponent<EnergyEmitter>();
+    return (emitter && emitter->type == EnergyEmitter::Type::creator) || item.GetComponent<PetItem2>();
   }
 
   /// How often the hero's own mechanic was played: circuit firings, carvings

@@ -16,6 +16,7 @@
 #include <map>
 #include <utility>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "battle_scene.h"
@@ -368,9 +369,11 @@ class QuickRunScene : public QuickRunHeroPlay {
     for (ItemMovement* item : ItemMovement::allItems) {
       if (item->inGrid && item->myItem && !item->myItem->destroyed && item->myItem->isOwned) owned.push_back(item);
     }
-    // What the hero can best spare first: anything but a weapon, the cheapest first.
+    // What the hero can best spare first: anything but his mechanic's own and a weapon, the
+    // cheapest first.
     std::ranges::stable_sort(owned, {}, [](const ItemMovement* item) {
-      return std::pair(Item2::ShareItemTypes(item->myItem->itemType, {Item2::ItemType::Weapon}), item->myItem->cost);
+      return std::tuple(TheHeroCannotSpare(*item), Item2::ShareItemTypes(item->myItem->itemType, {Item2::ItemType::Weapon}),
+                        item->myItem->cost);
     });
     for (ItemMovement* item : owned) {
       Tap(At(*item));

@@ -28,13 +28,30 @@ std::string HeroName(Hero hero) {
   return "Any";
 }
 
-class WholeRun : public QuickRunScene, public ::testing::WithParamInterface<std::tuple<Hero, uint32_t>> {};
+class WholeRun : public QuickRunScene, public ::testing::WithParamInterface<std::tuple<Hero, uint32_t>> {
+ protected:
+  /// Where a stuck run stands: the battle's and the bag's phase, and the hero's points.
+  [[nodiscard]] std::string Phases() const {
+    if (!GameManager::main || !GameFlowManager::main || !Player::main) return " (the run is gone)";
+    return " in battle phase " + std::to_string(static_cast<int>(GameFlowManager::main->battlePhase)) + ", bag phase " +
+           std::to_string(static_cast<int>(GameManager::main->inventoryPhase)) + ", " + std::to_string(Player::main->AP) +
+           " action points" + Enemies();
+  }
+  /// The enemies standing, by name.
+  [[nodiscard]] static std::string Enemies() {
+    std::string standing;
+    for (const Enemy* enemy : engine::FindObjectsOfType<Enemy>()) {
+      if (!enemy->dead) standing += (standing.empty() ? ", against " : ", ") + enemy->gameObject().name;
+    }
+    return standing;
+  }
+};
 
 TEST_P(WholeRun, ReachesTheLastBossFloorWithoutGettingStuck) {
   const auto [heroName, seed] = GetParam();
   StartRun(heroName, seed);
   const auto reachedOrFell = [&] { return Lost() || (GameManager::main && GameManager::main->floor >= kLastBossFloor); };
-  ASSERT_TRUE(PlayUntil(reachedOrFell, 6000)) << "stuck on floor " << journal.floors.back() << journal.Recent();
+  ASSERT_TRUE(PlayUntil(reachedOrFell, 6000)) << "stuck on floor " << journal.floors.back() << Phases() << journal.Recent();
 
   const int floor = journal.floors.back();
   RecordProperty("floor", floor);
