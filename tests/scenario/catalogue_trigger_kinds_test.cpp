@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <ostream>
 
 #include "battle_scene.h"
 #include "combat/status_effect.h"
@@ -32,6 +33,8 @@ struct TriggerCase {
   std::function<void(CatalogueTriggerKinds&)> layOut;
   std::function<void(CatalogueTriggerKinds&)> play;
 };
+
+std::ostream& operator<<(std::ostream& out, const TriggerCase& c) { return out << c.what; }
 
 class CatalogueTriggerKinds : public BattleScene, public ::testing::WithParamInterface<TriggerCase> {
  public:
@@ -163,16 +166,18 @@ const TriggerCase kCases[] = {
      {"Ember Shard", "Scrap Crusher"},
      [](CatalogueTriggerKinds& t) { t.StackAbove("Ember Shard", "Scrap Crusher"); },
      [](CatalogueTriggerKinds& t) {
-       Status& target = t.Target();
-       Status& other = t.Other();
-       const int health = target.health;
-       const int otherHealth = other.health;
+       // The rat the crusher strikes is gone once it falls: both are held by handles.
+       const engine::Ref<Status> target(&t.Target());
+       const engine::Ref<Status> other(&t.Other());
+       ASSERT_EQ(target->health, 3 + 5);
+       const int otherHealth = other->health;
        const engine::Ref<Item2> shard(t.Item("Ember Shard")->myItem.get());
        t.Use(*t.Item("Scrap Crusher"));
        EXPECT_TRUE(!shard || shard->destroyed) << "the crusher broke the shard";
        EXPECT_EQ(t.hero->stats->armor, 4) << "the break shields the hero";
-       EXPECT_EQ(target.health, health - 3 - 5);
-       EXPECT_EQ(other.health, otherHealth - 5) << "the shard's burst reaches every enemy";
+       EXPECT_TRUE(!target || target->health <= 0) << "the crusher's 3 and the burst's 5 fell it";
+       ASSERT_TRUE(other);
+       EXPECT_EQ(other->health, otherHealth - 5) << "the shard's burst reaches every enemy";
      }},
     {"a die that hops to a free square strikes as it leaves and shields as it lands",
      {Character::CharacterName::Dadod, {"Rat"}},
@@ -255,14 +260,15 @@ const TriggerCase kCases[] = {
      {"Spinning Top"},
      nullptr,
      [](CatalogueTriggerKinds& t) {
-       Status& rat = t.Target();
-       const int health = rat.health;
+       const engine::Ref<Status> rat(&t.Target());  // gone once it falls
+       ASSERT_EQ(rat->health, 4 + 4);
        const float angle = t.Item("Spinning Top")->transform().rotationZ();
        t.UseByHand(*t.Item("Spinning Top"));
        EXPECT_NEAR(std::fmod(t.Item("Spinning Top")->transform().rotationZ() - angle + 360.0f, 360.0f), 90.0f, 0.5f);
-       EXPECT_EQ(rat.health, health - 4);
+       ASSERT_TRUE(rat);
+       EXPECT_EQ(rat->health, 4);
        t.UseByHand(*t.Item("Spinning Top"));
-       EXPECT_EQ(rat.health, health - 8) << "every turn strikes";
+       EXPECT_TRUE(!rat || rat->health <= 0) << "every turn strikes";
      }},
     {"a coil the charge runs through guards and strikes while cool, and a gap beside it sparks",
      {Character::CharacterName::VE8, {"Moss Golem"}},
