@@ -421,6 +421,23 @@ const TriggerCase kCases[] = {
        EXPECT_EQ(toad->health, 6);
        EXPECT_EQ(t.hero->AP, t.hero->APperTurn - 1);
      }},
+    {"blood ink costs a drop of health when picked, and sharpens the weapon it is drawn on",
+     {Character::CharacterName::Dadod, {"Moss Golem"}},
+     {"Blood Ink", "Bounty Hook"},
+     nullptr,
+     [](CatalogueTriggerKinds& t) {
+       t.hero->stats->SetHealth(10);
+       t.Use(*t.Item("Blood Ink"));
+       EXPECT_EQ(t.hero->stats->health, 9) << "picked for a combination";
+       t.UseByHand(*t.Item("Bounty Hook"));
+       Item2& hook = *t.Item("Bounty Hook")->myItem;
+       Item2::GetAllEffectTotals();
+       const auto damage = std::ranges::find_if(hook.effectTotals, [](const auto& total) {
+         return total->effect->type == Item2::Effect::Type::Damage;
+       });
+       ASSERT_NE(damage, hook.effectTotals.end());
+       EXPECT_EQ((*damage)->effect->value, 4 + 3) << "the hook strikes with the ink's 3 for the battle";
+     }},
 };
 
 TEST_P(CatalogueTriggerKinds, PlaysInBattle) {

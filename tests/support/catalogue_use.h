@@ -91,7 +91,7 @@ class CatalogueUse {
                             // it through the script (one answering it directly would repeat for ever)
                             T::onStart, T::constantClearWhile, T::clearActivatedItems, T::recursive,
                             // no item carries these yet
-                            T::onComboSelect, T::endOfActions})},
+                            T::endOfActions})},
         {"effect type",
          Missing(effects, {// retired values
                            F::xxxOLD2xxx, F::xxxOLD3xxx, F::xxxOldxxx,
