@@ -6,7 +6,8 @@
 // blow until a brush wakes it, a locket found once a run, a trapdoor that tosses an item out, a
 // blade that doubles its bonuses, a lantern whose sunshine opens a sprout, carvings that leave the
 // board as they land and an apron that makes clearing it free, a flask and a mold that make items,
-// and a valve that cools the components beside it as the charge runs through.
+// and a valve that cools the components beside it as the charge runs through; and out of battle, a
+// coin that makes a merchant lower his prices.
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -17,12 +18,15 @@
 #include "backpack/grid_square.h"
 #include "battle_scene.h"
 #include "combat/status_effect.h"
+#include "dungeon/dungeon_event.h"
+#include "dungeon/store.h"
 #include "heroes/combat_pet.h"
 #include "heroes/energy_ball.h"
 #include "heroes/mana_stone.h"
 #include "heroes/pet_item2.h"
 #include "heroes/select_item_dialogue.h"
 #include "heroes/ve8_manager.h"
+#include "platform/core/templates.h"
 #include "heroes/zodo.h"
 #include "run/run_type_manager.h"
 
@@ -361,6 +365,33 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueEffectTypes, ::testing::ValuesIn(kC
                            std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                            return name;
                          });
+
+// Out of battle: a coin sold to a merchant makes him lower every price and buy again.
+class CatalogueDiscount : public BattleScene {};
+
+TEST_F(CatalogueDiscount, AHagglersCoinSoldLowersTheMerchantsPrices) {
+  Open({Character::CharacterName::Dadod, {}}, {"Haggler's Coin", "Bone Dagger"});
+  constexpr Vector2 kMerchantAt{6, -2};
+  engine::GameObject* room = engine::GameObject::Create("MerchantRoom");
+  auto* event = room->AddComponent<DungeonEvent>();
+  engine::GameObject* made =
+      engine::Instantiate(std::string("Merchant"), {kMerchantAt.x, kMerchantAt.y, -2.5f}, 0, &room->transform());
+  Store& merchant = *made->GetComponent<Store>();
+  merchant.dungeonEvent = event;
+  engine.RunFrames(2);
+  ItemMovement* coin = Item("Haggler's Coin");
+  ItemMovement* dagger = Item("Bone Dagger");
+  ASSERT_TRUE(coin && coin->inGrid && dagger && dagger->inGrid);
+  const auto sales = [&] { return event->GetEventPropertyValue(DungeonEvent::EventProperty::Type::boughtItems); };
+  DragAndDrop(At(*dagger), kMerchantAt);
+  engine.RunSeconds(0.5f);
+  ASSERT_EQ(sales(), 1);
+  ASSERT_FALSE(merchant.discountAll);
+  DragAndDrop(At(*coin), kMerchantAt);
+  engine.RunSeconds(0.5f);
+  EXPECT_TRUE(merchant.discountAll) << "every price is lowered";
+  EXPECT_EQ(sales(), 1) << "the dagger's sale is forgotten: only the coin's counts against what he buys";
+}
 
 }  // namespace
 }  // namespace scenario

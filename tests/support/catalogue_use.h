@@ -100,7 +100,7 @@ class CatalogueUse {
                            F::considerTestRecurison, F::ResetCharges, F::MaxHPPassive, F::AddFood, F::AddMaterial,
                            F::AddTreasure, F::AddPopulation, F::AddGiftItem,
                            // not carried by an item yet
-                           F::AddToStack, F::storeVE8Charge, F::changeComponenetHeat, F::GiveDiscount})},
+                           F::AddToStack, F::storeVE8Charge, F::changeComponenetHeat})},
         // An undefined area is a placeholder; an area of a unique pocket reaches nothing.
         {"area", Missing(areas, {A::undefined, A::inAUniquePocket})},
         // Creating "in order" creates nothing.
