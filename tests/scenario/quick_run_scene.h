@@ -1,19 +1,23 @@
 #pragma once
 // A whole quick run of the scene "Game", headless and by scripted input only: an auto-player,
-// parameterised by hero and seed, that plays what the screen shows the way a patient player
+// parameterised by hero and seed, that plays what the screen shows the way a careful player
 // would. On the map it clicks the nearest room whose event waits (the floor's exit last); beside
 // the hero it presses what stands there (a figure, a chest, the merchant, a click item, the
 // door, the prize), clicking the part of it nothing else covers; in a dialog it tries each of the
-// event's choices once, leaving last, and when asked for an item gives the one it can best spare;
-// at the merchant it drags the cheapest affordable item into the bag; in battle it uses every
-// item it can and the battle buttons, then ends the turn; after a battle it presses the
-// after-battle button, chooses the level-up's squares, picks a curse when asked and takes an
-// offered item that fits the bag. What it did is kept in a journal for the scenarios to check.
+// event's choices once, leaving last, and when asked for an item gives the one of least worth;
+// at the merchant it buys what its gold allows, the most worth first, selling a lesser item
+// when the bag is full; in battle it spends its energy use by use on what is worth most then
+// (healing when hurt, blocking what is coming when in danger, else the hardest blow), then the
+// battle buttons, then it ends the turn; what an enemy throws in goes on a free square or over
+// the least worth item; after a battle it presses the after-battle button, chooses the
+// level-up's squares, picks a curse when asked and takes the offer of most worth that fits the
+// bag. What it did is kept in a journal for the scenarios to check.
 #include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <string>
 #include <tuple>
@@ -21,6 +25,7 @@
 
 #include "battle_scene.h"
 #include "quick_run_hero_play.h"
+#include "quick_run_sense.h"
 #include "backpack/grid_extension.h"
 #include "backpack/level_up_manager.h"
 #include "core/langauge_manager.h"
@@ -157,11 +162,12 @@ class QuickRunScene : public QuickRunHeroPlay {
     return flow && (flow->battlePhase != Phase::outOfBattle || flow->endingCombat) && !Lost();
   }
 
-  /// The player's turn: every item that can be used is used while enemies stand, then the
-  /// battle buttons, then the turn ends. Between turns the battle runs on.
+  /// The player's turn: while enemies stand, one use after another, the best the energy left
+  /// allows (see `UseWorth`), then the battle buttons, then the turn ends. Between turns the
+  /// battle runs on.
   bool FightOn() {
     if (run->inventoryPhase == InventoryPhase::specialReorganization) {
-      PlaceThrownItems();
+      PlaceWhatWasThrown();
       return true;
     }
     if (flow->battlePhase != Phase::playerTurn) {
@@ -170,10 +176,19 @@ class QuickRunScene : public QuickRunHeroPlay {
     }
     const int turn = flow->turnNumber;
     PlayTheHerosMechanic();
-    for (ItemMovement* item : std::vector(ItemMovement::allItems)) {
-      if (!Enemy::EnemiesAlive() || run->inventoryPhase == InventoryPhase::specialReorganization) break;
-      if (!item->inGrid || !item->myItem || item->myItem->destroyed || !item->gameObject().activeInHierarchy()) continue;
-      UseFromItsMenu(*item);
+    journal.Note("turn " + std::to_string(turn) + ", health " + std::to_string(hero->stats->health) + "/" +
+                 std::to_string(hero->stats->maxHealth));
+    std::vector<const ItemMovement*> spent;  // refused or used up this turn
+    for (int use = 0; use < 40 && PlayerActs(); ++use) {
+      ItemMovement* best = nullptr;
+      float bestWorth = 0;
+      for (ItemMovement* item : std::vector(ItemMovement::allItems)) {
+        if (std::ranges::find(spent, item) != spent.end() || !Usable(*item)) continue;
+        const float worth = UseWorth(*item->myItem);
+        if (worth > bestWorth) best = item, bestWorth = worth;
+      }
+      if (!best) break;
+      if (!UseOnce(*best)) spent.push_back(best);
     }
     for (const char* key : {"b6"}) {
       for (int press = 0; press < 10 && Enemy::EnemiesAlive() && hero->AP > 0; ++press) {
@@ -214,6 +229,109 @@ class QuickRunScene : public QuickRunHeroPlay {
       SettleAction();
     }
     CloseTheMenu();
+  }
+
+  /// What an enemy threw into the bag goes on a free square, else over the item of least worth
+  /// (a hazard left outside costs more health than what it covers), then the finish.
+  void PlaceWhatWasThrown() {
+    for (const engine::Ref<engine::GameObject>& thrown : std::vector(run->itemsForSpecialReorganization)) {
+      auto* movement = thrown ? thrown->GetComponent<ItemMovement>() : nullptr;
+      if (!movement || movement->inGrid) continue;
+      std::vector<Vector2> places;
+      for (const GridSquare* square : GridSquare::allGrids) {
+        if (!square->containsItem && !square->isPouch) places.emplace_back(square->transform().position());
+      }
+      std::vector<ItemMovement*> owned;
+      for (ItemMovement* item : ItemMovement::allItems) {
+        const bool thrownToo = std::ranges::any_of(run->itemsForSpecialReorganization,
+                                                   [&](const engine::Ref<engine::GameObject>& t) { return t.get() == &item->gameObject(); });
+        if (!thrownToo && item->inGrid && item->myItem && !item->myItem->destroyed && !TheHeroCannotSpare(*item)) {
+          owned.push_back(item);
+        }
+      }
+      const std::vector<ItemMovement*> best = BestFirst(owned);
+      for (auto spare = best.rbegin(); spare != best.rend(); ++spare) places.push_back(At(**spare));
+      for (const Vector2 place : places) {
+        DragAndDrop(At(*movement), place);
+        if (movement->inGrid) break;
+      }
+      journal.Note("  placed " + movement->gameObject().name + (movement->inGrid ? "" : ", left outside"));
+    }
+    run->FinishReorganizeButton();
+    engine.RunFrames(2);
+    // A curse with no place left refuses the finish: the player skips, at its cost in health.
+    if (run->inventoryPhase == InventoryPhase::specialReorganization) run->SkipReorganizeButton();
+    engine.RunFrames(2);
+  }
+
+  [[nodiscard]] bool PlayerActs() const {
+    return Enemy::EnemiesAlive() && flow->battlePhase == Phase::playerTurn &&
+           run->inventoryPhase != InventoryPhase::specialReorganization;
+  }
+
+  /// An item of the bag the hero may use now, as its card's costs and limits allow.
+  static bool Usable(ItemMovement& item) {
+    if (!item.inGrid || !item.myItem || item.myItem->destroyed || !item.gameObject().activeInHierarchy()) return false;
+    Item2& card = *item.myItem;
+    return card.CanBeUsedActive(false, card.costs, true, false, nullptr, true, false);
+  }
+
+  /// What one more use of the item is worth now, per energy: healing what the hero has lost
+  /// (a last potion only once he has lost most of what it heals, or when the coming blows would
+  /// fell him), a block against the blows coming that it does not already meet, the damage it
+  /// deals (more when it fells an enemy about to strike); a little for anything else it does.
+  float UseWorth(Item2& item) const {
+    const sense::Use use = sense::OnUse(item);
+    const Status& self = *hero->stats;
+    const int missing = self.maxHealth - self.health;
+    const int threat = std::max(0, sense::IncomingDamage() - self.armor);
+    const bool inDanger = self.health <= threat + 2 || self.health - threat < self.maxHealth / 3;
+    float worth = 0;
+    if (use.heal > 0 && (missing >= use.heal * 0.75f || inDanger)) worth += std::min<float>(use.heal, missing) * 1.5f;
+    if (use.block > 0 && threat > 0) worth += std::min<float>(use.block, threat) * (inDanger ? 2.0f : 0.8f);
+    if (use.damage > 0) {
+      worth += use.damage;
+      const Enemy* target = run->targetedEnemy.get();
+      if (target && !target->dead && target->stats->health <= use.damage) worth += float(threat) * 0.5f;
+    }
+    if (!use.DoesAnything()) worth = 0.5f;
+    return worth / float(std::max(1, use.energy));
+  }
+
+  /// One use of the item: by moving it to a free square when it is used by moving, else a tap
+  /// that selects it and a press on it; false when the use did nothing.
+  bool UseOnce(ItemMovement& item) {
+    const int ap = hero->AP;
+    const int enemyHealth = EnemiesHealth();
+    Item2& card = *item.myItem;
+    const bool moved = card.CheckForStatusEffect(Item2::ItemStatusEffect::Type::canBeMovedInCombat) ||
+                       card.CheckForStatusEffect(Item2::ItemStatusEffect::Type::canBeMovedInCombatButReturnsToOriginalPosition);
+    if (moved) {
+      const std::optional<Vector2> free = FreeSquareFor(item);
+      if (!free) return false;
+      DragAndDrop(At(item), *free);
+    } else {
+      Use(item);
+    }
+    CloseTheMenu();
+    const bool acted = hero->AP != ap || EnemiesHealth() != enemyHealth || !Usable(item) || card.destroyed;
+    journal.Note("  use " + item.gameObject().name + (acted ? "" : ", to no effect"));
+    return acted;
+  }
+
+  static int EnemiesHealth() {
+    int total = 0;
+    for (const Enemy* enemy : Enemy::GetEnemiesAlive()) total += enemy->stats->health;
+    return total;
+  }
+
+  /// A free square of the bag for an item of one square moved in battle.
+  static std::optional<Vector2> FreeSquareFor(ItemMovement& item) {
+    if (item.GetSpacesNeeded() != 1) return std::nullopt;
+    for (const GridSquare* square : GridSquare::allGrids) {
+      if (!square->containsItem && !square->isPouch && square->gameObject().activeInHierarchy()) return Vector2(square->transform().position());
+    }
+    return std::nullopt;
   }
 
   void CloseTheMenu() {
@@ -286,9 +404,14 @@ class QuickRunScene : public QuickRunHeroPlay {
     engine.RunSeconds(1);  // cursed replacements arrive one by one
     if (run->numOfItemsAllowedToTake > 0 && TakeTheHerosOwnOffer()) ++journal.rewardsTaken;
     if (run->numOfItemsAllowedToTake > 0) {
-      for (const engine::Ref<engine::GameObject>& offer : std::vector(run->rewardHideList)) {
+      std::vector<ItemMovement*> offers;
+      for (const engine::Ref<engine::GameObject>& offer : run->rewardHideList) {
         auto* item = offer ? offer->GetComponent<ItemMovement>() : nullptr;
-        if (item && !item->inGrid && PutInTheBag(*item)) {
+        if (item && item->myItem && !item->inGrid) offers.push_back(item);
+      }
+      for (ItemMovement* item : BestFirst(offers)) {
+        if (PutInTheBag(*item)) {
+          journal.Note("  take " + item->gameObject().name);
           ++journal.rewardsTaken;
           break;
         }
@@ -298,6 +421,15 @@ class QuickRunScene : public QuickRunHeroPlay {
     engine.RunSeconds(1);
     if (OffersLaidOut() && run->inventoryPhase == InventoryPhase::specialReorganization) run->SkipReorganizeButton();
     return true;
+  }
+
+  /// What the item's card is worth to the hero for the squares it takes.
+  static float WorthOf(ItemMovement& item) { return sense::Worth(*item.myItem, item.GetSpacesNeeded()); }
+
+  /// The items, the most worth first.
+  static std::vector<ItemMovement*> BestFirst(std::vector<ItemMovement*> items) {
+    std::ranges::stable_sort(items, std::greater{}, [](ItemMovement* item) { return WorthOf(*item); });
+    return items;
   }
 
   /// Drags the item onto the first free place of the bag that holds it whole.
@@ -369,11 +501,9 @@ class QuickRunScene : public QuickRunHeroPlay {
     for (ItemMovement* item : ItemMovement::allItems) {
       if (item->inGrid && item->myItem && !item->myItem->destroyed && item->myItem->isOwned) owned.push_back(item);
     }
-    // What the hero can best spare first: anything but his mechanic's own and a weapon, the
-    // cheapest first.
-    std::ranges::stable_sort(owned, {}, [](const ItemMovement* item) {
-      return std::tuple(TheHeroCannotSpare(*item), Item2::ShareItemTypes(item->myItem->itemType, {Item2::ItemType::Weapon}),
-                        item->myItem->cost);
+    // What the hero can best spare first: anything but his mechanic's own, the least worth.
+    std::ranges::stable_sort(owned, {}, [](ItemMovement* item) {
+      return std::tuple(TheHeroCannotSpare(*item), WorthOf(*item), item->myItem->cost);
     });
     for (ItemMovement* item : owned) {
       Tap(At(*item));
@@ -467,25 +597,46 @@ class QuickRunScene : public QuickRunHeroPlay {
     return true;
   }
 
-  /// Buys the cheapest item of the merchant the purse and the bag allow.
+  /// Buys what the purse allows of the merchant's stock, the most worth first; when the bag is
+  /// full, sells the least worth item he carries to make room for a better one.
   void BuySomething() {
-    std::vector<ItemMovement*> stock;
+    for (int purchase = 0; purchase < 4; ++purchase) {
+      std::vector<ItemMovement*> stock;
+      for (ItemMovement* item : ItemMovement::allItems) {
+        if (item->myItem && item->myItem->isForSale && !item->inGrid && item->gameObject().activeInHierarchy() &&
+            item->myItem->cost <= run->goldAmount && WorthOf(*item) > 0) {
+          stock.push_back(item);
+        }
+      }
+      bool bought = false;
+      for (ItemMovement* item : BestFirst(stock)) {
+        if (PutInTheBag(*item) || (SellForRoom(WorthOf(*item)) && PutInTheBag(*item))) {
+          journal.Note("  buy " + item->gameObject().name);
+          ++journal.itemsBought;
+          bought = true;
+          break;
+        }
+      }
+      if (!bought) return;
+    }
+  }
+
+  /// Drops the least worth item of the bag, when it is worth less than `than`, on the merchant.
+  bool SellForRoom(float than) {
+    const Store* store = engine::FindObjectOfType<Store>();
+    std::vector<ItemMovement*> owned;
     for (ItemMovement* item : ItemMovement::allItems) {
-      if (item->myItem && item->myItem->isForSale && !item->inGrid && item->gameObject().activeInHierarchy() &&
-          item->myItem->cost <= run->goldAmount) {
-        stock.push_back(item);
+      if (item->inGrid && item->myItem && item->myItem->isOwned && !item->myItem->destroyed && !TheHeroCannotSpare(*item)) {
+        owned.push_back(item);
       }
     }
-    // The upper row first (the lower one lies under the bottom bar), the cheapest first.
-    std::ranges::sort(stock, {}, [](const ItemMovement* item) {
-      return std::pair(-std::round(item->transform().position().y), item->myItem->cost);
-    });
-    for (ItemMovement* item : stock) {
-      if (PutInTheBag(*item)) {
-        ++journal.itemsBought;
-        return;
-      }
-    }
+    if (!store || owned.empty()) return false;
+    ItemMovement* spare = BestFirst(owned).back();
+    if (WorthOf(*spare) * 1.5f + 1 >= than) return false;
+    journal.Note("  sell " + spare->gameObject().name);
+    DragAndDrop(At(*spare), VisiblePart(store->gameObject()));
+    engine.RunSeconds(0.5f);
+    return !spare->inGrid;
   }
 
   // ---- the map ----

@@ -1,19 +1,56 @@
-// A seeded quick run for Dadod, played by the auto-player through scripted input only: it walks
-// the rooms of floor after floor, fights and wins, takes its rewards, opens a chest, opens the
-// merchant's stall, answers the events, beats the first level's boss and takes every door, until the run
-// ends; this seed's run ends in death, on the death screen, and trying again loads the scene
-// "Game" afresh on a new run.
+// Seeded quick runs for Dadod, played by the auto-player through scripted input only. One run
+// goes from the intro floor through floors 1 to 9: it walks the rooms of floor after floor,
+// fights and wins, takes its rewards, opens a chest, buys at the merchant, answers the events,
+// beats every boss and takes every door, and ends at the prize, the win recorded once and the
+// title loaded. Another seed's run ends in death, on the death screen, and trying again loads
+// the scene "Game" afresh on a new run.
 #include "quick_run_scene.h"
+#include "saves/meta_progress_save_manager.h"
 
 namespace scenario {
 namespace {
 
 using Hero = Character::CharacterName;
 
+/// Dadod's standard quick runs won, as the lasting progress keeps them.
+size_t DadodsWins() {
+  const auto& runs = MetaProgressSaveManager::main->runsCompleted;
+  return static_cast<size_t>(std::ranges::count_if(runs, [](const auto& won) {
+    return won.runType == "Standard" && won.character == Hero::Dadod;
+  }));
+}
+
+TEST_F(QuickRunScene, DadodPlaysTheWholeRunFromTheIntroFloorToThePrizeAndTheWinIsRecordedOnce) {
+  StartRun(Hero::Dadod, 9);
+  const int firstFloor = run->floor;
+  ASSERT_NE(MetaProgressSaveManager::main, nullptr);
+  const size_t winsBefore = DadodsWins();
+  size_t wins = winsBefore;
+  ASSERT_TRUE(PlayUntil([&] {
+    if (MetaProgressSaveManager::main) wins = DadodsWins();  // read while the run's scene stands
+    return Lost() || InScene("MainMenu");
+  }, 6000)) << "stuck on floor " << journal.floors.back() << journal.Recent();
+  ASSERT_FALSE(Lost()) << "fell on floor " << journal.floors.back() << journal.Recent();
+  EXPECT_TRUE(InScene("MainMenu")) << "the closing choice leaves for the title";
+  EXPECT_TRUE(journal.prizeTaken);
+  EXPECT_EQ(wins, winsBefore + 1) << "the win is recorded once";
+
+  // The intro floor, then floors 1 to 9, each left by its door.
+  ASSERT_EQ(journal.floors.size(), size_t(10 - firstFloor));
+  for (size_t k = 0; k < journal.floors.size(); ++k) EXPECT_EQ(journal.floors[k], firstFloor + int(k));
+  EXPECT_EQ(journal.doorsTaken, int(journal.floors.size()) - 1);
+  EXPECT_GE(journal.battlesWon, 9 * 2);
+  EXPECT_GE(journal.rewardsTaken, 1);
+  EXPECT_GE(journal.chestsOpened, 1);
+  EXPECT_GE(journal.merchantsVisited, 1);
+  EXPECT_GE(journal.itemsBought, 1);
+  EXPECT_GE(journal.eventsAnswered, 1);
+}
+
 TEST_F(QuickRunScene, DadodPlaysFloorAfterFloorUntilHeFallsAndTryingAgainStartsANewRun) {
   StartRun(Hero::Dadod, 4);
   const int firstFloor = run->floor;
-  ASSERT_TRUE(PlayUntil([&] { return Lost() || InScene("MainMenu"); }, 4000))
+  ASSERT_TRUE(PlayUntil([&] { return Lost() || InScene("MainMenu"); }, 6000))
       << "stuck on floor " << journal.floors.back() << journal.Recent();
   ASSERT_TRUE(Lost()) << "this seed's run ends in death";
 
