@@ -83,8 +83,13 @@ class QuickRunScene : public QuickRunHeroPlay {
 
   QuickRunScene() { engine::SceneManager::RegisterScene("MainMenu", [] {}); }
 
-  /// A new quick run for the hero, every draw of it from the seed.
+  /// A new quick run for the hero, every draw of it from the seed, with a new journal.
   void StartRun(Character::CharacterName heroName, uint32_t seed) {
+    journal = {};
+    fighting = false;
+    pressed.clear();
+    tried.clear();
+    triedChoices.clear();
     engine::Random::InitState(seed);
     Open({heroName, {}});
     LangaugeManager::main->ChooseLanague(0);
