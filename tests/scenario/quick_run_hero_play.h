@@ -25,6 +25,12 @@ namespace scenario {
 
 class QuickRunHeroPlay : public BattleScene {
  protected:
+  /// The hero's turn goes on: enemies stand and he has not fallen (a press then could land on
+  /// the death screen's buttons).
+  [[nodiscard]] bool InTheFight() const {
+    return Enemy::EnemiesAlive() && flow->battlePhase == Phase::playerTurn && !(GameManager::main && GameManager::main->dead);
+  }
+
   /// The hero's own mechanic, played while enemies stand.
   void PlayTheHerosMechanic() {
     switch (Player::main->characterName) {
@@ -154,8 +160,6 @@ class QuickRunHeroPlay : public BattleScene {
   [[nodiscard]] bool Offered(const ItemMovement& item) const {
     return std::ranges::any_of(run->rewardHideList, [&](const engine::Ref<engine::GameObject>& offer) { return offer.get() == &item.gameObject(); });
   }
-
-  [[nodiscard]] bool InTheFight() const { return Enemy::EnemiesAlive() && flow->battlePhase == Phase::playerTurn; }
 };
 
 }  // namespace scenario

@@ -224,6 +224,7 @@ class QuickRunScene : public QuickRunHeroPlay {
 
   /// Opens the item's menu and uses it as often as it goes; closes the menu when it offers no use.
   void UseFromItsMenu(ItemMovement& item) override {
+    if (!InTheFight()) return;  // a fallen hero's screen offers only the ways out
     Tap(At(item));
     engine::GameObject* use = MenuButton(ContextMenuButton::Type::useItemMax);
     if (!use) use = MenuButton(ContextMenuButton::Type::useItem);
@@ -269,10 +270,7 @@ class QuickRunScene : public QuickRunHeroPlay {
     engine.RunFrames(2);
   }
 
-  [[nodiscard]] bool PlayerActs() const {
-    return Enemy::EnemiesAlive() && flow->battlePhase == Phase::playerTurn &&
-           run->inventoryPhase != InventoryPhase::specialReorganization;
-  }
+  [[nodiscard]] bool PlayerActs() const { return InTheFight() && run->inventoryPhase != InventoryPhase::specialReorganization; }
 
   /// An item of the bag the hero may use now, as its card's costs and limits allow.
   static bool Usable(ItemMovement& item) {
