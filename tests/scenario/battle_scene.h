@@ -166,15 +166,8 @@ class BattleScene : public ::testing::Test {
       ClickButton(*engine::GameObject::FindWithTag("MapButton"));
       engine.RunSeconds(1);
     }
-    const Vector2 at = fightRoom_->position();
-    for (int click = 0; click < 2; ++click) {
-      input.MovePointer(Screen(at));
-      engine.RunFrames(2);
-      input.PressPointer(Screen(at));
-      engine.RunFrames(1);
-      input.ReleasePointer();
-      engine.RunFrames(2);
-    }
+    ClickAt(fightRoom_->position());
+    ClickAt(fightRoom_->position());
     ASSERT_TRUE(engine.RunUntil([&] { return flow->battlePhase != Phase::outOfBattle; }, 10)) << "the fight did not start";
     battleStarted_ = true;
     engine::Transform* line = hero->transform().parent();
@@ -245,6 +238,16 @@ class BattleScene : public ::testing::Test {
     input.PressPointer(ScreenCentreOf(button));
     engine.RunFrames(2);
     input.ReleasePointer();
+  }
+  /// The pointer moved over a world point, pressed and let go there.
+  void ClickAt(Vector2 world) {
+    const Vector2 at = Screen(world);
+    input.MovePointer(at);
+    engine.RunFrames(2);
+    input.PressPointer(at);
+    engine.RunFrames(1);
+    input.ReleasePointer();
+    engine.RunFrames(2);
   }
   void ClickButton(const engine::GameObject& button) {
     PressButton(button);

@@ -62,13 +62,7 @@ class MapScene : public BattleScene {
 
   /// A click on the room: the pointer pressed and let go over it.
   void Click(char room) {
-    const Vector2 at = rooms.at(room)->position();
-    input.MovePointer(Screen(at));
-    engine.RunFrames(2);
-    input.PressPointer(Screen(at));
-    engine.RunFrames(1);
-    input.ReleasePointer();
-    engine.RunFrames(2);
+    ClickAt(rooms.at(room)->position());
   }
 
   /// The hero's walk and its arrival are over.

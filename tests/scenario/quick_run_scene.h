@@ -690,15 +690,7 @@ class QuickRunScene : public QuickRunHeroPlay {
     engine.RunSeconds(1);
   }
 
-  void ClickRoom(const DungeonRoom& room) {
-    const Vector2 at = Screen(room.position());
-    input.MovePointer(at);
-    engine.RunFrames(2);
-    input.PressPointer(at);
-    engine.RunFrames(1);
-    input.ReleasePointer();
-    engine.RunFrames(2);
-  }
+  void ClickRoom(const DungeonRoom& room) { ClickAt(room.position()); }
 
   void NoteTheFloor() {
     if (GameManager::main && GameManager::main->floor != journal.floors.back()) {

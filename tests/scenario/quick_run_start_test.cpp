@@ -33,14 +33,8 @@ class QuickRunStart : public BattleScene {
 
   /// The pointer pressed and let go over a world point, twice: the first shows the way, the second sets out.
   void ClickTwice(Vector2 at) {
-    for (int click = 0; click < 2; ++click) {
-      input.MovePointer(Screen(at));
-      engine.RunFrames(2);
-      input.PressPointer(Screen(at));
-      engine.RunFrames(1);
-      input.ReleasePointer();
-      engine.RunFrames(2);
-    }
+    ClickAt(at);
+    ClickAt(at);
   }
 
   static DungeonRoom* RoomNamed(const std::string& name) {
