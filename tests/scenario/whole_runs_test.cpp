@@ -1,8 +1,14 @@
 // Seeded quick runs for each of the five heroes, played by the auto-player through scripted input
 // only, each until the hero stands on the run's last boss floor. A run that reaches no decision
 // for a while is stuck and fails with the player's latest decisions; a hero who falls on the way
-// is not stuck, and the floor he fell on is reported.
+// is not stuck, and the floor he fell on is reported. Each run leaves its outcome in a file, and
+// the tally, which runs after them all, requires every hero to reach the last boss floor in at
+// least half of his seeds: falling on the way now and then is a roguelike's luck, falling most
+// of the time means the hero cannot win with what the loot offers him.
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 #include <tuple>
 
@@ -15,6 +21,11 @@ using Hero = Character::CharacterName;
 
 /// The floor of the quick run's last boss.
 constexpr int kLastBossFloor = 9;
+/// The seeds each hero plays.
+constexpr uint32_t kSeeds = 20;
+/// Where each run leaves its outcome for the tally (the tests' working folder); the test set-up
+/// empties it before the runs.
+const std::filesystem::path kOutcomes = "whole_run_outcomes";
 
 std::string HeroName(Hero hero) {
   switch (hero) {
@@ -47,6 +58,11 @@ class WholeRun : public QuickRunScene, public ::testing::WithParamInterface<std:
   }
 };
 
+/// The file of one hero's run with one seed.
+std::filesystem::path OutcomeFile(const std::string& hero, uint32_t seed) {
+  return kOutcomes / (hero + "_seed" + std::to_string(seed));
+}
+
 TEST_P(WholeRun, ReachesTheLastBossFloorWithoutGettingStuck) {
   const auto [heroName, seed] = GetParam();
   StartRun(heroName, seed);
@@ -54,20 +70,47 @@ TEST_P(WholeRun, ReachesTheLastBossFloorWithoutGettingStuck) {
   ASSERT_TRUE(PlayUntil(reachedOrFell, 6000)) << "stuck on floor " << journal.floors.back() << Phases() << journal.Recent();
 
   const int floor = journal.floors.back();
-  RecordProperty("floor", floor);
-  RecordProperty("battlesWon", journal.battlesWon);
+  std::filesystem::create_directories(kOutcomes);
+  std::ofstream(OutcomeFile(HeroName(heroName), seed)) << floor << ' ' << (Lost() ? "fell" : "reached") << '\n';
   if (Lost()) {
     std::cout << HeroName(heroName) << " (seed " << seed << ") fell on floor " << floor << " after "
               << journal.battlesWon << " battles won" << journal.Recent() << '\n';
-    RecordProperty("fell", "yes");
     return;
   }
   EXPECT_EQ(floor, kLastBossFloor);
 }
 
+/// Over the heroes whose runs all left their outcome (a run of some seeds only judges none):
+/// each reaches the last boss floor in at least half of his seeds.
+TEST(WholeRunsTally, EachHeroReachesTheLastBossFloorInMostOfHisSeeds) {
+  int heroesJudged = 0;
+  for (const Hero hero : {Hero::Dadod, Hero::Vaduzur, Hero::Zodo, Hero::VE8, Hero::Zuvizuvu}) {
+    std::map<int, int> endedOn;  // floor → runs
+    uint32_t played = 0, reached = 0;
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+      std::ifstream file(OutcomeFile(HeroName(hero), seed));
+      int floor = 0;
+      std::string outcome;
+      if (!(file >> floor >> outcome)) continue;
+      ++played;
+      if (outcome == "reached") ++reached;
+      else ++endedOn[floor];
+    }
+    if (played < kSeeds) continue;
+    ++heroesJudged;
+    std::string falls;
+    for (const auto& [floor, runs] : endedOn) falls += " " + std::to_string(runs) + " on floor " + std::to_string(floor) + ";";
+    if (falls.empty()) falls = " none";
+    std::cout << HeroName(hero) << ": " << reached << " of " << kSeeds << " reach the last boss floor; fell:" << falls << '\n';
+    EXPECT_GE(reached * 2, kSeeds) << HeroName(hero) << " reaches the last boss floor in " << reached << " of " << kSeeds
+                                   << " seeds; fell:" << falls;
+  }
+  if (heroesJudged == 0) GTEST_SKIP() << "no hero played all his seeds";
+}
+
 INSTANTIATE_TEST_SUITE_P(FiveHeroes, WholeRun,
                          ::testing::Combine(::testing::Values(Hero::Dadod, Hero::Vaduzur, Hero::Zodo, Hero::VE8, Hero::Zuvizuvu),
-                                            ::testing::Range(uint32_t{1}, uint32_t{21})),
+                                            ::testing::Range(uint32_t{1}, kSeeds + 1)),
                          [](const ::testing::TestParamInfo<WholeRun::ParamType>& info) {
                            return HeroName(std::get<0>(info.param)) + "_seed" + std::to_string(std::get<1>(info.param));
                          });
