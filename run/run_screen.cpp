@@ -47,6 +47,10 @@ constexpr float kTutorialHidden = -240;
 /// The bottom bar's row, and the row above it.
 constexpr float kBarY = -300;
 constexpr float kAboveBarY = -236;
+/// The left rotate control's place (the right one mirrors it): the item menu opens hanging from
+/// a point above and right of it, and there it covers neither the bag, nor the hero and his
+/// status, nor the top bar.
+constexpr Vector2 kRotateLeft{-480, 50};
 
 constexpr Color kPanelColour{0.16f, 0.12f, 0.14f, 0.92f};
 constexpr Color kHighlightColour{1, 0.8f, 0.45f, 1};
@@ -243,6 +247,13 @@ void BuildBottomBar(GameManager& run, engine::Transform& ui) {
                                         [] { Run(&GameManager::OnClickShowOrHideCarving); });
   run.afterBattleButton =
       BarButton(row, "AfterBattleButton", "rs8", {540, kBarY}, {160, 56}, [] { Run(&GameManager::AfterBattleButtonPressed); });
+
+  // The rotate controls turn the held item (one finger holds it, another presses); shown while an
+  // item is held or a loose item's menu is open, and the item menu opens beside the left one,
+  // clear of the bag.
+  run.rotateButton = BarButton(row, "RotateLeftButton", "rs17", kRotateLeft, {120, 56}, [] { GameManager::RotateAll(90); });
+  run.rightRotateButton = BarButton(row, "RotateRightButton", "rs18", {-kRotateLeft.x, kRotateLeft.y}, {120, 56},
+                                    [] { GameManager::RotateAll(-90); });
 
   GameObject* battle = ButtonGroup(ui, "BattleActionButtons");
   battle->SetActive(false);

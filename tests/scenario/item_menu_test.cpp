@@ -1,7 +1,8 @@
 // The item menu in Dadod's battle, played through the mouse: lifting the finger from an item
 // opens its menu; its use button uses the item, and so does pressing the item again while its
 // menu stands; its repeated use spends what is left of the turn. Before the battle the menu
-// offers no use, and its card opens in the viewer.
+// offers no use, and its card opens in the viewer. The menu stands beside the left rotate control,
+// clear of the bag: an item on any of its squares is used by a second press.
 #include "battle_scene.h"
 #include "cards/card.h"
 #include "cards/context_menu.h"
@@ -100,6 +101,27 @@ TEST_F(ItemMenuBattle, TheMenuOpensOnTheLiftAndItsButtonOrTheItemUsesIt) {
   ASSERT_TRUE(engine.RunUntil([] { return Menu().exit; }, 10));
   EXPECT_EQ(hero->AP, 0);
   EXPECT_LT(EnemyHealth(), enemyHealth);
+}
+
+TEST_F(ItemMenuBattle, TheMenuLeavesEverySquareOfTheBagFreeForTheSecondPress) {
+  Open({Character::CharacterName::Dadod, {"Rime Sovereign"}}, std::vector<std::string>(9, "Practice Sword"));
+  StartBattle();
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  std::vector<ItemMovement*> swords;
+  for (ItemMovement* item : ItemMovement::allItems) {
+    if (item->inGrid) swords.push_back(item);
+  }
+  ASSERT_EQ(swords.size(), 9u);
+  for (ItemMovement* sword : swords) {
+    if (hero->AP == 0) ASSERT_TRUE(EndTurnUntilTurn(flow->turnNumber + 1));
+    const int ap = hero->AP;
+    Tap(At(*sword));
+    ASSERT_EQ(Menu().currentState, MenuState::menuOpen);
+    Press(At(*sword));
+    Release();
+    ASSERT_TRUE(SettleAction());
+    EXPECT_EQ(hero->AP, ap - 1) << "the sword at " << At(*sword).x << ", " << At(*sword).y;
+  }
 }
 
 }  // namespace
