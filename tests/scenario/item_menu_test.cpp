@@ -113,7 +113,9 @@ TEST_F(ItemMenuBattle, TheMenuLeavesEverySquareOfTheBagFreeForTheSecondPress) {
   }
   ASSERT_EQ(swords.size(), 9u);
   for (ItemMovement* sword : swords) {
-    if (hero->AP == 0) ASSERT_TRUE(EndTurnUntilTurn(flow->turnNumber + 1));
+    if (hero->AP == 0) {
+      ASSERT_TRUE(EndTurnUntilTurn(flow->turnNumber + 1));
+    }
     const int ap = hero->AP;
     Tap(At(*sword));
     ASSERT_EQ(Menu().currentState, MenuState::menuOpen);
