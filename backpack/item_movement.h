@@ -313,6 +313,9 @@ class ItemMovement : public engine::Cloneable<ItemMovement, CustomInputHandler>,
   /// The refusal of a player action: the key's text in a pop-up, then the shake.
   void Refuse(const char* key, bool shake);
   void RefuseSaying(const std::string& text, bool shake);
+  /// The item leaves the click item's altar it was offered on (a dragged gift, a carving that
+  /// joins the deck).
+  void TakeOffTheAltar();
   /// Sends the item off the grid toward free floor space, from where the pointer left it.
   void SendBack();
   void PushCoveredItemsAside(std::vector<ItemMovement*>& covered, engine::Vector3 startPosition,

@@ -190,6 +190,7 @@ void ItemMovement::ClickOrPress() {
       menu->ClearState();
       returnsToOutOfInventoryPosition = false;
       StopAllMovements();
+      TakeOffTheAltar();
       Zodo::main->AddNewCarvingToUndrawn(gameObject());
     }
     return;
@@ -211,11 +212,7 @@ void ItemMovement::ClickOrPress() {
                                   [&](const auto& o) { return o.get() == &gameObject(); });
   if (run->inventoryPhase == Phase::open ||
       (run->inventoryPhase == Phase::specialReorganization && (listed || !inGrid))) {
-    // Taking the free item off a click item's altar is that click item's click.
-    if (parentAltar) {
-      if (auto* altar = parentAltar->GetComponent<SimpleClickItem>()) altar->Click();
-    }
-    parentAltar = {};
+    TakeOffTheAltar();
     StartDrag();
     return;
   }
@@ -226,6 +223,15 @@ void ItemMovement::ClickOrPress() {
       run->reorgnizeItem.get() != &gameObject() && myItem->CanBeUsedActive(true, myItem->costs, true, false, nullptr, false, false)) {
     StartDrag();
   }
+}
+
+void ItemMovement::TakeOffTheAltar() {
+  // Taking the free item off a click item's altar is that click item's click: it covers the
+  // altar, and the room holds the hero until its click item has been clicked.
+  if (parentAltar) {
+    if (auto* altar = parentAltar->GetComponent<SimpleClickItem>()) altar->Click();
+  }
+  parentAltar = {};
 }
 
 void ItemMovement::ConsiderClick() {

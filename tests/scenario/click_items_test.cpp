@@ -4,6 +4,10 @@
 #include "battle_scene.h"
 #include "combat/combat_calls.h"
 #include "dungeon/dungeon_event.h"
+#include "dungeon/dungeon_player.h"
+#include "dungeon/dungeon_room.h"
+#include "heroes/debug_item_manager.h"
+#include "heroes/zodo.h"
 #include "dungeon/simple_click_item.h"
 #include "platform/animation/animator.h"
 #include "platform/core/templates.h"
@@ -22,7 +26,7 @@ constexpr Vector2 kSpot{6.5f, -0.5f};
 class ClickItems : public BattleScene {
  protected:
   void SetUp() override {
-    Open({Character::CharacterName::Dadod, {"Rat"}});
+    Open({heroName, {"Rat"}});
     sounds = &SoundsHeard::On(*SoundManager::main);
   }
 
@@ -48,8 +52,23 @@ class ClickItems : public BattleScene {
 
   static std::string Text(const std::string& key) { return combat::GetTextByKey(key); }
 
+  Character::CharacterName heroName = Character::CharacterName::Dadod;
   SoundsHeard* sounds = nullptr;
   DungeonEvent* room = nullptr;
+};
+
+/// The deck hero, whose altar may offer a carving: a carving out of the bag joins his deck from
+/// its menu instead of being dragged.
+class ClickItemsForZodo : public ClickItems {
+ protected:
+  ClickItemsForZodo() { heroName = Character::CharacterName::Zodo; }
+
+  /// The room's event as a floor holds it: in the hero's room, holding him until it is done.
+  void HoldTheHeroInTheRoom() {
+    Room().dungeonEventType = DungeonEvent::DungeonEventType::SimpleClickItem;
+    Room().passable = false;
+    Room().transform().SetParent(&DungeonPlayer::main->FindClosestRoom()->transform());
+  }
 };
 
 TEST_F(ClickItems, SpikesShowTheirHurtAndTakeItOnceWhenClicked) {
@@ -150,6 +169,29 @@ TEST_F(ClickItems, AnUntakenAltarItemWaitsForTheNextVisitAndATakenOneIsThePlayer
   altar->StoreItems();
   EXPECT_TRUE(gift->activeSelf());
   EXPECT_NE(gift->transform().parent(), &Room().transform());
+}
+
+TEST_F(ClickItemsForZodo, ACarvingTakenOffTheAltarIsTheAltarsClickAndLetsTheHeroWalkOn) {
+  HoldTheHeroInTheRoom();
+  // The altar offers the carving kept in its room.
+  engine::GameObject* carving = engine::Instantiate(*DebugItemManager::main->GetItemByName("Wyrm Carving"), {0, 0, 0}, 0);
+  Room().StoreItems({carving});
+  SimpleClickItem& altar = Place("ClickItemAltar");
+  ASSERT_EQ(altar.effects.front().assignedObject.get(), carving);
+  ASSERT_TRUE(DungeonPlayer::main->InABlockedroom()) << "the room holds the hero while its altar waits";
+
+  // The carving lies over the whole altar: the player taps it and presses it again.
+  const auto& gift = *carving->GetComponent<ItemMovement>();
+  Use(gift);
+  EXPECT_TRUE(altar.isOpen) << "taking the carving is the altar's click";
+  EXPECT_TRUE(Room().IsFinished());
+  EXPECT_EQ(std::ranges::count(Zodo::main->undrawnCarvings, engine::Ref<engine::GameObject>(carving)), 1);
+  altar.StoreItems();
+  EXPECT_NE(carving->transform().parent(), &Room().transform()) << "a carving in the deck is never stored back";
+
+  EXPECT_FALSE(DungeonPlayer::main->InABlockedroom());
+  engine.RunSeconds(1);  // the hero's gesture at the altar plays out
+  WalkIntoTheFight();
 }
 
 TEST_F(ClickItems, AnIdolBringsACurseToBeTaken) {

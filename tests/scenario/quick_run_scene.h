@@ -40,6 +40,7 @@
 #include "dungeon/random_event_master.h"
 #include "dungeon/simple_click_item.h"
 #include "dungeon/store.h"
+#include "heroes/carving.h"
 #include "heroes/select_item_dialogue.h"
 #include "heroes/ui_carving_indicator.h"
 #include "platform/core/object_registry.h"
@@ -586,9 +587,12 @@ class QuickRunScene : public QuickRunHeroPlay {
   bool PressBeside(engine::GameObject& object) {
     pressed.emplace_back(&object);
     ShowTheBackpack();  // the map covers what stands beside the hero
-    const Vector2 at = VisiblePart(object);
-    Press(at);
-    Release();
+    const auto* altar = object.GetComponent<SimpleClickItem>();
+    if (altar) TakeTheAltarsGift(*altar);
+    if (!altar || !altar->isOpen) {
+      Press(VisiblePart(object));
+      Release();
+    }
     engine.RunSeconds(1);
     if (object.GetComponent<Door>()) ++journal.doorsTaken;
     if (object.GetComponent<Chest>()) ++journal.chestsOpened;
@@ -598,6 +602,22 @@ class QuickRunScene : public QuickRunHeroPlay {
       BuySomething();
     }
     return true;
+  }
+
+  /// The free item lying over an altar is taken, which is the altar's click: a carving joins the
+  /// deck from its menu, anything else goes into the bag where it fits.
+  void TakeTheAltarsGift(const SimpleClickItem& altar) {
+    for (const SimpleClickItem::Effect& effect : altar.effects) {
+      auto* gift = effect.assignedObject ? effect.assignedObject->GetComponent<ItemMovement>() : nullptr;
+      if (!gift || gift->parentAltar.get() != &altar.gameObject()) continue;
+      journal.Note("  take " + gift->gameObject().name + " off the altar");
+      if (Zodo::main && gift->GetComponent<Carving>()) {
+        Use(*gift);
+        CloseTheMenu();
+      } else {
+        PutInTheBag(*gift);
+      }
+    }
   }
 
   /// Buys what the purse allows of the merchant's stock, the most worth first; when the bag is
