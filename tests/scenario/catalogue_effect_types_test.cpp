@@ -6,13 +6,16 @@
 // blow until a brush wakes it, a locket found once a run, a trapdoor that tosses an item out, a
 // blade that doubles its bonuses, a lantern whose sunshine opens a sprout, carvings that leave the
 // board as they land and an apron that makes clearing it free, a flask and a mold that make items,
-// and a valve that cools the components beside it as the charge runs through; and out of battle, a
-// coin that makes a merchant lower his prices.
+// a valve that cools the components beside it as the charge runs through, a jar that catches the
+// charge and pours it into one passing by, bellows that heat the components beside them, and a
+// purse whose spilled gold grows as each run of actions ends; and out of battle, a coin that makes
+// a merchant lower his prices.
 #include <algorithm>
 #include <cctype>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backpack/grid_square.h"
@@ -22,9 +25,11 @@
 #include "dungeon/store.h"
 #include "heroes/combat_pet.h"
 #include "heroes/energy_ball.h"
+#include "heroes/energy_emitter.h"
 #include "heroes/mana_stone.h"
 #include "heroes/pet_item2.h"
 #include "heroes/select_item_dialogue.h"
+#include "heroes/stackable_item.h"
 #include "heroes/ve8_manager.h"
 #include "platform/core/templates.h"
 #include "heroes/zodo.h"
@@ -62,6 +67,7 @@ class CatalogueEffectTypes : public BattleScene, public ::testing::WithParamInte
   using BattleScene::DragAndDrop;
   using BattleScene::BattleButton;
   using BattleScene::Use;
+  using BattleScene::run;
 
   /// The item of that name in the bag once the battle has set it anew.
   Item2& Live(const std::string& name) {
@@ -93,6 +99,15 @@ class CatalogueEffectTypes : public BattleScene, public ::testing::WithParamInte
     DragAndDrop(At(Moving(upper)), *below + Vector2{0, 1});
     ASSERT_TRUE(Moving(lower).inGrid && Moving(upper).inGrid) << upper << " lies above " << lower;
     ASSERT_EQ(At(Moving(upper)), (At(Moving(lower)) + Vector2{0, 1}));
+  }
+
+  /// Lifts the items out of the bag, then drops each on its square.
+  void PlaceOn(const std::vector<std::pair<std::string, Vector2>>& squares) {
+    for (size_t i = 0; i < squares.size(); ++i) DragAndDrop(At(Moving(squares[i].first)), {-8, 3 - 2.0f * float(i)});
+    for (const auto& [name, square] : squares) {
+      DragAndDrop(At(Moving(name)), square);
+      ASSERT_EQ(At(Moving(name)), square) << name;
+    }
   }
 
   /// A tap opens the item's menu, whose use button uses it.
@@ -356,6 +371,70 @@ const EffectCase kCases[] = {
        ASSERT_TRUE(t.SettleCircuit());
        EXPECT_EQ(t.HeroStats().armor, 3 * 2)
            << "the siphon's heat resets as the firing starts and ends, and as the charge runs through the valve";
+     }},
+    {"Surge Jar", Hero::VE8, {"Moss Golem"}, {"Ember Core", "Surge Jar", "Capacitor Coil"},
+     [](CatalogueEffectTypes& t) {
+       // The core fires right along the top row, into the jar; the coil lies past it.
+       ASSERT_EQ(t.At(t.Moving("Ember Core")), (Vector2{-2, 3}));
+       t.PlaceOn({{"Surge Jar", {-1, 3}}, {"Capacitor Coil", {0, 3}}});
+     },
+     [](CatalogueEffectTypes& t) {
+       t.engine.RunSeconds(1);  // the battle buttons slide in
+       t.ClickButton(t.BattleButton("b11"));
+       ASSERT_TRUE(t.SettleCircuit());
+       EXPECT_EQ(t.Live("Surge Jar").currentCharges, 3) << "the core's 3 action points, caught";
+       EXPECT_EQ(t.HeroStats().armor, 0) << "the charge ended in the jar, short of the coil";
+     }},
+    {"Surge Jar pours", Hero::VE8, {"Moss Golem"}, {"Ember Core", "Storage Cell", "Surge Jar"},
+     [](CatalogueEffectTypes& t) {
+       // The charge runs along the top row over the square above the jar, then into the cell.
+       ASSERT_EQ(t.At(t.Moving("Ember Core")), (Vector2{-2, 3}));
+       t.PlaceOn({{"Surge Jar", {-1, 2}}, {"Storage Cell", {0, 3}}});
+     },
+     [](CatalogueEffectTypes& t) {
+       t.engine.RunSeconds(1);
+       Item2& jar = t.Live("Surge Jar");
+       jar.currentCharges = 2;  // caught in an earlier turn
+       t.ClickButton(t.BattleButton("b11"));
+       ASSERT_TRUE(t.SettleCircuit());
+       EXPECT_EQ(t.Moving("Storage Cell").GetComponent<EnergyEmitter>()->heldCharge, 3 + 2);
+       EXPECT_EQ(jar.currentCharges, 0) << "all of it poured out";
+     }},
+    {"Stoker Bellows", Hero::VE8, {"Moss Golem"}, {"Ember Core", "Stoker Bellows", "Cooling Fin"},
+     [](CatalogueEffectTypes& t) {
+       ASSERT_EQ(t.At(t.Moving("Ember Core")), (Vector2{-2, 3}));
+       t.PlaceOn({{"Stoker Bellows", {-1, 3}}, {"Cooling Fin", {0, 3}}});
+     },
+     [](CatalogueEffectTypes& t) {
+       t.engine.RunSeconds(1);
+       t.HeroStats().SetHealth(20);
+       t.ClickButton(t.BattleButton("b11"));
+       ASSERT_TRUE(t.SettleCircuit());
+       EXPECT_EQ(t.HeroStats().armor, 2) << "the fin guards as the charge runs through";
+       EXPECT_EQ(t.HeroStats().health, 20 + 3) << "heated by 2 beforehand, the charge's pass takes the fin to its most";
+     }},
+    {"Counting Purse", Hero::Dadod, {"Rat"}, {"Counting Purse", "Pact Dagger"}, {},
+     [](CatalogueEffectTypes& t) {
+       const int gold = t.run->goldAmount;
+       t.Use(t.Moving("Pact Dagger"));
+       // The won battle spills a pile beside the bag; it grows as the run of actions that spilled
+       // it ends, and turns into gold a second after it spilled.
+       engine::Ref<Item2> spilled;
+       bool seen = false;
+       int largest = 0;
+       ASSERT_TRUE(t.engine.RunUntil([&] {
+         for (StackableItem* pile : engine::FindObjectsOfType<StackableItem>()) {
+           Item2* item = pile->GetComponent<Item2>();
+           if (item && Item2::GetDisplayName(item->gameObject().name) == Item2::GetDisplayName("Gold Pile")) {
+             spilled = item;
+             seen = true;
+           }
+         }
+         if (spilled && !spilled->destroyed) largest = std::max(largest, spilled->GetComponent<StackableItem>()->amount);
+         return seen && (!spilled || spilled->destroyed);
+       }, 20)) << "a pile spilled and was counted";
+       EXPECT_EQ(largest, 5 + 1) << "it grew once";
+       EXPECT_EQ(t.run->goldAmount, gold + 5 + 1);
      }},
 };
 

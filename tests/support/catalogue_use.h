@@ -80,27 +80,23 @@ class CatalogueUse {
     using A = Area;
     using C = Item2::CreateEffect::CreateType;
     // Left out, in this order on each line: the placeholders and retired values, which no item may
-    // carry; the kinds nothing in a run acts on (a trigger nothing fires, effects without an
+    // carry; and the kinds nothing in a run acts on (a trigger nothing fires, effects without an
     // action, the town's resources and structures, a pocket rule and a movement length the grid
-    // does not know); then the kinds no item carries yet, which leave these lists as items use them.
+    // does not know).
     return {
         {"item type", Missing(types, {Type::Any, Type::Grid, Type::GridEmpty, Type::undefined, Type::Structure})},
         {"trigger",
          Missing(triggers, {// nothing fires it; the queue's own markers, which gather no item; and the
                             // repeat a scripted trigger raises for its own item, whose behaviours answer
                             // it through the script (one answering it directly would repeat for ever)
-                            T::onStart, T::constantClearWhile, T::clearActivatedItems, T::recursive,
-                            // no item carries these yet
-                            T::endOfActions})},
+                            T::onStart, T::constantClearWhile, T::clearActivatedItems, T::recursive})},
         {"effect type",
          Missing(effects, {// retired values
                            F::xxxOLD2xxx, F::xxxOLD3xxx, F::xxxOldxxx,
                            // nothing acts on these: a recursion probe, a charge reset and a passive health
                            // bonus no rule applies, and the town's stock and gifts, which only a town would fill
                            F::considerTestRecurison, F::ResetCharges, F::MaxHPPassive, F::AddFood, F::AddMaterial,
-                           F::AddTreasure, F::AddPopulation, F::AddGiftItem,
-                           // not carried by an item yet
-                           F::AddToStack, F::storeVE8Charge, F::changeComponenetHeat})},
+                           F::AddTreasure, F::AddPopulation, F::AddGiftItem})},
         // An undefined area is a placeholder; an area of a unique pocket reaches nothing.
         {"area", Missing(areas, {A::undefined, A::inAUniquePocket})},
         // Creating "in order" creates nothing.
