@@ -528,6 +528,31 @@ TEST(LocalisationKeys, NoTableDefinesAKeyTwice) {
   }
 }
 
+// The reader takes the fields five at a time across the whole file, so a record with one field
+// too many or too few (an unquoted comma in a text) shifts every record after it, and their keys
+// go missing far from the fault: each record of each shipped file has exactly five, by line.
+TEST(LocalisationKeys, EveryRecordOfEveryTableHasFiveFields) {
+  for (const std::string_view folder : kLanguageTableFolders) {
+    for (const auto& entry : std::filesystem::directory_iterator(kContent / folder)) {
+      if (entry.path().extension() != ".csv") continue;
+      const std::optional<std::string> text = engine::File::ReadAllText(entry.path());
+      ASSERT_TRUE(text) << entry.path();
+      int line = 1, fields = 1;
+      bool quoted = false;
+      for (const char c : *text) {
+        if (c == '"') quoted = !quoted;
+        if (c == ',' && !quoted) ++fields;
+        if (c != '\n') continue;
+        if (!quoted) {
+          EXPECT_EQ(fields, 5) << entry.path().filename() << ", line " << line;
+          fields = 1;
+        }
+        ++line;
+      }
+    }
+  }
+}
+
 TEST(LocalisationKeys, EveryTableHoldsTheSameKeys) {
   auto keysOf = [](const LanguageTerms& terms) {
     std::set<std::string> keys;
