@@ -10,13 +10,18 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle_scene.h"
+#include "backpack/grid_extension.h"
+#include "quick_run_hero_sense.h"
 #include "heroes/energy_ball.h"
 #include "heroes/energy_emitter.h"
 #include "heroes/pet_item2.h"
+#include "heroes/carving.h"
 #include "heroes/combat_pet.h"
 #include "heroes/ve8_manager.h"
 #include "heroes/zodo.h"
@@ -44,6 +49,8 @@ class QuickRunHeroPlay : public BattleScene {
   // What the hero's play needs of the auto-player.
   virtual void UseFromItsMenu(ItemMovement& item) = 0;
   [[nodiscard]] virtual engine::GameObject* BattleButtonOrNone(const std::string& key) const = 0;
+  /// Shows the bag in place of the map.
+  virtual void ShowTheBag() = 0;
 
   /// Presses the battle button while it takes action points, up to `presses` times.
   int PressWhileItPays(const char* key, int presses, const std::function<void()>& settle) {
@@ -61,14 +68,18 @@ class QuickRunHeroPlay : public BattleScene {
   }
 
   /// Takes one of the offers the hero's own mechanic lays out below the bag, apart from the
-  /// reward list: a starting pet, a level-up's components. It goes to the first free place in
-  /// reading order, which for VE8 lies on the core's row, in the charge's way. False when none
-  /// is laid out or none fits.
+  /// reward list: a starting pet, a level-up's components, the one of most worth to him first.
+  /// It goes to the first free place in reading order. False when none is laid out or none
+  /// fits.
   bool TakeTheHerosOwnOffer() {
     PutBackWhatTheHeroCannotSpare();
-    for (ItemMovement* item : std::vector(ItemMovement::allItems)) {
+    std::vector<ItemMovement*> offers;
+    for (ItemMovement* item : ItemMovement::allItems) {
       if (!item->returnsToOutOfInventoryPosition || item->inGrid || !item->gameObject().activeInHierarchy()) continue;
-      if (!item->myItem || item->myItem->isForSale || Offered(*item)) continue;
+      if (item->myItem && !item->myItem->isForSale && !Offered(*item)) offers.push_back(item);
+    }
+    std::ranges::stable_sort(offers, std::greater{}, [](ItemMovement* item) { return HerosOwnWorth(*item, 0); });
+    for (ItemMovement* item : offers) {
       const std::optional<Vector2> place = FirstFreePlace(*item);
       if (!place) continue;
       DragAndDrop(At(*item), *place);
@@ -94,6 +105,55 @@ class QuickRunHeroPlay : public BattleScene {
     return (emitter && emitter->type == EnergyEmitter::Type::creator) || item.GetComponent<PetItem2>();
   }
 
+  /// Out of battle, what the hero's mechanic asks of the bag's layout: VE8's charge uses only
+  /// the items in its way, so the ones of most worth go there, the best first. Laid out once
+  /// for each new `bagState` (a count of what may have changed the bag or the hero's health);
+  /// true when something was moved.
+  bool TendTheBag(int bagState) {
+    if (Player::main->characterName != Character::CharacterName::VE8 || std::exchange(tendedState, bagState) == bagState) {
+      return false;
+    }
+    std::vector<ItemMovement*> packed;
+    for (ItemMovement* item : ItemMovement::allItems) {
+      if (item->inGrid) packed.push_back(item);
+    }
+    const bool moved = LayTheCircuit();
+    // Whatever a change of places pushed out of the bag goes back in.
+    for (ItemMovement* item : packed) {
+      if (item->inGrid) continue;
+      if (const std::optional<Vector2> place = FirstFreePlace(*item)) DragAndDrop(At(*item), *place);
+    }
+    return moved;
+  }
+
+  /// An offered item's worth to the hero beyond what its card's use does: VE8 uses only what
+  /// fits the charge's way, one square of it for each item; Zodo's carvings do theirs when
+  /// played.
+  [[nodiscard]] static float HerosOwnWorth(ItemMovement& item, float worth) {
+    if (Player::main && Player::main->characterName == Character::CharacterName::VE8 && item.myItem) {
+      return item.GetSpacesNeeded() == 1 ? hero_sense::CircuitWorth(*item.myItem) : worth * 0.1f;
+    }
+    // A carving joins Zodo's deck and takes room on the board only while it is played.
+    if (Player::main && Player::main->characterName == Character::CharacterName::Zodo && item.GetComponent<Carving>()) {
+      return hero_sense::CarvingWorth(item, 5, 5, 1);
+    }
+    return worth;
+  }
+
+  /// The level-up's candidate squares in the order the hero's mechanic wants them: VE8's
+  /// first those that lengthen the core's way, nearest first.
+  static void OrderTheNewSpaces(std::vector<engine::Ref<GridExtension>>& candidates) {
+    if (Player::main->characterName != Character::CharacterName::VE8) return;
+    const GridSquare* home = hero_sense::TheCoresHome();
+    if (!home) return;
+    const Vector2 start = home->transform().position();
+    std::ranges::stable_sort(candidates, {}, [&](const engine::Ref<GridExtension>& candidate) {
+      if (!candidate) return 1e9f;
+      const Vector2 at = candidate->transform().position();
+      return std::abs(at.y - start.y) < 0.3f && at.x > start.x ? at.x - start.x : 1e6f;
+    });
+  }
+
   /// How often the hero's own mechanic was played: circuit firings, carvings
   /// played, pets summoned and their own actions.
   int mechanicPlays = 0;
@@ -111,30 +171,118 @@ class QuickRunHeroPlay : public BattleScene {
     });
   }
 
-  // ---- Zodo ----
-  /// The hand's carvings dragged one by one onto free places of the bag while points are left
-  /// for the clear button, which then strikes with the board's carvings and discards them.
-  void PlayTheHand() {
-    Zodo& deck = *Zodo::main;
-    for (int plays = 0; plays < 8 && InTheFight() && hero->AP > 1; ++plays) {
-      if (!PlayACarving(deck)) break;
-      ++mechanicPlays;
+  /// The bag's items of one square that a pass uses, the most worth first, dragged one by one
+  /// into the charge's way in that order.
+  bool LayTheCircuit() {
+    ShowTheBag();
+    ItemMovement* core = hero_sense::TheCore();
+    if (!core) return false;
+    bool moved = false;
+    // The core goes first to where the longest way starts.
+    if (const GridSquare* home = hero_sense::TheCoresHome();
+        home && (At(*core) - Vector2(home->transform().position())).magnitude() > 0.3f) {
+      MoveInto(*core, *home, 0);
+      moved = true;
     }
-    if (deck.ThereIsAPlayedCarving()) PressWhileItPays("b16", 1, [&] { engine.RunSeconds(1.5f); });
+    std::vector<ItemMovement*> ranked;
+    for (ItemMovement* item : ItemMovement::allItems) {
+      if (item == core || !item->inGrid || item->GetSpacesNeeded() != 1 || !item->myItem || item->myItem->destroyed) continue;
+      if (hero_sense::CircuitWorth(*item->myItem) > 0) ranked.push_back(item);
+    }
+    // The components that send out new charges go first, turned along the way: their charges
+    // then pass every item after them again.
+    std::ranges::stable_sort(ranked, std::greater{}, [](ItemMovement* item) {
+      return std::pair(hero_sense::NewCharge(*item->myItem), hero_sense::CircuitWorth(*item->myItem));
+    });
+    const std::vector<GridSquare*> way = hero_sense::TheChargesWay(*core);
+    for (size_t i = 0; i < way.size() && i < ranked.size(); ++i) {
+      ItemMovement* there = hero_sense::OneSquareItemOn(*way[i]);
+      const int turns = hero_sense::NewCharge(*ranked[i]->myItem) ? hero_sense::TurnsToFaceTheWay(*ranked[i]) : 0;
+      if (there == ranked[i] && turns == 0) continue;
+      if (!there && way[i]->containsItem) return moved;  // a larger item lies across the way
+      MoveInto(*ranked[i], *way[i], turns);
+      moved = true;
+      if (hero_sense::OneSquareItemOn(*way[i]) != ranked[i]) return moved;
+    }
+    return moved;
   }
 
-  /// Drags the first carving of the hand that fits the bag onto it; false when none does.
-  bool PlayACarving(const Zodo& deck) {
-    for (engine::GameObject* card : deck.GetCarvingsInHandNotPlayed()) {
-      auto* carving = card->GetComponent<ItemMovement>();
-      if (!carving) continue;
-      const std::optional<Vector2> place = FirstFreePlace(*carving);
-      if (!place) continue;
-      const int ap = hero->AP;
-      DragAndDrop(At(*carving), *place);
-      if (carving->inGrid || hero->AP != ap) return true;
+  /// Carries the item onto the square, turned a quarter to the right `turns` times on the way;
+  /// the item of one square lying there changes places with it, and goes back into the bag
+  /// should it find no place.
+  void MoveInto(ItemMovement& item, const GridSquare& square, int turns) {
+    ItemMovement* there = hero_sense::OneSquareItemOn(square);
+    const Vector2 to = square.transform().position();
+    Press(At(item));
+    Carry(to);
+    for (int turn = 0; turn < turns; ++turn) {
+      TapKey(engine::KeyCode::E);
+      engine.RunSeconds(0.3f);  // the turn plays out before the next
     }
-    return false;
+    Carry(to);
+    Release();
+    SettleAction();
+    engine.RunSeconds(0.3f);
+    if (there && !there->inGrid) {
+      if (const std::optional<Vector2> place = FirstFreePlace(*there)) DragAndDrop(At(*there), *place);
+    }
+  }
+
+  /// The state of the bag it was last tended in.
+  int tendedState = -1;
+
+  // ---- Zodo ----
+  /// The hand played carving by carving, the one of most worth now first, while points and
+  /// room on the board last. Played carvings stay on the board, so when the next carving finds
+  /// no room the board is cleared first (its blow grows with each carving on it); a board of
+  /// three or more, or one whose blow fells the target, is cleared with the points left.
+  void PlayTheHand() {
+    Zodo& deck = *Zodo::main;
+    engine.RunSeconds(0.5f);  // the hand flies in
+    for (int plays = 0; plays < 10 && InTheFight(); ++plays) {
+      ItemMovement* best = nullptr;
+      float bestWorth = 0;
+      bool blocked = false;
+      for (engine::GameObject* card : deck.GetCarvingsInHandNotPlayed()) {
+        auto* carving = card->GetComponent<ItemMovement>();
+        if (!carving || !carving->myItem || hero_sense::SummoningCost(*carving) > hero->AP) continue;
+        const float worth = CarvingWorthNow(*carving);
+        if (worth <= bestWorth) continue;
+        if (!FirstFreePlace(*carving)) {
+          blocked = true;
+          continue;
+        }
+        best = carving, bestWorth = worth;
+      }
+      if (!best && blocked && ClearTheBoard(deck)) continue;
+      if (!best || !PlayACarving(*best)) break;
+      ++mechanicPlays;
+    }
+    const Enemy* target = run->targetedEnemy.get();
+    const int blow = deck.CalculateClearTotalDamage();
+    if (deck.GetActiveCarvings().size() >= 3 || (target && !target->dead && target->stats->health <= blow)) ClearTheBoard(deck);
+  }
+
+  /// Presses the clear button while carvings lie on the board; true when it paid.
+  bool ClearTheBoard(const Zodo& deck) {
+    if (!deck.ThereIsAPlayedCarving()) return false;
+    return PressWhileItPays("b16", 1, [&] { engine.RunSeconds(1.5f); }) > 0;
+  }
+
+  /// Drags the carving onto the first free place of the board; false when it stayed in the hand.
+  bool PlayACarving(ItemMovement& carving) {
+    const std::optional<Vector2> place = FirstFreePlace(carving);
+    if (!place) return false;
+    const int ap = hero->AP;
+    DragAndDrop(At(carving), *place);
+    return carving.inGrid || hero->AP != ap;
+  }
+
+  /// What playing the carving does now, against the blows coming and the health lost.
+  [[nodiscard]] float CarvingWorthNow(ItemMovement& carving) const {
+    const Status& self = *hero->stats;
+    return hero_sense::CarvingWorth(carving, std::max(0, sense::IncomingDamage() - self.armor),
+                                    self.maxHealth - self.health, int(Enemy::GetEnemiesAlive().size()));
   }
 
   // ---- Zuvizuvu ----

@@ -156,6 +156,11 @@ class QuickRunScene : public QuickRunHeroPlay {
       engine.RunSeconds(0.25f);
       return true;
     }
+    if (TendTheBag(journal.battlesWon + journal.rewardsTaken + journal.chestsOpened + journal.itemsBought +
+                   journal.eventsAnswered + int(journal.floors.size()))) {
+      journal.Note("tend the bag");
+      return true;
+    }
     if (engine::GameObject* beside = WaitingBesideTheHero()) {
       journal.Note("press " + beside->name);
       return PressBeside(*beside);
@@ -360,8 +365,9 @@ class QuickRunScene : public QuickRunHeroPlay {
     LevelUpManager& levelUp = *LevelUpManager::main;
     engine.RunSeconds(1);  // the candidates come in
     // Held by handles: a chosen square removes the candidates it rules out.
-    const std::vector<engine::Ref<GridExtension>> candidates(GridExtension::gridExtensions.begin(),
-                                                             GridExtension::gridExtensions.end());
+    std::vector<engine::Ref<GridExtension>> candidates(GridExtension::gridExtensions.begin(),
+                                                       GridExtension::gridExtensions.end());
+    OrderTheNewSpaces(candidates);
     for (const engine::Ref<GridExtension>& candidate : candidates) {
       if (levelUp.numberToUnlock <= 0) break;
       if (!candidate || candidate->selected || !candidate->gameObject().activeInHierarchy()) continue;
@@ -428,7 +434,7 @@ class QuickRunScene : public QuickRunHeroPlay {
   }
 
   /// What the item's card is worth to the hero for the squares it takes.
-  static float WorthOf(ItemMovement& item) { return sense::Worth(*item.myItem, item.GetSpacesNeeded()); }
+  static float WorthOf(ItemMovement& item) { return HerosOwnWorth(item, sense::Worth(*item.myItem, item.GetSpacesNeeded())); }
 
   /// The items, the most worth first.
   static std::vector<ItemMovement*> BestFirst(std::vector<ItemMovement*> items) {
@@ -702,6 +708,7 @@ class QuickRunScene : public QuickRunHeroPlay {
 
   void ShowTheMap() { Show(GameManager::ViewingTop::map); }
   void ShowTheBackpack() { Show(GameManager::ViewingTop::inventory); }
+  void ShowTheBag() override { ShowTheBackpack(); }
   /// Presses the view's button in the top bar.
   void Show(GameManager::ViewingTop view) {
     if (run->viewingTop == view) return;
