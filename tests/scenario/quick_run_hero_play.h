@@ -82,7 +82,7 @@ class QuickRunHeroPlay : public BattleScene {
     for (ItemMovement* item : offers) {
       const std::optional<Vector2> place = FirstFreePlace(*item);
       if (!place) continue;
-      DragAndDrop(At(*item), *place);
+      DropInTheBag(*item, *place);
       if (item->inGrid) return true;
     }
     return false;
@@ -94,7 +94,7 @@ class QuickRunHeroPlay : public BattleScene {
     for (ItemMovement* item : std::vector(ItemMovement::allItems)) {
       if (item->inGrid || !item->gameObject().activeInHierarchy() || !TheHeroCannotSpare(*item)) continue;
       if (!item->myItem || !item->myItem->isOwned || Offered(*item)) continue;
-      if (const std::optional<Vector2> place = FirstFreePlace(*item)) DragAndDrop(At(*item), *place);
+      if (const std::optional<Vector2> place = FirstFreePlace(*item)) DropInTheBag(*item, *place);
     }
   }
 
@@ -121,7 +121,7 @@ class QuickRunHeroPlay : public BattleScene {
     // Whatever a change of places pushed out of the bag goes back in.
     for (ItemMovement* item : packed) {
       if (item->inGrid) continue;
-      if (const std::optional<Vector2> place = FirstFreePlace(*item)) DragAndDrop(At(*item), *place);
+      if (const std::optional<Vector2> place = FirstFreePlace(*item)) DropInTheBag(*item, *place);
     }
     return moved;
   }
@@ -152,6 +152,14 @@ class QuickRunHeroPlay : public BattleScene {
       const Vector2 at = candidate->transform().position();
       return std::abs(at.y - start.y) < 0.3f && at.x > start.x ? at.x - start.x : 1e6f;
     });
+  }
+
+  /// Drags the item into the bag with its centre at `centre`, held by its top left cell as a
+  /// player holds an item by one of its cells: held at its middle, an item two cells long is
+  /// held on the line between them and lands a cell off.
+  void DropInTheBag(ItemMovement& item, Vector2 centre) {
+    const Vector2 fromTheCorner{(item.size.x - 1) / 2, -(item.size.y - 1) / 2};
+    DragAndDrop(At(item) - fromTheCorner, centre - fromTheCorner);
   }
 
   /// How often the hero's own mechanic was played: circuit firings, carvings
@@ -224,7 +232,7 @@ class QuickRunHeroPlay : public BattleScene {
     SettleAction();
     engine.RunSeconds(0.3f);
     if (there && !there->inGrid) {
-      if (const std::optional<Vector2> place = FirstFreePlace(*there)) DragAndDrop(At(*there), *place);
+      if (const std::optional<Vector2> place = FirstFreePlace(*there)) DropInTheBag(*there, *place);
     }
   }
 

@@ -448,11 +448,21 @@ class QuickRunScene : public QuickRunHeroPlay {
     for (GridSquare* square : std::vector(GridSquare::allGrids)) {
       if (square->containsItem || square->isPouch || !square->gameObject().activeInHierarchy()) continue;
       const Vector2 cell = square->transform().position();
-      DragAndDrop(At(item), cell + offset);
+      if (!FitsWhole(item, cell + offset)) continue;
+      DropInTheBag(item, cell + offset);
       engine.RunSeconds(0.3f);
       if (item.inGrid) return true;
     }
     return false;
+  }
+
+  /// The item dropped with its centre there lies on free squares only: a drop over a carried
+  /// item pushes that one out of the bag, as VE8's core out of its circuit.
+  static bool FitsWhole(ItemMovement& item, Vector2 centre) {
+    ItemMovement::Objects grids, items;
+    item.TestAtPosition(centre, grids, items);
+    std::erase(items, &item.gameObject());
+    return items.empty() && static_cast<int>(grids.size()) == item.GetSpacesNeeded();
   }
 
   // ---- dialogs ----
