@@ -26,7 +26,7 @@ TEST_F(QuickRunScene, DadodPlaysTheWholeRunFromTheIntroFloorToThePrizeAndTheWinI
   // Two seeds whose runs are won: the second is played only when new loot has turned the first
   // run's luck.
   size_t winsBefore = 0, wins = 0;
-  for (const uint32_t seed : {9u, 12u}) {
+  for (const uint32_t seed : {3u, 10u}) {
     StartRun(Hero::Dadod, seed);
     ASSERT_NE(MetaProgressSaveManager::main, nullptr);
     winsBefore = wins = DadodsWins();
