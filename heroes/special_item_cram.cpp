@@ -1,6 +1,5 @@
 #include "heroes/special_item_cram.h"
 
-#include "heroes/vaduzur.h"
 #include "platform/core/object_registry.h"
 
 template <class Cram>
@@ -30,4 +29,12 @@ void SpecialItemCram::ShowHighlights() {
   ForEachChain([](Vaduzur& vaduzur, Item2& owner, Item2::Area area, Item2::AreaDistance distance, Item2::Area override) {
     vaduzur.CramHightlight(owner, area, distance, override);
   });
+}
+
+std::vector<Vaduzur::Chain> SpecialItemCram::Chains() {
+  std::vector<Vaduzur::Chain> chains;
+  ForEachChain([&](const Vaduzur& vaduzur, Item2& owner, Item2::Area area, Item2::AreaDistance distance, Item2::Area override) {
+    chains.push_back(vaduzur.FindChain(owner, area, distance, override));
+  });
+  return chains;
 }

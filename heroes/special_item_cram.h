@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "heroes/special_item.h"
-
-class Vaduzur;
+#include "heroes/vaduzur.h"
 
 class SpecialItemCram : public engine::Cloneable<SpecialItemCram, SpecialItem> {
  public:
@@ -25,6 +24,9 @@ class SpecialItemCram : public engine::Cloneable<SpecialItemCram, SpecialItem> {
 
   void UseSpecialEffect(Status& stat) override;
   void ShowHighlights() override;
+  /// The chains a use would shove from the bag as it stands, side by side as the preview
+  /// outlines them.
+  [[nodiscard]] std::vector<Vaduzur::Chain> Chains();
 
  private:
   /// Calls `cram` once per chain the item shoves, in order.

@@ -47,11 +47,11 @@ class Vaduzur : public engine::Cloneable<Vaduzur> {
   /// every other area none.
   [[nodiscard]] static engine::Vector2 TranslateItemAreaToVector(Area area, const engine::Transform& transformToUse);
 
- private:
   struct Chain {
     engine::Vector2 direction;
     std::vector<ItemMovement*> items;
   };
-  /// The items a cram would shove, nearest first, and the direction they go.
+  /// The items a cram would shove, nearest first, and the direction they go: what its preview
+  /// outlines.
   [[nodiscard]] Chain FindChain(Item2& originItem, Area area, AreaDistance areaDistance, Area directionalOverride) const;
 };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -135,21 +136,30 @@ class BattleScene : public ::testing::Test {
   /// The centre the item takes when its top-left cell lies on the first square, in reading
   /// order, from which all of it lies on free squares.
   static std::optional<Vector2> FirstFreePlace(ItemMovement& item) {
+    const std::vector<Vector2> places = FreePlaces(item, 1);
+    if (places.empty()) return std::nullopt;
+    return places.front();
+  }
+  /// The centres the item may take on free squares (where it lies counts as free), in reading
+  /// order of their top-left cells; at most `most` of them.
+  static std::vector<Vector2> FreePlaces(ItemMovement& item, size_t most = SIZE_MAX) {
     std::vector<GridSquare*> squares(GridSquare::allGrids.begin(), GridSquare::allGrids.end());
     std::sort(squares.begin(), squares.end(), [](const GridSquare* a, const GridSquare* b) {
       const engine::Vector3 pa = a->transform().position(), pb = b->transform().position();
       return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
     });
     const Vector2 offset{(item.size.x - 1) / 2, -(item.size.y - 1) / 2};
+    std::vector<Vector2> places;
     for (const GridSquare* square : squares) {
+      if (places.size() >= most) break;
       const engine::Vector3 cell = square->transform().position();
       const Vector2 centre{cell.x + offset.x, cell.y + offset.y};
       ItemMovement::Objects grids, items;
       item.TestAtPosition(centre, grids, items);
       std::erase(items, &item.gameObject());
-      if (items.empty() && static_cast<int>(grids.size()) == item.GetSpacesNeeded()) return centre;
+      if (items.empty() && static_cast<int>(grids.size()) == item.GetSpacesNeeded()) places.push_back(centre);
     }
-    return std::nullopt;
+    return places;
   }
 
   /// The hero walks into the fight's room and the battle is set out: the bag back in, the

@@ -5,8 +5,10 @@
 // with its button, Zuvizuvu summons his pets from their menus and lets each act with its own
 // action points. Out of battle it takes what the hero's mechanic offers below the bag, and keeps
 // what the mechanic needs when an event asks for an item. Vaduzur's cram items are used from
-// their menus like any item; his cram button only charges its price and is left alone. Dadod
-// has nothing of his own.
+// their menus like any item, worth what the items they shove do when moved; a cram that would
+// shove one of his items off the bag waits, before a battle it is moved where it shoves none
+// off, and what was shoved off goes back in after the battle. His cram button only charges its
+// price and is left alone. Dadod has nothing of his own.
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -18,13 +20,17 @@
 #include "battle_scene.h"
 #include "backpack/grid_extension.h"
 #include "quick_run_hero_sense.h"
+#include "quick_run_sense.h"
 #include "heroes/energy_ball.h"
 #include "heroes/energy_emitter.h"
 #include "heroes/pet_item2.h"
 #include "heroes/carving.h"
 #include "heroes/combat_pet.h"
+#include "heroes/special_item_cram.h"
 #include "heroes/ve8_manager.h"
 #include "heroes/zodo.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_2d.h"
 
 namespace scenario {
 
@@ -67,12 +73,48 @@ class QuickRunHeroPlay : public BattleScene {
     return paid;
   }
 
+  /// What one more use of the item is worth to the hero when his mechanic changes what the card
+  /// alone tells (`worth`, per energy): a cram of Vaduzur's is worth what the items it shoves do
+  /// when moved, and nothing while it would shove one of his items off the bag.
+  [[nodiscard]] static float WorthToTheHero(const ItemMovement& item, float worth) {
+    auto* cram = item.gameObject().GetComponentInChildren<SpecialItemCram>();
+    if (!cram || !item.myItem) return worth;
+    if (ShovesAnItemOffTheBag(item)) return 0;
+    float moved = 0;
+    for (const Vaduzur::Chain& chain : cram->Chains()) {
+      for (const ItemMovement* shoved : chain.items) {
+        if (!shoved->myItem) continue;
+        const sense::Use use = sense::OnUse(*shoved->myItem, Item2::Trigger::ActionTrigger::onMoveFinish);
+        moved += use.damage + use.block * 0.8f + use.heal;
+      }
+    }
+    const sense::Use own = sense::OnUse(*item.myItem);
+    return (own.DoesAnything() ? worth : 0) + moved / float(std::max(1, own.energy));
+  }
+
+  /// A use that would cost Vaduzur one of his items for the rest of the battle: a cram whose
+  /// preview outlines an item (not a curse or hazard) that it would shove off the bag.
+  [[nodiscard]] static bool ShovesAnItemOffTheBag(const ItemMovement& item) {
+    auto* cram = item.gameObject().GetComponentInChildren<SpecialItemCram>();
+    if (!cram) return false;
+    for (const Vaduzur::Chain& chain : cram->Chains()) {
+      for (const ItemMovement* shoved : chain.items) {
+        if (Unwanted(*shoved)) continue;
+        for (const Vector2 cell : shoved->FindAllColliders()) {
+          if (!OnTheBag(cell + chain.direction)) return true;
+        }
+      }
+    }
+    return false;
+  }
+
   /// Takes one of the offers the hero's own mechanic lays out below the bag, apart from the
   /// reward list: a starting pet, a level-up's components, the one of most worth to him first.
   /// It goes to the first free place in reading order. False when none is laid out or none
   /// fits.
   bool TakeTheHerosOwnOffer() {
     PutBackWhatTheHeroCannotSpare();
+    GatherWhatWasShovedOff();
     std::vector<ItemMovement*> offers;
     for (ItemMovement* item : ItemMovement::allItems) {
       if (!item->returnsToOutOfInventoryPosition || item->inGrid || !item->gameObject().activeInHierarchy()) continue;
@@ -98,6 +140,47 @@ class QuickRunHeroPlay : public BattleScene {
     }
   }
 
+  /// Vaduzur's crams, with the bag shown, are set where their previews shove none of his items
+  /// off the bag: each is tried on the free places in turn, and stays where it was when none
+  /// serves. True when one was tried elsewhere.
+  bool SetTheCrams() {
+    bool tried = false;
+    for (ItemMovement* cram : std::vector(ItemMovement::allItems)) {
+      if (!cram->inGrid || !cram->gameObject().activeInHierarchy() || !ShovesAnItemOffTheBag(*cram)) continue;
+      if (!std::exchange(tried, true)) ShowTheBag();
+      const Vector2 from = At(*cram);
+      bool served = false;
+      for (const Vector2 place : FreePlaces(*cram)) {
+        if (place == from) continue;
+        DragAndDrop(At(*cram), place);
+        if ((served = cram->inGrid && !ShovesAnItemOffTheBag(*cram))) break;
+      }
+      if (!served && At(*cram) != from) DragAndDrop(At(*cram), from);
+    }
+    return tried;
+  }
+
+  /// What a cram shoved off Vaduzur's bag lies beside it again once the battle is over, and goes
+  /// back in while there is room.
+  void GatherWhatWasShovedOff() {
+    if (Player::main->characterName != Character::CharacterName::Vaduzur) return;
+    for (ItemMovement* item : std::vector(ItemMovement::allItems)) {
+      if (item->inGrid || !item->gameObject().activeInHierarchy() || Unwanted(*item)) continue;
+      if (!item->myItem || !item->myItem->isOwned || item->myItem->isForSale || Offered(*item)) continue;
+      if (const std::optional<Vector2> place = FirstFreePlace(*item)) DragAndDrop(At(*item), *place);
+    }
+  }
+
+  /// A curse or hazard: what the hero is glad to see leave the bag.
+  [[nodiscard]] static bool Unwanted(const ItemMovement& item) {
+    return item.myItem && Item2::ShareItemTypes(item.myItem->itemType, {Item2::ItemType::Curse, Item2::ItemType::Hazard});
+  }
+
+  [[nodiscard]] static bool OnTheBag(Vector2 point) {
+    return std::ranges::any_of(engine::Physics2D::OverlapPointAll(point),
+                               [](const engine::Collider2D* hit) { return hit->gameObject().GetComponent<GridSquare>() != nullptr; });
+  }
+
   /// An item the hero's mechanic stops without, which an event asking for an item does not get:
   /// a core that starts VE8's charges, one of Zuvizuvu's pets.
   [[nodiscard]] static bool TheHeroCannotSpare(const ItemMovement& item) {
@@ -106,13 +189,14 @@ class QuickRunHeroPlay : public BattleScene {
   }
 
   /// Out of battle, what the hero's mechanic asks of the bag's layout: VE8's charge uses only
-  /// the items in its way, so the ones of most worth go there, the best first. Laid out once
+  /// the items in its way, so the ones of most worth go there, the best first; Vaduzur's crams
+  /// go where they shove none of his items off the bag. Laid out once
   /// for each new `bagState` (a count of what may have changed the bag or the hero's health);
   /// true when something was moved.
   bool TendTheBag(int bagState) {
-    if (Player::main->characterName != Character::CharacterName::VE8 || std::exchange(tendedState, bagState) == bagState) {
-      return false;
-    }
+    if (std::exchange(tendedState, bagState) == bagState) return false;
+    if (Player::main->characterName == Character::CharacterName::Vaduzur) return SetTheCrams();
+    if (Player::main->characterName != Character::CharacterName::VE8) return false;
     std::vector<ItemMovement*> packed;
     for (ItemMovement* item : ItemMovement::allItems) {
       if (item->inGrid) packed.push_back(item);

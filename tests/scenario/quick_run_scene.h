@@ -195,7 +195,7 @@ class QuickRunScene : public QuickRunHeroPlay {
       float bestWorth = 0;
       for (ItemMovement* item : std::vector(ItemMovement::allItems)) {
         if (std::ranges::find(spent, item) != spent.end() || !Usable(*item)) continue;
-        const float worth = UseWorth(*item->myItem);
+        const float worth = WorthToTheHero(*item, UseWorth(*item->myItem));
         if (worth > bestWorth) best = item, bestWorth = worth;
       }
       if (!best) break;

@@ -28,13 +28,13 @@ inline bool OnTheHero(Item2::Effect::Target target) {
   return target == Target::player || target == Target::truePlayer || target == Target::unspecified;
 }
 
-/// The card's totals of the item's use (its own numbers where it has no totals yet, as an
-/// offered item out of the bag).
-inline Use OnUse(Item2& item) {
+/// The card's totals of the item's use, or of what it does `when` something else happens to it
+/// (its own numbers where it has no totals yet, as an offered item out of the bag).
+inline Use OnUse(Item2& item, Item2::Trigger::ActionTrigger when = Item2::Trigger::ActionTrigger::onUse) {
   using Type = Item2::Effect::Type;
   Use use;
   const auto add = [&](const Item2::Trigger* trigger, const Item2::Effect* effect) {
-    if (!trigger || !effect || trigger->trigger != Item2::Trigger::ActionTrigger::onUse) return;
+    if (!trigger || !effect || trigger->trigger != when) return;
     if (effect->type == Type::Damage && !OnTheHero(effect->target)) use.damage += effect->value;
     if (effect->type == Type::Block && OnTheHero(effect->target)) use.block += effect->value;
     if ((effect->type == Type::HP || effect->type == Type::Regen) && OnTheHero(effect->target)) use.heal += effect->value;

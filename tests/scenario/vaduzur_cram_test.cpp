@@ -1,35 +1,58 @@
 // Vaduzur's cram items, played through the mouse: the Iron Piston at the edge of the free-form
 // bag shoves a dagger off it; a Hooked Pole shoves a Sliding Crate along a row, and the crate,
-// stopping, shields the hero.
+// stopping, shields the hero. The auto-player keeps its crams from shoving his items off: it
+// moves such a cram before the battle, leaves one unused in it, and puts back what was shoved.
 #include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "backpack/grid_square.h"
 #include "battle_scene.h"
+#include "quick_run_scene.h"
 
 namespace scenario {
 namespace {
 
 using Command = ContextMenuButton::Type;
 
-class VaduzurCram : public BattleScene {
+bool IsSquare(Vector2 at) {
+  return std::any_of(GridSquare::allGrids.begin(), GridSquare::allGrids.end(), [&](const GridSquare* square) {
+    return !square->isPouch && Vector2(square->transform().position()) == at;
+  });
+}
+
+/// A square whose right neighbour is a square with no square to its right: the bag's edge.
+std::optional<Vector2> SquareBeforeTheRightEdge() {
+  for (const GridSquare* square : GridSquare::allGrids) {
+    const Vector2 at = square->transform().position();
+    if (!square->isPouch && IsSquare(at + Vector2{1, 0}) && !IsSquare(at + Vector2{2, 0})) return at;
+  }
+  return std::nullopt;
+}
+
+/// A scene with the piston laid before the dagger.
+template <class Scene>
+class WithAPiston : public Scene {
  protected:
-  static bool IsSquare(Vector2 at) {
-    return std::any_of(GridSquare::allGrids.begin(), GridSquare::allGrids.end(), [&](const GridSquare* square) {
-      return !square->isPouch && Vector2(square->transform().position()) == at;
-    });
-  }
-
-  /// A square whose right neighbour is a square with no square to its right: the bag's edge.
-  static std::optional<Vector2> SquareBeforeTheRightEdge() {
-    for (const GridSquare* square : GridSquare::allGrids) {
-      const Vector2 at = square->transform().position();
-      if (!square->isPouch && IsSquare(at + Vector2{1, 0}) && !IsSquare(at + Vector2{2, 0})) return at;
+  /// Lays the piston on `at` and the dagger on its right, moving first the one that stands on
+  /// the other's square, so that no drop lands on an item.
+  void LayPistonBeforeDagger(ItemMovement& piston, ItemMovement& dagger, Vector2 at) {
+    const Vector2 daggerAt = at + Vector2{1, 0};
+    ASSERT_FALSE(Scene::At(piston) == daggerAt && Scene::At(dagger) == at);
+    if (Scene::At(piston) == daggerAt) {
+      this->DragAndDrop(Scene::At(piston), at);
+      this->DragAndDrop(Scene::At(dagger), daggerAt);
+    } else {
+      this->DragAndDrop(Scene::At(dagger), daggerAt);
+      this->DragAndDrop(Scene::At(piston), at);
     }
-    return std::nullopt;
+    ASSERT_EQ(Scene::At(piston), at);
+    ASSERT_EQ(Scene::At(dagger), daggerAt);
   }
+};
 
+class VaduzurCram : public WithAPiston<BattleScene> {
+ protected:
   /// The first of three squares side by side in a row, when the bag has such a row.
   static std::optional<Vector2> RowOfThree() {
     for (const GridSquare* square : GridSquare::allGrids) {
@@ -70,18 +93,8 @@ TEST_F(VaduzurCram, APistonShovesTheItemOnItsRightOffTheEdgeOfTheBag) {
   ASSERT_TRUE(piston && dagger);
   const std::optional<Vector2> at = SquareBeforeTheRightEdge();
   ASSERT_TRUE(at) << "the free-form bag has a row of two at its right edge";
-  const Vector2 pistonAt = *at, daggerAt = *at + Vector2{1, 0};
-  ASSERT_FALSE(At(*piston) == daggerAt && At(*dagger) == pistonAt);
-  // The item standing on the other's square moves first, so that no drop lands on an item.
-  if (At(*piston) == daggerAt) {
-    DragAndDrop(At(*piston), pistonAt);
-    DragAndDrop(At(*dagger), daggerAt);
-  } else {
-    DragAndDrop(At(*dagger), daggerAt);
-    DragAndDrop(At(*piston), pistonAt);
-  }
-  ASSERT_EQ(At(*piston), pistonAt);
-  ASSERT_EQ(At(*dagger), daggerAt);
+  const Vector2 pistonAt = *at;
+  LayPistonBeforeDagger(*piston, *dagger, pistonAt);
 
   StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
@@ -125,6 +138,62 @@ TEST_F(VaduzurCram, AShovedCrateShieldsTheHeroWhenItStops) {
   EXPECT_TRUE(crate->inGrid);
   EXPECT_EQ(hero->stats->armor, armor + 3) << "the crate, stopping, gives the hero its block";
   EXPECT_LT(EnemyHealth(), ratHealth) << "the pole's own blow lands";
+}
+
+class VaduzurAutoPlay : public WithAPiston<QuickRunScene> {
+ protected:
+  /// Vaduzur against a rat with the piston on the bag's right edge and the dagger beyond it.
+  void OpenWithThePistonAtTheEdge() {
+    Open({Character::CharacterName::Vaduzur, {"Rat"}}, {"Iron Piston", "Bone Dagger"});
+    journal.floors.push_back(run->floor);
+    piston = Item("Iron Piston");
+    dagger = Item("Bone Dagger");
+    ASSERT_TRUE(piston && dagger);
+    const std::optional<Vector2> at = SquareBeforeTheRightEdge();
+    ASSERT_TRUE(at) << "the free-form bag has a row of two at its right edge";
+    LayPistonBeforeDagger(*piston, *dagger, *at);
+    ASSERT_TRUE(ShovesAnItemOffTheBag(*piston)) << "the preview shows the dagger going off the bag";
+  }
+
+  ItemMovement* piston = nullptr;
+  ItemMovement* dagger = nullptr;
+};
+
+TEST_F(VaduzurAutoPlay, MovesACramThatWouldShoveAnItemOffBeforeTheBattle) {
+  OpenWithThePistonAtTheEdge();
+  SetTheCrams();
+  EXPECT_TRUE(piston->inGrid && dagger->inGrid);
+  EXPECT_FALSE(ShovesAnItemOffTheBag(*piston)) << "the piston now shoves nothing off";
+
+  StartBattle();
+  ASSERT_TRUE(PlayUntil([&] { return Won() || Lost(); }, 300)) << journal.Recent();
+  EXPECT_TRUE(Won()) << journal.Recent();
+  EXPECT_TRUE(dagger->gameObject().activeSelf() && dagger->inGrid) << "the dagger fought the whole battle";
+}
+
+TEST_F(VaduzurAutoPlay, LeavesACramUnusedWhileItWouldShoveAnItemOff) {
+  OpenWithThePistonAtTheEdge();
+  StartBattle();
+  ASSERT_TRUE(PlayUntil([&] { return Won() || Lost(); }, 300)) << journal.Recent();
+  EXPECT_TRUE(Won()) << journal.Recent();
+  EXPECT_TRUE(dagger->gameObject().activeSelf() && dagger->inGrid) << "the dagger was never shoved off";
+}
+
+TEST_F(VaduzurAutoPlay, PutsBackWhatACramShovedOffOnceTheBattleIsOver) {
+  OpenWithThePistonAtTheEdge();
+  StartBattle();
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  Tap(At(*piston));
+  engine::GameObject* use = MenuButton(Command::useItem);
+  ASSERT_NE(use, nullptr);
+  ClickButton(*use);
+  SettleAction();
+  ASSERT_FALSE(dagger->gameObject().activeSelf()) << "the dagger is shoved beyond the bag";
+  ASSERT_TRUE(PlayUntil([&] { return Lost() || OffersLaidOut(); }, 300)) << journal.Recent();
+  ASSERT_FALSE(Lost()) << journal.Recent();
+  ASSERT_TRUE(dagger->gameObject().activeSelf()) << "the dagger lies beside the bag again";
+  TakeAnOffer();
+  EXPECT_TRUE(dagger->inGrid) << "the auto-player put the dagger back in";
 }
 
 }  // namespace
