@@ -191,6 +191,7 @@ class QuickRunScene : public QuickRunHeroPlay {
                  std::to_string(hero->stats->maxHealth));
     std::vector<const ItemMovement*> spent;  // refused or used up this turn
     for (int use = 0; use < 40 && PlayerActs(); ++use) {
+      AimAt(BestTarget(spent));
       ItemMovement* best = nullptr;
       float bestWorth = 0;
       for (ItemMovement* item : std::vector(ItemMovement::allItems)) {
@@ -285,26 +286,78 @@ class QuickRunScene : public QuickRunHeroPlay {
     return card.CanBeUsedActive(false, card.costs, true, false, nullptr, true, false);
   }
 
-  /// What one more use of the item is worth now, per energy: healing what the hero has lost
-  /// (a last potion only once he has lost most of what it heals, or when the coming blows would
-  /// fell him), a block against the blows coming that it does not already meet, the damage it
-  /// deals (more when it fells an enemy about to strike); a little for anything else it does.
+  /// What one more use of the item is worth now, per energy, in the hero's health it spares:
+  /// healing what he has lost (a potion once he has lost most of what it heals, or when the
+  /// coming blows would fell him), a block against the blows coming that it does not already
+  /// meet, the damage the target takes (and its blows, when the use fells it before it strikes);
+  /// a little for anything else it does.
   float UseWorth(Item2& item) const {
     const sense::Use use = sense::OnUse(item);
     const Status& self = *hero->stats;
     const int missing = self.maxHealth - self.health;
     const int threat = std::max(0, sense::IncomingDamage() - self.armor);
-    const bool inDanger = self.health <= threat + 2 || self.health - threat < self.maxHealth / 3;
+    const bool felled = self.health <= threat;
+    const bool inDanger = felled || self.health - threat < self.maxHealth / 4;
     float worth = 0;
-    if (use.heal > 0 && (missing >= use.heal * 0.75f || inDanger)) worth += std::min<float>(use.heal, missing) * 1.5f;
-    if (use.block > 0 && threat > 0) worth += std::min<float>(use.block, threat) * (inDanger ? 2.0f : 0.8f);
+    if (use.heal > 0 && (missing >= use.heal * 0.75f || felled)) worth += std::min<float>(use.heal, missing) * 1.2f;
+    if (use.block > 0 && threat > 0) worth += std::min<float>(use.block, threat) * (felled ? 2.0f : inDanger ? 1.2f : kBlockWorth);
     if (use.damage > 0) {
       worth += use.damage;
       const Enemy* target = run->targetedEnemy.get();
-      if (target && !target->dead && target->stats->health <= use.damage) worth += float(threat) * 0.5f;
+      if (target && !target->dead && sense::Toughness(*target) <= use.damage) worth += float(sense::IntentDamage(*target));
     }
     if (!use.DoesAnything()) worth = 0.5f;
     return worth / float(std::max(1, use.energy));
+  }
+
+  /// A point of block against what is coming, against a point of damage, when the hero is in
+  /// no danger: a shorter fight spares him its later blows too.
+  static constexpr float kBlockWorth = 0.8f;
+
+  /// The enemy a careful player strikes at: one his blows this turn fell, the most dangerous
+  /// first (what it strikes for now and on other turns); else the one whose blows cost most for
+  /// the health it has.
+  [[nodiscard]] Enemy* BestTarget(const std::vector<const ItemMovement*>& spent) const {
+    const float reach = DamageThisTurn(spent);
+    Enemy* best = nullptr;
+    std::tuple<bool, float, float> bestKey{};
+    for (Enemy* enemy : Enemy::GetEnemiesAlive()) {
+      if (enemy->isPet || !enemy->stats || !enemy->isTargetable || enemy->stats->IsCharmed()) continue;
+      const float danger = float(sense::IntentDamage(*enemy)) + sense::TypicalDamage(*enemy);
+      const int toughness = std::max(1, sense::Toughness(*enemy));
+      const bool fells = danger > 0 && float(toughness) <= reach;
+      const std::tuple key{fells, fells ? danger : 0, (danger + 1) / float(toughness)};
+      if (!best || key > bestKey) best = enemy, bestKey = key;
+    }
+    return best;
+  }
+
+  /// The damage the bag's usable items deal this turn with the energy left, the hardest per
+  /// energy first, each used once.
+  [[nodiscard]] float DamageThisTurn(const std::vector<const ItemMovement*>& spent) const {
+    std::vector<sense::Use> uses;
+    for (ItemMovement* item : ItemMovement::allItems) {
+      if (std::ranges::find(spent, item) != spent.end() || !Usable(*item)) continue;
+      if (const sense::Use use = sense::OnUse(*item->myItem); use.damage > 0) uses.push_back(use);
+    }
+    std::ranges::sort(uses, std::greater{}, [](const sense::Use& use) { return use.damage / float(std::max(1, use.energy)); });
+    int energy = hero->AP;
+    float damage = 0;
+    for (const sense::Use& use : uses) {
+      if (use.energy > energy) continue;
+      energy -= use.energy;
+      damage += use.damage;
+    }
+    return damage;
+  }
+
+  /// Targets the enemy as a player does, by pressing its status display; the screen may give
+  /// the target to an enemy that stands guard in front of it.
+  void AimAt(const Enemy* enemy) {
+    if (!enemy || run->targetedEnemy.get() == enemy || !enemy->stats->healthText) return;
+    Press(enemy->stats->healthText->transform().position());
+    Release();
+    engine.RunFrames(2);
   }
 
   /// One use of the item: by moving it to a free square when it is used by moving, else a tap
@@ -419,7 +472,7 @@ class QuickRunScene : public QuickRunHeroPlay {
         auto* item = offer ? offer->GetComponent<ItemMovement>() : nullptr;
         if (item && item->myItem && !item->inGrid) offers.push_back(item);
       }
-      for (ItemMovement* item : BestFirst(offers)) {
+      for (ItemMovement* item : MostAddedFirst(offers)) {
         if (PutInTheBag(*item)) {
           journal.Note("  take " + item->gameObject().name);
           ++journal.rewardsTaken;
@@ -440,6 +493,31 @@ class QuickRunScene : public QuickRunHeroPlay {
   static std::vector<ItemMovement*> BestFirst(std::vector<ItemMovement*> items) {
     std::ranges::stable_sort(items, std::greater{}, [](ItemMovement* item) { return WorthOf(*item); });
     return items;
+  }
+
+  /// What an offered item adds to the bag: half its worth when the bag already strikes or
+  /// blocks as hard for the energy (the same energy is spent on one item or the other).
+  static float OfferWorth(ItemMovement& offer) {
+    float bestDamage = 0, bestBlock = 0;
+    for (ItemMovement* item : ItemMovement::allItems) {
+      if (!item->inGrid || !item->myItem || item->myItem->destroyed || !item->myItem->isOwned || WorthOf(*item) <= 0) continue;
+      const sense::Use use = sense::OnUse(*item->myItem);
+      const float energy = float(std::max(1, use.energy));
+      bestDamage = std::max(bestDamage, use.damage / energy);
+      bestBlock = std::max(bestBlock, use.block / energy);
+    }
+    const sense::Use use = sense::OnUse(*offer.myItem);
+    const float energy = float(std::max(1, use.energy));
+    float worth = WorthOf(offer);
+    if (use.damage > 0 && use.damage / energy <= bestDamage) worth *= 0.5f;
+    if (use.block > 0 && use.block / energy <= bestBlock) worth *= 0.5f;
+    return worth;
+  }
+
+  /// The offers, the most they add first.
+  static std::vector<ItemMovement*> MostAddedFirst(std::vector<ItemMovement*> offers) {
+    std::ranges::stable_sort(offers, std::greater{}, [](ItemMovement* item) { return OfferWorth(*item); });
+    return offers;
   }
 
   /// Drags the item onto the first free place of the bag that holds it whole.
@@ -648,7 +726,7 @@ class QuickRunScene : public QuickRunHeroPlay {
         }
       }
       bool bought = false;
-      for (ItemMovement* item : BestFirst(stock)) {
+      for (ItemMovement* item : MostAddedFirst(stock)) {
         if (PutInTheBag(*item) || (SellForRoom(WorthOf(*item)) && PutInTheBag(*item))) {
           journal.Note("  buy " + item->gameObject().name);
           ++journal.itemsBought;
@@ -679,8 +757,14 @@ class QuickRunScene : public QuickRunHeroPlay {
   }
 
   // ---- the map ----
-  /// Walks to the nearest room whose event waits, the exit's last; false when none is left.
+  /// Walks to the nearest room whose event waits, the exit's last; a hurt hero leaves the fights
+  /// off his way alone (those on it he meets walking to the exit). False when none is left.
   bool WalkOn() {
+    const bool hurt = hero->stats->health * 5 < hero->stats->maxHealth * 3;
+    return (hurt && WalkOn(false)) || WalkOn(true);
+  }
+
+  bool WalkOn(bool fights) {
     DungeonPlayer* figure = DungeonPlayer::main;
     if (!figure) return false;
     const DungeonRoom* here = figure->FindClosestRoom();
@@ -692,7 +776,7 @@ class QuickRunScene : public QuickRunHeroPlay {
     for (DungeonRoom* room : DungeonRoom::GetAllRooms()) {
       if (room == here || tried[room] >= 2) continue;
       const DungeonEvent* event = DungeonPlayer::GetRelevantEvent(room->position().x, room->position().y);
-      if (!event || event->IsFinished()) continue;
+      if (!event || event->IsFinished() || (!fights && event->dungeonEventType == Type::Enemy)) continue;
       std::vector<Vector2> path;
       if (!PathFinding::FindPath(here->position(), room->position(), DungeonPlayer::AcceptableSpace, path)) continue;
       const bool isExit = event->dungeonEventType == Type::Exit;

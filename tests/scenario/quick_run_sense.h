@@ -4,6 +4,7 @@
 // do to the hero, and how much an offered item is worth to him.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "combat/enemy.h"
@@ -13,6 +14,9 @@
 #include "items/item2_records.h"
 
 namespace scenario::sense {
+
+/// How many uses of a limited item weigh as much as a lasting item that does the same.
+constexpr float kUsesOfALastingItem = 3;
 
 /// What one use of an item does, as its card shows it.
 struct Use {
@@ -60,24 +64,60 @@ inline float WeaponBoost(const Item2& item) {
   return boost;
 }
 
+/// The damage the enemy's shown intention will deal to the hero this turn.
+inline int IntentDamage(const Enemy& enemy) {
+  if (enemy.dead || enemy.isPet || !enemy.myNextAttack) return 0;
+  int strikes = 0;
+  for (const auto& step : enemy.myNextAttack->attacks) {
+    if (step->type == Enemy::Attack::Type::attack || step->type == Enemy::Attack::Type::vampire) strikes += step->currentPower;
+  }
+  return strikes;
+}
+
+/// What the enemy's intentions strike for on average, its own numbers without the turn's rolls.
+inline float TypicalDamage(const Enemy& enemy) {
+  if (enemy.dead || enemy.isPet || enemy.possibleAttacks.empty()) return 0;
+  float strikes = 0;
+  for (const auto& intention : enemy.possibleAttacks) {
+    for (const auto& step : intention->attacks) {
+      const bool blow = step->type == Enemy::Attack::Type::attack || step->type == Enemy::Attack::Type::vampire;
+      if (blow && step->powerRange.x >= 0) {
+        strikes += (step->powerRange.x + step->powerRange.y) / 2;
+      }
+    }
+  }
+  return strikes / float(enemy.possibleAttacks.size());
+}
+
 /// The damage the living enemies' shown intentions will deal to the hero this turn.
 inline int IncomingDamage() {
   int incoming = 0;
-  for (const Enemy* enemy : Enemy::GetEnemiesAlive()) {
-    if (!enemy->myNextAttack) continue;
-    for (const auto& step : enemy->myNextAttack->attacks) {
-      if (step->type == Enemy::Attack::Type::attack || step->type == Enemy::Attack::Type::vampire) incoming += step->currentPower;
-    }
-  }
+  for (const Enemy* enemy : Enemy::GetEnemiesAlive()) incoming += IntentDamage(*enemy);
   return incoming;
 }
 
+/// What the hero's blows must take off the enemy to fell it: its health and its block.
+inline int Toughness(const Enemy& enemy) { return enemy.stats->health + enemy.stats->armor; }
+
+/// The uses left of the item's lifetime limit; none when it has no such limit.
+inline std::optional<int> UsesLeft(const Item2& item) {
+  for (const auto& limit : item.usesLimits) {
+    if (limit->type != Item2::LimitedUses::Type::total) continue;
+    return int(limit->currentValue == Item2::kUnset ? limit->value : limit->currentValue);
+  }
+  return std::nullopt;
+}
+
 /// An item's worth to the hero for the room it takes: weapons and healing first, then blocks,
-/// then what strengthens the weapons; nothing for what does none of these.
+/// then what strengthens the weapons; nothing for what does none of these, nor for a bottle
+/// that is empty. What a few uses in all do counts as much as one use of a lasting item.
 inline float Worth(Item2& item, int squares) {
   const Use use = OnUse(item);
+  const std::optional<int> left = UsesLeft(item);
+  if (left && *left <= 0) return 0;
   const float perEnergy = 1.0f / float(std::max(1, use.energy));
-  const float worth = (use.damage * 1.5f + use.heal * 1.2f + use.block * 1.0f) * perEnergy + WeaponBoost(item);
+  const float lasting = left ? std::min(1.0f, float(*left) / kUsesOfALastingItem) : 1.0f;
+  const float worth = (use.damage * 1.5f + use.heal * 1.2f + use.block * 1.0f) * perEnergy * lasting + WeaponBoost(item);
   return worth / std::sqrt(float(std::max(1, squares)));
 }
 

@@ -26,7 +26,7 @@ TEST_F(QuickRunScene, DadodPlaysTheWholeRunFromTheIntroFloorToThePrizeAndTheWinI
   // Two seeds whose runs are won: the second is played only when new loot has turned the first
   // run's luck.
   size_t winsBefore = 0, wins = 0;
-  for (const uint32_t seed : {3u, 10u}) {
+  for (const uint32_t seed : {3u, 7u}) {
     StartRun(Hero::Dadod, seed);
     ASSERT_NE(MetaProgressSaveManager::main, nullptr);
     winsBefore = wins = DadodsWins();
@@ -56,7 +56,7 @@ TEST_F(QuickRunScene, DadodPlaysTheWholeRunFromTheIntroFloorToThePrizeAndTheWinI
 }
 
 TEST_F(QuickRunScene, DadodPlaysFloorAfterFloorUntilHeFallsAndTryingAgainStartsANewRun) {
-  StartRun(Hero::Dadod, 4);
+  StartRun(Hero::Dadod, 8);
   const int firstFloor = run->floor;
   ASSERT_TRUE(PlayUntil([&] { return Lost() || InScene("MainMenu"); }, 6000))
       << "stuck on floor " << journal.floors.back() << journal.Recent();
