@@ -687,10 +687,13 @@ class QuickRunScene : public QuickRunHeroPlay {
       Press(VisiblePart(object));
       Release();
     }
-    engine.RunSeconds(1);
+    // What was pressed may be gone a second later (a door's floor is left behind).
     if (object.GetComponent<Door>()) ++journal.doorsTaken;
     if (object.GetComponent<Chest>()) ++journal.chestsOpened;
     if (object.GetComponent<InteractiveDungeonItem>()) journal.prizeTaken = true;
+    const engine::Ref<engine::GameObject> still(&object);
+    engine.RunSeconds(1);
+    if (!still) return true;
     if (auto* store = object.GetComponent<Store>(); store && store->isOpen) {
       ++journal.merchantsVisited;
       BuySomething();
