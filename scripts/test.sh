@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: the debug build (warnings on), the
-# address and undefined-behaviour sanitizer build, the thread-sanitizer build of the tests that
-# run threads (clang), and a bounded run of every fuzz target (clang with libFuzzer).
+# Installs what is missing, builds and runs every test: the debug build (warnings on) with the
+# five heroes' seeded whole runs, the address and undefined-behaviour sanitizer build, the
+# thread-sanitizer build of the tests that run threads (clang), and a bounded run of every fuzz
+# target (clang with libFuzzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,6 +15,10 @@ for preset in debug asan tsan; do
   echo "== $preset tests"
   # Under a virtual display, so that the window test can open the real game window.
   xvfb-run -a ctest --preset "$preset" -j "$jobs"
+  if [ "$preset" = debug ]; then
+    echo "== the five heroes' whole runs"
+    xvfb-run -a ctest --preset whole-runs -j "$jobs"
+  fi
 done
 
 echo "== fuzz build"

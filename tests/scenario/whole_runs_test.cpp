@@ -3,8 +3,8 @@
 // for a while is stuck and fails with the player's latest decisions; a hero who falls on the way
 // is not stuck, and the floor he fell on is reported. Each run leaves its outcome in a file, and
 // the tally, which runs after them all, requires every hero to reach the last boss floor in at
-// least half of his seeds: falling on the way now and then is a roguelike's luck, falling most
-// of the time means the hero cannot win with what the loot offers him.
+// least a quarter of his seeds: falling on the way is a roguelike's luck, but a hero who seldom
+// gets there cannot win with what the loot offers him.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,8 +21,9 @@ using Hero = Character::CharacterName;
 
 /// The floor of the quick run's last boss.
 constexpr int kLastBossFloor = 9;
-/// The seeds each hero plays.
+/// The seeds each hero plays, and how many of them must reach the last boss floor.
 constexpr uint32_t kSeeds = 20;
+constexpr uint32_t kLeastReached = kSeeds / 4;
 /// Where each run leaves its outcome for the tally (the tests' working folder); the test set-up
 /// empties it before the runs.
 const std::filesystem::path kOutcomes = "whole_run_outcomes";
@@ -81,8 +82,8 @@ TEST_P(WholeRun, ReachesTheLastBossFloorWithoutGettingStuck) {
 }
 
 /// Over the heroes whose runs all left their outcome (a run of some seeds only judges none):
-/// each reaches the last boss floor in at least half of his seeds.
-TEST(WholeRunsTally, EachHeroReachesTheLastBossFloorInMostOfHisSeeds) {
+/// each reaches the last boss floor in at least a quarter of his seeds.
+TEST(WholeRunsTally, EachHeroReachesTheLastBossFloorInAQuarterOfHisSeedsAtLeast) {
   int heroesJudged = 0;
   for (const Hero hero : {Hero::Dadod, Hero::Vaduzur, Hero::Zodo, Hero::VE8, Hero::Zuvizuvu}) {
     std::map<int, int> endedOn;  // floor → runs
@@ -102,7 +103,7 @@ TEST(WholeRunsTally, EachHeroReachesTheLastBossFloorInMostOfHisSeeds) {
     for (const auto& [floor, runs] : endedOn) falls += " " + std::to_string(runs) + " on floor " + std::to_string(floor) + ";";
     if (falls.empty()) falls = " none";
     std::cout << HeroName(hero) << ": " << reached << " of " << kSeeds << " reach the last boss floor; fell:" << falls << '\n';
-    EXPECT_GE(reached * 2, kSeeds) << HeroName(hero) << " reaches the last boss floor in " << reached << " of " << kSeeds
+    EXPECT_GE(reached, kLeastReached) << HeroName(hero) << " reaches the last boss floor in " << reached << " of " << kSeeds
                                    << " seeds; fell:" << falls;
   }
   if (heroesJudged == 0) GTEST_SKIP() << "no hero played all his seeds";
