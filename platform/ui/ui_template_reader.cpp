@@ -10,6 +10,7 @@
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/json/json_keys.h"
 #include "platform/core/templates.h"
 #include "platform/storage/files.h"
 #include "platform/physics/collider_2d.h"
@@ -24,35 +25,7 @@
 namespace engine::UiTemplateReader {
 namespace {
 
-/// One JSON object read key by key; `Done` refuses the keys nobody read.
-class Keys {
- public:
-  Keys(const OrderedJson& json, std::string where) : json_(json), where_(std::move(where)) {
-    if (!json.is_object()) throw std::invalid_argument(where_ + ": expected an object");
-  }
-  const OrderedJson* Take(const char* key) {
-    if (!json_.contains(key)) return nullptr;
-    taken_.push_back(key);
-    return &json_.at(key);
-  }
-  template <class T>
-  void Read(const char* key, T& field) {
-    if (const OrderedJson* value = Take(key)) field = value->get<T>();
-  }
-  void Done(const std::map<std::string, ExtraKey, std::less<>>* extra = nullptr) const {
-    for (const auto& [key, value] : json_.items()) {
-      if (std::find(taken_.begin(), taken_.end(), key) != taken_.end()) continue;
-      if (extra && extra->contains(key)) continue;
-      throw std::invalid_argument(where_ + ": unknown key \"" + key + "\"");
-    }
-  }
-  const std::string& where() const { return where_; }
-
- private:
-  const OrderedJson& json_;
-  std::string where_;
-  std::vector<std::string> taken_;
-};
+using Keys = JsonKeys;
 
 Vector2 ToVector(const OrderedJson& value, const std::string& where) {
   if (!value.is_array() || value.size() != 2) throw std::invalid_argument(where + ": expected [x, y]");
@@ -202,7 +175,7 @@ void ReadNode(const OrderedJson& json, GameObject& object, const std::string& wh
   bool active = true;
   keys.Read("active", active);
   object.SetActive(active);
-  keys.Done(&readers.extraKeys);
+  keys.Done([&](const std::string& key) { return readers.extraKeys.contains(key); });
   pending.push_back({&object, &json});
 }
 

@@ -1,0 +1,31 @@
+// The shipped conversations: every graph under content/conversations/ reads with the game's
+// types, and every key its lines and choices look up is in each language table.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/language_table.h"
+#include "platform/dialogue/dialogue_graph_library.h"
+#include "support/language_tables.h"
+#include "town_people/dialogue_node_registration.h"
+
+namespace {
+
+TEST(ShippedConversations, EveryGraphReadsAndEveryKeyIsInEveryTable) {
+  engine::DialogueGraphLibrary library(GameDialogueNodeTypes());
+  library.LoadFolder(std::filesystem::path(SATCHEL_CONTENT_DIR) / "conversations");
+  for (const auto& refusal : library.refusals()) ADD_FAILURE() << refusal.file << " refused: " << refusal.reason;
+  ASSERT_FALSE(library.graphs().empty());
+
+  const auto tables = support::ShippedTables();
+  ASSERT_EQ(tables.size(), 3u);
+  for (const auto& [name, graph] : library.graphs()) {
+    for (const auto& key : graph->LookedUpKeys()) {
+      for (const auto& table : tables) {
+        EXPECT_TRUE(table.terms.contains(NormaliseLanguageKey(key))) << name << ": " << key << " missing from " << table.language;
+      }
+    }
+  }
+}
+
+}  // namespace
