@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
+#include "platform/device/native_bridge.h"
 #include "platform/savestore/save_store.h"
 #include "platform/ui/text_label.h"
 #include "platform/text/text.h"
@@ -148,14 +149,9 @@ void Singleton::CreateNetAbnomalPanel(std::function<void()> retryAc, engine::Ref
   }
 }
 
-std::string Singleton::GetPublicPicturesPath() const {
-  // A desktop has no public pictures folder of its own: the data folder serves.
-  return engine::Application::persistentDataPath().string();
-}
+std::string Singleton::GetPublicPicturesPath() const { return engine::NativeBridge::PublicPicturesPath().string(); }
 
-void Singleton::RefreshMediaStore(const std::string& /*filePath*/) {
-  // Only a phone's gallery needs telling about a new picture.
-}
+void Singleton::RefreshMediaStore(const std::string& filePath) { engine::NativeBridge::RefreshMediaStore(filePath); }
 
 void Singleton::ChangedActiveScene(const engine::Scene& /*current*/, const engine::Scene& /*next*/) {
   engine::Debug::Log("Changing to Scene1");

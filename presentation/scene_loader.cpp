@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/animation/animator.h"
-#include "platform/core/application.h"
+#include "platform/device/native_bridge.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
@@ -113,8 +113,7 @@ void SceneLoader::ShowLogo(const std::shared_ptr<engine::Sprite>& sprite, engine
 }
 
 void SceneLoader::ChangeImgLogo() {
-  // The desktop build's package identifier stands for the running Android package's name.
-  const std::string& packageName = engine::Application::identifier();
+  const std::string packageName = engine::NativeBridge::PackageName();
   GFLog::Debug("Package name: " + packageName);
   LoginManager::Instance().thisPackageName = packageName;
   if (!imgLogo || !imgLogoParent) return;

@@ -10,9 +10,6 @@ const std::filesystem::path& persistentDataPath();
 /// The read-only data shipped with the game (content/).
 const std::filesystem::path& contentPath();
 bool isHeadless();
-/// The running build's package identifier: "identifier" of config/application.json in the
-/// content folder, read once; "" when the file names none.
-const std::string& identifier();
 /// The arguments the program was started with (without its name).
 const std::vector<std::string>& commandLineArgs();
 /// Ends the frame loop after the current frame.

@@ -3,9 +3,9 @@
 // does not know, or a value of the wrong kind, is logged with the file and the key, and the
 // default stands; a missing file leaves every default.
 //
-//   ReadContentSettings("config/application.json", {
-//       {"identifier", "a text", [&](const OrderedJson& value) {
-//          if (value.is_string()) identifier = value.get<std::string>();
+//   ReadContentSettings("config/web_requests.json", {
+//       {"extraCaFile", "a text", [&](const OrderedJson& value) {
+//          if (value.is_string()) extraCaFile = value.get<std::string>();
 //          return value.is_string();
 //        }}});
 #include <filesystem>

@@ -72,9 +72,4 @@ TEST_F(SystemServices, HeadlessOpeningIsRecordedNotStartedAndOptionLikeTargetsAr
   EXPECT_EQ(log.Count("Refused"), 2);
 }
 
-TEST(Application, TheBuildsPackageIdentifierIsASettingOfTheContent) {
-  HeadlessEngine engine(SATCHEL_CONTENT_DIR);
-  EXPECT_EQ(Application::identifier(), "com.satcheldeep.game");
-}
-
 }  // namespace

@@ -2,7 +2,8 @@
 // while a save is written, the channel logo, and the boot splash.
 #include <gtest/gtest.h>
 
-#include "platform/core/application.h"
+#include "platform/device/device_settings.h"
+#include "platform/device/native_bridge.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
@@ -119,7 +120,7 @@ TEST_F(SceneLoading, TheCallersConditionHoldsTheLoadAndTheCallbackRunsAfter) {
 
 TEST_F(SceneLoading, TheChannelLogoFollowsThePackageName) {
   const Color black{0, 0, 0, 1};
-  const std::string& packageName = engine::Application::identifier();
+  const std::string packageName = engine::NativeBridge::PackageName();
   struct Case {
     const char* build;
     std::string SceneLoader::*package;
@@ -147,6 +148,11 @@ TEST_F(SceneLoading, TheChannelLogoFollowsThePackageName) {
   EXPECT_EQ(loader->imgLogo->color, black);
   EXPECT_EQ(loader->imgLogoParent->color, black);
   EXPECT_FALSE(loader->imgLogo->sprite);
+  // The package name cannot be read: the same black area, and no name stored.
+  engine::Device::Settings().packageName = "";
+  loader->ChangeImgLogo();
+  EXPECT_EQ(LoginManager::Instance().thisPackageName, "");
+  EXPECT_EQ(loader->imgLogo->color, black);
 }
 
 TEST_F(SceneLoading, CompletingTheBarFillsItAHundredthEveryHundredthOfASecond) {

@@ -1,0 +1,44 @@
+#pragma once
+// What the device stand-ins report about the phone they stand for: the build settings of the
+// same names in CMake (SATCHEL_DEVICE_*), harmless values for development by default. Each
+// engine starts from them; tests change its copy to play another channel, account or a failed
+// read.
+#include <string>
+
+namespace engine {
+
+/// The account the publisher SDK's stand-in signs in.
+struct DeviceAccount {
+  std::string uid;
+  std::string name;
+  /// Opaque session data the SDK hands the game and takes back in cloud calls.
+  std::string ext;
+};
+
+struct DeviceSettings {
+  /// The build settings.
+  DeviceSettings();
+
+  /// The running application's package name; empty: reading it fails.
+  std::string packageName;
+  /// The distribution channel the SDK reports (its platform id, `vxpid`).
+  std::string channel;
+  /// The game's id with the publisher (`vxgid`).
+  std::string gameId;
+  /// The channels whose own SDK calls the stand-in supports: the community platform's
+  /// ("Zorvhub_" calls) and the store's ("nodnod_" calls).
+  std::string communityChannel;
+  std::string storeChannel;
+  DeviceAccount account;
+  /// Where the SDK's cloud serves kept saves: each file's address is this, its save id and ".json".
+  std::string cloudFileUrl;
+  /// The build's version, as the device reports it and crash files carry it.
+  std::string buildVersion;
+};
+
+namespace Device {
+/// The running engine's settings (an engine service made from the build settings).
+[[nodiscard]] DeviceSettings& Settings();
+}  // namespace Device
+
+}  // namespace engine
