@@ -69,6 +69,7 @@
 #include "saves/options_save_manager.h"
 #include "saves/save_manager.h"
 #include "saves/save_menu_templates.h"
+#include "town_people/conversation_templates.h"
 
 namespace app {
 namespace {
@@ -358,6 +359,8 @@ void BuildGameScene() {
   managers->AddComponent<DebugMenu>()->itemSpawnBox = engine::Templates::Get("ItemSpawnMenu");
   auto* popUps = managers->AddComponent<PopUpManager>();
   popUps->popUpPrefab = run.popUpPrefab;
+  // Conversations held in the run: dungeon figures speak once a battle is over.
+  ConversationTemplates::InstallConversations();
 }
 
 }  // namespace

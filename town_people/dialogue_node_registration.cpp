@@ -3,8 +3,30 @@
 
 #include "platform/dialogue/dialogue_graph_library.h"
 #include "platform/dialogue/dialogue_node_types.h"
+#include "town_people/conditions/check_for_item_in_dungeon.h"
+#include "town_people/conditions/check_for_items_of_type_from_last_run.h"
+#include "town_people/conditions/check_for_last_run_result.h"
+#include "town_people/conditions/check_for_meta_progress_marker.h"
+#include "town_people/conditions/check_for_missions.h"
+#include "town_people/conditions/check_for_number_of_items.h"
+#include "town_people/conditions/check_for_specific_items_from_last_run.h"
+#include "town_people/conditions/check_for_too_many_loops.h"
+#include "town_people/conditions/check_if_building_exists.h"
+#include "town_people/conditions/check_surroundings.h"
 
-void RegisterDialogueNodeTypes(engine::DialogueNodeTypes& types) { (void)types; }
+void RegisterDialogueNodeTypes(engine::DialogueNodeTypes& types) {
+  types.RegisterCondition<CheckForItemInDungeon>("CheckForItemInDungeon");
+  types.RegisterCondition<CheckForItemsOfTypeFromLastRun>("CheckForItemsOfTypeFromLastRun");
+  types.RegisterCondition<CheckForLastRunResult>("CheckForLastRunResult");
+  types.RegisterCondition<CheckForMetaProgressMarker>("CheckForMetaProgressMarker");
+  types.RegisterCondition<CheckForMissions>("CheckForMissions");
+  types.RegisterCondition<CheckForNumberOfItems>("CheckForNumberOfItems");
+  types.RegisterCondition<CheckForSpecificItemsFromLastRun>("CheckForSpecificItemsFromLastRun");
+  types.RegisterCondition<CheckForTooManyLoops>("CheckForTooManyLoops");
+  types.RegisterCondition<CheckIfBuildingExists>("CheckIfBuildingExists");
+  types.RegisterCondition<CheckSurroundings>("CheckSurroundings");
+  types.RegisterCondition<CheckSurroundingsNPCs>("CheckSurroundingsNPCs");
+}
 
 engine::DialogueNodeTypes& GameDialogueNodeTypes() {
   static const bool registered = [] {

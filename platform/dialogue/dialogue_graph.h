@@ -11,9 +11,9 @@
 //        "next": "ask"},
 //       {"id": "ask", "kind": "choice", "actor": "Reza", "key": "ask", "text": "Well?",
 //        "choices": [{"key": "shop", "text": "Show me.", "next": "shop",
-//                     "conditions": [{"type": "CheckForTooManyLoops", "maxLoops": 3}]}]},
+//                     "conditions": [{"CheckForTooManyLoops": {"maxLoops": 3}}]}]},
 //       {"id": "pick", "kind": "branch", "children": ["first", "second"]},
-//       {"id": "shop", "kind": "action", "action": {"type": "OpenShopAction"}, "next": "bye"},
+//       {"id": "shop", "kind": "action", "action": {"OpenShopAction": {}}, "next": "bye"},
 //       {"id": "met", "kind": "set", "variable": "met", "value": true, "next": "bye"},
 //       {"id": "bye", "kind": "end"}
 //     ]

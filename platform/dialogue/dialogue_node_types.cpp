@@ -22,14 +22,12 @@ class TestVariable : public DialogueCondition {
   OrderedJson value_;
 };
 
-/// The entry's fields: the entry without its "type".
+/// The entry's type and fields: {"TypeName": {fields}}.
 std::pair<std::string, OrderedJson> TypeAndFields(const OrderedJson& entry) {
-  if (!entry.is_object()) throw std::invalid_argument("expected an object with a \"type\", found " + entry.dump());
-  const auto type = entry.find("type");
-  if (type == entry.end() || !type->is_string()) throw std::invalid_argument("no \"type\" in " + entry.dump());
-  OrderedJson fields = entry;
-  fields.erase("type");
-  return {type->get<std::string>(), std::move(fields)};
+  if (!entry.is_object() || entry.size() != 1 || !entry.begin().value().is_object()) {
+    throw std::invalid_argument("expected {\"TypeName\": {fields}}, found " + entry.dump());
+  }
+  return {entry.begin().key(), entry.begin().value()};
 }
 
 template <class Built, class Builders>

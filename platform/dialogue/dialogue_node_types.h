@@ -4,8 +4,9 @@
 // builder refuses what it cannot read (an unknown field, a name that resolves to nothing) by
 // throwing, and the whole graph is refused with it.
 //
-// The runner's own condition "test" is registered from the start: {"type": "test",
-// "variable": name, "value": v} holds while the variable equals v (one never set is false).
+// A graph names a type and its fields as {"TypeName": {fields}}. The runner's own condition
+// "test" is registered from the start: {"test": {"variable": name, "value": v}} holds while the
+// variable equals v (one never set is false).
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,7 +42,7 @@ class DialogueNodeTypes {
   [[nodiscard]] bool HasCondition(std::string_view name) const { return conditions_.contains(name); }
   [[nodiscard]] bool HasAction(std::string_view name) const { return actions_.contains(name); }
 
-  /// Builds from {"type": name, ...fields}; throws std::invalid_argument for an unknown type or
+  /// Builds from {"TypeName": {fields}}; throws std::invalid_argument for an unknown type or
   /// whatever the type's builder refuses.
   [[nodiscard]] std::unique_ptr<DialogueCondition> BuildCondition(const OrderedJson& entry) const;
   [[nodiscard]] std::unique_ptr<DialogueAction> BuildAction(const OrderedJson& entry) const;

@@ -105,7 +105,7 @@ TEST_F(DialogueRunner, TwoLinesAndAChoiceComeOnePerAdvanceAndTheChosenBranchPlay
 TEST_F(DialogueRunner, ABranchPlaysItsFirstChildWhoseConditionsHold) {
   auto graph = Graph("Well", R"({"nodes": [
       {"id": "pick", "kind": "branch", "children": ["flagged", "plain"]},
-      {"id": "flagged", "kind": "speak", "key": "flagged", "conditions": [{"type": "FlagUp"}]},
+      {"id": "flagged", "kind": "speak", "key": "flagged", "conditions": [{"FlagUp": {}}]},
       {"id": "plain", "kind": "speak", "key": "plain"}]})");
   controller.Play(graph);
   EXPECT_EQ(journal.events.back(), "speak - Well_plain");
@@ -117,7 +117,7 @@ TEST_F(DialogueRunner, ABranchPlaysItsFirstChildWhoseConditionsHold) {
 TEST_F(DialogueRunner, AChoiceWhoseConditionsFailIsNotOffered) {
   controller.Play(Graph("Gate", R"({"nodes": [
       {"id": "ask", "kind": "choice", "key": "ask", "choices": [
-        {"key": "secret", "next": "secret", "conditions": [{"type": "FlagUp"}]}, {"key": "bye", "next": "bye"}]},
+        {"key": "secret", "next": "secret", "conditions": [{"FlagUp": {}}]}, {"key": "bye", "next": "bye"}]},
       {"id": "secret", "kind": "speak", "key": "secret"},
       {"id": "bye", "kind": "speak", "key": "bye"}]})"));
   EXPECT_EQ(journal.choices, std::vector<std::string>{"bye"});
@@ -128,7 +128,7 @@ TEST_F(DialogueRunner, AChoiceWhoseConditionsFailIsNotOffered) {
 TEST_F(DialogueRunner, AChoiceLineWithNothingToOfferGoesOnAsAPlainLine) {
   LogCapture log;
   controller.Play(Graph("Gate", R"({"nodes": [
-      {"id": "ask", "kind": "choice", "key": "ask", "choices": [{"key": "secret", "conditions": [{"type": "FlagUp"}]}]}]})"));
+      {"id": "ask", "kind": "choice", "key": "ask", "choices": [{"key": "secret", "conditions": [{"FlagUp": {}}]}]}]})"));
   EXPECT_EQ(journal.events.back(), "speak - Gate_ask");
   EXPECT_TRUE(log.Contains("no choice of node \"ask\" holds"));
   controller.Next();
@@ -137,7 +137,7 @@ TEST_F(DialogueRunner, AChoiceLineWithNothingToOfferGoesOnAsAPlainLine) {
 
 TEST_F(DialogueRunner, ARunningActionHoldsTheNextLineUntilItsCheckReportsDone) {
   controller.Play(Graph("Smithy", R"({"nodes": [
-      {"id": "work", "kind": "action", "action": {"type": "Busy", "ticks": 3}, "next": "done"},
+      {"id": "work", "kind": "action", "action": {"Busy": {"ticks": 3}}, "next": "done"},
       {"id": "done", "kind": "speak", "key": "done"}]})"));
   EXPECT_EQ(Busy::started, 1);
   for (int tick = 0; tick < 3; ++tick) {
@@ -149,7 +149,7 @@ TEST_F(DialogueRunner, ARunningActionHoldsTheNextLineUntilItsCheckReportsDone) {
 
 TEST_F(DialogueRunner, AnActionThatIsDoneAtOnceDoesNotWaitForATick) {
   controller.Play(Graph("Smithy", R"({"nodes": [
-      {"id": "work", "kind": "action", "action": {"type": "Busy"}, "next": "done"},
+      {"id": "work", "kind": "action", "action": {"Busy": {}}, "next": "done"},
       {"id": "done", "kind": "speak", "key": "done"}]})"));
   EXPECT_EQ(journal.events, std::vector<std::string>{"speak - Smithy_done"});
 }
@@ -157,7 +157,7 @@ TEST_F(DialogueRunner, AnActionThatIsDoneAtOnceDoesNotWaitForATick) {
 TEST_F(DialogueRunner, SetNodesWriteVariablesThatTestConditionsRead) {
   controller.Play(Graph("Quiz", R"({"nodes": [
       {"id": "pick", "kind": "branch", "children": ["again", "first"]},
-      {"id": "again", "kind": "speak", "key": "again", "conditions": [{"type": "test", "variable": "asked", "value": true}]},
+      {"id": "again", "kind": "speak", "key": "again", "conditions": [{"test": {"variable": "asked", "value": true}}]},
       {"id": "first", "kind": "set", "variable": "asked", "value": true, "next": "ask"},
       {"id": "ask", "kind": "speak", "key": "ask"}]})"));
   EXPECT_EQ(journal.events.back(), "speak - Quiz_ask");

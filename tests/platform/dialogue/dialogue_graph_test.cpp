@@ -78,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
     Graphs, DialogueGraphRefusal,
     ::testing::Values(
         Refused{"kind", R"({"nodes": [{"id": "a", "kind": "sing"}]})", "node \"a\": unknown kind \"sing\""},
-        Refused{"condition type", R"({"nodes": [{"id": "a", "kind": "end", "conditions": [{"type": "Nope"}]}]})",
+        Refused{"condition type", R"({"nodes": [{"id": "a", "kind": "end", "conditions": [{"Nope": {}}]}]})",
                 "node \"a\": unknown condition type \"Nope\""},
-        Refused{"action type", R"({"nodes": [{"id": "b", "kind": "action", "action": {"type": "Nope"}}]})",
+        Refused{"action type", R"({"nodes": [{"id": "b", "kind": "action", "action": {"Nope": {}}}]})",
                 "node \"b\": unknown action type \"Nope\""},
-        Refused{"template", R"({"nodes": [{"id": "c", "kind": "end", "conditions": [{"type": "Known", "item": "Swrod"}]}]})",
+        Refused{"template", R"({"nodes": [{"id": "c", "kind": "end", "conditions": [{"Known": {"item": "Swrod"}}]}]})",
                 "node \"c\": condition \"Known\": no item template \"Swrod\""},
         Refused{"key", R"({"nodes": [{"id": "d", "kind": "speak", "keey": "x"}]})", "node \"d\": unknown key \"keey\""},
         Refused{"link", R"({"nodes": [{"id": "e", "kind": "speak", "next": "f"}]})", "node \"e\": next: no node \"f\""},
@@ -133,7 +133,7 @@ TEST(DialogueGraph, ATestPlaysAThreeNodeGraphToItsEndInAFewLines) {
   controller.onEnd = [&] { ended = true; };
   controller.Play(DialogueGraph::Parse("Tiny", R"({"nodes": [
       {"id": "hi", "kind": "speak", "key": "hi", "next": "count"},
-      {"id": "count", "kind": "action", "action": {"type": "Count"}, "conditions": [{"type": "Always"}], "next": "bye"},
+      {"id": "count", "kind": "action", "action": {"Count": {}}, "conditions": [{"Always": {}}], "next": "bye"},
       {"id": "bye", "kind": "end"}]})", types));
   controller.Next();
   EXPECT_EQ(runs, 1);

@@ -1,0 +1,124 @@
+// The game's conditions of a conversation, as a graph names them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/core/templates.h"
+#include "platform/dialogue/dialogue_controller.h"
+#include "platform/testing/headless_engine.h"
+#include "saves/meta_progress_save_manager.h"
+#include "town/overworld_structure.h"
+#include "town_people/conditions/check_for_too_many_loops.h"
+#include "town_people/conditions/check_surroundings.h"
+#include "town_people/dialogue_node_registration.h"
+#include "town_people/overworld_conversation_manager.h"
+#include "town_people/overworld_npc.h"
+
+namespace {
+
+using engine::GameObject;
+
+class DialogueConditions : public ::testing::Test {
+ protected:
+  DialogueConditions() {
+    meta = GameObject::Create("MetaProgress")->AddComponent<MetaProgressSaveManager>();
+    CheckForTooManyLoops::currentLoops = 0;
+  }
+  /// Whether the condition, as a graph writes it, holds now.
+  bool Holds(const std::string& condition) {
+    auto built = GameDialogueNodeTypes().BuildCondition(engine::OrderedJson::parse(condition));
+    return built->Holds(controller, node);
+  }
+  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  MetaProgressSaveManager* meta = nullptr;
+  engine::DialogueController controller;
+  engine::DialogueNode node;
+};
+
+TEST_F(DialogueConditions, TooManyLoopsHoldsThreeTimesOnACounterAllGraphsShareUntilItIsReset) {
+  auto first = GameDialogueNodeTypes().BuildCondition(engine::OrderedJson::parse(R"({"CheckForTooManyLoops": {"maxLoops": 3}})"));
+  auto second = GameDialogueNodeTypes().BuildCondition(engine::OrderedJson::parse(R"({"CheckForTooManyLoops": {}})"));
+  EXPECT_TRUE(first->Holds(controller, node));
+  EXPECT_TRUE(second->Holds(controller, node));
+  EXPECT_TRUE(first->Holds(controller, node));
+  EXPECT_FALSE(second->Holds(controller, node));
+  EXPECT_FALSE(first->Holds(controller, node));
+  EXPECT_EQ(CheckForTooManyLoops::currentLoops, 3);
+  CheckForTooManyLoops::currentLoops = 0;  // as the action ResetLoops does
+  EXPECT_TRUE(first->Holds(controller, node));
+}
+
+TEST_F(DialogueConditions, AnUnsetMarkerCountsAsMinusOneBelowAnyThreshold) {
+  EXPECT_TRUE(Holds(R"({"CheckForMetaProgressMarker": {"type": "Integer", "marker": "backpackCollected",
+                        "isTrue": false, "greaterThanOrEqualToValue": 0}})"));
+  EXPECT_FALSE(Holds(R"({"CheckForMetaProgressMarker": {"marker": "backpackCollected", "isTrue": true}})"));
+  meta->AddMetaProgressMarker(MetaProgressRecords::MetaProgressMarker::backpackCollected);
+  EXPECT_TRUE(Holds(R"({"CheckForMetaProgressMarker": {"marker": "backpackCollected", "isTrue": true}})"));
+}
+
+TEST_F(DialogueConditions, AMissionTestWithoutItsTypeNeverHolds) {
+  EXPECT_FALSE(Holds(R"({"CheckForMissions": {"isTrue": false}})"));
+  EXPECT_FALSE(Holds(R"({"CheckForMissions": {"isTrue": true}})"));
+}
+
+TEST_F(DialogueConditions, NoItemsAtAllAreAlwaysEnough) {
+  EXPECT_TRUE(Holds(R"({"CheckForNumberOfItems": {"numberOfItems": 0, "isGreaterThanOrEqual": true}})"));
+  EXPECT_FALSE(Holds(R"({"CheckForNumberOfItems": {"numberOfItems": 1, "isGreaterThanOrEqual": true}})"));
+}
+
+TEST_F(DialogueConditions, ALastRunEventHoldsWhoeverPlayedAndHoweverItEnded) {
+  const std::string metParcel = R"({"CheckForLastRunResult": {"runEvent": "metParcel"}})";
+  EXPECT_FALSE(Holds(metParcel));
+  meta->lastRun.events = {MetaProgressRecords::LastRun::RunEvents::metParcel};
+  meta->lastRun.character = Character::CharacterName::VE8;
+  meta->lastRun.result = MetaProgressRecords::LastRun::Result::died;
+  EXPECT_TRUE(Holds(metParcel));
+  EXPECT_TRUE(Holds(R"({"CheckForLastRunResult": {}})"));
+}
+
+/// A town with a speaker and kinds of structure at chosen places.
+class Surroundings : public DialogueConditions {
+ protected:
+  Surroundings() {
+    GameObject::Create("Conversations")->AddComponent<Overworld_ConversationManager>();
+    GameObject* speaker = GameObject::Create("Villager");
+    Overworld_ConversationManager::main->currentNPCSpeaker = speaker->AddComponent<Overworld_NPC>();
+    for (const char* kind : {"Bakery", "Well"}) {
+      GameObject* root = engine::Templates::Create(kind);
+      root->AddComponent<Overworld_Structure>();
+    }
+    CheckSurroundings::closestStructure = nullptr;
+  }
+  void Build(const char* kind, float x) {
+    GameObject* built = GameObject::Create(kind);
+    built->AddComponent<Overworld_Structure>();
+    built->transform().SetPosition({x, 0, 0});
+  }
+};
+
+TEST_F(Surroundings, TheNearestStructureWithinSixUnitsDecides) {
+  Build("Bakery", 5.9f);
+  Build("Well", 3);
+  EXPECT_FALSE(Holds(R"({"CheckSurroundings": {"structure": "Bakery"}})"));
+  EXPECT_TRUE(Holds(R"({"CheckSurroundings": {"structure": "Well"}})"));
+}
+
+TEST_F(Surroundings, AStructureSixUnitsAwayIsNotInTheSurroundings) {
+  Build("Bakery", 6);
+  EXPECT_FALSE(Holds(R"({"CheckSurroundings": {"structure": "Bakery"}})"));
+}
+
+TEST_F(DialogueConditions, AListedTemplateThatIsNoStructureIsLoggedAndHolds) {
+  engine::Templates::Create("Signpost");
+  engine::LogCapture log;
+  EXPECT_TRUE(Holds(R"({"CheckIfBuildingExists": {"itemsToCheckFor": ["Signpost"], "isTrue": true}})"));
+  EXPECT_TRUE(log.Contains("Item to check for is not a structure"));
+}
+
+TEST_F(DialogueConditions, AGraphNamingATemplateThatDoesNotExistIsRefused) {
+  EXPECT_THROW((void)Holds(R"({"CheckIfBuildingExists": {"itemsToCheckFor": ["Nowhere Tower"]}})"), std::invalid_argument);
+}
+
+}  // namespace
