@@ -1,22 +1,12 @@
 #include "mods/modded_item.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "core/language_table.h"
 #include "heroes/item_sprite_changer.h"
 #include "platform/core/game_object.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/util/guid.h"
 
 namespace {
-
-std::string Normalised(std::string text) {
-  const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-  text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
-  text.erase(std::find_if_not(text.rbegin(), text.rend(), blank).base(), text.end());
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
 
 void AddPicture(std::vector<ModdedItem::SpriteData>& list, const char* name, const engine::SpritePtr& sprite) {
   if (sprite && sprite->texture()) list.push_back({name, sprite->texture()->EncodeToPNG()});
@@ -26,7 +16,7 @@ void AddPicture(std::vector<ModdedItem::SpriteData>& list, const char* name, con
 
 void ModdedItem::GatherExtraKeys() {
   if (!ModLoader::main || textKeys.contains(kModpackNameKey)) return;
-  const std::string name = Normalised(fromModpack ? fromModpack->displayName : std::string());
+  const std::string name = NormaliseLanguageKey(fromModpack ? fromModpack->displayName : std::string());
   std::map<std::string, std::string> texts;
   for (const auto& [language, terms] : ModLoader::main->languageTerms) {
     if (auto text = terms.find(name); text != terms.end()) texts[language] = text->second;
@@ -50,13 +40,17 @@ void ModdedItem::AddKeysBack() {
   for (auto& [key, languages] : textKeys) {
     std::string name = key;
     if (key == kModpackNameKey) {
+      // A pack without a name has no texts to carry: its items come back without one.
+      if (languages.empty()) continue;
       if (!fromModpack) fromModpack = std::make_shared<ModLoader::ModpackInfo>();
       name = "PACKNAME" + engine::Guid::NewGuid();
       fromModpack->displayName = name;
     }
-    // A text registered again replaces the one there: the restored item's own wins.
-    for (const auto& [language, text] : languages) ModLoader::main->languageTerms[Normalised(language)][Normalised(name)] = text;
-    registered[name] = languages;
+    engine::OrderedJson texts = engine::OrderedJson::object();
+    for (const auto& [language, text] : languages) texts[language] = text;
+    // Registered again with reload: the restored item's own text replaces one already there.
+    ModLoader::main->AddTextKey(texts, name, "reloaded item keys ", true, false);
+    registered[NormaliseLanguageKey(name)] = languages;
   }
   textKeys = std::move(registered);
 }

@@ -9,6 +9,7 @@
 
 #include "mods/mod_loader.h"
 #include "platform/core/component.h"
+#include "platform/core/object.h"
 
 class ModdedItem : public engine::Cloneable<ModdedItem> {
  public:
@@ -29,8 +30,16 @@ class ModdedItem : public engine::Cloneable<ModdedItem> {
   std::string file;
   /// Pixels per unit of the item's pictures.
   int spriteScale = 16;
+  /// On a placeholder: the lower-cased item reference it stands for; "" on an item.
+  std::string placeholder;
+  /// On an item: its key in the loader's `modItemLookup`, "pack###name" lower-cased.
+  std::string lookupName;
+  /// On an item the item object itself; on a placeholder the item that holds the reference.
+  engine::Ref<engine::GameObject> thisObj;
   /// Restored from a run save; the restore step uses it once.
   bool reloaded = false;
+  /// The first-enable step has run.
+  bool gotEnabled = false;
   /// The pictures as last gathered for saving.
   std::vector<SpriteData> sprites;
   std::shared_ptr<ModLoader::ModpackInfo> fromModpack;

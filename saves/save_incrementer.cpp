@@ -171,10 +171,11 @@ bool SaveIncrementer::FlushToDisk(const engine::SaveSettings& settings, bool ret
   const fs::path temporary = WithSuffix(target, ".tmp"), backup = WithSuffix(target, ".backup");
   bool backupMade = false;
   try {
-    const std::vector<std::uint8_t> bytes = GetBytes(settings, true);
+    const bool encrypted = settings.encryption == engine::SaveEncryption::Default;
+    const std::vector<std::uint8_t> bytes = GetBytes(settings, encrypted);
     backupMade = disk.Exists(target) && MakeBackup(disk, target, backup);
     WriteTemporary(disk, temporary, bytes);
-    if (!IsValidSave(temporary)) {
+    if (!IsValidSave(temporary, encrypted)) {
       DeleteQuietly(disk, temporary);
       if (retry) {
         LogWarning("Temp file validation failed, retrying...");
@@ -203,9 +204,10 @@ bool SaveIncrementer::FlushToDisk(const engine::SaveSettings& settings, bool ret
   }
 }
 
-bool SaveIncrementer::IsValidSave(const fs::path& filePath) {
+bool SaveIncrementer::IsValidSave(const fs::path& filePath, bool encrypted) {
   try {
-    const std::vector<std::uint8_t> plain = engine::SaveStore::DecryptBytes(SaveDisk::Current().Read(filePath));
+    std::vector<std::uint8_t> plain = SaveDisk::Current().Read(filePath);
+    if (encrypted) plain = engine::SaveStore::DecryptBytes(plain);
     engine::SaveStore::ValidateRaw({reinterpret_cast<const char*>(plain.data()), plain.size()}, filePath.string());
     return true;
   } catch (const std::exception& error) {

@@ -43,12 +43,14 @@ class SaveIncrementer {
   /// The bytes of the file as the store holds it (a cached file's document text), encrypted with
   /// the store's defaults when `encrypted` and the file is cached.
   [[nodiscard]] static std::vector<std::uint8_t> GetBytes(const engine::SaveSettings& settings, bool encrypted);
-  /// Puts the cached file of `settings` on disk, encrypted with the store's defaults. On a
+  /// Puts the cached file of `settings` on disk, encrypted with the store's defaults unless the
+  /// settings say the file is plain (the mod settings file is). On a
   /// temporary file that fails its check, `retry` tries once more. A failure leaves the old file,
   /// logs an engine error, shows the pop-up "gm18" and answers false; nothing is raised.
   [[nodiscard]] static bool FlushToDisk(const engine::SaveSettings& settings, bool retry);
-  /// The file decrypts with the store's defaults and reads whole as a save document.
-  [[nodiscard]] static bool IsValidSave(const std::filesystem::path& filePath);
+  /// The file decrypts with the store's defaults (unless it is plain) and reads whole as a save
+  /// document.
+  [[nodiscard]] static bool IsValidSave(const std::filesystem::path& filePath, bool encrypted = true);
   /// Sets the file aside as ".corrupted" and copies its valid backup in its place; true when the
   /// restored file is valid. The backup stays.
   static bool TryRestoreFromBackup(const std::filesystem::path& corruptedFilePath);

@@ -47,6 +47,12 @@ std::shared_ptr<Texture2D> Texture2D::Load(const std::filesystem::path& file) {
   return texture;
 }
 
+std::optional<Vector2Int> Texture2D::ImageSize(std::span<const uint8_t> bytes) {
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels)) return std::nullopt;
+  return Vector2Int(w, h);
+}
+
 bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
   int w = 0, h = 0, channels = 0;
   stbi_uc* data = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ class Texture2D {
   /// Null, with a log line, when the bytes are not an image.
   static std::shared_ptr<Texture2D> Decode(std::span<const uint8_t> bytes, std::string name = {});
   static std::shared_ptr<Texture2D> Load(const std::filesystem::path& file);
+  /// The picture's size as its header gives it, read without decoding the pixels (so outside
+  /// files can be refused before they cost memory); nothing when the bytes are no known image.
+  [[nodiscard]] static std::optional<Vector2Int> ImageSize(std::span<const uint8_t> bytes);
   /// Replaces size and pixels with a decoded image; false (texture unchanged) on bad bytes.
   bool LoadImage(std::span<const uint8_t> bytes);
 

@@ -80,7 +80,8 @@ TEST_F(Queries, SameItemByNameAndModpack) {
   EXPECT_TRUE(Item2::CheckForItemOfName(*base));
 
   auto* modded = MakeUnstarted({"Sword"});
-  auto pack = std::make_shared<ModLoader::ModpackInfo>(ModLoader::ModpackInfo{"blades", ""});
+  auto pack = std::make_shared<ModLoader::ModpackInfo>();
+  pack->internalName = "blades";
   modded->gameObject().AddComponent<ModdedItem>()->fromModpack = pack;
   EXPECT_FALSE(Item2::CheckForItemOfName(*modded)) << "a mod copy of a base item is another item";
   held->gameObject().AddComponent<ModdedItem>()->fromModpack = pack;

@@ -18,6 +18,13 @@ namespace {
 namespace SaveStore = engine::SaveStore;
 const engine::SaveSettings kPlain("modRun.sav", engine::SaveLocation::File, engine::SaveEncryption::None);
 
+std::shared_ptr<ModLoader::ModpackInfo> Pack(const std::string& name) {
+  auto pack = std::make_shared<ModLoader::ModpackInfo>();
+  pack->displayName = name;
+  pack->internalName = "slimepack";
+  return pack;
+}
+
 engine::SpritePtr Picture(int width) { return engine::Sprite::Create(std::make_shared<engine::Texture2D>(width, 2)); }
 
 class ModdedItemSave : public SavesTest {
@@ -46,7 +53,7 @@ TEST_F(ModdedItemSave, TheRecordComesBackWithTextsHoldingTheSeparatorAndListsWit
   item->hash = "9f2c";
   item->file = "mods/slime/arrow.json";
   item->spriteScale = 32;
-  item->fromModpack = std::make_shared<ModLoader::ModpackInfo>(ModLoader::ModpackInfo{"slimepack", "Slime Pack"});
+  item->fromModpack = Pack("Slime Pack");
   const std::string awkward = "Shoots\x1e twice \\ then\\\x1e rests\\";
   item->textKeys = {{"slime arrow", {{"english", awkward}, {"chinese", "粘液箭"}}}};
   item->createEffectRefs = {{{"KNW###Banana"}}, {}, {{"slimepack###Goo", "slimepack###Ooze"}}};
@@ -104,7 +111,7 @@ TEST_F(ModdedItemSave, TheModpacksNameTravelsWithTheItemAndIsRegisteredAgain) {
   auto* mods = engine::GameObject::Create("Mods")->AddComponent<ModLoader>();
   ModLoader::main = mods;
   mods->languageTerms = {{"english", {{"slime pack", "Slime Pack"}}}, {"chinese", {{"slime pack", "粘液包"}}}};
-  item->fromModpack = std::make_shared<ModLoader::ModpackInfo>(ModLoader::ModpackInfo{"slimepack", " Slime Pack "});
+  item->fromModpack = Pack(" Slime Pack ");
   item->textKeys = {{"slime arrow", {{"english", "Slime Arrow"}}}};
 
   const ModdedItem& loaded = RoundTrip();

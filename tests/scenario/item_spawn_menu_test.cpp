@@ -96,7 +96,9 @@ class ItemSpawnMenuScene : public BattleScene {
     ModLoader::main = loader;
     auto* items = mods->AddComponent<ModItemLoader>();
     for (const char* pack : {"blades", "moons", "unloaded"}) {
-      auto info = std::make_shared<ModLoader::ModpackInfo>(ModLoader::ModpackInfo{pack, pack, std::string(pack) != "unloaded"});
+      auto info = std::make_shared<ModLoader::ModpackInfo>();
+      info->displayName = info->internalName = pack;
+      info->loaded = std::string(pack) != "unloaded";
       loader->modpacks.push_back(info);
       engine::GameObject* item = engine::Templates::Create(std::string(pack) == "blades" ? "Glass Sword" : "Moon Lance");
       item->AddComponent<Item2>();

@@ -1,0 +1,42 @@
+#include "mods/mod_item_references.h"
+
+#include "mods/mod_item_loader.h"
+#include "mods/mod_log.h"
+#include "mods/mod_utils.h"
+
+std::optional<std::string> ModItemReferences::Reference(const engine::OrderedJson& entry) {
+  if (entry.is_string()) return "KNW###" + entry.get<std::string>();
+  if (!entry.is_object()) return std::string();
+  if (entry.empty()) return std::nullopt;
+  if (entry.size() > 1) {
+    throw ModUtils::SyntaxException(
+        "MODPACK:ITEM Definition in Create Effect cannot have more than one item inside object. Make seperate objects "
+        "for each item inside the array.");
+  }
+  const auto& [pack, name] = *entry.items().begin();
+  if (!name.is_string()) throw ModUtils::SyntaxException("MODPACK:ITEM Definition in Create Effect must be of type string");
+  return pack + "###" + name.get<std::string>();
+}
+
+std::vector<engine::Ref<engine::GameObject>> ModItemReferences::Read(ModItemLoader& loader,
+                                                                     const engine::OrderedJson* references,
+                                                                     engine::GameObject& item, const std::string& modpack,
+                                                                     const std::string& component,
+                                                                     std::vector<std::string>& written) {
+  std::vector<engine::Ref<engine::GameObject>> objects;
+  for (const engine::OrderedJson* entry : ModUtils::Entries(references)) {
+    const std::optional<std::string> reference = Reference(*entry);
+    if (!reference) continue;
+    written.push_back(*reference);
+    if (auto found = loader.gameItemLookup.find(engine::Text::ToLower(*reference));
+        found != loader.gameItemLookup.end() && found->second) {
+      objects.push_back(found->second);
+      continue;
+    }
+    ModLog::LogWarning(modpack, component,
+                       "Could not find " + *reference +
+                           ", adding Placeholder to be resolved after loading. This is not an Error. ");
+    objects.emplace_back(loader.CreatePlaceholder(*reference, item));
+  }
+  return objects;
+}
