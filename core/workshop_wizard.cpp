@@ -1,7 +1,6 @@
 #include "core/workshop_wizard.h"
 
 #include "mods/mod_loader.h"
-#include "mods/mod_meta_save.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
 
@@ -31,7 +30,7 @@ void WorkshopWizard::SetProgress(float progress, std::string_view text) {
 }
 
 void WorkshopWizard::OnDestroy() {
-  // Closing a box re-reads the modpacks. The selection is saved only once the reload is
-  // complete: saving at once would write the half-empty list and lose the player's choice.
-  if (ModLoader* loader = ModLoader::main) loader->ReloadModpacks([] { ModMetaSave::SaveModData(); });
+  // Closing a box re-reads the modpacks. The reload saves the selection only once the saved
+  // packs are loaded again: saving at once would write the half-empty list.
+  if (ModLoader* loader = ModLoader::main) loader->ReloadModpacks();
 }

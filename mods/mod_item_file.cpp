@@ -253,7 +253,10 @@ engine::GameObject* ModItemLoader::LoadItemFromFile(ModLoader::ModpackInfo& modp
   try {
     // The file's shape gives every cell: the template's own cell does not count.
     for (engine::BoxCollider2D* box : object->GetComponents<engine::BoxCollider2D>()) engine::DestroyImmediate(box);
-    if (!object->GetComponent<ModdedItem>()) object->AddComponent<ModdedItem>();
+    ModdedItem* made = object->GetComponent<ModdedItem>();
+    if (!made) made = object->AddComponent<ModdedItem>();
+    // Known from the start, so that the warnings of the sections name the pack.
+    made->fromModpack = Shared(modpack);
     if (!object->GetComponent<engine::SpriteRenderer>()) object->AddComponent<engine::SpriteRenderer>();
     ModItemFile read(*this, modpack, json, file.parent_path(), *object, reload);
     read.Read();
@@ -262,7 +265,6 @@ engine::GameObject* ModItemLoader::LoadItemFromFile(ModLoader::ModpackInfo& modp
     modded.hash = hash;
     modded.id = int(modItems.size());
     modded.file = path;
-    modded.fromModpack = Shared(modpack);
     modded.thisObj = object;
     modItems.emplace_back(&read.item);
     modItemFiles[path] = &read.item;
@@ -270,6 +272,10 @@ engine::GameObject* ModItemLoader::LoadItemFromFile(ModLoader::ModpackInfo& modp
     modItemLookup.try_emplace(modded.lookupName, &read.item);
     return object;
   } catch (const std::exception& error) {
+    // The half-built item's texts go with it, so the mended file loads without a duplicate.
+    if (const auto* modded = object->GetComponent<ModdedItem>(); modded && ModLoader::main) {
+      for (const auto& [key, languages] : modded->textKeys) ModLoader::main->RemoveTextKey(key);
+    }
     engine::DestroyImmediate(object);
     engine::Debug::LogError("ModLoader: " + ModUtils::FullText(error));
     throw;

@@ -54,6 +54,12 @@ class ModItemLoader : public engine::Cloneable<ModItemLoader> {
   /// of the file (a half-built object is destroyed first).
   engine::GameObject* LoadItemFromFile(ModLoader::ModpackInfo& modpack, const std::string& path);
 
+  /// Replaces each placeholder of the item's create effects and value changers by the item it
+  /// names; raises a ParseException at the first that names no loaded item.
+  void ResolvePlaceholders(Item2& item);
+  /// The same for one list, in place.
+  void ResolvePlaceholders(std::vector<engine::Ref<engine::GameObject>>& itemList);
+
   /// Forgets a mod item (from every index) and destroys its object.
   void UnloadItem(engine::GameObject& obj);
 
@@ -101,6 +107,8 @@ class ModItemLoader : public engine::Cloneable<ModItemLoader> {
   }
 
  private:
+  /// The loaded item a placeholder's reference names, or none.
+  [[nodiscard]] Item2* FindReferenced(const ModdedItem& placeholder) const;
   template <class T>
   T CastValueOrChanger(const engine::OrderedJson* value, ValueChangerEx::ValueType type, engine::GameObject& item,
                        int nesting);

@@ -1,6 +1,7 @@
 #pragma once
 // ModLoader: the modpack manager. It keeps the modpacks found under "Mods/" and the registry of
 // the texts they bring, one table per language, which the localisation lookup falls back to.
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/coroutine.h"
 #include "platform/core/object.h"
 #include "platform/json/json.h"
 #include "platform/render/sprite.h"
@@ -70,8 +72,19 @@ class ModLoader : public engine::Cloneable<ModLoader> {
     }
   };
 
+  /// The folder of the modpack folders, in the persistent data folder, and the files of a pack.
+  static constexpr const char* BASE_DIR = "Mods/";
+  static constexpr const char* FILENAME_META = "/modpack.json";
+  static constexpr const char* FILENAME_ICON = "/icon.png";
+  static constexpr const char* DIR_ITEMS = "/Items";
+
   /// The live loader, or none: callers treat an unset loader as having no packs and no texts.
   static inline ModLoader* main = nullptr;
+
+  /// The icon of a pack without "icon.png".
+  engine::SpritePtr modpackDefaultIcon;
+  /// Set when a load from the settings file has finished; the mod screen clears it.
+  bool dataReady = false;
 
   /// The modpacks known, in scan order.
   std::vector<std::shared_ptr<ModpackInfo>> modpacks;
@@ -88,9 +101,26 @@ class ModLoader : public engine::Cloneable<ModLoader> {
   /// Removes the key, as given, from every language table; the tables stay.
   void RemoveTextKey(const std::string& key);
 
-  /// Unloads every modpack and loads the saved selection again; the load runs over later
-  /// frames and `onReloaded` is called once it is complete.
-  void ReloadModpacks(std::function<void()> onReloaded = {});
+  /// The data folder's "Mods/", where the pack folders lie.
+  [[nodiscard]] static std::filesystem::path ModsFolder();
+
+  /// Replaces `modpacks` by a fresh scan of "Mods/" (an empty list when there is none).
+  std::vector<std::shared_ptr<ModpackInfo>>& ScanForModpacks();
+  /// One pack's "modpack.json" read into a record; raises the mod errors of a bad file.
+  std::shared_ptr<ModpackInfo> LoadModpackMeta(const std::filesystem::path& baseDir, const std::string& directory, bool reload,
+                                               ModpackInfo::Origin origin);
+  /// Loads the pack's items when it is loadable and not loaded, resolving every mod item's
+  /// references anew; saves the settings.
+  void LoadModpack(ModpackInfo& modpack);
+  /// Removes the pack's items and item texts (its own texts too when `unloadCompletely`).
+  void UnloadModpack(ModpackInfo& modpack, bool reloadIntended, bool unloadCompletely);
+  void ReloadModpack(ModpackInfo& modpack);
+  /// Unloads every pack, scans again and loads the saved selection.
+  void ReloadModpacks();
+  /// Scans and loads the packs the settings file lists; the first step runs at once.
+  engine::Coroutine LoadMetaFromSave();
+  /// Five frame ends later, writes the card texts mod items lack.
+  engine::Coroutine FixRefsLate();
 
  protected:
   /// The first loader made is the live one.

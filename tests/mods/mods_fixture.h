@@ -9,6 +9,7 @@
 #include "core/singleton.h"
 #include "mods/mod_item_loader.h"
 #include "mods/mod_loader.h"
+#include "mods/mods_install.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -30,12 +31,28 @@ class ModsTest : public ::testing::Test {
     global = managers->AddComponent<Singleton>();
     mods = managers->AddComponent<ModLoader>();
     items = managers->AddComponent<ModItemLoader>();
-    items->modItemParent = &engine::Templates::Create("Mod Items")->transform();
+    ModsInstall::GiveTemplates(*items);
   }
   ~ModsTest() override {
     ModLoader::main = nullptr;
     ModItemLoader::main = nullptr;
     engine::Debug::SetConsoleEnabled(true);
+  }
+
+  /// A modpack folder under the data folder's "Mods/", with its record as the scan makes it.
+  std::shared_ptr<ModLoader::ModpackInfo> Pack(const std::string& internalName) {
+    auto pack = std::make_shared<ModLoader::ModpackInfo>();
+    pack->internalName = internalName;
+    pack->baseDir = (DataFolder() / "Mods" / internalName).string();
+    pack->origin = ModLoader::ModpackInfo::Origin::Folder;
+    mods->modpacks.push_back(pack);
+    return pack;
+  }
+  /// Writes an item file of the pack; its path.
+  static std::string ItemFile(const ModLoader::ModpackInfo& pack, const std::string& name, const std::string& json) {
+    const fs::path path = fs::path(pack.baseDir) / "Items" / (name + ".json");
+    engine::File::WriteAllText(path, json);
+    return path.string();
   }
 
   engine::HeadlessEngine engine;

@@ -1,0 +1,33 @@
+#include "mods/mods_install.h"
+
+#include "core/pixel_art_sprites.h"
+#include "heroes/item_template_reader.h"
+#include "mods/mod_item_loader.h"
+#include "mods/mod_loader.h"
+#include "mods/mod_text_gen.h"
+#include "mods/modded_item.h"
+#include "platform/core/application.h"
+#include "platform/core/game_object.h"
+#include "platform/core/templates.h"
+
+void ModsInstall::GiveTemplates(ModItemLoader& loader) {
+  for (engine::GameObject* made : ItemTemplateReader::LoadAll(engine::Application::contentPath() / "mods")) {
+    if (made->name == "baseItem") loader.baseItem = made;
+    if (made->name == "placeholderItem") {
+      if (!made->GetComponent<ModdedItem>()) made->AddComponent<ModdedItem>();
+      loader.placeholderItem = made;
+    }
+  }
+  loader.modItemParent = &engine::Templates::Create("Mod Items")->transform();
+  if (const engine::SpritePtr cell = PixelArtSprites::Get("mods/itemPlayerholderTile")) loader.itemPlayerholderTile = cell->texture();
+}
+
+engine::GameObject* ModsInstall::Install() {
+  if (ModLoader::main) return &ModLoader::main->gameObject();
+  engine::GameObject* mods = engine::GameObject::Create("Mods");
+  engine::DontDestroyOnLoad(mods);
+  mods->AddComponent<ModLoader>();
+  GiveTemplates(*mods->AddComponent<ModItemLoader>());
+  mods->AddComponent<ModTextGen>();
+  return mods;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The mod managers of the game: the modpack manager, the item loader and the card-text writer
+// on one object kept across scenes, with the item loader's templates and cell picture.
+namespace engine {
+class GameObject;
+}
+class ModItemLoader;
+
+namespace ModsInstall {
+/// Makes the object "Mods" with the three managers once; later calls keep it.
+engine::GameObject* Install();
+/// Gives the item loader its authored parts: the mod item and placeholder templates of
+/// content/mods/, the template root the mod items are made under, and the placeholder cell.
+void GiveTemplates(ModItemLoader& loader);
+}  // namespace ModsInstall
