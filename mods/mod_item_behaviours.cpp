@@ -24,7 +24,7 @@ bool HoldsSelf(const std::vector<Area>& areas) { return std::find(areas.begin(),
 }  // namespace
 
 void ModItemFile::ReadCombatEffects() {
-  const OrderedJson* effects = Get("combat_effects");
+  const OrderedJson* effects = Member("combat_effects");
   if (ModUtils::IsNullEmpty(effects)) return;
   item.combatEffects.clear();
   for (const OrderedJson* entry : mod_item::Objects(effects, "\"combat_effects\"")) {
@@ -36,7 +36,7 @@ void ModItemFile::ReadCombatEffects() {
 }
 
 void ModItemFile::ReadCreateEffects() {
-  const OrderedJson* effects = Get("create_effects");
+  const OrderedJson* effects = Member("create_effects");
   if (ModUtils::IsNullEmpty(effects)) return;
   item.createEffects.clear();
   for (const OrderedJson* entry : mod_item::Objects(effects, "\"create_effects\"")) {
@@ -44,13 +44,13 @@ void ModItemFile::ReadCreateEffects() {
     create->trigger = loader_.ProcessTrigger(*entry, item, modpack_, true, &modded, itemHasCosts_);
     // "type" wins over "create_type", yet a bad "create_type" fails even then.
     const auto createType = ModUtils::ParseEnumOrDefault<Item2::CreateEffect::CreateType>(
-        ModUtils::Get(entry, "create_type"), Item2::CreateEffect::CreateType::set);
-    create->createType = ModUtils::ParseEnumOrDefault(ModUtils::Get(entry, "type"), createType);
-    create->areasToCreateTheItem = mod_item::NamesOr<Area>(ModUtils::Get(entry, "create_areas"), {Area::self});
+        ModUtils::Member(entry, "create_type"), Item2::CreateEffect::CreateType::set);
+    create->createType = ModUtils::ParseEnumOrDefault(ModUtils::Member(entry, "type"), createType);
+    create->areasToCreateTheItem = mod_item::NamesOr<Area>(ModUtils::Member(entry, "create_areas"), {Area::self});
     create->areaDistance =
-        ModUtils::ParseEnumOrDefault<Item2::AreaDistance>(ModUtils::Get(entry, "create_distance"), Item2::AreaDistance::all);
-    const OrderedJson* items = ModUtils::Get(entry, "create_items");
-    const OrderedJson* types = ModUtils::Get(entry, "create_types");
+        ModUtils::ParseEnumOrDefault<Item2::AreaDistance>(ModUtils::Member(entry, "create_distance"), Item2::AreaDistance::all);
+    const OrderedJson* items = ModUtils::Member(entry, "create_items");
+    const OrderedJson* types = ModUtils::Member(entry, "create_types");
     using CreateType = Item2::CreateEffect::CreateType;
     if (ModUtils::IsNullEmpty(items) && ModUtils::IsNullEmpty(types) && create->createType != CreateType::createCurse &&
         create->createType != CreateType::createBlessing) {
@@ -62,17 +62,17 @@ void ModItemFile::ReadCreateEffects() {
     }
     modded.createEffectRefs.push_back(std::move(references));
     if (!ModUtils::IsNullEmpty(types)) create->typesToCreate = ModUtils::ParseEnums<Item2::ItemType>(types);
-    create->raritiesToCreate = mod_item::NamesOr(ModUtils::Get(entry, "create_rarities"), Every<Item2::Rarity>());
-    if (const OrderedJson* number = ModUtils::Get(entry, "number_of_items")) {
+    create->raritiesToCreate = mod_item::NamesOr(ModUtils::Member(entry, "create_rarities"), Every<Item2::Rarity>());
+    if (const OrderedJson* number = ModUtils::Member(entry, "number_of_items")) {
       create->numberToCreate = loader_.CastValueOrChanger<int>(number, ValueType::CreateNumOfItems, object);
     }
-    create->descriptor = Description(ModUtils::Get(entry, "description"), "CREATE", "create effect description", reload_);
+    create->descriptor = Description(ModUtils::Member(entry, "description"), "CREATE", "create effect description", reload_);
     item.createEffects.push_back(std::move(create));
   }
 }
 
 void ModItemFile::ReadModifiers() {
-  const OrderedJson* modifiers = Get("modifiers");
+  const OrderedJson* modifiers = Member("modifiers");
   if (ModUtils::IsNullEmpty(modifiers)) return;
   item.modifiers.clear();
   for (const OrderedJson* entry : mod_item::Objects(modifiers, "\"modifiers\"")) {
@@ -81,45 +81,45 @@ void ModItemFile::ReadModifiers() {
 }
 
 void ModItemFile::ReadAddModifiers() {
-  const OrderedJson* addModifiers = Get("add_modifiers");
+  const OrderedJson* addModifiers = Member("add_modifiers");
   if (ModUtils::IsNullEmpty(addModifiers)) return;
   item.addModifiers.clear();
   for (const OrderedJson* entry : mod_item::Objects(addModifiers, "\"add_modifiers\"")) {
     auto add = std::make_shared<Item2::AddModifier>();
-    add->areasToModify = mod_item::NamesOr<Area>(ModUtils::Get(entry, "addmod_area"), {Area::self});
+    add->areasToModify = mod_item::NamesOr<Area>(ModUtils::Member(entry, "addmod_area"), {Area::self});
     add->trigger = loader_.ProcessTrigger(*entry, item, modpack_, HoldsSelf(add->areasToModify), &modded, itemHasCosts_);
-    add->typesToModify = mod_item::NamesOr<Item2::ItemType>(ModUtils::Get(entry, "addmod_types"), {Item2::ItemType::Any});
+    add->typesToModify = mod_item::NamesOr<Item2::ItemType>(ModUtils::Member(entry, "addmod_types"), {Item2::ItemType::Any});
     add->areaDistance =
-        ModUtils::ParseEnumOrDefault<Item2::AreaDistance>(ModUtils::Get(entry, "addmod_distance"), Item2::AreaDistance::all);
-    const OrderedJson* modifier = ModUtils::Get(entry, "modifier");
+        ModUtils::ParseEnumOrDefault<Item2::AreaDistance>(ModUtils::Member(entry, "addmod_distance"), Item2::AreaDistance::all);
+    const OrderedJson* modifier = ModUtils::Member(entry, "modifier");
     if (!modifier) throw ModUtils::SyntaxException("This add modifier has no modifier to add");
     if (!modifier->is_object()) throw ModUtils::SyntaxException("\"modifier\" must be an object");
     add->modifier = loader_.ProcessModifier(*modifier, item, modpack_, &modded, itemHasCosts_);
     add->lengthForThisModifier =
-        ModUtils::ParseEnumOrDefault<Item2::Modifier::Length>(ModUtils::Get(entry, "addmod_length"), Item2::Modifier::Length::whileActive);
-    add->descriptionKey = Description(ModUtils::Get(entry, "description"), "ADDMOD", "modifier description", false);
+        ModUtils::ParseEnumOrDefault<Item2::Modifier::Length>(ModUtils::Member(entry, "addmod_length"), Item2::Modifier::Length::whileActive);
+    add->descriptionKey = Description(ModUtils::Member(entry, "description"), "ADDMOD", "modifier description", false);
     item.addModifiers.push_back(std::move(add));
   }
 }
 
 void ModItemFile::ReadMovementEffects() {
-  const OrderedJson* movements = Get("movement_effects");
+  const OrderedJson* movements = Member("movement_effects");
   if (ModUtils::IsNullEmpty(movements)) return;
   item.movementEffects.clear();
   for (const OrderedJson* entry : mod_item::Objects(movements, "\"movement_effects\"")) {
     auto movement = std::make_shared<Item2::MovementEffect>();
     movement->trigger = loader_.ProcessTrigger(*entry, item, modpack_, true, &modded, itemHasCosts_);
-    movement->itemsToMove = mod_item::NamesOr<Area>(ModUtils::Get(entry, "affected_area"), {Area::self});
+    movement->itemsToMove = mod_item::NamesOr<Area>(ModUtils::Member(entry, "affected_area"), {Area::self});
     movement->movementAmount = {0, 0};
-    movement->areaDistance = ModUtils::ParseEnumOrDefault<Item2::AreaDistance>(ModUtils::Get(entry, "affected_area_distance"),
+    movement->areaDistance = ModUtils::ParseEnumOrDefault<Item2::AreaDistance>(ModUtils::Member(entry, "affected_area_distance"),
                                                                               Item2::AreaDistance::all);
     movement->movementAmount.x =
-        loader_.CastValueOrChangerOrDefault<float>(ModUtils::Get(entry, "x"), 0, ValueType::MovementX, object);
+        loader_.CastValueOrChangerOrDefault<float>(ModUtils::Member(entry, "x"), 0, ValueType::MovementX, object);
     movement->movementAmount.y =
-        loader_.CastValueOrChangerOrDefault<float>(ModUtils::Get(entry, "y"), 0, ValueType::MovementY, object);
+        loader_.CastValueOrChangerOrDefault<float>(ModUtils::Member(entry, "y"), 0, ValueType::MovementY, object);
     // Whole quarter turns become degrees; a changer's placeholder is kept as it is, since the
     // changer turns its count into degrees itself.
-    const OrderedJson* rotation = ModUtils::Get(entry, "rotation");
+    const OrderedJson* rotation = ModUtils::Member(entry, "rotation");
     if (rotation && rotation->is_number_integer()) {
       movement->rotationAmount = float(ModUtils::CastValue<int>(rotation)) * 90;
     } else {
@@ -129,10 +129,10 @@ void ModItemFile::ReadMovementEffects() {
       ModLog::LogWarning(modpack_.internalName, englishName, "This movement effect has no movement and will do nothing!");
     }
     movement->movementType = ModUtils::ParseEnumOrDefault<Item2::MovementEffect::MovementType>(
-        ModUtils::Get(entry, "movement_type"), Item2::MovementEffect::MovementType::global);
+        ModUtils::Member(entry, "movement_type"), Item2::MovementEffect::MovementType::global);
     movement->movementLength = ModUtils::ParseEnumOrDefault<Item2::MovementEffect::MovementLength>(
-        ModUtils::Get(entry, "movement_length"), Item2::MovementEffect::MovementLength::oneSpace);
-    movement->descriptionKey = Description(ModUtils::Get(entry, "description"), "MOVE", "movement description", false);
+        ModUtils::Member(entry, "movement_length"), Item2::MovementEffect::MovementLength::oneSpace);
+    movement->descriptionKey = Description(ModUtils::Member(entry, "description"), "MOVE", "movement description", false);
     item.movementEffects.push_back(std::move(movement));
   }
 }

@@ -52,14 +52,14 @@ Item2::CostList ModItemFile::Costs(const OrderedJson* costs, ValueType type) {
 }
 
 void ModItemFile::ReadUseCosts() {
-  const OrderedJson* costs = Get("use_costs");
+  const OrderedJson* costs = Member("use_costs");
   itemHasCosts_ = costs != nullptr;
   if (ModUtils::IsNullEmpty(costs)) return;
   for (auto& cost : Costs(costs, ValueType::Cost)) item.costs.push_back(std::move(cost));
 }
 
 void ModItemFile::ReadUseLimits() {
-  const OrderedJson* limits = Get("use_limits");
+  const OrderedJson* limits = Member("use_limits");
   if (ModUtils::IsNullEmpty(limits)) return;
   if (limits->is_array()) throw ModUtils::SyntaxException("\"use_limits\" must be an object of limit type to number");
   item.usesLimits.clear();
@@ -73,7 +73,7 @@ void ModItemFile::ReadUseLimits() {
 }
 
 void ModItemFile::ReadManaStone() {
-  const OrderedJson* settings = Get("manastone");
+  const OrderedJson* settings = Member("manastone");
   auto* stone = object.GetComponent<ManaStone>();
   if (ModUtils::IsNullEmpty(settings)) {
     if (Has(item, Type::ManaStone)) {
@@ -86,19 +86,19 @@ void ModItemFile::ReadManaStone() {
   if (!settings->is_object()) throw ModUtils::SyntaxException("\"manastone\" must be an object");
   if (!Has(item, Type::ManaStone)) item.itemType.push_back(Type::ManaStone);
   if (!stone) stone = object.AddComponent<ManaStone>();
-  stone->maxPower = loader_.CastValueOrChanger<int>(ModUtils::Get(settings, "max_mana"), ValueType::MaxMana, object);
-  const int starting = loader_.CastValueOrChangerOrDefault<int>(ModUtils::Get(settings, "starting_mana"), stone->maxPower,
+  stone->maxPower = loader_.CastValueOrChanger<int>(ModUtils::Member(settings, "max_mana"), ValueType::MaxMana, object);
+  const int starting = loader_.CastValueOrChangerOrDefault<int>(ModUtils::Member(settings, "starting_mana"), stone->maxPower,
                                                                 ValueType::Mana, object);
-  const int mana = loader_.CastValueOrChangerOrDefault<int>(ModUtils::Get(settings, "mana"), starting, ValueType::Mana, object);
+  const int mana = loader_.CastValueOrChangerOrDefault<int>(ModUtils::Member(settings, "mana"), starting, ValueType::Mana, object);
   stone->currentPower = stone->startingPower = mana;
-  if (const OrderedJson* description = ModUtils::Get(settings, "description"); !ModUtils::IsNullEmpty(description)) {
+  if (const OrderedJson* description = ModUtils::Member(settings, "description"); !ModUtils::IsNullEmpty(description)) {
     stone->description = "MANA" + engine::Guid::NewGuid();
     Register(*description, stone->description, "manastone description", false);
   }
 }
 
 void ModItemFile::ReadCarving() {
-  const OrderedJson* settings = Get("carving");
+  const OrderedJson* settings = Member("carving");
   auto* carving = object.GetComponent<Carving>();
   if (ModUtils::IsNullEmpty(settings)) {
     if (Has(item, Type::Carving)) {
@@ -119,9 +119,9 @@ void ModItemFile::ReadCarving() {
   if (!Has(item, Type::Carving)) item.itemType.push_back(Type::Carving);
   if (!carving) carving = object.AddComponent<Carving>();
   // An empty "summon_costs" is a carving summoned for free; no key at all costs 0 energy.
-  const OrderedJson* summon = ModUtils::Get(settings, "summon_costs");
+  const OrderedJson* summon = ModUtils::Member(settings, "summon_costs");
   carving->summoningCosts = summon ? Costs(summon, ValueType::Cost) : Item2::CostList{Cost(Item2::Cost::Type::energy, 0)};
-  const OrderedJson* sell = ModUtils::Get(settings, "sell_costs");
+  const OrderedJson* sell = ModUtils::Member(settings, "sell_costs");
   sellOption->costs = ModUtils::IsNullEmpty(sell) ? Item2::CostList{Cost(Item2::Cost::Type::gold, 5)} : Costs(sell, ValueType::Cost);
   item.contextMenuOptions.push_back(returnOption);
   item.contextMenuOptions.push_back(sellOption);
@@ -139,13 +139,13 @@ void ModItemFile::ReadAlternateUse() {
     if (!option) return;
     option->timeToRemoveCost = Option::TimeToRemoveCost::onCombine;
   }
-  const OrderedJson* settings = Get("alternate_use");
+  const OrderedJson* settings = Member("alternate_use");
   if (ModUtils::IsNullEmpty(settings)) return;
   if (!settings->is_object()) throw ModUtils::SyntaxException("\"alternate_use\" must be an object");
-  const OrderedJson* costs = ModUtils::Get(settings, "use_costs");
+  const OrderedJson* costs = ModUtils::Member(settings, "use_costs");
   option->costs = ModUtils::IsNullEmpty(costs) ? Item2::CostList{} : Costs(costs, ValueType::Cost);
   option->playerAnimation =
-      ModUtils::ParseEnumOrDefault<Item2::PlayerAnimation>(ModUtils::Get(settings, "animation"), Item2::PlayerAnimation::UseItem);
-  option->useTime = ModUtils::ParseEnumOrDefault<Option::UseTime>(ModUtils::Get(settings, "use_situation"),
+      ModUtils::ParseEnumOrDefault<Item2::PlayerAnimation>(ModUtils::Member(settings, "animation"), Item2::PlayerAnimation::UseItem);
+  option->useTime = ModUtils::ParseEnumOrDefault<Option::UseTime>(ModUtils::Member(settings, "use_situation"),
                                                                   Option::UseTime::inOrOutOfBattle);
 }

@@ -37,7 +37,7 @@ std::vector<Enum> DefinitionNames(const OrderedJson* token) {
     try {
       values.push_back(ModUtils::ParseEnum<Enum>(entry));
     } catch (const std::invalid_argument&) {
-      throw ModUtils::SyntaxException(ModUtils::TextOf(entry).value_or(""), std::current_exception());
+      throw ModUtils::SyntaxException(ModUtils::AsText(entry).value_or(""), std::current_exception());
     }
   }
   return values;
@@ -98,7 +98,7 @@ ModItemFile::ModItemFile(ModItemLoader& loader, ModLoader::ModpackInfo& modpack,
       folder_(std::move(folder)),
       reload_(reload) {}
 
-const OrderedJson* ModItemFile::Get(std::string_view key) const { return ModUtils::Get(json_, key); }
+const OrderedJson* ModItemFile::Member(std::string_view key) const { return ModUtils::Member(json_, key); }
 
 std::string ModItemFile::Register(const OrderedJson& text, const std::string& key, const std::string& use, bool reloadFlag) {
   if (!ModLoader::main) throw ModUtils::LoadingException("No mod loader holds the texts of " + englishName);
@@ -119,7 +119,7 @@ void ModItemFile::Read() {
   ModLog::Log(modpack_.internalName, englishName, "Loading item " + englishName);
   mod_item::Section("shape", [&] { ReadShape(); });
   ReadSprites();
-  if (const OrderedJson* flavor = Get("flavor")) {
+  if (const OrderedJson* flavor = Member("flavor")) {
     mod_item::Section("Cannot add flavor text", [&] {
       Register(*flavor, Item2::GetDisplayName(object.name) + "2", "item flavor text", reload_);
     });
@@ -143,7 +143,7 @@ void ModItemFile::Read() {
 
 void ModItemFile::ReadName() {
   mod_item::Section("Cannot add item name", [&] {
-    const OrderedJson* name = Get("name");
+    const OrderedJson* name = Member("name");
     if (!name) throw ModUtils::SyntaxException("Item has no name.");
     if (!ModLoader::main) throw ModUtils::LoadingException("No mod loader holds the texts of the item");
     englishName = ModLoader::main->AddTextKey(*name, "", "item name", reload_, true);
@@ -154,26 +154,26 @@ void ModItemFile::ReadName() {
 
 void ModItemFile::ReadDefinition() {
   mod_item::Section("rarity", [&] {
-    item.rarity = ModUtils::ParseEnumOrDefault<Item2::Rarity>(Get("rarity"), Item2::Rarity::Common);
+    item.rarity = ModUtils::ParseEnumOrDefault<Item2::Rarity>(Member("rarity"), Item2::Rarity::Common);
   });
   mod_item::Section("type", [&] {
-    const OrderedJson* types = Get("type");
+    const OrderedJson* types = Member("type");
     if (!types) throw ModUtils::SyntaxException("Item has no type.");
     for (Type type : DefinitionNames<Type>(types)) item.itemType.push_back(type);
   });
-  if (!ModUtils::IsNullEmpty(Get("group"))) {
-    for (Item2::ItemGrouping group : DefinitionNames<Item2::ItemGrouping>(Get("group"))) item.itemGroupings.push_back(group);
+  if (!ModUtils::IsNullEmpty(Member("group"))) {
+    for (Item2::ItemGrouping group : DefinitionNames<Item2::ItemGrouping>(Member("group"))) item.itemGroupings.push_back(group);
   }
 }
 
 void ModItemFile::ReadAvailability() {
   const bool special = Has(item, Type::Relic) || Has(item, Type::Curse) || Has(item, Type::Blessing) || Has(item, Type::Hazard);
-  item.isStandard = ModUtils::CastValueOrDefault<bool>(Get("findable"), !special && !Has(item, Type::Pet));
+  item.isStandard = ModUtils::CastValueOrDefault<bool>(Member("findable"), !special && !Has(item, Type::Pet));
   if (Has(item, Type::Relic)) {
     item.spawnGroupings = {engine::Random::Range(1, 3) == 1 ? Item2::SpawnGrouping::relic1 : Item2::SpawnGrouping::relic2};
   }
   mod_item::Section("character", [&] {
-    const OrderedJson* heroes = Get("supported_characters");
+    const OrderedJson* heroes = Member("supported_characters");
     if (ModUtils::IsNullEmpty(heroes)) {
       item.validForCharacters = EveryValue<Character::CharacterName>();
       return;
@@ -186,7 +186,7 @@ void ModItemFile::ReadAvailability() {
     for (Character::CharacterName hero : DefinitionNames<Character::CharacterName>(heroes)) item.validForCharacters.push_back(hero);
   });
   mod_item::Section("found_in", [&] {
-    const OrderedJson* zones = Get("found_in");
+    const OrderedJson* zones = Member("found_in");
     if (ModUtils::IsNullEmpty(zones)) {
       item.validForZones = EveryValue<DungeonLevel::Zone>();
       return;
@@ -196,22 +196,22 @@ void ModItemFile::ReadAvailability() {
 }
 
 void ModItemFile::ReadUse() {
-  item.playerAnimation = ModUtils::ParseEnumOrDefault<Item2::PlayerAnimation>(Get("animation"), Item2::PlayerAnimation::UseItem);
-  item.soundEffect = ModUtils::ParseEnumOrDefault<Item2::SoundEffect>(Get("soundeffect"), Item2::SoundEffect::None);
-  item.playType = ModUtils::ParseEnumOrDefault<Item2::PlayType>(Get("playtype"), Item2::PlayType::Active);
+  item.playerAnimation = ModUtils::ParseEnumOrDefault<Item2::PlayerAnimation>(Member("animation"), Item2::PlayerAnimation::UseItem);
+  item.soundEffect = ModUtils::ParseEnumOrDefault<Item2::SoundEffect>(Member("soundeffect"), Item2::SoundEffect::None);
+  item.playType = ModUtils::ParseEnumOrDefault<Item2::PlayType>(Member("playtype"), Item2::PlayType::Active);
   if (item.playType == Item2::PlayType::Movable) throw ModUtils::ParseException("PlayType 'Movable' is deprecated.");
-  const OrderedJson* movable = Get("movable");
+  const OrderedJson* movable = Member("movable");
   if (ModUtils::IsNullEmpty(movable)) return;
   if (!movable->is_object()) throw ModUtils::SyntaxException("\"movable\" must be an object");
-  item.moveArea = ModUtils::ParseEnumOrDefault<Item2::Area>(ModUtils::Get(movable, "area"), Item2::Area::self);
-  item.mustBePlacedOnItemType = ModUtils::ParseEnumOrDefault<Type>(ModUtils::Get(movable, "place_on_type"), Type::Grid);
+  item.moveArea = ModUtils::ParseEnumOrDefault<Item2::Area>(ModUtils::Member(movable, "area"), Item2::Area::self);
+  item.mustBePlacedOnItemType = ModUtils::ParseEnumOrDefault<Type>(ModUtils::Member(movable, "place_on_type"), Type::Grid);
   item.mustBePlacedOnItemTypeInCombat =
-      ModUtils::ParseEnumOrDefault<Type>(ModUtils::Get(movable, "place_on_type_combat"), Type::Grid);
-  item.moveDistance = ModUtils::ParseEnumOrDefault<Item2::AreaDistance>(ModUtils::Get(movable, "distance"), Item2::AreaDistance::all);
+      ModUtils::ParseEnumOrDefault<Type>(ModUtils::Member(movable, "place_on_type_combat"), Type::Grid);
+  item.moveDistance = ModUtils::ParseEnumOrDefault<Item2::AreaDistance>(ModUtils::Member(movable, "distance"), Item2::AreaDistance::all);
 }
 
 void ModItemFile::ReadStatusEffects() {
-  item.activeItemStatusEffects = loader_.ProcessItemStatusEffects(Get("item_status_effects"), item);
+  item.activeItemStatusEffects = loader_.ProcessItemStatusEffects(Member("item_status_effects"), item);
   if (Has(item, Type::Curse) || Has(item, Type::Hazard) || Has(item, Type::Blessing)) {
     auto unsellable = std::make_shared<Item2::ItemStatusEffect>();
     unsellable->type = Item2::ItemStatusEffect::Type::cantBeSold;

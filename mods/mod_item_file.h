@@ -27,7 +27,7 @@ class ModItemFile {
   std::string englishName;
 
  private:
-  [[nodiscard]] const engine::OrderedJson* Get(std::string_view key) const;
+  [[nodiscard]] const engine::OrderedJson* Member(std::string_view key) const;
   /// Registers a text of the file under `key` for this pack and item; its English text.
   std::string Register(const engine::OrderedJson& text, const std::string& key, const std::string& use, bool reloadFlag);
   /// A description: "hidden" for the hidden words, else the text under prefix + a new GUID.

@@ -47,9 +47,9 @@ std::shared_ptr<Item2::Trigger> ModItemLoader::ProcessTrigger(const OrderedJson&
                                                               ModLoader::ModpackInfo& modpack, bool self,
                                                               ModdedItem* modded, bool itemHasCosts) {
   auto trigger = std::make_shared<Item2::Trigger>();
-  trigger->trigger = ModUtils::ParseEnum<ActionTrigger>(ModUtils::Get(triggerJson, "trigger"));
-  trigger->types = mod_item::NamesOr<Item2::ItemType>(ModUtils::Get(triggerJson, "trigger_on_type"), {Item2::ItemType::Any});
-  trigger->areas = mod_item::NamesOr<Area>(ModUtils::Get(triggerJson, "trigger_area"), {Area::self});
+  trigger->trigger = ModUtils::ParseEnum<ActionTrigger>(ModUtils::Member(triggerJson, "trigger"));
+  trigger->types = mod_item::NamesOr<Item2::ItemType>(ModUtils::Member(triggerJson, "trigger_on_type"), {Item2::ItemType::Any});
+  trigger->areas = mod_item::NamesOr<Area>(ModUtils::Member(triggerJson, "trigger_area"), {Area::self});
   const bool onSelf = trigger->areas.empty() || std::find(trigger->areas.begin(), trigger->areas.end(), Area::self) != trigger->areas.end();
   if (self && trigger->trigger == ActionTrigger::onUse && !itemHasCosts && onSelf) {
     // An item whose file declares no use costs is free to use: each of its own use triggers
@@ -62,9 +62,9 @@ std::shared_ptr<Item2::Trigger> ModItemLoader::ProcessTrigger(const OrderedJson&
     AddMenuCommand(item, trigger->trigger);
   }
   trigger->areaDistance =
-      ModUtils::ParseEnumOrDefault<Item2::AreaDistance>(ModUtils::Get(triggerJson, "trigger_distance"), Item2::AreaDistance::all);
-  trigger->requiresActivation = mod_item::OptionalBool(ModUtils::Get(triggerJson, "needs_activation"), false);
-  trigger->triggerOverrideKey = Description(ModUtils::Get(triggerJson, "trigger_description"), "TRIGGER",
+      ModUtils::ParseEnumOrDefault<Item2::AreaDistance>(ModUtils::Member(triggerJson, "trigger_distance"), Item2::AreaDistance::all);
+  trigger->requiresActivation = mod_item::OptionalBool(ModUtils::Member(triggerJson, "needs_activation"), false);
+  trigger->triggerOverrideKey = Description(ModUtils::Member(triggerJson, "trigger_description"), "TRIGGER",
                                             "trigger description", modpack, modded, false);
   return trigger;
 }
@@ -72,20 +72,20 @@ std::shared_ptr<Item2::Trigger> ModItemLoader::ProcessTrigger(const OrderedJson&
 std::shared_ptr<Item2::Effect> ModItemLoader::ProcessEffect(const OrderedJson& effectJson, Item2& item,
                                                             ModLoader::ModpackInfo& modpack, ModdedItem* modded) {
   auto effect = std::make_shared<Item2::Effect>();
-  effect->type = ModUtils::ParseEnum<Item2::Effect::Type>(ModUtils::Get(effectJson, "type"));
-  effect->value = CastValueOrChangerOrDefault<float>(ModUtils::Get(effectJson, "value"), 0,
+  effect->type = ModUtils::ParseEnum<Item2::Effect::Type>(ModUtils::Member(effectJson, "type"));
+  effect->value = CastValueOrChangerOrDefault<float>(ModUtils::Member(effectJson, "value"), 0,
                                                      ValueChangerEx::ValueType::EffectValue, item.gameObject());
-  effect->target = ModUtils::ParseEnumOrDefault<Item2::Effect::Target>(ModUtils::Get(effectJson, "target"),
+  effect->target = ModUtils::ParseEnumOrDefault<Item2::Effect::Target>(ModUtils::Member(effectJson, "target"),
                                                                       Item2::Effect::Target::unspecified);
-  const std::string math = ModUtils::TextOf(ModUtils::Get(effectJson, "math")).value_or("");
+  const std::string math = ModUtils::AsText(ModUtils::Member(effectJson, "math")).value_or("");
   if (math == "mul") {
     effect->mathematicalType = Item2::Effect::MathematicalType::multiplicative;
   } else if (math != "sum" && !math.empty()) {
     throw ModUtils::ParseException("Invalid mathematical type.");
   }
-  effect->itemStatusEffect = ProcessItemStatusEffects(ModUtils::Get(effectJson, "item_status_effects"), item);
+  effect->itemStatusEffect = ProcessItemStatusEffects(ModUtils::Member(effectJson, "item_status_effects"), item);
   effect->effectOverrideKey =
-      Description(ModUtils::Get(effectJson, "description"), "EFFECT", "effect description", modpack, modded, true);
+      Description(ModUtils::Member(effectJson, "description"), "EFFECT", "effect description", modpack, modded, true);
   return effect;
 }
 
@@ -93,23 +93,23 @@ std::shared_ptr<Item2::Modifier> ModItemLoader::ProcessModifier(const OrderedJso
                                                                 ModLoader::ModpackInfo& modpack, ModdedItem* modded,
                                                                 bool itemHasCosts) {
   auto modifier = std::make_shared<Item2::Modifier>();
-  modifier->areasToModify = mod_item::NamesOr<Area>(ModUtils::Get(modJson, "mod_area"), {Area::self});
+  modifier->areasToModify = mod_item::NamesOr<Area>(ModUtils::Member(modJson, "mod_area"), {Area::self});
   const bool self = std::find(modifier->areasToModify.begin(), modifier->areasToModify.end(), Area::self) !=
                     modifier->areasToModify.end();
   modifier->trigger = ProcessTrigger(modJson, item, modpack, self, modded, itemHasCosts);
-  const OrderedJson* effects = ModUtils::Get(modJson, "effects");
+  const OrderedJson* effects = ModUtils::Member(modJson, "effects");
   if (ModUtils::IsNullEmpty(effects)) throw ModUtils::SyntaxException("Modifier needs at least one effect");
   for (const OrderedJson* entry : mod_item::Objects(effects, "\"effects\"")) {
     modifier->effects.push_back(ProcessEffect(*entry, item, modpack, modded));
   }
-  modifier->typesToModify = mod_item::NamesOr<Item2::ItemType>(ModUtils::Get(modJson, "mod_types"), {Item2::ItemType::Any});
+  modifier->typesToModify = mod_item::NamesOr<Item2::ItemType>(ModUtils::Member(modJson, "mod_types"), {Item2::ItemType::Any});
   modifier->areaDistance =
-      ModUtils::ParseEnumOrDefault<Item2::AreaDistance>(ModUtils::Get(modJson, "mod_distance"), Item2::AreaDistance::all);
+      ModUtils::ParseEnumOrDefault<Item2::AreaDistance>(ModUtils::Member(modJson, "mod_distance"), Item2::AreaDistance::all);
   modifier->length =
-      ModUtils::ParseEnumOrDefault<Item2::Modifier::Length>(ModUtils::Get(modJson, "length"), Item2::Modifier::Length::whileActive);
-  modifier->stackable = mod_item::OptionalBool(ModUtils::Get(modJson, "stackable"), true);
+      ModUtils::ParseEnumOrDefault<Item2::Modifier::Length>(ModUtils::Member(modJson, "length"), Item2::Modifier::Length::whileActive);
+  modifier->stackable = mod_item::OptionalBool(ModUtils::Member(modJson, "stackable"), true);
   modifier->descriptionKey =
-      Description(ModUtils::Get(modJson, "description"), "MOD", "modifier description", modpack, modded, true);
+      Description(ModUtils::Member(modJson, "description"), "MOD", "modifier description", modpack, modded, true);
   return modifier;
 }
 
@@ -123,12 +123,12 @@ std::vector<std::shared_ptr<Item2::ItemStatusEffect>> ModItemLoader::ProcessItem
     for (const OrderedJson* entry : ModUtils::Entries(effectJsonArray)) {
       if (!entry->is_object()) throw ModUtils::SyntaxException("An item status effect must be an object");
       auto status = std::make_shared<Item2::ItemStatusEffect>();
-      status->applyRightAway = mod_item::OptionalBool(ModUtils::Get(entry, "apply_immediately"), false);
-      status->type = ModUtils::ParseEnum<Item2::ItemStatusEffect::Type>(ModUtils::Get(entry, "type"));
-      status->num = CastValueOrChangerOrDefault<int>(ModUtils::Get(entry, "value"), 0,
+      status->applyRightAway = mod_item::OptionalBool(ModUtils::Member(entry, "apply_immediately"), false);
+      status->type = ModUtils::ParseEnum<Item2::ItemStatusEffect::Type>(ModUtils::Member(entry, "type"));
+      status->num = CastValueOrChangerOrDefault<int>(ModUtils::Member(entry, "value"), 0,
                                                      ValueChangerEx::ValueType::ItemStatusEffectValue, item.gameObject());
       status->length = ModUtils::ParseEnumOrDefault<Item2::ItemStatusEffect::Length>(
-          ModUtils::Get(entry, "length"), Item2::ItemStatusEffect::Length::permanent);
+          ModUtils::Member(entry, "length"), Item2::ItemStatusEffect::Length::permanent);
       effects.push_back(std::move(status));
     }
   } catch (const std::exception&) {

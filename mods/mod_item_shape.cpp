@@ -61,7 +61,7 @@ std::filesystem::path InsidePack(const std::filesystem::path& folder, const std:
 
 void ModItemFile::ReadShape() {
   std::vector<Cell> cells;
-  const std::vector<std::string> rows = Rows(Get("shape"));
+  const std::vector<std::string> rows = Rows(Member("shape"));
   for (size_t r = 0; r < rows.size(); ++r) {
     for (size_t c = 0; c < rows[r].size(); ++c) {
       const engine::Rect rect{float(c), -float(r), 1, 1};
@@ -120,7 +120,7 @@ engine::SpritePtr ModItemFile::Placeholder() const {
 
 engine::SpritePtr ModItemFile::LoadSprite(const OrderedJson& name, int spriteScale) {
   try {
-    const std::string file = ModUtils::TextOf(&name).value_or("");
+    const std::string file = ModUtils::AsText(&name).value_or("");
     return ModUtils::LoadNewSprite(InsidePack(folder_, file, modpack_.baseDir), float(spriteScale));
   } catch (const std::exception& error) {
     ModLog::LogError(modpack_.internalName, englishName, "Could not load sprite -->" + ModUtils::FullText(error));
@@ -129,10 +129,10 @@ engine::SpritePtr ModItemFile::LoadSprite(const OrderedJson& name, int spriteSca
 }
 
 void ModItemFile::ReadSprites() {
-  modded.spriteScale = ModUtils::CastValueOrDefault<int>(Get("sprite_scale"), 16);
+  modded.spriteScale = ModUtils::CastValueOrDefault<int>(Member("sprite_scale"), 16);
   if (modded.spriteScale <= 0) throw ModUtils::ParseException("\"sprite_scale\" must be at least 1");
   auto* renderer = object.GetComponent<engine::SpriteRenderer>();
-  const OrderedJson* sprite = Get("sprite");
+  const OrderedJson* sprite = Member("sprite");
   if (ModUtils::IsNullEmpty(sprite)) {
     renderer->sprite = Placeholder();
     ModLog::LogWarning(modpack_.internalName, englishName, "No sprite specified, adding placeholder. Please add one!");
@@ -152,6 +152,6 @@ void ModItemFile::ReadSprites() {
   if (sprites.size() < 2) return;
   auto* changer = object.AddComponent<ItemSpriteChanger>();
   changer->sprites.assign(sprites.rbegin(), sprites.rend());
-  changer->mode = ModUtils::ParseEnumOrDefault<ItemSpriteChanger::SpriteChangerMode>(Get("sprite_change_mode"),
+  changer->mode = ModUtils::ParseEnumOrDefault<ItemSpriteChanger::SpriteChangerMode>(Member("sprite_change_mode"),
                                                                                     ItemSpriteChanger::SpriteChangerMode::Auto);
 }

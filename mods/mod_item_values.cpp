@@ -57,25 +57,25 @@ float ModItemLoader::AddValueChanger(const OrderedJson& json, engine::GameObject
   const size_t refsSlot = modded ? modded->valueChangerRefs.size() : 0;
   if (modded) modded->valueChangerRefs.emplace_back();
 
-  changer->replaceWithValue = ModUtils::ParseEnum<ValueChangerEx::ReplaceWithValue>(ModUtils::Get(json, "replace_with"));
+  changer->replaceWithValue = ModUtils::ParseEnum<ValueChangerEx::ReplaceWithValue>(ModUtils::Member(json, "replace_with"));
   changer->baseValue =
-      CastValueOrChangerOrDefault<float>(ModUtils::Get(json, "base_value"), 0, ValueType::ValueChangerBase, item, nesting + 1);
-  changer->multiplier = CastValueOrChangerOrDefault<float>(ModUtils::Get(json, "multiplier"), 1,
+      CastValueOrChangerOrDefault<float>(ModUtils::Member(json, "base_value"), 0, ValueType::ValueChangerBase, item, nesting + 1);
+  changer->multiplier = CastValueOrChangerOrDefault<float>(ModUtils::Member(json, "multiplier"), 1,
                                                            ValueType::ValueChangerMultiplier, item, nesting + 1);
   changer->itemPrefabs.clear();
   std::vector<std::string> references;
-  if (const OrderedJson* items = ModUtils::Get(json, "check_items")) {
+  if (const OrderedJson* items = ModUtils::Member(json, "check_items")) {
     changer->itemPrefabs = ModItemReferences::Read(*this, items, item, PackOf(item), item.name, references);
   }
   if (modded) modded->valueChangerRefs[refsSlot].list = std::move(references);
-  const OrderedJson* areas = ModUtils::Get(json, "check_area");
+  const OrderedJson* areas = ModUtils::Member(json, "check_area");
   changer->areas = ModUtils::IsNullEmpty(areas) ? std::vector<Item2::Area>{Item2::Area::board}
                                                 : ModUtils::ParseEnums<Item2::Area>(areas);
-  const OrderedJson* types = ModUtils::Get(json, "check_types");
+  const OrderedJson* types = ModUtils::Member(json, "check_types");
   changer->types = ModUtils::IsNullEmpty(types) ? Item2::ItemTypes{Item2::ItemType::Any}
                                                 : ModUtils::ParseEnums<Item2::ItemType>(types);
   changer->areaDistance =
-      ModUtils::ParseEnumOrDefault<Item2::AreaDistance>(ModUtils::Get(json, "area_distance"), Item2::AreaDistance::all);
+      ModUtils::ParseEnumOrDefault<Item2::AreaDistance>(ModUtils::Member(json, "area_distance"), Item2::AreaDistance::all);
   return placeholder;
 }
 

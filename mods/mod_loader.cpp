@@ -75,7 +75,7 @@ std::shared_ptr<Info> ModLoader::LoadModpackMeta(const fs::path& baseDir, const 
 
   auto pack = std::make_shared<Info>();
   pack->baseDir = fs::absolute(folder).lexically_normal().string();
-  const OrderedJson* internalName = ModUtils::Get(json, "internal_name");
+  const OrderedJson* internalName = ModUtils::Member(json, "internal_name");
   pack->internalName = ModUtils::IsNullEmpty(internalName) ? directory : ModUtils::CastValue<std::string>(internalName);
   for (const auto& other : modpacks) {
     if (other->internalName != pack->internalName) continue;
@@ -112,19 +112,19 @@ std::shared_ptr<Info> ModLoader::LoadModpackMeta(const fs::path& baseDir, const 
        {std::tuple{"name", "_name", "Modpack name", &Info::displayName},
         std::tuple{"description", "_desc", "Modpack description", &Info::description},
         std::tuple{"author", "_author", "Modpack author", &Info::author}}) {
-    if (const OrderedJson* value = ModUtils::Get(json, name)) {
+    if (const OrderedJson* value = ModUtils::Member(json, name)) {
       const std::string key = "MP_" + directory + suffix;
       texts.push_back({value, key, use});
       (*pack).*field = engine::Text::ToLower(key);
     }
   }
-  if (const OrderedJson* website = ModUtils::Get(json, "website")) {
+  if (const OrderedJson* website = ModUtils::Member(json, "website")) {
     const std::string address = ModUtils::CastValue<std::string>(website);
     if (!IsWebAddress(address)) throw ModUtils::ParseException("Modpack Website URL " + address + " is invalid");
     pack->website = address;
   }
   for (const char* key : {"mod_version", "version"}) {
-    if (const OrderedJson* version = ModUtils::Get(json, key)) {
+    if (const OrderedJson* version = ModUtils::Member(json, key)) {
       pack->modVersion = ModUtils::CastValue<std::string>(version);
       if (pack->modVersion.empty()) pack->modVersion = "1";
     }

@@ -14,7 +14,7 @@ std::vector<std::pair<std::string, std::string>> Languages(const engine::Ordered
   } else if (json.is_object()) {
     for (const auto& [name, text] : json.items()) {
       const std::string language = engine::Text::ToLower(name);
-      std::string value = ModUtils::TextOf(&text).value_or("");
+      std::string value = ModUtils::AsText(&text).value_or("");
       // "English" and "english" name one table; the later one wins.
       auto same = std::find_if(languages.begin(), languages.end(), [&](const auto& entry) { return entry.first == language; });
       if (same != languages.end()) same->second = std::move(value);

@@ -82,7 +82,7 @@ bool Convert<bool>(const OrderedJson& token) {
 
 template <>
 std::string Convert<std::string>(const OrderedJson& token) {
-  std::optional<std::string> text = ModUtils::TextOf(&token);
+  std::optional<std::string> text = ModUtils::AsText(&token);
   return text ? std::move(*text) : std::string();
 }
 
@@ -176,7 +176,7 @@ engine::OrderedJson ModUtils::ParseJson(std::string_view text, const std::string
   return std::move(*parsed);
 }
 
-const engine::OrderedJson* ModUtils::Get(const engine::OrderedJson& object, std::string_view key) {
+const engine::OrderedJson* ModUtils::Member(const engine::OrderedJson& object, std::string_view key) {
   if (!object.is_object()) return nullptr;
   const auto found = object.find(key);
   return found == object.end() ? nullptr : &*found;
@@ -194,7 +194,7 @@ bool ModUtils::IsTextHidden(const engine::OrderedJson& token) {
   return text == "hide" || text == "hidden";
 }
 
-std::optional<std::string> ModUtils::TextOf(const engine::OrderedJson* token) {
+std::optional<std::string> ModUtils::AsText(const engine::OrderedJson* token) {
   if (!token || token->is_null()) return std::nullopt;
   if (token->is_string()) return token->get<std::string>();
   if (token->is_array() || token->is_object()) {

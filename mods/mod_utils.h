@@ -76,9 +76,9 @@ class ModUtils {
   [[nodiscard]] static engine::OrderedJson ParseJson(std::string_view text, const std::string& source);
 
   /// The key's value in an object, or null when the key is absent (or `object` is no object).
-  [[nodiscard]] static const engine::OrderedJson* Get(const engine::OrderedJson& object, std::string_view key);
-  [[nodiscard]] static const engine::OrderedJson* Get(const engine::OrderedJson* object, std::string_view key) {
-    return object ? Get(*object, key) : nullptr;
+  [[nodiscard]] static const engine::OrderedJson* Member(const engine::OrderedJson& object, std::string_view key);
+  [[nodiscard]] static const engine::OrderedJson* Member(const engine::OrderedJson* object, std::string_view key) {
+    return object ? Member(*object, key) : nullptr;
   }
 
   /// True for no value, an empty array or object, JSON null and the empty text; never for a
@@ -89,7 +89,7 @@ class ModUtils {
 
   /// The token as text: a text as it stands, a number or boolean as written, null (or no value)
   /// as no text; an array or object cannot be text and raises std::invalid_argument.
-  [[nodiscard]] static std::optional<std::string> TextOf(const engine::OrderedJson* token);
+  [[nodiscard]] static std::optional<std::string> AsText(const engine::OrderedJson* token);
   /// The entries of a list in file order: an array's elements, an object's property values, and
   /// nothing for a single value or no value.
   [[nodiscard]] static std::vector<const engine::OrderedJson*> Entries(const engine::OrderedJson* token);
@@ -101,7 +101,7 @@ class ModUtils {
   /// A required enumeration key: no text fails like an unknown name.
   template <class Enum>
   [[nodiscard]] static Enum ParseEnum(const engine::OrderedJson* token) {
-    const std::optional<std::string> text = TextOf(token);
+    const std::optional<std::string> text = AsText(token);
     if (!text) throw std::invalid_argument("a value is required");
     return ParseEnum<Enum>(*text);
   }
@@ -112,7 +112,7 @@ class ModUtils {
   }
   template <class Enum>
   [[nodiscard]] static Enum ParseEnumOrDefault(const engine::OrderedJson* token, Enum def) {
-    return ParseEnumOrDefault<Enum>(TextOf(token), def);
+    return ParseEnumOrDefault<Enum>(AsText(token), def);
   }
   /// Each entry of a list of names, required.
   template <class Enum>

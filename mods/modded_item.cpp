@@ -50,7 +50,7 @@ void ModdedItem::AddKeysBack() {
     for (const auto& [language, text] : languages) texts[language] = text;
     // Registered again with reload: the restored item's own text replaces one already there.
     ModLoader::main->AddTextKey(texts, name, "reloaded item keys ", true, false);
-    registered[NormaliseLanguageKey(name)] = languages;
+    registered[name] = languages;
   }
   textKeys = std::move(registered);
 }
