@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libepoxy-dev libgl1-mesa-dri libglx-mesa0  # the window's OpenGL (Mesa's llvmpipe where there is no GPU)
   nlohmann-json3-dev libstb-dev libzip-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev ca-certificates
-  libutf8proc-dev libgtest-dev libbenchmark-dev
+  libutf8proc-dev libimgui-dev libgtest-dev libbenchmark-dev
   fonts-wqy-microhei opencc
   xvfb xauth
 )
