@@ -27,7 +27,7 @@
 #include "core/pop_up_manager.h"
 #include "core/singleton.h"
 #include "dungeon/dungeon_install.h"
-#include "frontend/player_stat_tracking.h"
+#include "frontend/frontend_install.h"
 #include "frontend/tutorial_manager.h"
 #include "heroes/carving_deck_install.h"
 #include "heroes/debug_item_manager.h"
@@ -196,9 +196,7 @@ GameObject* BuildManagers() {
   go->AddComponent<VE8Manager>();
   go->AddComponent<Vaduzur>()->dropAwayPrefab = DropAwayTemplate();
   // The run's statistics are saved whole, so they stand on an object of their own.
-  GameObject* statistics = GameObject::Create("PlayerStatTracker");
-  statistics->tag = "PlayerStatTracker";
-  statistics->AddComponent<PlayerStatTracking>();
+  frontend::InstallPlayerStatTracking();
   return go;
 }
 
@@ -277,18 +275,6 @@ void BuildHero(GameManager& run, GameObject& cellTemplate, GameObject& spacerTem
   hero->cramButton = BuildCramButton(canvases);
 }
 
-/// What the run's start needs of the scene: the quick run's fixed first floor, among the map's
-/// rooms but inactive until a run starts on it, and testing play's fallback mode.
-void BuildRunStart(TutorialManager& start) {
-  start.standardRunType = RunTypeAssets::Get().FindRunType("Standard");
-  GameObject* rooms = GameObject::FindWithTag("RoomsParent");
-  GameObject* intro = rooms ? engine::Instantiate(std::string("Intro Floor"), Vector3::zero(), 0, &rooms->transform()) : nullptr;
-  if (!intro) return;
-  intro->transform().SetLocalPosition({-1, 0, 0});
-  intro->SetActive(false);
-  start.veroridRooms = intro;
-}
-
 /// The hero's battle buttons, built into the run screen's two groups.
 void BuildButtons(const GameManager& run) {
   GameObject* buttonTemplate = engine::Templates::Create("ActionButton");
@@ -336,7 +322,7 @@ void BuildGameScene() {
   BuildEnergyCircuitTemplates(*managers->GetComponent<VE8Manager>(), run, *damageTemplate);
   run_screen::Install(run);
   dungeon::Install(run);
-  BuildRunStart(*managers->GetComponent<TutorialManager>());
+  frontend::InstallRunStart(*managers->GetComponent<TutorialManager>());
   ItemPartTemplates::Install(run, *managers->GetComponent<GameFlowManager>());
   CarvingDeckInstall::Install(*managers->GetComponent<Zodo>());
   BuildButtons(run);

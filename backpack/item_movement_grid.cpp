@@ -60,9 +60,9 @@ void RebuildAfterChange() {
 void ItemMovement::SetupAfterSavingAndLoading() {
   if (VE8Manager::instance && VE8Manager::instance->isTesting) return;
   saveManager = SaveManager::main;
-  if (!seenBefore && PlayerStatTracking::instance) {
+  if (!seenBefore && PlayerStatTracking::main) {
     seenBefore = true;
-    PlayerStatTracking::instance->AddStat("Items seen", 1);
+    PlayerStatTracking::main->AddStat("Items seen", 1);
   }
   // The shake and modified animations need the item's animator and its controller.
   animator = GetComponent<engine::Animator>();

@@ -19,7 +19,7 @@ void PlaySoundPitched(const std::string& name, float low, float high) {
 }
 
 void AddRunStat(const std::string& name, int value) {
-  if (PlayerStatTracking::instance) PlayerStatTracking::instance->AddStat(name, value);
+  if (PlayerStatTracking::main) PlayerStatTracking::main->AddStat(name, value);
 }
 
 std::string GetTextByKey(const std::string& key) {

@@ -1,28 +1,36 @@
 #pragma once
-// PlayerStatTracking: the run's statistics by name ("Damage dealt", "Energy used", ...).
+// PlayerStatTracking: the play statistics by name ("Damage dealt", "Energy used", ...) and the
+// log of the run's saves and loads. One tracker lives from the first scene that holds it to the
+// end of the program; the run save keeps it and loading a run restores it.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/core/component.h"
 
 class PlayerStatTracking : public engine::Cloneable<PlayerStatTracking> {
  public:
-  static inline PlayerStatTracking* instance = nullptr;
+  struct Stat {
+    std::string name;
+    int value = 0;
+  };
+
+  static inline PlayerStatTracking* main = nullptr;
 
   /// One line per save and load of the run: its mark and the local date and time.
   std::vector<std::string> gamesSavedandLoaded;
-  /// Name and value, in order of first use.
-  std::vector<std::pair<std::string, int>> stats;
+  /// In order of first use.
+  std::vector<Stat> stats;
 
   /// Adds to the statistic of that name (case ignored), creating it when missing.
-  void AddStat(const std::string& name, int value);
+  void AddStat(const std::string& name, int amount);
+  /// Sets the statistic of that name (case ignored), creating it when missing.
+  void SetStat(const std::string& name, int value);
   /// The statistic of that name (case ignored); 0 when missing.
   [[nodiscard]] int GetStat(const std::string& name) const;
 
  protected:
-  void Awake() override { instance = this; }
+  void Awake() override;
   void OnDestroy() override {
-    if (instance == this) instance = nullptr;
+    if (main == this) main = nullptr;
   }
 };

@@ -31,10 +31,10 @@ std::string Label(const std::string& name) {
 }  // namespace
 
 void PlayerStatsDisplay::Start() {
-  if (const PlayerStatTracking* tracking = PlayerStatTracking::instance) Setup(tracking->gamesSavedandLoaded, tracking->stats);
+  if (const PlayerStatTracking* tracking = PlayerStatTracking::main) Setup(tracking->gamesSavedandLoaded, tracking->stats);
 }
 
-void PlayerStatsDisplay::Setup(const std::vector<std::string>& savesAndLoads, const std::vector<std::pair<std::string, int>>& stats) {
+void PlayerStatsDisplay::Setup(const std::vector<std::string>& savesAndLoads, const std::vector<PlayerStatTracking::Stat>& stats) {
   for (auto line = savesAndLoads.rbegin(); line != savesAndLoads.rend(); ++line) {
     if (line->starts_with("保存")) {
       if (gameSave) gameSave->SetText("上次" + *line);
@@ -44,7 +44,7 @@ void PlayerStatsDisplay::Setup(const std::vector<std::string>& savesAndLoads, co
   for (size_t i = 0; i < stats.size(); ++i) {
     engine::TextLabel* column = i % 2 == 0 ? gameStats.get() : gameStatsRight.get();
     if (!column) continue;
-    column->SetText(column->text() + "\n" + Label(stats[i].first) + ":" + std::to_string(std::abs(stats[i].second)));
+    column->SetText(column->text() + "\n" + Label(stats[i].name) + ":" + std::to_string(std::abs(stats[i].value)));
   }
 }
 

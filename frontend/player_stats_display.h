@@ -2,9 +2,9 @@
 // PlayerStatsDisplay: the run-statistics panel: the last save and the run's counters in two
 // columns. It closes itself once ("Out") and goes when its animator's object is switched off.
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "frontend/player_stat_tracking.h"
 #include "platform/core/component.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ class PlayerStatsDisplay : public engine::Cloneable<PlayerStatsDisplay> {
   engine::Ref<engine::Animator> eventBoxAnimator;
 
   /// Fills the panel from the save and load log and the counters.
-  void Setup(const std::vector<std::string>& savesAndLoads, const std::vector<std::pair<std::string, int>>& stats);
+  void Setup(const std::vector<std::string>& savesAndLoads, const std::vector<PlayerStatTracking::Stat>& stats);
   /// Closes the panel, once.
   void EndEvent();
 

@@ -1,40 +1,48 @@
 // TutorialManager's start of the scene "Game": which way the run begins, and the timed sequence
 // that restores a saved run or builds a new one in a fixed order.
 #include <algorithm>
+#include <array>
 #include <exception>
 
+#include "backpack/grid_square.h"
 #include "backpack/item_movement.h"
 #include "combat/player.h"
 #include "core/singleton.h"
-#include "dungeon/dungeon_room.h"
-#include "dungeon/dungeon_spawner.h"
+#include "frontend/run_start_calls.h"
 #include "frontend/tutorial_manager.h"
-#include "heroes/zodo.h"
+#include "heroes/stackable_item.h"
 #include "items/item2.h"
+#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
 #include "platform/savestore/save_store.h"
 #include "run/game_manager.h"
-#include "run/run_type.h"
-#include "run/run_type_manager.h"
+#include "combat/game_flow_manager.h"
 #include "saves/meta_progress_save_manager.h"
-#include "saves/save_manager.h"
 
 namespace {
 
 using Floor = DungeonLevel::Floor;
 using Property = RunType::RunProperty::Type;
-
-void SetCurrentFloor(Floor floor) {
-  if (GameManager::main && GameManager::main->dungeonLevel) GameManager::main->dungeonLevel->currentFloor = floor;
-}
-
-void ResetLastRun() {
-  if (MetaProgressSaveManager::main) MetaProgressSaveManager::main->ResetLastRun();
-}
+using Hero = Character::CharacterName;
+using Sequence = TutorialManager::TutorialSequence;
+using Marker = MetaProgressSaveManager::Marker;
 
 bool StoryMode() { return Singleton::Instance && Singleton::Instance->storyMode; }
+
+Hero ChosenHero() { return Singleton::Instance ? Singleton::Instance->character : Hero::Any; }
+
+void DestroyIfThere(const engine::Ref<engine::GameObject>& object) {
+  if (object) engine::Destroy(object.get());
+}
+
+void Activate(const engine::Ref<engine::GameObject>& object) {
+  if (object) object->SetActive(true);
+}
+
+/// Testing play's bag grows by these squares around it, in the bag's local units.
+constexpr std::array<engine::Vector2, 9> kExpandedSquares{{{-2, 2}, {-1, 2}, {0, 2}, {1, 2}, {2, 2}, {-2, 1}, {-2, 0}, {-2, -1}, {-2, -2}}};
 
 }  // namespace
 
@@ -45,11 +53,13 @@ void TutorialManager::Start() {
     meta->SetupMetaData(global && global->storyMode ? global->storyModeSlot : -1);
     completedTutorials = meta->LoadCompletedTutorials();
   }
+  gameManager = GameManager::main;
+  gameFlowManager = GameFlowManager::main;
   if (global) {
     if (global->doTutorial) {
-      playType = global->character == Character::CharacterName::Dadod ? PlayType::tutorial
-                 : global->character == Character::CharacterName::VE8 ? PlayType::ve8Tutorial
-                                                                       : PlayType::release;
+      playType = global->character == Hero::Dadod ? PlayType::tutorial
+                 : global->character == Hero::VE8 ? PlayType::ve8Tutorial
+                                                   : PlayType::release;
     } else if (global->loadSave) {
       playType = PlayType::loadGame;
     } else if (global->completedTutorial) {
@@ -74,56 +84,113 @@ engine::Coroutine TutorialManager::StartGame() {
   if (global) global->showingOptions = false;
   leftoverItems_.clear();
   for (Item2* item : Item2::allItems) leftoverItems_.emplace_back(&item->gameObject());
-  if (RunTypeManager* runTypes = RunTypeManager::Find()) {
-    runTypes->AssignRunTypeFromSingleton();
-    runTypes->StartNewRun();
+  gameManager = GameManager::main;
+  calls->AssignRunTypeFromSingleton();
+  calls->StartNewRun();
+  // A mode or mission that plays the tutorial picks the hero's own tutorial, unless a save goes on.
+  if (calls->HasRunProperty(Property::doTutorial) && !(global && global->loadSave)) {
+    switch (ChosenHero()) {
+      case Hero::Dadod:
+        tutorialSequence = Sequence::openingMessage;
+        playType = PlayType::tutorial;
+        break;
+      case Hero::VE8:
+        playType = PlayType::ve8Tutorial;
+        break;
+      case Hero::Zodo:
+        playType = PlayType::vuzitorial;
+        break;
+      default:
+        break;
+    }
   }
-  // The scripted tutorials come with their own start; until then their heroes begin an ordinary run.
-  if (playType == PlayType::tutorial || playType == PlayType::ve8Tutorial || playType == PlayType::vuzitorial) {
-    engine::Debug::LogWarning("The tutorials are not playable yet; an ordinary run starts");
-    playType = PlayType::release;
-  }
+  if (playType == PlayType::tutorial && ChosenHero() == Hero::Zodo) playType = PlayType::vuzitorial;
   switch (playType) {
+    case PlayType::tutorial:
+      StartTutorial();
+      break;
     case PlayType::testing:
       co_await StartTesting();
       break;
     case PlayType::loadGame:
       StartLoadedGame();
       co_return;  // the save's loading ends the start
-    default:
+    case PlayType::ve8Tutorial:
+      StartHeroTutorial(ve8TutorialRooms.get(), Sequence::ve8start, true);
+      break;
+    case PlayType::vuzitorial:
+      StartHeroTutorial(vuziTutorialRooms.get(), Sequence::vuziStart, false);
+      break;
+    case PlayType::release:
       co_await StartRelease();
       break;
   }
   isLoading = false;
 }
 
+void TutorialManager::StartTutorial() {
+  calls->ResetLastRun();
+  if (!StoryMode() || calls->HasMarker(Marker::backpackCollected)) {
+    calls->ShowMap();
+  } else {
+    // The story slot's first run opens on the story's opening scene instead of the map.
+    engine::GameObject* canvas = engine::GameObject::FindWithTag("UI Canvas");
+    if (introCinematic) engine::Instantiate(*introCinematic, engine::Vector3::zero(), 0, canvas ? &canvas->transform() : nullptr);
+    calls->MoveInventoryUpTop();
+    calls->CreateNPC(Property::doTutorial);
+    calls->PlaySongOnce("story_mode_intro");
+  }
+  calls->SetCurrentFloor(Floor::intro);
+  DestroyLeftoverItems();
+  if (!StoryMode()) Activate(tutorialEvent);
+  Activate(tutorialRooms);
+  for (const auto* other : {&testingItems, &testingRooms, &ve8TutorialRooms, &vuziTutorialRooms, &veroridRooms}) {
+    DestroyIfThere(*other);
+  }
+  calls->ChooseAllRoomSprites();
+  calls->SetAllEncounters();
+  tutorialSequence = Sequence::openingMessage;
+  calls->ChoseCharacter();
+  calls->SpawnVuzi();
+}
+
 engine::Coroutine TutorialManager::StartTesting() {
-  ResetLastRun();
-  SetCurrentFloor(Floor::intro);
-  if (veroridRooms) engine::Destroy(veroridRooms.get());
+  calls->ResetLastRun();
+  calls->SetCurrentFloor(Floor::intro);
+  for (const auto* other : {&tutorialRooms, &tutorialEvent, &veroridRooms, &ve8TutorialRooms, &vuziTutorialRooms}) {
+    DestroyIfThere(*other);
+  }
   if (!testingRunType) testingRunType = standardRunType;
   if (Singleton* global = Singleton::Instance) {
     global->runType = testingRunType;
     global->character = characterName;
     global->SetNumberFromCharacter(characterName);
   }
-  DungeonSpawner* spawner = DungeonSpawner::main;
-  if (spawner && spawner->ConsiderSpecialRooms()) {
-    if (testingRooms) engine::Destroy(testingRooms.get());
-  } else if (testingRooms) {
-    testingRooms->SetActive(true);
+  if (calls->ConsiderSpecialRooms()) {
+    DestroyIfThere(testingRooms);
+  } else {
+    Activate(testingRooms);
   }
-  DungeonRoom::ChooseAllSprites();
-  co_await PopulateMap();
-  tutorialSequence = TutorialSequence::trulyDone;
-  if (testingItems) testingItems->SetActive(true);
-  if (Player* hero = Player::main) {
-    hero->ChoseCharacter();
-    hero->SetBagSize();
-    hero->SpawnObjects();
+  calls->ChooseAllRoomSprites();
+  co_await calls->PopulateMap();
+  tutorialSequence = Sequence::trulyDone;
+  if (testingItems) {
+    testingItems->SetActive(true);
+    if (auto* purse = testingItems->GetComponentInChildren<StackableItem>()) purse->amount = goldAmount;
   }
-  if (Zodo::main) Zodo::main->SpawnVuzi();
-  if (GameManager::main) GameManager::main->SetLevelFromBeginning();
+  if (expandInventory && gridPrefab && !GridSquare::allGrids.empty()) {
+    engine::Transform* bag = GridSquare::allGrids.front()->transform().parent();
+    for (const engine::Vector2 at : kExpandedSquares) {
+      engine::GameObject* square = engine::Instantiate(*gridPrefab, bag);
+      square->transform().SetLocalPosition({at.x, at.y, 0});
+    }
+    calls->ResizeAllBackpacks();
+  }
+  calls->ChoseCharacter();
+  calls->SetBagSize();
+  calls->SpawnObjects();
+  calls->SpawnVuzi();
+  calls->SetLevelFromBeginning();
   StartCoroutine(PlaceCore());
 }
 
@@ -139,8 +206,8 @@ engine::Coroutine TutorialManager::PlaceCore() {
 }
 
 void TutorialManager::StartLoadedGame() {
-  if (testingItems) engine::Destroy(testingItems.get());
-  tutorialSequence = TutorialSequence::trulyDone;
+  DestroyIfThere(testingItems);
+  tutorialSequence = Sequence::trulyDone;
   if (!Singleton::Instance || !Singleton::Instance->loadSave) {
     isLoading = false;
     return;
@@ -149,75 +216,80 @@ void TutorialManager::StartLoadedGame() {
 }
 
 engine::Coroutine TutorialManager::LoadSavedRun() {
-  if (GameManager* run = GameManager::main) run->StartCoroutine(run->ShowFadeOut());
+  calls->ShowFadeOut();
   co_await engine::WaitForSeconds(1);
-  if (SaveManager* saves = SaveManager::main) {
-    co_await saves->StartCoroutine(saves->Load(Singleton::Instance ? Singleton::Instance->saveNumber : 0));
-  }
+  co_await calls->LoadSave(Singleton::Instance ? Singleton::Instance->saveNumber : 0);
   isLoading = false;
 }
 
+void TutorialManager::StartHeroTutorial(engine::GameObject* rooms, TutorialSequence firstStep, bool withCore) {
+  calls->ResetLastRun();
+  calls->SetCurrentFloor(Floor::intro);
+  DestroyLeftoverItems();
+  if (rooms) rooms->SetActive(true);
+  for (const auto* other : {&testingItems, &tutorialRooms, &testingRooms, &veroridRooms, &ve8TutorialRooms, &vuziTutorialRooms}) {
+    if (other->get() != rooms) DestroyIfThere(*other);
+  }
+  calls->ChooseAllRoomSprites();
+  tutorialSequence = firstStep;
+  if (withCore && ve8CorePrefab) engine::Instantiate(*ve8CorePrefab, engine::Vector3::zero(), 0);
+  calls->ChoseCharacter();
+  calls->SetBagSize();
+  calls->SpawnVuzi();
+}
+
 engine::Coroutine TutorialManager::StartRelease() {
-  ResetLastRun();
-  GameManager* run = GameManager::main;
-  DungeonSpawner* spawner = DungeonSpawner::main;
+  calls->ResetLastRun();
   const Singleton* global = Singleton::Instance;
-  const MetaProgressSaveManager* meta = MetaProgressSaveManager::main;
   if (!StoryMode()) {
-    SetCurrentFloor(Floor::intro);
+    calls->SetCurrentFloor(Floor::intro);
     RememberPlayedBefore();
     DestroyLeftoverItems();
-    DestroyOtherStarts();
-    if (!(spawner && spawner->ConsiderSpecialRooms()) && veroridRooms) veroridRooms->SetActive(true);
-    co_await PopulateMap();
-    if (spawner) spawner->SpawnPlayer();
+    DestroySixObjects();
+    if (!calls->ConsiderSpecialRooms()) Activate(veroridRooms);
+    co_await calls->PopulateMap();
+    calls->SpawnPlayer();
     CommonEnding();
-    if (run) run->SetLevelFromBeginning();
-  } else if (meta && meta->HasMetaProgressMarker(MetaProgressSaveManager::Marker::unlockedBramble) && global &&
-             !global->IsStoryModeLevels()) {
+    calls->SetLevelFromBeginning();
+  } else if (calls->HasMarker(Marker::unlockedBramble) && global && !global->IsStoryModeLevels()) {
     // The story's fixed first floor, once the first zone has been opened.
-    SetCurrentFloor(Floor::intro);
-    if (run) run->floor = 0;
+    calls->SetCurrentFloor(Floor::intro);
+    calls->SetFloorNumber(0);
     DestroyLeftoverItems();
-    DestroyOtherStarts();
-    if (veroridRooms) veroridRooms->SetActive(true);
-    if (!(spawner && spawner->ConsiderSpecialRooms()) && veroridRooms) veroridRooms->SetActive(true);
-    co_await PopulateMap();
-    if (spawner) spawner->SpawnPlayer();
+    DestroySixObjects();
+    Activate(veroridRooms);
+    if (!calls->ConsiderSpecialRooms()) Activate(veroridRooms);
+    co_await calls->PopulateMap();
+    calls->SpawnPlayer();
     CommonEnding();
   } else {
-    if (run) {
-      run->SetFirstLevel();
-      run->floor = 1;
-    }
+    calls->SetFirstLevel();
+    calls->SetFloorNumber(1);
     DestroyLeftoverItems();
-    DestroyOtherStarts();
+    DestroySixObjects();
     // The fixed floor is not played: it leaves the rooms to the generated one.
-    if (veroridRooms) engine::Destroy(veroridRooms.get());
-    SetCurrentFloor(Floor::first);
+    DestroyIfThere(veroridRooms);
+    calls->SetCurrentFloor(Floor::first);
     // The floor builds over the next frames while the hero is set up.
-    if (spawner) spawner->StartCoroutine(spawner->SpawnChambers());
+    calls->SpawnChambers();
     CommonEnding();
   }
 }
 
 void TutorialManager::CommonEnding() {
-  tutorialSequence = TutorialSequence::trulyDone;
-  if (GameManager::main) GameManager::main->MoveAllItems();
-  if (Player* hero = Player::main) {
-    hero->SpawnObjects();
-    hero->ChoseCharacter();
-    hero->SetBagSize();
-  }
-  if (Zodo::main) Zodo::main->SpawnVuzi();
+  tutorialSequence = Sequence::trulyDone;
+  calls->MoveAllItems();
+  calls->SpawnObjects();
+  calls->ChoseCharacter();
+  calls->SetBagSize();
+  calls->SpawnVuzi();
   PlaceCompanion();
 }
 
 void TutorialManager::PlaceCompanion() {
-  const engine::GameObject* companion = RunTypeManager::CheckForRunProperty(Property::startFromZove) ? verorid.get()
-                                        : RunTypeManager::CheckForRunProperty(Property::classicVerorid)
-                                            ? classicVerorid.get()
-                                            : nullptr;
+  const engine::GameObject* companion = calls->HasRunProperty(Property::startFromZove) ? verorid.get()
+                                        : calls->HasRunProperty(Property::classicVerorid) ? classicVerorid.get()
+                                                                                          : nullptr;
   if (!companion || !Player::main) return;
   engine::GameObject* placed = engine::Instantiate(*companion, Player::main->transform().parent());
   const GameManager* run = GameManager::main;
@@ -241,21 +313,13 @@ void TutorialManager::RememberPlayedBefore() {
   }
 }
 
-void TutorialManager::DestroyOtherStarts() {
-  for (engine::GameObject* start : {testingItems.get(), testingRooms.get()}) {
-    if (start) engine::Destroy(start);
+void TutorialManager::DestroySixObjects() {
+  for (const auto* start : {&testingItems, &tutorialRooms, &tutorialEvent, &testingRooms, &ve8TutorialRooms, &vuziTutorialRooms}) {
+    DestroyIfThere(*start);
   }
 }
 
 void TutorialManager::DestroyLeftoverItems() {
-  for (const engine::Ref<engine::GameObject>& item : leftoverItems_) {
-    if (item) engine::Destroy(item.get());
-  }
+  for (const engine::Ref<engine::GameObject>& item : leftoverItems_) DestroyIfThere(item);
   leftoverItems_.clear();
-}
-
-engine::Coroutine TutorialManager::PopulateMap() {
-  DungeonSpawner* spawner = DungeonSpawner::main;
-  if (!spawner) co_return;
-  co_await spawner->StartCoroutine(spawner->SetAllRoomSpritesAndEncounters());
 }

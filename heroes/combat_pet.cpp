@@ -190,7 +190,7 @@ void CombatPet::HideAllAp() {
 }
 
 void CombatPet::ChangeAP(int amount) {
-  PlayerStatTracking* statistics = PlayerStatTracking::instance;
+  PlayerStatTracking* statistics = PlayerStatTracking::main;
   if (amount < 0) {
     Play(APAnimator, "AP_PulseDown");
     if (statistics) statistics->AddStat("Energy used", amount);

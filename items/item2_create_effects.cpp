@@ -42,7 +42,7 @@ using engine::Vector3;
 enum class Ending { atOnce, afterClosingWaits };
 
 void CountCreated() {
-  if (PlayerStatTracking::instance) PlayerStatTracking::instance->AddStat("Items created", 1);
+  if (PlayerStatTracking::main) PlayerStatTracking::main->AddStat("Items created", 1);
 }
 
 bool InPhase(Phase phase) { return GameManager::main && GameManager::main->inventoryPhase == phase; }

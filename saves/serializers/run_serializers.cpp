@@ -33,7 +33,7 @@ struct PlayerStatTrackingFields {
         },
         [&](const std::vector<Stat>& stats) {
           tracking.stats.clear();
-          for (const Stat& stat : stats) tracking.stats.emplace_back(stat.name, stat.value);
+          for (const Stat& stat : stats) tracking.stats.push_back({stat.name, stat.value});
         });
   }
 };
