@@ -323,6 +323,7 @@ void BuildGameScene() {
   run_screen::Install(run);
   dungeon::Install(run);
   frontend::InstallRunStart(*managers->GetComponent<TutorialManager>());
+  frontend::InstallRunTally();
   ItemPartTemplates::Install(run, *managers->GetComponent<GameFlowManager>());
   CarvingDeckInstall::Install(*managers->GetComponent<Zodo>());
   BuildButtons(run);

@@ -11,6 +11,7 @@
 #include "cards/context_misson_menu.h"
 #include "core/pixel_art_sprites.h"
 #include "frontend/replacement_text.h"
+#include "core/is_pointer_enter.h"
 #include "frontend/scroll_card.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/ui/button.h"
@@ -74,7 +75,8 @@ void ReadMissionMenu(GameObject& object, const OrderedJson& value, GameObject& r
 void ReadScrollCard(GameObject& object, const OrderedJson& value, GameObject& root) {
   ReadComponent<ScrollCard>(
       object, value, root,
-      {{"content", [](ScrollCard& c, const OrderedJson& v, GameObject& r) { c.content = &At(r, v).transform(); }}});
+      {{"content", [](ScrollCard& c, const OrderedJson& v, GameObject& r) { c.content = &At(r, v).transform(); }},
+       {"grid", [](ScrollCard& c, const OrderedJson& v, GameObject& r) { c.grid = &At(r, v).transform(); }}});
 }
 
 void ReadButton(GameObject& object, const OrderedJson& value, GameObject&) {
@@ -88,6 +90,12 @@ void ReadTextKey(GameObject& object, const OrderedJson& value, GameObject&) {
 }
 
 void ReadTag(GameObject& object, const OrderedJson& value, GameObject&) { object.tag = value.get<std::string>(); }
+
+/// {"isPointerEnter": {}}: the element knows whether the pointer is over it.
+void ReadPointerMarker(GameObject& object, const OrderedJson& value, GameObject&) {
+  if (!value.empty()) throw std::invalid_argument("the pointer marker takes no keys");
+  object.AddComponent<IsPointerEnter>();
+}
 
 void ReadDepth(GameObject& object, const OrderedJson& value, GameObject&) {
   engine::Vector3 at = object.transform().localPosition();
@@ -104,6 +112,7 @@ const Ui::Readers& MenuReaders() {
                                     {"button", ReadButton},
                                     {"textKey", ReadTextKey},
                                     {"tag", ReadTag},
+                                    {"isPointerEnter", ReadPointerMarker},
                                     {"depth", ReadDepth}}};
   return readers;
 }

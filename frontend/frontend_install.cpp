@@ -113,6 +113,13 @@ void InstallRunStart(TutorialManager& start) {
   }
 }
 
+void InstallRunTally() {
+  FrontendTemplates::RegisterAll();
+  engine::Transform* canvas = Tagged("UI Canvas");
+  GameObject* tally = engine::Templates::Get("RunTally");
+  if (canvas && tally) engine::Instantiate(*tally, canvas);
+}
+
 void InstallPlayerStatTracking() {
   if (PlayerStatTracking::main) return;
   GameObject* statistics = GameObject::Create("PlayerStatTracker");

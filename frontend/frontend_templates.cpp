@@ -7,6 +7,8 @@
 #include "core/digital_input_select_on_button.h"
 #include "core/single_ui.h"
 #include "frontend/replacement_text.h"
+#include "frontend/run_tallyer.h"
+#include "heroes/authored_templates.h"
 #include "heroes/authored_fields.h"
 #include "heroes/item_part_templates.h"
 #include "platform/core/game_object.h"
@@ -45,6 +47,14 @@ void ReadReplacementText(GameObject& object, const OrderedJson& value, GameObjec
   fields.Done();
 }
 
+void ReadRunTallyer(GameObject& object, const OrderedJson& value, GameObject& root) {
+  authored::Fields fields(value);
+  auto* tally = object.AddComponent<RunTallyer>();
+  fields.With("textParent", [&](const OrderedJson& path) { tally->textParent = &Ui::Find(root, path.get<std::string>()).transform(); });
+  fields.With("textPrefab", [&](const OrderedJson& name) { tally->textPrefab = authored::TemplateNamed(name.get<std::string>()); });
+  fields.Done();
+}
+
 }  // namespace
 
 const Ui::Readers& FrontendTemplates::Readers() {
@@ -53,9 +63,12 @@ const Ui::Readers& FrontendTemplates::Readers() {
     made.extraKeys.emplace("singleUI", ReadSingleUI);
     made.extraKeys.emplace("closeWindowButton", ReadCloseWindowButton);
     made.extraKeys.emplace("replacementText", ReadReplacementText);
+    made.extraKeys.emplace("runTallyer", ReadRunTallyer);
     return made;
   }();
   return readers;
 }
 
-void FrontendTemplates::RegisterAll() { Ui::RegisterFolder("tutorial", Readers); }
+void FrontendTemplates::RegisterAll() {
+  for (const char* folder : {"tutorial", "statistics"}) Ui::RegisterFolder(folder, Readers);
+}

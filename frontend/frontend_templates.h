@@ -1,10 +1,11 @@
 #pragma once
 // FrontendTemplates: the front end's authored windows and markers, read from their folders of
 // content (content/tutorial/: the tutorial's opening message, hints and the story's opening
-// scene). Besides the keys of the item-part templates (sprites, world texts, ...) a node may hold
+// scene; content/statistics/: the tally list). Besides the keys of the item-part templates (sprites, world texts, ...) a node may hold
 //   "singleUI"          {"destroyOnClose": bool}: a modal window that opens and closes at once
 //   "closeWindowButton" {"padButton": name}: a button that closes its window, also by the pad
 //   "replacementText"   {"key": key}: the label shows the key's text in the chosen language
+//   "runTallyer"        {"textParent": path, "textPrefab": template}
 #include "platform/ui/ui_template_reader.h"
 
 namespace FrontendTemplates {

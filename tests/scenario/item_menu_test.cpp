@@ -54,7 +54,8 @@ TEST_F(ItemMenuBattle, TheMenuOpensOnTheLiftAndItsButtonOrTheItemUsesIt) {
   ASSERT_EQ(Menu().currentState, MenuState::menuOpen);
   EXPECT_EQ(Menu().selectedItem.get(), sword.myItem.get());
   EXPECT_EQ(Offered(), std::vector<Command>{Command::viewCard});
-  // Its card opens in the viewer, pinned; a tap on the viewer closes it again.
+  // Its card opens in the viewer, pinned; a tap beside the viewer's window closes it again, one on
+  // the window does not.
   ClickButton(*MenuButton(Command::viewCard));
   EXPECT_EQ(Menu().currentState, MenuState::viewingCard);
   ScrollCard* viewer = engine::FindObjectOfType<ScrollCard>();
@@ -62,6 +63,8 @@ TEST_F(ItemMenuBattle, TheMenuOpensOnTheLiftAndItsButtonOrTheItemUsesIt) {
   ASSERT_NE(viewer->GetComponentInChildren<Card>(), nullptr);
   EXPECT_TRUE(viewer->GetComponentInChildren<Card>()->stuck);
   Tap(At(sword));
+  EXPECT_NE(engine::FindObjectOfType<ScrollCard>(), nullptr) << "the press fell on the viewer's window";
+  Tap({8.5f, -1});
   EXPECT_EQ(engine::FindObjectOfType<ScrollCard>(), nullptr);
   EXPECT_EQ(Menu().currentState, MenuState::noMenu) << "the tap that closed the viewer reached no item beneath it";
 
