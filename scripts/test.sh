@@ -27,10 +27,12 @@ cmake --build --preset fuzz -j "$jobs"
 fuzz=build/fuzz/fuzz
 seeds=build/fuzz/seeds
 rm -rf "$seeds" build/fuzz/corpus
-mkdir -p "$seeds/language_table" build/fuzz/corpus/{save_store,language_table}
+mkdir -p "$seeds/language_table" "$seeds/http_request" build/fuzz/corpus/{save_store,language_table,http_request}
 "$fuzz/save_store_seeds" "$seeds/save_store"
 find content/Language -name "*.csv" -exec cp {} "$seeds/language_table/" \;
-for target in save_store language_table; do
+printf '\x07POST /ssss/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n\r\nAlice' >"$seeds/http_request/post"
+printf '\x01GET /ssss/?x=1 HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n' >"$seeds/http_request/chunked"
+for target in save_store language_table http_request; do
   echo "== fuzz $target (${fuzz_seconds} s)"
   "$fuzz/${target}_fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix=build/fuzz/ "build/fuzz/corpus/$target" "$seeds/$target"
