@@ -1,6 +1,7 @@
 #include "app/first_scene.h"
 
 #include "app/game_scene.h"
+#include "mods/mods_install.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
@@ -22,6 +23,7 @@ void BuildFirstScene() {
 
   presentation::InstallSceneLoader();
   presentation::InstallSoundManager();
+  ModsInstall::Install();
   // Until the title screen exists, the splash opens the battle.
   presentation::InstallBootSplash(kGameScene);
 }

@@ -26,6 +26,8 @@ class ModItemLoader : public engine::Cloneable<ModItemLoader> {
   /// The largest item file read, and the most rows and columns an item's shape may have.
   static constexpr std::uintmax_t kMaxItemFileBytes = 1u << 20;
   static constexpr int kMaxShapeSide = 16;
+  /// The most live items one swap walks over before it gives up.
+  static constexpr int kMaxLiveItemsSwapped = 500;
 
   /// The live loader, or none where no mods can be loaded.
   static inline ModItemLoader* main = nullptr;
@@ -62,6 +64,9 @@ class ModItemLoader : public engine::Cloneable<ModItemLoader> {
 
   /// Forgets a mod item (from every index) and destroys its object.
   void UnloadItem(engine::GameObject& obj);
+  /// Swaps each live mod item under `itemParent` (the run's object tagged "ItemParent" when
+  /// unset) for a copy of its fresh version, in the same place; logs the items it cannot find.
+  void ReplaceSpawnedItems();
 
   /// The trigger whose keys stand in `triggerJson`. `self`: the trigger is the item's own (or
   /// its area holds self); without declared use costs an own use trigger adds a free energy cost.
@@ -109,6 +114,8 @@ class ModItemLoader : public engine::Cloneable<ModItemLoader> {
  private:
   /// The loaded item a placeholder's reference names, or none.
   [[nodiscard]] Item2* FindReferenced(const ModdedItem& placeholder) const;
+  /// The loaded item that a live copy stems from: same name, else file, number, item name.
+  [[nodiscard]] Item2* FreshVersionOf(const engine::GameObject& live, const ModdedItem& modded) const;
   template <class T>
   T CastValueOrChanger(const engine::OrderedJson* value, ValueChangerEx::ValueType type, engine::GameObject& item,
                        int nesting);

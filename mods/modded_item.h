@@ -9,6 +9,7 @@
 
 #include "mods/mod_loader.h"
 #include "platform/core/component.h"
+#include "platform/core/coroutine.h"
 #include "platform/core/object.h"
 
 class ModdedItem : public engine::Cloneable<ModdedItem> {
@@ -62,4 +63,26 @@ class ModdedItem : public engine::Cloneable<ModdedItem> {
   /// Registers the item's texts with the mod texts again (nothing without a mod loader); the
   /// modpack's name gets a key of its own, which becomes the modpack's display name.
   void AddKeysBack();
+  /// A restored item's pictures made again from `sprites`: "main" for its renderer, "changer"
+  /// for its sprite changer's list (ignored without one).
+  void ReloadSprites();
+  /// Two seconds after a restored item starts, its references come back: placeholders first,
+  /// then the loaded items they name (a failure is logged).
+  engine::Coroutine ResolvePlaceholders();
+  /// Every empty position of the item's create effects and value changers gets a placeholder
+  /// of the reference the save kept for it.
+  void RefsToPlaceholder();
+
+  /// Seconds a restored item waits before resolving its references: the other restored items
+  /// and the packs of the run must be loaded first.
+  static constexpr float kResolveDelay = 2.0f;
+
+ protected:
+  /// The first enable runs the restore at once, before the item's first frame.
+  void OnEnable() override;
+  void Start() override { Restore(); }
+
+ private:
+  /// Once, for a component read from a run save: pictures, texts, then references.
+  void Restore();
 };

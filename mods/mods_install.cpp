@@ -26,8 +26,11 @@ engine::GameObject* ModsInstall::Install() {
   if (ModLoader::main) return &ModLoader::main->gameObject();
   engine::GameObject* mods = engine::GameObject::Create("Mods");
   engine::DontDestroyOnLoad(mods);
-  mods->AddComponent<ModLoader>();
+  auto* loader = mods->AddComponent<ModLoader>();
+  loader->modpackDefaultIcon = PixelArtSprites::Get("mods/modpackDefaultIcon");
   GiveTemplates(*mods->AddComponent<ModItemLoader>());
   mods->AddComponent<ModTextGen>();
+  // The saved selection loads once, at start-up; later loads come from the mod screen.
+  loader->StartCoroutine(loader->LoadMetaFromSave());
   return mods;
 }

@@ -7,7 +7,8 @@ class GameObject;
 class ModItemLoader;
 
 namespace ModsInstall {
-/// Makes the object "Mods" with the three managers once; later calls keep it.
+/// Makes the object "Mods" with the three managers once (later calls keep it) and loads the
+/// packs the settings file lists.
 engine::GameObject* Install();
 /// Gives the item loader its authored parts: the mod item and placeholder templates of
 /// content/mods/, the template root the mod items are made under, and the placeholder cell.

@@ -4,6 +4,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/templates.h"
 #include "platform/input/input_system.h"
+#include "mods/mod_selection.h"
 #include "run/item_spawn_menu.h"
 
 void DebugMenu::Update() {
@@ -16,6 +17,10 @@ void DebugMenu::Update() {
   namespace Input = engine::Input;
   using engine::KeyCode;
   const bool control = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
+  if (control && Input::GetKeyDown(KeyCode::M)) {
+    ModSelection::Open();
+    return;
+  }
   if (!control || !Input::GetKeyDown(KeyCode::S)) return;
   if (ItemSpawnMenu::main) {
     ItemSpawnMenu::main->EndEvent();

@@ -1,7 +1,7 @@
 #pragma once
 // DebugMenu: the developer panel for testing runs and mods. It acts only while mod debugging is
-// on, and in development mode. So far its item spawn shortcut: Ctrl+S opens the item spawn menu
-// under the primary canvas, or closes the open one.
+// on, and in development mode. So far its shortcuts: Ctrl+S opens the item spawn menu under the
+// primary canvas, or closes the open one; Ctrl+M opens the mod screen.
 #include "platform/core/component.h"
 
 class DebugMenu : public engine::Cloneable<DebugMenu> {
