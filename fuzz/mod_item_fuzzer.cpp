@@ -1,5 +1,6 @@
-// Feeds the mod item reader any bytes as an item file of a pack folder: it must build the item
-// or raise a mod error, never crash, hang or leak.
+// Feeds the mod readers any bytes: the first byte chooses the reader (even: an item file of a
+// pack folder; odd: a pack's "modpack.json"), the rest is the file. Each must build its record or
+// raise a mod error, never crash, hang or leak.
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -42,11 +43,19 @@ struct Fixture {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Fixture fixture;
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::filesystem::path file = std::filesystem::path(fixture.pack->baseDir) / "Items" / "fuzz.json";
+  if (size == 0) return 0;
+  const bool metadata = (data[0] & 1) != 0;
+  const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  const std::filesystem::path folder = fixture.pack->baseDir;
+  const std::filesystem::path file = metadata ? folder / "modpack.json" : folder / "Items" / "fuzz.json";
   engine::File::WriteAllText(file, bytes);
   try {
-    (void)fixture.items->LoadItemFromFile(*fixture.pack, file.string());
+    if (metadata) {
+      (void)fixture.loader->LoadModpackMeta(folder.parent_path(), folder.filename().string(), false,
+                                            ModLoader::ModpackInfo::Origin::Folder);
+    } else {
+      (void)fixture.items->LoadItemFromFile(*fixture.pack, file.string());
+    }
   } catch (const std::exception&) {
     // Refused input is expected; only a crash, a hang or a leak is a finding.
   }

@@ -25,11 +25,9 @@
 #include "presentation/sound_manager.h"
 #include "run/game_manager.h"
 
-namespace {
-
-std::string Text(const std::string& key) { return LangaugeManager::main ? LangaugeManager::main->GetTextByKey(key) : key; }
-
-}  // namespace
+std::string ModSelection::Translated(const std::string& key) {
+  return LangaugeManager::main ? LangaugeManager::main->GetTextByKey(key) : key;
+}
 
 ModSelection* ModSelection::Open() {
   ModScreenTemplates::RegisterAll();
@@ -92,7 +90,7 @@ void ModSelection::ToggleDebugging(bool on) {
     ModMetaSave::SaveModData();
     return;
   }
-  ConfirmationManager::CreateConfirmation(Text("modDebugWarning"), "", [] {
+  ConfirmationManager::CreateConfirmation(Translated("modDebugWarning"), "", [] {
     if (!Singleton::Instance) return;
     Singleton::Instance->modDebugging = true;
     ModMetaSave::SaveModData();
@@ -117,7 +115,7 @@ void ModSelection::OpenLink(const std::string& link) {
 
 void ModSelection::OpenLinkConfirm(const std::string& url) {
   tempURL = url;
-  ConfirmationManager::CreateConfirmation(Text("modURLConfirm"), url, [self = engine::Ref<ModSelection>(this)] {
+  ConfirmationManager::CreateConfirmation(Translated("modURLConfirm"), url, [self = engine::Ref<ModSelection>(this)] {
     if (!self || self->tempURL.empty()) return;
     OpenLink(self->tempURL);
     self->tempURL.clear();

@@ -37,6 +37,8 @@ class ModSelection : public engine::Cloneable<ModSelection> {
   /// The mod screen under the canvas tagged "UI Canvas", else the first canvas (the title's mods button, the debug
   /// menu's Ctrl+M); none without a canvas (logged).
   static ModSelection* Open();
+  /// The text of a key in the current language (the key itself without a language service).
+  [[nodiscard]] static std::string Translated(const std::string& key);
 
   /// Rebuilds the rows from the modpack manager's list (none without a manager).
   void LoadData();

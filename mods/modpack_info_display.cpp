@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/langauge_manager.h"
 #include "core/workshop_wizard.h"
 #include "frontend/confirmation_manager.h"
 #include "mods/mod_selection.h"
@@ -23,8 +22,6 @@
 namespace {
 
 using Info = ModLoader::ModpackInfo;
-
-std::string Text(const std::string& key) { return LangaugeManager::main ? LangaugeManager::main->GetTextByKey(key) : key; }
 
 void Show(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
   if (label) label->SetText(text);
@@ -62,9 +59,9 @@ void ModpackInfoDisplay::SetModpack(std::shared_ptr<Info> shown) {
 
 void ModpackInfoDisplay::RefreshUI() {
   if (!modpack) return;
-  Show(modNameUI, Text(modpack->displayName));
-  Show(modAuthorUI, Text(modpack->author));
-  Show(modDescriptionUI, Text(modpack->description));
+  Show(modNameUI, ModSelection::Translated(modpack->displayName));
+  Show(modAuthorUI, ModSelection::Translated(modpack->author));
+  Show(modDescriptionUI, ModSelection::Translated(modpack->description));
   Show(modVersionUI, "v" + modpack->modVersion);
   if (modIconUI) modIconUI->sprite = modpack->icon;
   if (modOriginIconUI) {
@@ -97,7 +94,7 @@ void ModpackInfoDisplay::onToggle(bool on) {
   if (modpack->loaded && !on) {
     if (engine::FindObjectOfType<GameManager>()) {
       // Mod items may be in the bag: the player decides.
-      ConfirmationManager::CreateConfirmation(Text("modUnloadWarning"), Text("modUnloadWarning2"),
+      ConfirmationManager::CreateConfirmation(ModSelection::Translated("modUnloadWarning"), ModSelection::Translated("modUnloadWarning2"),
                                               [self = engine::Ref<ModpackInfoDisplay>(this)] {
                                                 if (self) self->UnloadInternal();
                                               });
@@ -123,14 +120,14 @@ void ModpackInfoDisplay::OnErrorButton() {
     wizard->SetMessage(modpack->errorCause, WorkshopWizard::Action::Dismiss);
   }
   for (engine::TextLabel* label : box->GetComponentsInChildren<engine::TextLabel>(true)) {
-    if (label->gameObject().name == "Title") label->SetText(Text("modLoadError"));
+    if (label->gameObject().name == "Title") label->SetText(ModSelection::Translated("modLoadError"));
   }
 }
 
 void ModpackInfoDisplay::OpenLinkConfirm() {
   if (!modpack || modpack->website.empty()) return;
-  ConfirmationManager::CreateConfirmation(Text("modURLConfirm"),
-                                          engine::Text::ReplaceAll(Text("modURLWarning"), "/x", modpack->website),
+  ConfirmationManager::CreateConfirmation(ModSelection::Translated("modURLConfirm"),
+                                          engine::Text::ReplaceAll(ModSelection::Translated("modURLWarning"), "/x", modpack->website),
                                           [website = modpack->website] { ModSelection::OpenLink(website); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/pixel_art_sprites.h"
 #include "heroes/item_template_reader.h"
+#include "mods/docs_generator.h"
 #include "mods/mod_item_loader.h"
 #include "mods/mod_loader.h"
 #include "mods/mod_text_gen.h"
@@ -30,6 +31,7 @@ engine::GameObject* ModsInstall::Install() {
   loader->modpackDefaultIcon = PixelArtSprites::Get("mods/modpackDefaultIcon");
   GiveTemplates(*mods->AddComponent<ModItemLoader>());
   mods->AddComponent<ModTextGen>();
+  mods->AddComponent<DocsGenerator>();
   // The saved selection loads once, at start-up; later loads come from the mod screen.
   loader->StartCoroutine(loader->LoadMetaFromSave());
   return mods;

@@ -1,6 +1,7 @@
 #pragma once
-// The mod managers of the game: the modpack manager, the item loader and the card-text writer
-// on one object kept across scenes, with the item loader's templates and cell picture.
+// The mod managers of the game: the modpack manager, the item loader, the card-text writer and
+// the schema documents' writer on one object kept across scenes, with the item loader's
+// templates and cell picture.
 namespace engine {
 class GameObject;
 }
