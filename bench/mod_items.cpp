@@ -1,7 +1,7 @@
 // Reading a modpack's items: 1,000 item files (each with a shape of three cells, costs, two
 // combat effects, a modifier and a create effect naming another item), read into mod items with
-// the file cache warm; and the unchanged files read again, which costs one read and one hash
-// each.
+// the file cache warm; the unchanged files read again, which costs one read and one hash each;
+// and the first load of ten packs, scan included.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -84,5 +84,36 @@ void BM_ReadThousandUnchangedModItemFiles(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kItemFiles);
 }
 BENCHMARK(BM_ReadThousandUnchangedModItemFiles)->Unit(benchmark::kMillisecond);
+
+// The first load of ten packs of 100 items each, the scan of "Mods/" included: each pack's load
+// resolves the references of every item loaded so far (5,500 resolutions), a hash lookup each.
+void BM_ScanAndLoadTenPacksOfAHundredItems(benchmark::State& state) {
+  constexpr int kPacks = 10, kItemsPerPack = 100;
+  engine::HeadlessEngine engine(SATCHEL_CONTENT_DIR);
+  engine::Debug::SetConsoleEnabled(false);
+  engine::GameObject* managers = engine::GameObject::Create("Mods");
+  managers->AddComponent<Singleton>();
+  auto* loader = managers->AddComponent<ModLoader>();
+  ModsInstall::GiveTemplates(*managers->AddComponent<ModItemLoader>());
+  for (int p = 0; p < kPacks; ++p) {
+    const std::string name = "bench" + std::to_string(p);
+    const std::filesystem::path folder = ModLoader::ModsFolder() / name;
+    engine::File::WriteAllText(folder / "modpack.json", R"({"name": "Bench Pack )" + std::to_string(p) + R"("})");
+    for (int i = 0; i < kItemsPerPack; ++i) {
+      std::string json = ItemJson(i);
+      json.replace(json.find(R"({"bench":)"), 9, R"({")" + name + R"(":)");
+      engine::File::WriteAllText(folder / "Items" / ("item" + std::to_string(i) + ".json"), json);
+    }
+  }
+  for (auto _ : state) {
+    for (const auto& pack : loader->ScanForModpacks()) loader->LoadModpack(*pack);
+    state.PauseTiming();
+    for (const auto& pack : std::vector(loader->modpacks)) loader->UnloadModpack(*pack, true, true);
+    engine.RunFrames(6);  // the late passes the loads started
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kPacks * kItemsPerPack);
+}
+BENCHMARK(BM_ScanAndLoadTenPacksOfAHundredItems)->Unit(benchmark::kMillisecond);
 
 }  // namespace
