@@ -674,7 +674,7 @@ std::vector<AddComponent> ReadScripts(Fields& fields) {
   const std::pair<const char*, AddComponent (*)(const OrderedJson&)> kinds[] = {
       {"specialItems", ReadSpecialItem}, {"conditions", ReadCondition}, {"scriptedTriggers", ReadScriptedTrigger}};
   for (const auto& [key, reader] : kinds) {
-    fields.With(key, [&](const OrderedJson& value) {
+    fields.With(key, [&, reader = reader](const OrderedJson& value) {
       Fields::Each(value, [&](const OrderedJson& entry, size_t) { read.push_back(reader(entry)); });
     });
   }

@@ -44,12 +44,12 @@ bool WonWithChosenHero(const RunType& runType, bool mustBeIronMan) {
 bool MissionUnlocked(const Missions& mission) {
   for (const auto& [kind, marker] : kRunLengthLocks) {
     const bool sets = std::any_of(mission.runProperties.begin(), mission.runProperties.end(),
-                                  [kind](const RunType::RunProperty& property) { return property.type == kind; });
+                                  [kind = kind](const RunType::RunProperty& property) { return property.type == kind; });
     if (sets && !Has(marker)) return false;
   }
   for (const auto& [zone, marker] : kZoneLocks) {
     const bool crosses = std::any_of(mission.dungeonLevels.begin(), mission.dungeonLevels.end(),
-                                     [zone](const auto& level) { return level && level->zone == zone; });
+                                     [zone = zone](const auto& level) { return level && level->zone == zone; });
     if (crosses && !Has(marker)) return false;
   }
   return true;

@@ -140,7 +140,7 @@ void CloudPanel::CountRunTypes(Side& side, bool isCloud, const std::optional<std
           std::find(valid.begin(), valid.end(), hero) == valid.end())
         continue;
       const bool unlocked = std::all_of(runType->requiredToUnlock.begin(), runType->requiredToUnlock.end(),
-                                        [&](const std::shared_ptr<RunType>& required) {
+                                        [&, hero = hero](const std::shared_ptr<RunType>& required) {
                                           if (isCloud) return RunTypeCompleted(*required, hero, false, meta);
                                           return store && store->RunTypeCompleted(*required, hero, false);
                                         });

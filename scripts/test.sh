@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
-fuzz_seconds=${SATCHEL_FUZZ_SECONDS:-45}
+fuzz_seconds=${SATCHEL_FUZZ_SECONDS:-30}
 for preset in debug asan tsan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
@@ -26,16 +26,50 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 fuzz=build/fuzz/fuzz
 seeds=build/fuzz/seeds
-rm -rf "$seeds" build/fuzz/corpus
-mkdir -p "$seeds/language_table" "$seeds/http_request" build/fuzz/corpus/{save_store,language_table,http_request}
+dicts=build/fuzz/dictionaries
+rm -rf "$seeds" "$dicts" build/fuzz/corpus
+mkdir -p "$seeds" "$dicts"
+# Seeds: the real files of each reader's kind. `seed TARGET FOLDER FIND-ARGS...`
+seed() {
+  mkdir -p "$seeds/$1"
+  find "$2" -type f "${@:3}" -exec cp {} "$seeds/$1/" \;
+}
 "$fuzz/save_store_seeds" "$seeds/save_store"
-find content/Language -name "*.csv" -exec cp {} "$seeds/language_table/" \;
+seed language_table content/Language -name "*.csv"
+mkdir -p "$seeds/http_request"
 printf '\x07POST /ssss/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n\r\nAlice' >"$seeds/http_request/post"
 printf '\x01GET /ssss/?x=1 HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n' >"$seeds/http_request/chunked"
-for target in save_store language_table http_request; do
+seed mod_item tests/mods/fixture_packs -path "*/Items/*.json"
+seed item content/items -name "*.json"
+seed enemy content/enemies -name "*.json"
+seed level content/levels -name "*.json"
+seed run_type content/runtypes -name "*.json"
+seed mission content/missions -name "*.json"
+seed card_template content/cards -name "*.json"
+seed room content/rooms -name "*.json"
+seed pixel_art content/sprites -name "*.pix"
+# Dictionaries: a JSON reader's gets JSON's tokens and every key its real files write.
+for target in $(ls "$seeds"); do
+  if [ "$target" = pixel_art ]; then
+    cp fuzz/dictionaries/pixel_art.dict "$dicts/$target.dict"
+  elif grep -qs '^{' "$seeds/$target"/* 2>/dev/null; then
+    { cat fuzz/dictionaries/json.dict
+      grep -ohE '"[A-Za-z_][A-Za-z0-9_]*" *:' "$seeds/$target"/* | sed -E 's/ *:$//' | sort -u; } >"$dicts/$target.dict"
+  fi
+done
+# ${fuzz_seconds} s a target: with every reader's target the runs stay within about ten minutes.
+for binary in "$fuzz"/*_fuzzer; do
+  target=$(basename "$binary" _fuzzer)
+  corpora=("build/fuzz/corpus/$target")
+  mkdir -p "${corpora[0]}"
+  for extra in "$seeds/$target" "fuzz/regressions/$target"; do
+    [ -d "$extra" ] && corpora+=("$extra")
+  done
+  dict=()
+  [ -f "$dicts/$target.dict" ] && dict=(-dict="$dicts/$target.dict")
   echo "== fuzz $target (${fuzz_seconds} s)"
-  "$fuzz/${target}_fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -print_final_stats=1 \
-    -artifact_prefix=build/fuzz/ "build/fuzz/corpus/$target" "$seeds/$target"
+  "$binary" -max_total_time="$fuzz_seconds" -timeout=10 -print_final_stats=1 "${dict[@]}" \
+    -artifact_prefix=build/fuzz/ "${corpora[@]}"
 done
 echo "== pictures kept by the tests (the window's two paths as -gpu and -software pairs):"
 ls -1 "$(pwd)"/artifacts/*.png || true

@@ -50,6 +50,16 @@ TEST(JsonText, MalformedTextGivesNothingAndSaysWhy) {
   EXPECT_NE(error.find("parse error"), std::string::npos);
 }
 
+TEST(JsonText, ADocumentNestedTooDeepIsRefusedAndOneAsDeepAsAllowedReads) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  std::string error;
+  EXPECT_FALSE(JsonText::Parse(nested(100000), &error)) << "a hand-made file must not overflow the stack";
+  EXPECT_EQ(error, "nested deeper than 256 levels");
+  EXPECT_FALSE(JsonText::Parse("{\"a\": " + nested(257) + "}"));
+  EXPECT_TRUE(JsonText::Parse(nested(256)));
+  EXPECT_TRUE(JsonText::Parse("[\"" + std::string(1000, '[') + "\\\"\"]")) << "brackets in text do not nest";
+}
+
 TEST(JsonWriter, TextIsWrittenAsUtf8AndBadBytesDoNotThrow) {
   EXPECT_EQ(JsonText::Write(OrderedJson("Äpfel ☃"), false), "\"Äpfel ☃\"");
   EXPECT_EQ(JsonText::Write(OrderedJson(std::string("a\xff")), false), "\"a\xEF\xBF\xBD\"");

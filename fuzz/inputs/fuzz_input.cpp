@@ -1,0 +1,76 @@
+#include "fuzz/inputs/fuzz_input.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "fuzz/inputs/content_file_readers.h"
+#include "platform/core/log.h"
+
+namespace FuzzInput {
+namespace {
+
+constexpr Reader kReaders[] = {
+    {"item", ContentFileReaders::Item},
+    {"enemy", ContentFileReaders::Enemy},
+    {"level", ContentFileReaders::Level},
+    {"run_type", ContentFileReaders::RunType},
+    {"mission", ContentFileReaders::Mission},
+    {"card_template", ContentFileReaders::CardTemplate},
+    {"room", ContentFileReaders::Room},
+    {"pixel_art", ContentFileReaders::PixelArt},
+};
+
+const std::filesystem::path* mirrored = nullptr;
+
+// A fresh folder beside the system's temporary files whose every folder mirrors the shipped
+// content's, file by file.
+std::filesystem::path MirrorContent() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "satchel-fuzz-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the fuzzed content");
+  const std::filesystem::path root = pattern;
+  const std::filesystem::path shipped = SATCHEL_CONTENT_DIR;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
+    const std::filesystem::path mirror = root / std::filesystem::relative(entry.path(), shipped);
+    if (entry.is_directory()) {
+      std::filesystem::create_directory(mirror);
+    } else {
+      std::filesystem::create_symlink(entry.path(), mirror);
+    }
+  }
+  return root;
+}
+
+}  // namespace
+
+std::span<const Reader> Readers() { return kReaders; }
+
+const Reader* Find(std::string_view name) {
+  const auto found = std::find_if(std::begin(kReaders), std::end(kReaders), [&](const Reader& reader) { return reader.name == name; });
+  return found == std::end(kReaders) ? nullptr : found;
+}
+
+Engine::Engine() : content_(MirrorContent()), engine_(content_) {
+  engine::Debug::SetConsoleEnabled(false);  // every refused input logs; the fuzzer's own output is what counts
+  mirrored = &content_;
+}
+
+Engine::~Engine() {
+  mirrored = nullptr;
+  std::error_code ignored;
+  std::filesystem::remove_all(content_, ignored);
+}
+
+const std::filesystem::path& Engine::Content() {
+  if (!mirrored) throw std::logic_error("the fuzzed readers run in a FuzzInput::Engine");
+  return *mirrored;
+}
+
+void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::remove(file);  // never through a link into the shipped content
+  std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+}  // namespace FuzzInput
