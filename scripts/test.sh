@@ -39,7 +39,15 @@ seed language_table content/Language -name "*.csv"
 mkdir -p "$seeds/http_request"
 printf '\x07POST /ssss/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n\r\nAlice' >"$seeds/http_request/post"
 printf '\x01GET /ssss/?x=1 HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n' >"$seeds/http_request/chunked"
-seed mod_item tests/mods/fixture_packs -path "*/Items/*.json"
+# The mod target's first byte chooses its reader: even an item file, odd a pack's modpack.json.
+mkdir -p "$seeds/mod_item"
+find tests/mods/fixture_packs -name "*.json" -print0 | while IFS= read -r -d '' file; do
+  case "$file" in
+    */modpack.json) kind='\x01' ;;
+    *) kind='\x00' ;;
+  esac
+  { printf "$kind"; cat "$file"; } >"$seeds/mod_item/$(echo "$file" | tr / _)"
+done
 seed item content/items -name "*.json"
 seed enemy content/enemies -name "*.json"
 seed level content/levels -name "*.json"
@@ -52,9 +60,9 @@ seed pixel_art content/sprites -name "*.pix"
 for target in $(ls "$seeds"); do
   if [ "$target" = pixel_art ]; then
     cp fuzz/dictionaries/pixel_art.dict "$dicts/$target.dict"
-  elif grep -qs '^{' "$seeds/$target"/* 2>/dev/null; then
+  elif grep -qs '{' "$seeds/$target"/* 2>/dev/null; then
     { cat fuzz/dictionaries/json.dict
-      grep -ohE '"[A-Za-z_][A-Za-z0-9_]*" *:' "$seeds/$target"/* | sed -E 's/ *:$//' | sort -u; } >"$dicts/$target.dict"
+      grep -aohE '"[A-Za-z_][A-Za-z0-9_]*" *:' "$seeds/$target"/* | sed -E 's/ *:$//' | sort -u; } >"$dicts/$target.dict"
   fi
 done
 # ${fuzz_seconds} s a target: with every reader's target the runs stay within about ten minutes.
