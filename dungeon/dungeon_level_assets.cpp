@@ -99,7 +99,13 @@ DungeonSpawner::DungeonEventSpawn ReadEventSpawn(const OrderedJson& json) {
   fields.Read("eventType", spawn.eventType);
   ReadTemplates(fields, "prefabList", spawn.prefabList);
   fields.Read("type", spawn.type);
-  fields.ReadVector("num", spawn.num);
+  fields.With("num", [&](const OrderedJson& value) {
+    spawn.num = Fields::ToVector(value);
+    const float most = DungeonSpawner::DungeonEventSpawn::kMostCopies;
+    if (!(spawn.num.x >= 0 && spawn.num.y >= 0 && spawn.num.x <= most && spawn.num.y <= most)) {
+      throw std::invalid_argument("copies from 0 to " + std::to_string(int(most)) + ", found " + value.dump());
+    }
+  });
   fields.Read("repeatLoopsOnly", spawn.repeatLoopsOnly);
   fields.Read("ignoreOnLastFloor", spawn.ignoreOnLastFloor);
   fields.Read("storyModeOnly", spawn.storyModeOnly);

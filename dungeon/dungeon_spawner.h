@@ -43,6 +43,9 @@ class DungeonSpawner : public engine::Cloneable<DungeonSpawner> {
     Type type = Type::mandatoryFight;
     /// The number of copies: a fractional draw between x and y, rounded half to even.
     engine::Vector2 num{0, 0};
+    /// The most copies one spawn places, far beyond the rooms of any floor: a larger count
+    /// (a hand-edited level or run file) would hold up the floor's building for minutes.
+    static constexpr float kMostCopies = 100;
     /// Placed only from floor 10 on.
     bool repeatLoopsOnly = false;
     /// Not placed while a story mission's own levels are played.

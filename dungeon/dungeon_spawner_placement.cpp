@@ -192,7 +192,12 @@ void DungeonSpawner::ApplyEncounterRunProperties() {
 
 void DungeonSpawner::PlaceSpawn(const Spawn& spawn) {
   if (!ForThisHeroAndSeason(spawn)) return;
-  const int copies = static_cast<int>(std::nearbyint(engine::Random::Range(spawn.num.x, spawn.num.y)));
+  const float drawn = engine::Random::Range(spawn.num.x, spawn.num.y);
+  const float most = Spawn::kMostCopies;
+  if (!(drawn >= 0 && drawn <= most)) {  // NaN fails both
+    engine::Debug::LogWarning("A spawn of " + std::to_string(drawn) + " copies places at most " + std::to_string(int(most)));
+  }
+  const int copies = std::isfinite(drawn) ? static_cast<int>(std::nearbyint(std::clamp(drawn, 0.0f, most))) : 0;
   for (int i = 0; i < copies; ++i) {
     if (DungeonPlaceholder* slot = FindDungeonPlaceholder(spawn.type)) {
       PlaceIn(Draw(spawn.prefabList), slot->transform());

@@ -46,7 +46,7 @@ void ReadFloors(TutorialManager& start, const OrderedJson& floors) {
       {"testingRooms", &TutorialManager::testingRooms}};
   authored::Fields fields(floors);
   for (const auto& [key, member] : kFloors) {
-    fields.With(key, [&](const OrderedJson& value) {
+    fields.With(key, [&, member = member](const OrderedJson& value) {
       authored::Fields floor(value);
       GameObject* placed = nullptr;
       floor.With("template", [&](const OrderedJson& name) { placed = Placed(name, Tagged("RoomsParent")); });
@@ -89,7 +89,9 @@ void Read(TutorialManager& start, const OrderedJson& document) {
                                                               {"verorid", &TutorialManager::verorid},
                                                               {"classicVerorid", &TutorialManager::classicVerorid}};
   for (const auto& [key, member] : kTemplates) {
-    fields.With(key, [&](const OrderedJson& name) { start.*member = authored::TemplateNamed(name.get<std::string>()); });
+    fields.With(key, [&, member = member](const OrderedJson& name) {
+      start.*member = authored::TemplateNamed(name.get<std::string>());
+    });
   }
   ReadTemplates(fields, "ve8TutorialItems", start.ve8TutorialItems);
   ReadTemplates(fields, "vuziTutorialItems", start.vuziTutorialItems);

@@ -1,13 +1,18 @@
 #pragma once
 // Numbers in authored JSON, read into a field of a given type: a value the field cannot hold (a
 // fraction too large for an int, a whole number or a huge unsigned beyond the type's range, a
-// number where text is due) is refused, never wrapped or cut to something else.
+// fraction of 2^31 or more, a number where text is due) is refused, never wrapped or cut to
+// something else.
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
 
 #include "platform/json/json.h"
+
+/// Authored fractional fields stay below this size: the game takes many of them whole (an attack's
+/// power, an effect's value, a card's number), and a float at or beyond 2^31 has no int.
+inline constexpr double kLargestWholeFloat = 2147483648.0;
 
 template <class T>
 void ReadAuthored(const engine::OrderedJson& value, T& field) {
@@ -24,7 +29,7 @@ void ReadAuthored(const engine::OrderedJson& value, T& field) {
         // The largest value of a 64-bit type does not convert exactly to a double: compare below
         // the next power of two.
         if (number < double(Limits::min()) || number >= double(Limits::max()) + 1.0) refuse();
-      } else if (std::abs(number) > double(Limits::max())) {
+      } else if (!(std::abs(number) < kLargestWholeFloat)) {
         refuse();
       }
       field = static_cast<T>(number);
@@ -43,6 +48,10 @@ void ReadAuthored(const engine::OrderedJson& value, T& field) {
         }
       }
       field = static_cast<T>(number);
+    }
+    // A fraction just below 2^31, or a whole number beyond it, may round up to it as a float.
+    if constexpr (std::is_floating_point_v<T>) {
+      if (!(std::abs(field) < kLargestWholeFloat)) refuse();
     }
   }
 }

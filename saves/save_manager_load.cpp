@@ -96,7 +96,8 @@ bool SaveManager::RunFileReads() const {
         return false;
       }
     }
-    if (SaveStore::KeyKind("backpack", settings_).empty()) {
+    // A run without its bag would load over the new run's own bag.
+    if (SaveStore::KeyKind("backpack", settings_).empty() || SaveStore::KeyIsNull("backpack", settings_)) {
       engine::Debug::LogError("The run file " + settings_.path.string() + " holds no backpack; nothing is loaded");
       return false;
     }

@@ -242,6 +242,13 @@ std::string KeyKind(std::string_view key, const SaveSettings& settings) {
   return entry == keys->end() ? std::string() : (*entry)["type"].get<std::string>();
 }
 
+bool KeyIsNull(std::string_view key, const SaveSettings& settings) {
+  const OrderedJson* keys = ReadKeys(settings);
+  if (!keys) return false;
+  auto entry = keys->find(key);
+  return entry != keys->end() && (*entry)["value"].is_null();
+}
+
 bool FileExists(const SaveSettings& settings) {
   if (settings.location == SaveLocation::Cache) return FindCached(settings) != nullptr;
   return File::Exists(FullPath(settings));

@@ -95,6 +95,9 @@ T Load(std::string_view key, T defaultValue, const SaveSettings& settings = {}) 
 /// The kind of the key's value (SaveValue<T>::TypeName()); empty when the file or the key is
 /// missing. Raises for a damaged file.
 [[nodiscard]] std::string KeyKind(std::string_view key, const SaveSettings& settings = {});
+/// Whether the key holds no value at all (an object tree saved from no object); false when the
+/// file or the key is missing. Raises for a damaged file.
+[[nodiscard]] bool KeyIsNull(std::string_view key, const SaveSettings& settings = {});
 [[nodiscard]] bool FileExists(const SaveSettings& settings = {});
 /// A missing file is not an error.
 void DeleteFile(const SaveSettings& settings = {});

@@ -105,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EnemyCatalogueRefuses,
     testing::Values(BadFile{R"({"name": "Bad", "helth": 3})", "unknown field \"helth\""},
                     BadFile{R"({"name": "Bad", "health": 1e20})", "health: the number 1e+20 is out of range"},
+                    BadFile{R"({"name": "Bad", "possibleAttacks": [{"attacks": [{"powerRange": [1, 3e38]}]}]})",
+                            "the number 3e+38 is out of range"},
                     BadFile{R"({"name": "Bad", "possibleAttacks": [{"coolDown": "long"}]})",
                             "possibleAttacks[0].coolDown: expected a number"},
                     BadFile{R"({"name": "Bad", "metaProgressMarkerOnMeeting": 900})",

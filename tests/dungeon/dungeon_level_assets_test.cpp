@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <set>
+#include <utility>
 #include <string>
 
 #include "dungeon/dungeon_events_to_spawn.h"
@@ -158,6 +159,26 @@ TEST_F(DungeonLevelAssetsTest, AFileWithAnUnknownKeyOrAnUnknownNameIsRefusedAndN
   EXPECT_TRUE(log.Contains("no song named \"no_such_song\""));
   EXPECT_TRUE(log.Contains("walk.json"));
   EXPECT_TRUE(log.Contains("unknown field \"zonesPlaylist\""));
+}
+
+TEST_F(DungeonLevelAssetsTest, AnEventCountBeyondAHundredOrBelowNoneIsRefusedAndNamed) {
+  const std::pair<const char*, const char*> cases[] = {{"[1e9, 1e9]", "num: copies from 0 to 100"},
+                                                       {"[-1, 2]", "num: copies from 0 to 100"},
+                                                       {"[1, 101]", "num: copies from 0 to 100"},
+                                                       {"[1e30, 1e30]", "the number 1e+30 is out of range"}};
+  for (const auto& [num, blamed] : cases) {
+    SCOPED_TRACE(num);
+    Write("Crowded.json", std::string(R"({"zone": "ice", "areaName": "Frozen Heart", "floors": ["first"],
+      "itemsToSpawnOnMap": [{"floor": "first", "itemsToSpawnOnMap": [{"type": "optionalDanger", "num": )") + num + "}]}]}");
+    Write("walk.json", R"({"dungeonLevels": ["Crowded"]})");
+    engine::LogCapture log;
+    engine::Debug::SetConsoleEnabled(false);
+    const DungeonLevelAssets assets = DungeonLevelAssets::Read(root, root / "walk.json", RunTypeAssets::Get());
+    engine::Debug::SetConsoleEnabled(true);
+    EXPECT_EQ(assets.FindLevel("Crowded"), nullptr) << "a floor of a billion events would take minutes to build";
+    EXPECT_TRUE(log.Contains("Crowded.json"));
+    EXPECT_TRUE(log.Contains(blamed)) << "wanted \"" << blamed << "\" in the log";
+  }
 }
 
 }  // namespace

@@ -163,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Numbers the field cannot hold are refused, not cut or wrapped.
                     BadFile{R"({"name": "Bad", "originalCost": 1e20})", "originalCost: the number 1e+20 is out of range"},
                     BadFile{R"({"name": "Bad", "charges": 4294967297})", "charges: the number 4294967297 is out of range"},
+                    BadFile{R"({"name": "Bad", "combatEffects": [{"trigger": "onUse", "effect": {"type": "Damage", "value": 2147483648.0}}]})",
+                            "the number 2147483648.0 is out of range"},
                     BadFile{R"({"name": "Bad", "rarity": 4294967297})", "rarity: unknown value 4294967297"},
                     BadFile{R"({"name": "Bad", "costs": [{"baseValue": -3000000000}]})",
                             "costs[0].baseValue: the number -3000000000 is out of range"},

@@ -15,6 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "platform/render/texture.h"
+#include "platform/savestore/save_object_tree.h"
 #include "platform/savestore/save_store.h"
 #include "platform/storage/files.h"
 #include "platform/ui/text_label.h"
@@ -208,6 +209,20 @@ TEST_F(RunSaveScene, ADamagedRunFileLoadsNothingAndLeavesTheRun) {
   EXPECT_EQ(run->goldAmount, 21);
   EXPECT_EQ(At(*Item("Oak Buckler")), bucklerAt);
   EXPECT_FALSE(saves->isSavingOrLoading);
+}
+
+TEST_F(RunSaveScene, ARunFileWhoseBagIsNullLoadsNothingAndLeavesTheRun) {
+  Open();
+  PressSave();
+  SaveStore::Save("backpack", static_cast<engine::GameObject*>(nullptr), runFile);
+  SaveStore::Save("gold", 99, runFile);
+  run->goldAmount = 21;
+  const Vector2 bucklerAt = At(*Item("Oak Buckler"));
+  engine::LogCapture log;
+  LoadRun();
+  EXPECT_EQ(run->goldAmount, 21) << "nothing of the file is applied over the new run";
+  EXPECT_EQ(At(*Item("Oak Buckler")), bucklerAt);
+  EXPECT_TRUE(log.Contains("holds no backpack"));
 }
 
 TEST_F(RunSaveScene, TheBagFrameTellsWhoseRunItIsWhateverTheSavedHeroNumber) {
