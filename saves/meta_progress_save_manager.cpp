@@ -2,6 +2,7 @@
 
 #include "core/singleton.h"
 #include "platform/core/object_registry.h"
+#include "saves/save_incrementer.h"
 
 MetaProgressSaveManager* MetaProgressSaveManager::main = nullptr;
 
@@ -12,6 +13,8 @@ void MetaProgressSaveManager::Awake() {
     return;
   }
   main = this;
+  // What a game stopped mid-save left beside its files goes before anything is read.
+  SaveIncrementer::CleanupOrphanedFiles();
 }
 
 void MetaProgressSaveManager::OnDestroy() {

@@ -96,6 +96,20 @@ void RestoreMissingTarget(SaveDisk& disk, const fs::path& target, const fs::path
   }
 }
 
+// A folder where the file belongs would refuse this save and every later one of the slot: it is
+// moved aside as the file's ".corrupted" companion, with what it holds.
+void SetAsideFolderInPlaceOf(SaveDisk& disk, const fs::path& target) {
+  std::error_code error;
+  if (!fs::is_directory(target, error)) return;
+  const fs::path setAside = WithSuffix(target, ".corrupted");
+  try {
+    disk.Replace(target, setAside);
+    LogWarning("A folder stood where the save file belongs; moved it to: " + setAside.string());
+  } catch (const std::exception& failure) {
+    LogError(std::string("A folder stands where the save file belongs: ") + failure.what());
+  }
+}
+
 void RemoveBackup(SaveDisk& disk, const fs::path& backup, bool backupMade) {
   try {
     if (backupMade && disk.Exists(backup)) disk.Delete(backup);
@@ -173,6 +187,7 @@ bool SaveIncrementer::FlushToDisk(const engine::SaveSettings& settings, bool ret
   try {
     const bool encrypted = settings.encryption == engine::SaveEncryption::Default;
     const std::vector<std::uint8_t> bytes = GetBytes(settings, encrypted);
+    SetAsideFolderInPlaceOf(disk, target);
     backupMade = disk.Exists(target) && MakeBackup(disk, target, backup);
     WriteTemporary(disk, temporary, bytes);
     if (!IsValidSave(temporary, encrypted)) {
@@ -257,8 +272,12 @@ void SaveIncrementer::DeleteAllSaveFiles(std::string_view prefix, std::string_vi
 void SaveIncrementer::CleanupOrphanedFiles() {
   SaveDisk& disk = SaveDisk::Current();
   try {
+    // The temporary files of the file layer's own writes (a flush writes its ".tmp" through one)
+    // are its to judge: those of gone writers go, a live writer's stay.
+    engine::File::RemoveStaleTemporariesIn(engine::Application::persistentDataPath());
     for (const fs::path& path : engine::Directory::GetFiles(engine::Application::persistentDataPath())) {
       const std::string name = path.filename().string();
+      if (engine::File::IsWriteTemporary(path)) continue;
       if (name.ends_with(".tmp")) {
         const fs::path target = path.parent_path() / name.substr(0, name.size() - 4);
         try {

@@ -10,7 +10,8 @@
 //
 // The flush copies the old file to F + ".backup", writes the new content to F + ".tmp", checks it
 // reads, and renames it over F, so F holds the old content or the new one at every moment. A
-// file that fails to load can be set aside as F + ".corrupted" and restored from its backup.
+// file that fails to load can be set aside as F + ".corrupted" and restored from its backup; a
+// folder standing at F is set aside the same way before a flush.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -56,7 +57,7 @@ class SaveIncrementer {
   static bool TryRestoreFromBackup(const std::filesystem::path& corruptedFilePath);
   static void DeleteAllSaveFiles(std::string_view prefix, std::string_view suffix);
   /// Sweeps the companion files a stopped flush leaves: temporary files, and backups older than
-  /// an hour of files that read. Nothing calls it yet.
+  /// an hour of files that read. The meta-progress store runs it as it starts, before any read.
   static void CleanupOrphanedFiles();
   /// The pop-up "gm18": a save did not reach the disk.
   static void ShowSaveFailed();

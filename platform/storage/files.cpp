@@ -72,6 +72,15 @@ std::optional<pid_t> TemporaryWriter(std::string_view rest) {
   return id;
 }
 
+// The writer of a file named as a temporary file of any target: the writer's number follows the
+// target's own name, which may hold dots of its own.
+std::optional<pid_t> TemporaryWriterOf(std::string_view name) {
+  if (!name.ends_with(kTemporarySuffix)) return std::nullopt;
+  const size_t dot = name.substr(0, name.size() - kTemporarySuffix.size()).rfind('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  return TemporaryWriter(name.substr(dot + 1));
+}
+
 // A process that exists but is not ours to signal still runs.
 bool ProcessRuns(pid_t id) { return ::kill(id, 0) == 0 || errno == EPERM; }
 
@@ -175,6 +184,16 @@ void RemoveStaleTemporaries(const fs::path& path) {
   }
 }
 
+void RemoveStaleTemporariesIn(const fs::path& folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::optional<pid_t> writer = TemporaryWriterOf(it->path().filename().string());
+    if (writer && *writer != ::getpid() && !ProcessRuns(*writer)) Delete(it->path());
+  }
+}
+
+bool IsWriteTemporary(const fs::path& path) { return TemporaryWriterOf(path.filename().string()).has_value(); }
+
 bool Exists(const fs::path& path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec);
@@ -190,8 +209,12 @@ bool Delete(const fs::path& path) {
 bool Move(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   fs::rename(from, to, ec);
-  if (ec) Warn("Cannot rename", from, ec.message() + " (to " + to.string() + ")");
-  return !ec;
+  if (ec) {
+    Warn("Cannot rename", from, ec.message() + " (to " + to.string() + ")");
+    return false;
+  }
+  SyncFolder(to.parent_path());
+  return true;
 }
 
 bool Copy(const fs::path& from, const fs::path& to) {

@@ -29,12 +29,17 @@ bool WriteInPlace(const std::filesystem::path& path, std::span<const std::uint8_
 /// Removes the temporary files that writes of `path` cut short (a killed process) left beside
 /// it: those of processes that are gone, and this process's own, so call it between writes.
 void RemoveStaleTemporaries(const std::filesystem::path& path);
+/// Removes the temporary files of any file of the folder that writes of processes now gone left
+/// (this process's own may be a write in progress on another thread, and stay).
+void RemoveStaleTemporariesIn(const std::filesystem::path& folder);
+/// Whether the file is one of the temporary files WriteAllBytes writes before its rename.
+[[nodiscard]] bool IsWriteTemporary(const std::filesystem::path& path);
 
 /// True for a regular file (or a link to one).
 [[nodiscard]] bool Exists(const std::filesystem::path& path);
 /// Removes a file; a missing file is not an error.
 bool Delete(const std::filesystem::path& path);
-/// Renames (moves) a file, replacing `to` when it exists.
+/// Renames (moves) a file, replacing `to` when it exists; the new name is on disk when it returns.
 bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Copies a file's bytes, replacing `to` when it exists.
 bool Copy(const std::filesystem::path& from, const std::filesystem::path& to);

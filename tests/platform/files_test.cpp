@@ -94,6 +94,26 @@ TEST_F(Files, TemporaryFilesOfWritesCutShortAreSweptButNotThoseOfALiveWriter) {
   for (const std::string& name : kept) EXPECT_TRUE(File::Exists(data / name)) << name;
 }
 
+TEST_F(Files, TheFolderSweepRemovesTheTemporaryFilesOfGoneWritersOfAnyFile) {
+  pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string ours = std::to_string(getpid()), gone = std::to_string(ended), live = std::to_string(getppid());
+  const std::vector<std::string> swept{"save.sav." + gone + "-3.tmp", "other.sav.tmp." + gone + "-0.tmp",
+                                       "options." + gone + "-12.tmp"};
+  const std::vector<std::string> kept{"save.sav." + ours + "-0.tmp",  // another thread of ours may be writing it
+                                      "save.sav." + live + "-1.tmp", "save.sav.tmp", "notes.tmp", "save.sav"};
+  for (const auto& names : {swept, kept}) {
+    for (const std::string& name : names) ASSERT_TRUE(File::WriteAllText(data / name, "x"));
+  }
+  File::RemoveStaleTemporariesIn(data);
+  for (const std::string& name : swept) EXPECT_FALSE(File::Exists(data / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(File::Exists(data / name)) << name;
+  EXPECT_TRUE(File::IsWriteTemporary(data / ("save.sav." + live + "-1.tmp")));
+  EXPECT_FALSE(File::IsWriteTemporary(data / "save.sav.tmp")) << "a flush's own temporary file is the saves' to judge";
+}
+
 TEST_F(Files, RenameReplacesTheTarget) {
   ASSERT_TRUE(File::WriteAllText(data / "from.txt", "new"));
   ASSERT_TRUE(File::WriteAllText(data / "to.txt", "old"));

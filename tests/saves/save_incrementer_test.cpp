@@ -247,5 +247,23 @@ TEST_F(SaveIncrementerTest, TheSweepRecoversOrRemovesTheCompanionsAStoppedFlushL
   EXPECT_EQ(Files(), (std::vector<std::string>{"kept.sav", "lost.sav"}));
 }
 
+TEST_F(SaveIncrementerTest, AFolderWhereTheFileBelongsIsSetAsideWithWhatItHoldsAndTheSaveGoesThrough) {
+  ASSERT_TRUE(engine::File::WriteAllText(data / Numbered(0) / "notes.txt", "mine"));
+  Written(Numbered(0), 4);
+  EXPECT_EQ(GoldOnDisk(Numbered(0)), 4);
+  EXPECT_EQ(SaveFailedPopUps(), 0) << "no \"gm18\" for this save or any later one";
+  EXPECT_EQ(engine::File::ReadAllText(data / (Numbered(0) + ".corrupted") / "notes.txt"), "mine");
+}
+
+TEST_F(SaveIncrementerTest, TheStoreSweepsWhatAStoppedFlushLeftAsTheGameStarts) {
+  Written("kept.sav", 1);
+  ASSERT_TRUE(engine::File::Copy(data / "kept.sav", data / "kept.sav.tmp"));
+  Touch("junk.sav.tmp", "cut short");
+  // The game starts again: its meta-progress store wakes before anything is read.
+  engine::DestroyImmediate(meta);
+  meta = engine::GameObject::Create("Meta")->AddComponent<MetaProgressSaveManager>();
+  EXPECT_EQ(Files(), std::vector<std::string>{"kept.sav"});
+}
+
 }  // namespace
 }  // namespace saves_test

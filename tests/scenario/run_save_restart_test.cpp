@@ -3,7 +3,8 @@
 // process, whose scene built a floor and a bag of its own, continues the run and finds the saved
 // items, their places, the pets' masters, the floor's rooms, the hero on the map, the statuses,
 // the gold and the next draws.
-// A game killed at any moment of a save leaves the last whole save, which then loads.
+// A game killed at any moment of a save, a thousand times, leaves the last whole save, which
+// then loads, and no temporary file once the next start has swept.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -196,36 +197,44 @@ class RunSaveRestart : public BattleScene {
   const std::filesystem::path seenFile = engine::Application::persistentDataPath() / "seen.json";
 };
 
-TEST_F(RunSaveRestart, AGameKilledDuringItsSavesLoadsTheLastWholeSave) {
+TEST_F(RunSaveRestart, AGameKilledAThousandTimesDuringItsSavesLoadsTheLastWholeSaveAndLeavesNoTemporaryFile) {
   Open({Hero::Dadod, {"Rat"}});
   SaveManager* saves = SaveManager::main;
-  saves->UpdateSettingsPath(0);
-  ASSERT_TRUE(saves->WriteRunFile());  // the key is derived once, outside the timing
+  // The player's own save first: it ties the bag, the floor map and the statistics to the file,
+  // so that every save below writes a whole run.
+  input.PressKey(engine::KeyCode::S);
+  engine.RunFrames(1);
+  input.ReleaseKey(engine::KeyCode::S);
+  ASSERT_TRUE(engine.RunUntil([&] { return !saves->isPreparingSave && !saves->isSavingOrLoading; }, 5));
+  for (const char* tree : {"backpack", "dungeon", "playerStatTracker"}) {
+    ASSERT_TRUE(engine::SaveStore::KeyExists(tree, runFile) && !engine::SaveStore::KeyIsNull(tree, runFile))
+        << "the saved run has its " << tree;
+  }
   const auto before = std::chrono::steady_clock::now();
   ASSERT_TRUE(saves->WriteRunFile());
   const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before);
-  const std::filesystem::path path = engine::Application::persistentDataPath() / runFile.path;
+  const std::filesystem::path data = engine::Application::persistentDataPath();
+  const std::filesystem::path path = data / runFile.path;
   const size_t items = ItemMovement::allItems.size();
 
   std::mt19937 random(20261228);
   int savesCutShort = 0;
-  for (int round = 0; round < 20; ++round) {
+  for (int round = 0; round < 1000; ++round) {
     int saved[2];
     ASSERT_EQ(pipe(saved), 0);
+    int lastWhole = engine::SaveStore::Load("gold", 0, runFile);
     const pid_t game = fork();
     ASSERT_GE(game, 0);
     if (game == 0) {
       // Save after save, each with more gold, telling the gold of each whole save.
       close(saved[0]);
-      for (int gold = engine::SaveStore::Load("gold", 0, runFile) + 1;; ++gold) {
+      for (int gold = lastWhole + 1;; ++gold) {
         run->goldAmount = gold;
         if (!saves->WriteRunFile()) _exit(1);
         if (write(saved[1], &gold, sizeof gold) != sizeof gold) _exit(1);
       }
     }
     close(saved[1]);
-    int lastWhole = -1;
-    ASSERT_EQ(read(saved[0], &lastWhole, sizeof lastWhole), ssize_t(sizeof lastWhole)) << "round " << round;
     usleep(useconds_t(std::uniform_int_distribution<std::int64_t>(0, 3 * saveTime.count())(random)));
     kill(game, SIGKILL);
     int status = 0;
@@ -236,8 +245,13 @@ TEST_F(RunSaveRestart, AGameKilledDuringItsSavesLoadsTheLastWholeSave) {
 
     ASSERT_TRUE(SaveIncrementer::IsValidSave(path)) << "round " << round;
     const int gold = engine::SaveStore::Load("gold", -1, runFile);
-    EXPECT_TRUE(gold == lastWhole || gold == lastWhole + 1) << "round " << round << ": " << gold << " after " << lastWhole;
+    ASSERT_TRUE(gold == lastWhole || gold == lastWhole + 1) << "round " << round << ": " << gold << " after " << lastWhole;
     savesCutShort += gold == lastWhole;
+    // What the next start sweeps before it reads anything.
+    SaveIncrementer::CleanupOrphanedFiles();
+    for (const std::filesystem::path& file : engine::Directory::GetFiles(data)) {
+      ASSERT_FALSE(file.filename().string().ends_with(".tmp")) << "round " << round << " left " << file;
+    }
   }
   RecordProperty("savesCutShort", savesCutShort);
 
