@@ -35,6 +35,7 @@ seed() {
   find "$2" -type f "${@:3}" -exec cp {} "$seeds/$1/" \;
 }
 "$fuzz/save_store_seeds" "$seeds/save_store"
+[ -x "$fuzz/save_file_seeds" ] && "$fuzz/save_file_seeds" "$seeds"
 seed language_table content/Language -name "*.csv"
 mkdir -p "$seeds/http_request"
 printf '\x07POST /ssss/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n\r\nAlice' >"$seeds/http_request/post"

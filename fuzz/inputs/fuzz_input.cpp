@@ -1,12 +1,22 @@
 #include "fuzz/inputs/fuzz_input.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "fuzz/inputs/content_file_readers.h"
+#include "fuzz/inputs/run_save_reader.h"
+#include "fuzz/inputs/save_file_readers.h"
+#include "platform/core/application.h"
 #include "platform/core/log.h"
+#include "platform/savestore/save_store.h"
+#include "platform/storage/files.h"
 
 namespace FuzzInput {
 namespace {
@@ -20,9 +30,15 @@ constexpr Reader kReaders[] = {
     {"card_template", ContentFileReaders::CardTemplate},
     {"room", ContentFileReaders::Room},
     {"pixel_art", ContentFileReaders::PixelArt},
+    {"options", SaveFileReaders::Options},
+    {"meta_progress", SaveFileReaders::MetaProgress},
+    {"cloud_document", SaveFileReaders::CloudDocument},
+    {"run_save", RunSaveReader::RunSave},
 };
 
 const std::filesystem::path* mirrored = nullptr;
+engine::HeadlessEngine* running = nullptr;
+int generation = 0;
 
 // A fresh folder beside the system's temporary files whose every folder mirrors the shipped
 // content's, file by file.
@@ -54,10 +70,13 @@ const Reader* Find(std::string_view name) {
 Engine::Engine() : content_(MirrorContent()), engine_(content_) {
   engine::Debug::SetConsoleEnabled(false);  // every refused input logs; the fuzzer's own output is what counts
   mirrored = &content_;
+  running = &engine_;
+  ++generation;
 }
 
 Engine::~Engine() {
   mirrored = nullptr;
+  running = nullptr;
   std::error_code ignored;
   std::filesystem::remove_all(content_, ignored);
 }
@@ -67,10 +86,34 @@ const std::filesystem::path& Engine::Content() {
   return *mirrored;
 }
 
+int Engine::Generation() { return generation; }
+
+engine::HeadlessEngine& Engine::Running() {
+  if (!running) throw std::logic_error("the fuzzed readers run in a FuzzInput::Engine");
+  return *running;
+}
+
 void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
   std::filesystem::create_directories(file.parent_path());
   std::filesystem::remove(file);  // never through a link into the shipped content
   std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+std::filesystem::path InDataFolder(const std::filesystem::path& file) {
+  return file.is_relative() ? engine::Application::persistentDataPath() / file : file;
+}
+
+void WriteSealed(const std::filesystem::path& file, std::string_view bytes) {
+  const auto plain = std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  const std::vector<std::uint8_t> sealed = engine::SaveStore::EncryptBytes(plain);
+  WriteFile(file, std::string_view(reinterpret_cast<const char*>(sealed.data()), sealed.size()));
+}
+
+std::string ReadOpened(const std::filesystem::path& file) {
+  const std::optional<std::vector<std::uint8_t>> sealed = engine::File::ReadAllBytes(file);
+  if (!sealed) throw std::runtime_error("the game wrote no " + file.string());
+  const std::vector<std::uint8_t> plain = engine::SaveStore::DecryptBytes(*sealed);
+  return {plain.begin(), plain.end()};
 }
 
 }  // namespace FuzzInput

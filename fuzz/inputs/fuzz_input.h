@@ -32,6 +32,10 @@ class Engine {
 
   /// The mirrored content folder.
   [[nodiscard]] static const std::filesystem::path& Content();
+  /// Counts the engines made, so that readers know when to make their managers anew.
+  [[nodiscard]] static int Generation();
+  /// The running engine, for readers that play frames.
+  [[nodiscard]] static engine::HeadlessEngine& Running();
 
  private:
   std::filesystem::path content_;
@@ -40,5 +44,11 @@ class Engine {
 
 /// Writes the bytes as a file (its folders made).
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
+/// A save file's path as the store takes it: relative paths lie in the persistent data folder.
+[[nodiscard]] std::filesystem::path InDataFolder(const std::filesystem::path& file);
+/// Writes the bytes as a save file's document, sealed as the game seals its saves.
+void WriteSealed(const std::filesystem::path& file, std::string_view bytes);
+/// The document of a save file the game wrote, opened; throws when there is none.
+[[nodiscard]] std::string ReadOpened(const std::filesystem::path& file);
 
 }  // namespace FuzzInput
