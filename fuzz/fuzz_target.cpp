@@ -5,9 +5,19 @@
 
 #include "fuzz/inputs/fuzz_input.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+const FuzzInput::Reader& reader = *FuzzInput::Find(SATCHEL_FUZZ_READER);
+}
+
+// The engine, and whatever the reader builds on its first file (the game's scene for the run
+// save), are made before the inputs are timed.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static FuzzInput::Engine engine;
-  static const FuzzInput::Reader& reader = *FuzzInput::Find(SATCHEL_FUZZ_READER);
+  reader.read("");
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   reader.read(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }
