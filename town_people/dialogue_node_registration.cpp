@@ -3,9 +3,11 @@
 
 #include "platform/dialogue/dialogue_graph_library.h"
 #include "platform/dialogue/dialogue_node_types.h"
+#include "town_people/conditions/check_for_costume_unlocked.h"
 #include "town_people/conditions/check_for_item_in_dungeon.h"
 #include "town_people/conditions/check_for_items_of_type_from_last_run.h"
 #include "town_people/conditions/check_for_last_run_result.h"
+#include "town_people/conditions/check_for_lore_unlocked.h"
 #include "town_people/conditions/check_for_meta_progress_marker.h"
 #include "town_people/conditions/check_for_missions.h"
 #include "town_people/conditions/check_for_number_of_items.h"
@@ -15,9 +17,11 @@
 #include "town_people/conditions/check_surroundings.h"
 
 void RegisterDialogueNodeTypes(engine::DialogueNodeTypes& types) {
+  types.RegisterCondition<CheckForCostumeUnlocked>("CheckForCostumeUnlocked");
   types.RegisterCondition<CheckForItemInDungeon>("CheckForItemInDungeon");
   types.RegisterCondition<CheckForItemsOfTypeFromLastRun>("CheckForItemsOfTypeFromLastRun");
   types.RegisterCondition<CheckForLastRunResult>("CheckForLastRunResult");
+  types.RegisterCondition<CheckForLoreUnlocked>("CheckForLoreUnlocked");
   types.RegisterCondition<CheckForMetaProgressMarker>("CheckForMetaProgressMarker");
   types.RegisterCondition<CheckForMissions>("CheckForMissions");
   types.RegisterCondition<CheckForNumberOfItems>("CheckForNumberOfItems");

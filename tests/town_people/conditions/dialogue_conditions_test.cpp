@@ -4,6 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "backpack/item_movement.h"
+#include "heroes/debug_item_manager.h"
+#include "items/item2.h"
+#include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "platform/dialogue/dialogue_controller.h"
@@ -119,6 +123,52 @@ TEST_F(DialogueConditions, AListedTemplateThatIsNoStructureIsLoggedAndHolds) {
 
 TEST_F(DialogueConditions, AGraphNamingATemplateThatDoesNotExistIsRefused) {
   EXPECT_THROW((void)Holds(R"({"CheckIfBuildingExists": {"itemsToCheckFor": ["Nowhere Tower"]}})"), std::invalid_argument);
+}
+
+/// The hero carries a copy of each named catalogue item.
+class CarriedItems : public DialogueConditions {
+ protected:
+  ~CarriedItems() override { Item2::allItems.clear(); }
+  void Carry(const char* name) {
+    GameObject* object = GameObject::Create(name);
+    auto* movement = object->AddComponent<ItemMovement>();
+    movement->inGrid = true;
+    movement->myItem = object->AddComponent<Item2>();
+    engine.RunFrames(1);
+  }
+};
+
+TEST_F(CarriedItems, AllListedItemsMustBeCarriedAndAnyNeedsOne) {
+  Carry("Battle Horn");
+  Carry("Heartwood Crown");
+  const std::string listed = R"(["Battle Horn", "Heartwood Crown", "Annotated Textbook"])";
+  EXPECT_FALSE(Holds(R"({"CheckForItemInDungeon": {"amountNecessary": "All", "itemsToCheckFor": )" + listed + "}}"));
+  EXPECT_TRUE(Holds(R"({"CheckForItemInDungeon": {"amountNecessary": "Any", "itemsToCheckFor": )" + listed + "}}"));
+  Carry("Annotated Textbook");
+  EXPECT_TRUE(Holds(R"({"CheckForItemInDungeon": {"amountNecessary": "All", "itemsToCheckFor": )" + listed + "}}"));
+  EXPECT_FALSE(Holds(R"({"CheckForItemInDungeon": {"itemsToCheckFor": ["Acorn Carving"]}})"));
+}
+
+TEST_F(DialogueConditions, ACostumeHoldsOnceUnlockedAndItsAbsenceWhileLocked) {
+  const std::string unlocked = R"({"CheckForCostumeUnlocked": {"costume": "DadodFigureCostume1", "isUnlocked": true}})";
+  const std::string locked = R"({"CheckForCostumeUnlocked": {"costume": "DadodFigureCostume1", "isUnlocked": false}})";
+  EXPECT_FALSE(Holds(unlocked));
+  EXPECT_TRUE(Holds(locked));
+  meta->UnlockCostume(*engine::AnimationLibrary::current().Controller("DadodFigureCostume1"));
+  EXPECT_TRUE(Holds(unlocked));
+  EXPECT_FALSE(Holds(locked));
+  EXPECT_THROW((void)Holds(R"({"CheckForCostumeUnlocked": {"costume": "NoSuchCostume"}})"), std::invalid_argument);
+}
+
+TEST_F(DialogueConditions, LoreCountsOneOfAKindItemsOfTheTypeNoLongerInStorage) {
+  GameObject::Create("Catalogue")->AddComponent<DebugItemManager>()->GetItems();
+  const std::string twoHelmets = R"({"CheckForLoreUnlocked": {"itemType": "Helmet", "num": 2}})";
+  const std::string oneHelmet = R"({"CheckForLoreUnlocked": {"itemType": "Helmet", "num": 1}})";
+  meta->oneOfAKindItems = {"Heartwood Crown", "Battle Horn", "Nothing Anyone Made"};
+  EXPECT_TRUE(Holds(oneHelmet));
+  EXPECT_FALSE(Holds(twoHelmets));  // a horn is no helmet, and an unknown name counts nothing
+  meta->storedItems = {Item2::GetDisplayName("Heartwood Crown")};
+  EXPECT_FALSE(Holds(oneHelmet));  // still in the storage: not handed over
 }
 
 }  // namespace
