@@ -19,6 +19,12 @@ std::shared_ptr<engine::DialogueGraph> Overworld_NPC::FindAlternateDialogueGraph
   return nullptr;
 }
 
+void Overworld_NPC::ChangePhase(Phase newPhase) {
+  const bool valid = std::find(validPhases.begin(), validPhases.end(), newPhase) != validPhases.end();
+  phase = valid ? newPhase : Phase::Idle;
+  if (overworld_FollowAStarPath) overworld_FollowAStarPath->SetEnabled(valid && newPhase == Phase::Moving);
+}
+
 void Overworld_NPC::FaceTowards(engine::Vector3 position, float delay) {
   if (delay == 0) {
     if (overworld_FollowAStarPath) overworld_FollowAStarPath->FaceTowards(position);

@@ -18,6 +18,7 @@
 namespace engine {
 class DialogueGraph;
 }
+class OVerworld_NPCDestination;
 class Overworld_FollowAStarPath;
 
 class Overworld_NPC : public engine::Cloneable<Overworld_NPC> {
@@ -50,7 +51,19 @@ class Overworld_NPC : public engine::Cloneable<Overworld_NPC> {
   engine::SpritePtr portraitSprite;
   std::vector<DialogueGraphInstance> alternateDialogueGraphs;
   std::shared_ptr<engine::DialogueGraph> defaultDialogueGraph;
+  /// The phases this townsperson may enter.
+  std::vector<Phase> validPhases{Phase::Idle, Phase::Moving, Phase::LeaveBuilding, Phase::EnterBuilding, Phase::Talking,
+                                 Phase::Waiting};
   Phase phase = Phase::Idle;
+  /// The building the townsperson lives in, if any.
+  engine::Ref<engine::Transform> home;
+  /// The spot being walked to.
+  engine::Ref<OVerworld_NPCDestination> currentDestination;
+  /// The candidates of the last choice of a spot, the chosen one first; a failed path search
+  /// falls back on the next.
+  std::vector<engine::Ref<OVerworld_NPCDestination>> backupDestinations;
+  /// Knocked away in a raid: it neither walks nor turns.
+  bool isWrecked = false;
   engine::Ref<Overworld_FollowAStarPath> overworld_FollowAStarPath;
   /// Shown while the townsperson waits for the hero.
   engine::Ref<engine::GameObject> highlightCircle;
@@ -63,6 +76,8 @@ class Overworld_NPC : public engine::Cloneable<Overworld_NPC> {
   /// The graph of the first alternate entry whose conditions hold and that is not a played
   /// graph that cannot be replayed; none when no entry qualifies.
   [[nodiscard]] std::shared_ptr<engine::DialogueGraph> FindAlternateDialogueGraph() const;
+  /// Enters the phase when it is valid, else idles; the follower walks only while moving.
+  void ChangePhase(Phase newPhase);
   /// Turns towards a point through the follower, at once or after `delay` seconds.
   void FaceTowards(engine::Vector3 position, float delay);
   /// Lets the townsperson go after the hero chose it: its highlight hidden, its body movable

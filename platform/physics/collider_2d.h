@@ -42,6 +42,8 @@ class Collider2D : public Component {
   [[nodiscard]] Rect bounds() const;
   /// Whether the world point lies in the shape (see ContainsPoint for points on edges).
   [[nodiscard]] bool OverlapPoint(Vector2 point) const;
+  /// The point of the shape nearest to a world point (the point itself when inside).
+  [[nodiscard]] Vector2 ClosestPoint(Vector2 point) const { return engine::ClosestPoint(worldShape(), point); }
   /// The shape in world space, as the queries see it.
   [[nodiscard]] ConvexShape2D worldShape() const;
 

@@ -235,6 +235,15 @@ bool ContainsPoint(const ConvexShape2D& shape, Vector2 point) {
   return d2 < r2 || (d2 == r2 && NudgeGoesInward(q - point));
 }
 
+Vector2 ClosestPoint(const ConvexShape2D& shape, Vector2 point) {
+  if (shape.count == 0) return point;
+  const Vector2 core = ClosestOnCore(shape, point);
+  const Vector2 out = point - core;
+  const float distance = out.magnitude();
+  if (distance <= shape.radius) return point;
+  return core + out * (shape.radius / distance);
+}
+
 bool Overlaps(const ConvexShape2D& a, const ConvexShape2D& b) {
   if (a.count == 0 || b.count == 0) return false;
   float reach = a.radius + b.radius;

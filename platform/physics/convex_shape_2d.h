@@ -38,6 +38,9 @@ struct ConvexShape2D {
 /// [x, x+1) by [y, y+1), matching the grid layout's floor.
 [[nodiscard]] bool ContainsPoint(const ConvexShape2D& shape, Vector2 point);
 
+/// The point of the shape nearest to `point`: the point itself when it lies inside.
+[[nodiscard]] Vector2 ClosestPoint(const ConvexShape2D& shape, Vector2 point);
+
 /// Whether the interiors of two shapes meet (touching is not overlapping).
 [[nodiscard]] bool Overlaps(const ConvexShape2D& a, const ConvexShape2D& b);
 
