@@ -3,10 +3,14 @@
 
 #include "platform/dialogue/dialogue_graph_library.h"
 #include "platform/dialogue/dialogue_node_types.h"
+#include "town_people/conditions/check_for_any_item_given.h"
 #include "town_people/conditions/check_for_costume_unlocked.h"
 #include "town_people/conditions/check_for_item_in_dungeon.h"
+#include "town_people/conditions/check_for_item_received.h"
+#include "town_people/conditions/check_for_item_type_received.h"
 #include "town_people/conditions/check_for_items_of_type_from_last_run.h"
 #include "town_people/conditions/check_for_last_run_result.h"
+#include "town_people/conditions/check_for_lore_item_updated.h"
 #include "town_people/conditions/check_for_lore_unlocked.h"
 #include "town_people/conditions/check_for_meta_progress_marker.h"
 #include "town_people/conditions/check_for_missions.h"
@@ -17,10 +21,14 @@
 #include "town_people/conditions/check_surroundings.h"
 
 void RegisterDialogueNodeTypes(engine::DialogueNodeTypes& types) {
+  types.RegisterCondition<CheckForAnyItemGiven>("CheckForAnyItemGiven");
   types.RegisterCondition<CheckForCostumeUnlocked>("CheckForCostumeUnlocked");
   types.RegisterCondition<CheckForItemInDungeon>("CheckForItemInDungeon");
+  types.RegisterCondition<CheckForItemReceived>("CheckForItemReceived");
+  types.RegisterCondition<CheckForItemTypeReceived>("CheckForItemTypeReceived");
   types.RegisterCondition<CheckForItemsOfTypeFromLastRun>("CheckForItemsOfTypeFromLastRun");
   types.RegisterCondition<CheckForLastRunResult>("CheckForLastRunResult");
+  types.RegisterCondition<CheckForLoreItemUpdated>("CheckForLoreItemUpdated");
   types.RegisterCondition<CheckForLoreUnlocked>("CheckForLoreUnlocked");
   types.RegisterCondition<CheckForMetaProgressMarker>("CheckForMetaProgressMarker");
   types.RegisterCondition<CheckForMissions>("CheckForMissions");

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/pixel_art_sprites.h"
 #include "heroes/authored_fields.h"
 #include "platform/json/json_folder.h"
-#include "platform/render/sprite_cache.h"
 
 template <>
 struct EnumNames<npcOutfit::Type> {
@@ -31,8 +31,8 @@ npcOutfit::SpriteAndOffset ReadFrame(const engine::OrderedJson& json) {
   npcOutfit::SpriteAndOffset frame;
   authored::Fields fields(json);
   fields.With("sprite", [&](const engine::OrderedJson& path) {
-    if (!path.is_string()) throw std::invalid_argument("expected a sprite path, found " + path.dump());
-    frame.sprite = engine::SpriteCache::current().Get(path.get<std::string>());
+    if (!path.is_string()) throw std::invalid_argument("expected a sprite name, found " + path.dump());
+    frame.sprite = PixelArtSprites::Get(path.get<std::string>());
     if (!frame.sprite) throw std::invalid_argument("no sprite " + path.dump());
   });
   fields.ReadVector("offset", frame.offset);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backpack/item_movement.h"
+#include "frontend/lore_unlocker.h"
 #include "heroes/debug_item_manager.h"
 #include "items/item2.h"
 #include "platform/animation/animator.h"
@@ -13,6 +14,7 @@
 #include "platform/dialogue/dialogue_controller.h"
 #include "platform/testing/headless_engine.h"
 #include "saves/meta_progress_save_manager.h"
+#include "town/overworld_inventory_manager.h"
 #include "town/overworld_structure.h"
 #include "town_people/conditions/check_for_too_many_loops.h"
 #include "town_people/conditions/check_surroundings.h"
@@ -169,6 +171,54 @@ TEST_F(DialogueConditions, LoreCountsOneOfAKindItemsOfTheTypeNoLongerInStorage) 
   EXPECT_FALSE(Holds(twoHelmets));  // a horn is no helmet, and an unknown name counts nothing
   meta->storedItems = {Item2::GetDisplayName("Heartwood Crown")};
   EXPECT_FALSE(Holds(oneHelmet));  // still in the storage: not handed over
+}
+
+/// The town storage, where the player hands an item over.
+class HandedOver : public DialogueConditions {
+ protected:
+  HandedOver() { storage = GameObject::Create("Storage")->AddComponent<Overworld_InventoryManager>(); }
+  ~HandedOver() override { Item2::allItems.clear(); }
+  Item2* Give(const char* name, std::vector<Item2Records::ItemType> types = {}) {
+    auto* item = GameObject::Create(name)->AddComponent<Item2>();
+    item->itemType = std::move(types);
+    storage->chosenItem = item;
+    return item;
+  }
+  Overworld_InventoryManager* storage = nullptr;
+};
+
+TEST_F(HandedOver, NothingHandedOverIsWhatAnyItemGivenAsksAbout) {
+  EXPECT_TRUE(Holds(R"({"CheckForAnyItemGiven": {}})"));
+  Give("Battle Horn");
+  EXPECT_FALSE(Holds(R"({"CheckForAnyItemGiven": {}})"));
+}
+
+TEST_F(HandedOver, AReceivedItemMatchesByNameWhateverTheCaseAndSpaces) {
+  const std::string horn = R"({"CheckForItemReceived": {"itemsToCheckFor": ["Heartwood Crown", "Battle Horn"]}})";
+  EXPECT_FALSE(Holds(horn));
+  Give("  battle HORN (Clone)");
+  EXPECT_TRUE(Holds(horn));
+  Give("Acorn Carving");
+  EXPECT_FALSE(Holds(horn));
+}
+
+TEST_F(HandedOver, AReceivedTypeIsAnyTypeTheItemShares) {
+  using Type = Item2Records::ItemType;
+  const std::string instruments = R"({"CheckForItemTypeReceived": {"itemsToCheckFor": ["Instrument", "Book"]}})";
+  EXPECT_FALSE(Holds(instruments));
+  Give("Battle Horn", {Type::Instrument});
+  EXPECT_TRUE(Holds(instruments));
+  Give("Heartwood Crown", {Type::Helmet});
+  EXPECT_FALSE(Holds(instruments));
+}
+
+TEST_F(HandedOver, ALoreItemCarriesItsLoreUnlocker) {
+  const std::string lore = R"({"CheckForLoreItemUpdated": {}})";
+  EXPECT_FALSE(Holds(lore));
+  Item2* diary = Give("Old Diary");
+  EXPECT_FALSE(Holds(lore));
+  diary->AddComponent<LoreUnlocker>()->loreNameKey = "founding";
+  EXPECT_TRUE(Holds(lore));
 }
 
 }  // namespace

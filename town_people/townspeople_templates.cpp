@@ -1,0 +1,78 @@
+// TownspeopleTemplates: random townspeople from their authored kinds.
+#include "town_people/townspeople_templates.h"
+
+#include <string>
+
+#include "heroes/authored_fields.h"
+#include "platform/core/application.h"
+#include "platform/core/templates.h"
+#include "platform/json/json_folder.h"
+#include "platform/pathfinding/path_requester.h"
+#include "platform/render/sprite_renderer.h"
+#include "town_people/npc_outfit.h"
+#include "town_people/overworld_follow_a_star_path.h"
+#include "town_people/overworld_interactable.h"
+#include "town_people/overworld_npc.h"
+#include "town_people/overworld_npc_costume_selector.h"
+#include "town_people/overworld_npc_manager.h"
+
+namespace {
+
+using engine::GameObject;
+
+engine::SpriteRenderer* Layer(GameObject& person, const char* name) {
+  GameObject* layer = GameObject::Create(name, &person.transform());
+  return layer->AddComponent<engine::SpriteRenderer>();
+}
+
+GameObject* ReadKind(const engine::OrderedJson& json) {
+  std::string name;
+  float speed = 1.5f, voicePitch = 1;
+  engine::Vector2 feet;
+  authored::Fields fields(json);
+  fields.Read("name", name);
+  fields.Read("speed", speed);
+  fields.Read("voicePitch", voicePitch);
+  fields.ReadVector("feetOffset", feet);
+  fields.Done();
+  if (name.empty()) throw std::invalid_argument("a townsperson kind needs a name");
+
+  GameObject* person = engine::Templates::Create(name);
+  person->AddComponent<engine::PathRequester>();
+  auto* selector = person->AddComponent<Overworld_NPC_CostumeSelector>();
+  selector->body = Layer(*person, "Body");
+  selector->head = Layer(*person, "Head");
+  selector->arms = Layer(*person, "Arms");
+  selector->hat = Layer(*person, "Hat");
+  auto* walker = person->AddComponent<Overworld_FollowAStarPath>();
+  walker->speed = speed;
+  walker->offset = feet;
+  walker->target = &GameObject::Create("Target", &person->transform())->transform();
+  person->AddComponent<Overworld_Interactable>()->interactable_Actions.push_back({});
+  auto* npc = person->AddComponent<Overworld_NPC>();
+  npc->isRandomNPC = true;
+  npc->voicePitch = voicePitch;
+  npc->overworld_FollowAStarPath = walker;
+  return person;
+}
+
+}  // namespace
+
+namespace TownspeopleTemplates {
+
+std::vector<GameObject*> LoadKinds() {
+  std::vector<GameObject*> kinds;
+  engine::ReadJsonFolder(engine::Application::contentPath() / "town_people" / "townspeople", "Townsperson kind",
+                         [&](const engine::OrderedJson& document) { kinds.push_back(ReadKind(document)); });
+  return kinds;
+}
+
+OVerworld_NPCManager& InstallNPCManager(engine::Transform* npcParent) {
+  auto* manager = GameObject::Create("NPC Manager")->AddComponent<OVerworld_NPCManager>();
+  manager->npcTransform = npcParent;
+  manager->outfits = npcOutfit::LoadFolder(engine::Application::contentPath() / "town_people" / "outfits");
+  for (GameObject* kind : LoadKinds()) manager->npcPrefabs.emplace_back(kind);
+  return *manager;
+}
+
+}  // namespace TownspeopleTemplates
