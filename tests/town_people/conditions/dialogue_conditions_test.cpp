@@ -217,7 +217,7 @@ TEST_F(HandedOver, ALoreItemCarriesItsLoreUnlocker) {
   EXPECT_FALSE(Holds(lore));
   Item2* diary = Give("Old Diary");
   EXPECT_FALSE(Holds(lore));
-  diary->AddComponent<LoreUnlocker>()->loreNameKey = "founding";
+  diary->gameObject().AddComponent<LoreUnlocker>()->loreNameKey = "founding";
   EXPECT_TRUE(Holds(lore));
 }
 
