@@ -2,7 +2,7 @@
 // CustomEvent: the base of scripted dungeon event objects. Pressed while the hero is not
 // travelling, the event is not open and no pop-up is shown, it marks itself open, finishes its
 // dungeon event, removes its press target and starts its own sequence. A pointer click on its
-// collider presses it in the cursor style.
+// collider presses it in the cursor style. Until then the hero cannot leave its room.
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,10 +23,13 @@ class Player;
 class CustomEvent : public engine::Cloneable<CustomEvent, CustomInputHandler>, public engine::ColliderPointerHandler {
  public:
   engine::SpritePtr locketSprite;
+  /// Made where the event stands when it starts.
+  engine::Ref<engine::GameObject> objectToCreateOnView;
   engine::Ref<engine::GameObject> enemyToCreate;
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::Animator> parentAnimator;
-  /// Authored actions run when the event is pressed and when its battle starts.
+  /// Authored actions run when the event starts, when it is pressed and when its battle starts.
+  std::vector<std::function<void()>> onSpawn;
   std::vector<std::function<void()>> onInteract;
   std::vector<std::function<void()>> onCombatStart;
   engine::Ref<DungeonEvent> dungeonEvent;

@@ -2,12 +2,14 @@
 // Overworld_Manager: the town manager and its state. So far the state, its change and whether
 // the hero may walk, and what cards read of it; the town's screens and rules come with the town.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/core/time.h"
+#include "platform/render/sprite.h"
 #include "core/single_ui.h"
 #include "town_people/overworld_conversation_manager.h"
 #include "town_people/overworld_dadod.h"
@@ -73,10 +75,14 @@ class Overworld_Manager : public engine::Cloneable<Overworld_Manager> {
     if (engine::GameObject* buildings = engine::GameObject::FindWithTag("Buildings")) buildingsParent = &buildings->transform();
   }
 
-  /// The window that shows newly unlocked items, or a newly unlocked mission; it comes with the
-  /// town's screens.
-  void OpenNewItemsWindow(const std::vector<Item2*>& items) { (void)items; }
-  void OpenNewMissionWindow(const std::shared_ptr<Missions>& mission) { (void)mission; }
+  /// Announcement windows, each a copy of the "NewItemWindow" template under the object tagged
+  /// "UI Canvas", drawn over its siblings and returned; the player closes it. What a window
+  /// shows is the unlock windows' own; none opens while their template is not authored.
+  engine::GameObject* OpenNewItemsWindow(const std::vector<Item2*>& items);
+  engine::GameObject* OpenNewMissionWindow(const std::shared_ptr<Missions>& mission);
+  engine::GameObject* OpenNewLoreWindow(const std::string& lore);
+  engine::GameObject* OpenNewSimpleImageWindow(const engine::SpritePtr& sprite, const std::string& unlockName,
+                                               const std::string& cardName, const std::string& cardText);
 
  protected:
   void Awake() override { main = this; }

@@ -3,6 +3,19 @@
 
 #include "platform/dialogue/dialogue_graph_library.h"
 #include "platform/dialogue/dialogue_node_types.h"
+#include "town_people/actions/accept_one_of_a_kind_item.h"
+#include "town_people/actions/add_mission.h"
+#include "town_people/actions/destroy_item.h"
+#include "town_people/actions/get_achievement.h"
+#include "town_people/actions/give_item.h"
+#include "town_people/actions/interact_with_custom_event_in_dungeon.h"
+#include "town_people/actions/interact_with_dungeon_item.h"
+#include "town_people/actions/open_inventory_action.h"
+#include "town_people/actions/reset_loops.h"
+#include "town_people/actions/set_meta_progress_marker.h"
+#include "town_people/actions/show_simple_unlock.h"
+#include "town_people/actions/unlock_item.h"
+#include "town_people/actions/unlock_lore.h"
 #include "town_people/conditions/check_for_any_item_given.h"
 #include "town_people/conditions/check_for_costume_unlocked.h"
 #include "town_people/conditions/check_for_item_in_dungeon.h"
@@ -19,6 +32,7 @@
 #include "town_people/conditions/check_for_too_many_loops.h"
 #include "town_people/conditions/check_if_building_exists.h"
 #include "town_people/conditions/check_surroundings.h"
+#include "town_people/replace_text_action.h"
 
 void RegisterDialogueNodeTypes(engine::DialogueNodeTypes& types) {
   types.RegisterCondition<CheckForAnyItemGiven>("CheckForAnyItemGiven");
@@ -38,6 +52,20 @@ void RegisterDialogueNodeTypes(engine::DialogueNodeTypes& types) {
   types.RegisterCondition<CheckIfBuildingExists>("CheckIfBuildingExists");
   types.RegisterCondition<CheckSurroundings>("CheckSurroundings");
   types.RegisterCondition<CheckSurroundingsNPCs>("CheckSurroundingsNPCs");
+  types.RegisterAction<AcceptOneOfAKindItem>("AcceptOneOfAKindItem");
+  types.RegisterAction<AddMission>("AddMission");
+  types.RegisterAction<DestroyItem>("DestroyItem");
+  types.RegisterAction<GetAchievement>("GetAchievement");
+  types.RegisterAction<GiveItem>("GiveItem");
+  types.RegisterAction<InteractWithCustomEventInDungeon>("InteractWithCustomEventInDungeon");
+  types.RegisterAction<InteractWithDungeonItem>("InteractWithDungeonItem");
+  types.RegisterAction<OpenInventoryAction>("OpenInventoryAction");
+  types.RegisterAction<ReplaceTextAction>("ReplaceTextAction");
+  types.RegisterAction<ResetLoops>("ResetLoops");
+  types.RegisterAction<SetMetaProgressMarker>("SetMetaProgressMarker");
+  types.RegisterAction<ShowSimpleUnlock>("ShowSimpleUnlock");
+  types.RegisterAction<UnlockItem>("UnlockItem");
+  types.RegisterAction<UnlockLore>("UnlockLore");
 }
 
 engine::DialogueNodeTypes& GameDialogueNodeTypes() {

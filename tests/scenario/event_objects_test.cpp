@@ -22,11 +22,20 @@
 #include "platform/render/sprite_renderer.h"
 #include "saves/meta_progress_save_manager.h"
 #include "town_people/conversation_launcher.h"
-#include "town_people/interact_with_custom_event_in_dungeon.h"
+#include "platform/dialogue/dialogue_controller.h"
+#include "town_people/actions/interact_with_custom_event_in_dungeon.h"
 #include "town_people/overworld_conversation_manager.h"
 
 namespace scenario {
 namespace {
+
+/// The player's answer as the conversation's answer action hands it to the figure.
+void Answer(int num) {
+  InteractWithCustomEventInDungeon action;
+  action.num = num;
+  engine::DialogueController conversation;
+  action.Start(conversation);
+}
 
 class EventObjects : public BattleScene {
  protected:
@@ -151,7 +160,7 @@ TEST_F(EventObjects, TheStrangerHoldsTheHeroWhileHisConversationIsUpAndOnlyTheFi
 
   const size_t enemies = Enemy::allEnemies.size();
   for (const int answer : {1, 2, -1}) {
-    InteractWithCustomEventInDungeon(answer);
+    Answer(answer);
     engine.RunFrames(2);
     EXPECT_TRUE(alive) << "answer " << answer;
     EXPECT_EQ(Enemy::allEnemies.size(), enemies) << "answer " << answer;
@@ -159,7 +168,7 @@ TEST_F(EventObjects, TheStrangerHoldsTheHeroWhileHisConversationIsUpAndOnlyTheFi
   }
 
   const Vector2 stood = Where(stranger->gameObject());
-  InteractWithCustomEventInDungeon(0);
+  Answer(0);
   ASSERT_EQ(Enemy::allEnemies.size(), enemies + 1);
   const Enemy* fighter = Enemy::allEnemies.back();
   EXPECT_TRUE(fighter->gameObject().name.starts_with("Mirror Knight")) << fighter->gameObject().name;
@@ -178,12 +187,12 @@ TEST_F(EventObjects, AStrangerLeftWithoutHisEventEndsTheRoomsEventAndQueuesTheCo
   ASSERT_TRUE(Arrived());
   const auto* launcher = stranger->GetComponent<ConversationLauncher>();
   ASSERT_NE(launcher, nullptr);
-  EXPECT_EQ(launcher->conversationAfterBattle, -1);
+  EXPECT_FALSE(launcher->launchConversationAfterBattleCoroutine);
   stranger->dungeonEvent = nullptr;  // the figure set out by a conversation, not by the room
 
   stranger->CompleteEventAndLaunchConversation(3);
   EXPECT_TRUE(roomEvent->IsFinished()) << "the event of the hero's room";
-  EXPECT_EQ(launcher->conversationAfterBattle, 3);
+  EXPECT_TRUE(launcher->launchConversationAfterBattleCoroutine) << "waiting for the battle to be over";
   EXPECT_EQ(flow->battlePhase, Phase::outOfBattle);
 }
 

@@ -7,6 +7,7 @@
 #include "core/language_table.h"
 #include "platform/dialogue/dialogue_graph_library.h"
 #include "support/language_tables.h"
+#include "town_people/actions/interact_with_dungeon_item.h"
 #include "town_people/dialogue_node_registration.h"
 
 namespace {
@@ -24,6 +25,18 @@ TEST(ShippedConversations, EveryGraphReadsAndEveryKeyIsInEveryTable) {
       for (const auto& table : tables) {
         EXPECT_TRUE(table.terms.contains(NormaliseLanguageKey(key))) << name << ": " << key << " missing from " << table.language;
       }
+    }
+  }
+}
+
+TEST(ShippedConversations, NoGraphSpawnsADungeonItem) {
+  // What a spawn should make is not settled: it does nothing, so no conversation may count on it.
+  engine::DialogueGraphLibrary library(GameDialogueNodeTypes());
+  library.LoadFolder(std::filesystem::path(SATCHEL_CONTENT_DIR) / "conversations");
+  for (const auto& [name, graph] : library.graphs()) {
+    for (const auto& node : graph->nodes()) {
+      const auto* interaction = dynamic_cast<const InteractWithDungeonItem*>(node->action.get());
+      EXPECT_FALSE(interaction && interaction->interactType == InteractWithDungeonItem::InteractType::Spawn) << name << ": " << node->id;
     }
   }
 }

@@ -19,6 +19,7 @@
 #include "presentation/presentation_install.h"
 #include "presentation/sound_manager.h"
 #include "support/sounds_heard.h"
+#include "town/overworld_resource_manager.h"
 #include "town_people/conversation_templates.h"
 #include "town_people/dialogue_node_registration.h"
 #include "town_people/overworld_conversation_button.h"
@@ -174,6 +175,22 @@ TEST_F(ConversationManager, ASpeakerUpperRightOfTheCameraPutsTheBubbleLowerLeftO
   rect->SetAnchoredPosition({0, 0});
   Overworld_ConversationManager::SpaceRectTransform(*rect);
   EXPECT_EQ(rect->anchoredPosition(), (engine::Vector2{170, -110}));
+}
+
+TEST_F(ConversationManager, AReplacedAmountFillsTheNextLineAndTheLineAfterShowsThePlaceholder) {
+  auto* town = GameObject::Create("Resources")->AddComponent<Overworld_ResourceManager>();
+  town->resources = {{Overworld_ResourceManager::ResourceType::Treasure, 3}, {Overworld_ResourceManager::ResourceType::Food, 17}};
+  manager->debugDisableKeys = true;
+  manager->ShowConversation(Graph(R"({"nodes": [
+      {"id": "count", "kind": "action", "next": "a",
+       "action": {"ReplaceTextAction": {"rule": {"typeToGet": "OverworldResourceVal", "overworldResource": "Food"}}}},
+      {"id": "a", "kind": "speak", "key": "a", "text": "Food: /x", "next": "b"},
+      {"id": "b", "kind": "speak", "key": "b", "text": "Still /x"}]})"),
+                            &speaker->transform());
+  EXPECT_EQ(BigText(), "Food: 17");
+  Click();
+  Click();
+  EXPECT_EQ(BigText(), "Still /x");
 }
 
 }  // namespace
