@@ -13,6 +13,7 @@
 #include "town_people/actions/open_inventory_action.h"
 #include "town_people/actions/reset_loops.h"
 #include "town_people/actions/set_meta_progress_marker.h"
+#include "town_people/actions/show_emoji_animation.h"
 #include "town_people/actions/show_simple_unlock.h"
 #include "town_people/actions/unlock_item.h"
 #include "town_people/actions/unlock_lore.h"
@@ -63,6 +64,7 @@ void RegisterDialogueNodeTypes(engine::DialogueNodeTypes& types) {
   types.RegisterAction<ReplaceTextAction>("ReplaceTextAction");
   types.RegisterAction<ResetLoops>("ResetLoops");
   types.RegisterAction<SetMetaProgressMarker>("SetMetaProgressMarker");
+  types.RegisterAction<ShowEmojiAnimation>("ShowEmojiAnimation");
   types.RegisterAction<ShowSimpleUnlock>("ShowSimpleUnlock");
   types.RegisterAction<UnlockItem>("UnlockItem");
   types.RegisterAction<UnlockLore>("UnlockLore");

@@ -210,7 +210,8 @@ TEST_F(DialogueActions, GraphsNamingWhatDoesNotExistAreRefused) {
   for (const char* refused : {R"({"AddMission": {"mission": "No Such Mission"}})", R"({"GiveItem": {"itemsToGive": ["Nothing Anyone Made"]}})",
                               R"({"GetAchievement": {"achievementID": "WonEverything"}})",
                               R"({"ShowSimpleUnlock": {"sprite": "no/such/picture"}})", R"({"ResetLoops": {"loops": 1}})",
-                              R"({"ReplaceTextAction": {"rule": {"typeToGet": "Weather"}}})"}) {
+                              R"({"ReplaceTextAction": {"rule": {"typeToGet": "Weather"}}})",
+                              R"({"ShowEmojiAnimation": {"animation_Type": "bored"}})"}) {
     EXPECT_THROW((void)Action(refused), std::invalid_argument) << refused;
   }
 }
