@@ -13,7 +13,11 @@ std::optional<std::string> ModItemReferences::Reference(const engine::OrderedJso
         "MODPACK:ITEM Definition in Create Effect cannot have more than one item inside object. Make seperate objects "
         "for each item inside the array.");
   }
-  const auto& [pack, name] = *entry.items().begin();
+  // Read through the object's own iterator: a binding to the item view's temporary entry is
+  // gone before its key is read.
+  const auto only = entry.begin();
+  const std::string& pack = only.key();
+  const engine::OrderedJson& name = only.value();
   if (!name.is_string()) throw ModUtils::SyntaxException("MODPACK:ITEM Definition in Create Effect must be of type string");
   return pack + "###" + name.get<std::string>();
 }

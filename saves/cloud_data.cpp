@@ -136,7 +136,12 @@ engine::SaveDateTime ParseIso8601(const std::string& text) {
   using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
   const auto local = std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
                      std::chrono::seconds(second) + Ticks(ticks);
-  return std::chrono::time_point_cast<engine::SaveDateTime::duration>(local - std::chrono::minutes(offsetMinutes));
+  const auto instant = local - std::chrono::minutes(offsetMinutes);
+  // The game's clock counts nanoseconds, from the year 1677 to 2262: a date beyond is no date of it.
+  if (instant < std::chrono::time_point_cast<Ticks>(engine::SaveDateTime::min()) ||
+      instant > std::chrono::time_point_cast<Ticks>(engine::SaveDateTime::max()))
+    throw std::invalid_argument("a date beyond the clock's range: " + text);
+  return std::chrono::time_point_cast<engine::SaveDateTime::duration>(instant);
 }
 
 template <class T>
