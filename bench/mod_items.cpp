@@ -4,6 +4,7 @@
 // and the first load of ten packs, scan included.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -22,13 +23,17 @@ namespace {
 
 constexpr int kItemFiles = 1000;
 
+/// Item names of four digits: a part's text key is the item's key and a number, so "Item 1" with
+/// a second part would take the key of "Item 12".
 std::string ItemJson(int i) {
-  return R"({"name": "Bench Item )" + std::to_string(i) + R"(", "shape": ["XX", "X."], "type": ["Weapon"],
+  char number[8];
+  std::snprintf(number, sizeof number, "%04d", i);
+  return R"({"name": "Bench Item )" + std::string(number) + R"(", "shape": ["XX", "X."], "type": ["Weapon"],
     "rarity": "Rare", "flavor": "Made for measuring.", "use_costs": {"energy": 1},
     "combat_effects": [{"trigger": "onUse", "type": "Damage", "value": 3, "target": "enemy"},
                        {"trigger": "onUse", "type": "Block", "value": {"replace_with": "Floor"}, "target": "player"}],
     "modifiers": [{"trigger": "constant", "mod_area": ["adjacent"], "effects": [{"type": "Damage", "value": 1}]}],
-    "create_effects": [{"trigger": "onCombatStart", "create_items": [{"bench": "Bench Item 0"}]}]})";
+    "create_effects": [{"trigger": "onCombatStart", "create_items": [{"bench": "Bench Item 0000"}]}]})";
 }
 
 struct BenchPack {
