@@ -324,6 +324,7 @@ void BuildGameScene() {
   dungeon::Install(run);
   frontend::InstallRunStart(*managers->GetComponent<TutorialManager>());
   frontend::InstallRunTally();
+  frontend::InstallRunMenus(run);
   ItemPartTemplates::Install(run, *managers->GetComponent<GameFlowManager>());
   CarvingDeckInstall::Install(*managers->GetComponent<Zodo>());
   BuildButtons(run);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/credits_scene.h"
 #include "app/first_scene.h"
 #include "app/game_scene.h"
 #include "core/singleton.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   global->completedTutorial = true;
   app::RegisterFirstScene();
   app::RegisterGameScene();
+  app::RegisterCreditsScene();
   engine::SceneManager::LoadScene(app::kFirstScene);
   game.RunUntilQuit();
   return 0;

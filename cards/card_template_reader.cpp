@@ -132,7 +132,7 @@ void ReadHoverText(GameObject& object, const OrderedJson& value, GameObject&) {
   auto* hover = object.AddComponent<SimpleHoverText>();
   for (const auto& [key, field] : value.items()) {
     if (key != "key") throw std::invalid_argument("unknown key \"" + key + "\"");
-    hover->key = field.get<std::string>();
+    hover->SetText(field.get<std::string>());
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "cards/card.h"
 #include "cards/press_this_frame.h"
+#include "frontend/simple_hover_text.h"
 #include "combat/player.h"
 #include "core/langauge_manager.h"
 #include "heroes/zodo.h"
@@ -34,35 +35,6 @@ std::string Replaced(std::string text, const std::string& from, int value) {
   return text;
 }
 
-std::optional<int> WholeNumber(std::string_view shown) {
-  shown = engine::Text::Trim(shown);
-  if (!shown.empty() && shown.front() == '+') shown.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), value);
-  if (error != std::errc{} || end != shown.data() + shown.size()) return std::nullopt;
-  return value;
-}
-
-/// The number the forge counter of a card on screen shows (the last such card counts); 1 without one.
-int ForgeCountOnScreen() {
-  int count = 1;
-  for (const Card* card : engine::FindObjectsOfType<Card>()) {
-    if (!card->forgeCount) continue;
-    if (const std::optional<int> shown = WholeNumber(card->forgeCount->text())) count = *shown;
-  }
-  return count;
-}
-
-int ReorganizeCost() {
-  const bool petHero = Player::main && Player::main->characterName == Character::CharacterName::Zuvizuvu;
-  return Item2::GetEffectValues(EffectType::ChangeCostOfReorganize) + (petHero ? 2 : 3);
-}
-
-int ClearDamage() {
-  const Zodo* deck = engine::FindObjectOfType<Zodo>();
-  return deck ? deck->CalculateClearTotalDamage() : 0;
-}
-
 }  // namespace
 
 void SimpleHoverTextShowMobile::ShowCardLanguage() {
@@ -75,17 +47,17 @@ void SimpleHoverTextShowMobile::ShowCardLanguage() {
     number = 1;
     text = Replaced(Replaced(tip, "/x", 3), "/y", 1);
   } else if (textToDisplay == "bd2") {
-    number = ReorganizeCost();
+    number = SimpleHoverText::ReorganizeCost();
     text = Replaced(tip, "/x", *number);
   } else if (textToDisplay == "bd16") {
-    number = Item2::GetEffectValues(EffectType::ChangeCostOfClear) + 1;
-    text = Replaced(Replaced(tip, "/y", ClearDamage()), "/x", *number);
+    number = SimpleHoverText::ClearCost();
+    text = Replaced(Replaced(tip, "/y", SimpleHoverText::ClearDamage()), "/x", *number);
   } else if (textToDisplay == "se16dd") {
     text = Replaced(tip, "/x", CurseManager::Instance ? CurseManager::Instance->CursesStored() : 0);
   } else if (textToDisplay == "se16ddgold") {
     text = Replaced(tip, "/x", GameManager::main ? GameManager::main->goldAmount : 0);
   } else if (textToDisplay == "gm49") {
-    text = Replaced(tip, "/x", ForgeCountOnScreen());
+    text = Replaced(tip, "/x", SimpleHoverText::ForgeCountOnScreen());
   } else {
     number = textToDisplay == "bd15" ? 1 : 0;
     text = tip;

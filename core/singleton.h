@@ -73,6 +73,10 @@ class Singleton : public engine::Cloneable<Singleton> {
   bool clickOnceToPickupAndAgainToDrop = false;
   bool developmentMode = false;
   bool unlockAllAtlas = false;
+  /// The options window is offered (the title's button and the pause menu's).
+  bool allowOptions = true;
+  /// The title shows the community's QR code.
+  bool showQRCode = false;
 
   void SetCharacter(CharacterName name);
   void SetNumberFromCharacter(CharacterName name);

@@ -26,6 +26,9 @@ class ConfirmationManager : public engine::Cloneable<ConfirmationManager> {
   /// The window shown; none when there is no template or no canvas (logged).
   static ConfirmationManager* CreateConfirmation(std::string_view messageText, std::string_view descriptionText,
                                                  std::function<void()> action);
+  static ConfirmationManager* CreateConfirmation(std::string_view messageText, std::function<void()> action) {
+    return CreateConfirmation(messageText, "", std::move(action));
+  }
   void Confirm();
   void Cancel();
 

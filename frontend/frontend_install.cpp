@@ -6,6 +6,8 @@
 #include <string>
 
 #include "combat/player.h"
+#include "core/ui_kit.h"
+#include "core/user_manager.h"
 #include "frontend/frontend_templates.h"
 #include "frontend/player_stat_tracking.h"
 #include "frontend/tutorial_manager.h"
@@ -17,6 +19,7 @@
 #include "platform/core/templates.h"
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
+#include "run/game_manager.h"
 #include "run/run_type_assets.h"
 
 namespace frontend {
@@ -120,6 +123,33 @@ void InstallRunTally() {
   engine::Transform* canvas = Tagged("UI Canvas");
   GameObject* tally = engine::Templates::Get("RunTally");
   if (canvas && tally) engine::Instantiate(*tally, canvas);
+}
+
+void InstallUserMenus() {
+  FrontendTemplates::RegisterAll();
+  if (UserManager::main) return;
+  auto* menus = GameObject::Create("UserManager")->AddComponent<UserManager>();
+  menus->pauseMenu = engine::Templates::Get("PauseMenu");
+  menus->optionsMenu = engine::Templates::Get("Options");
+  if (GameManager::main) menus->itemAtlas = GameManager::main->itemAtlasPrefab;
+}
+
+void InstallRunMenus(GameManager& run) {
+  InstallUserMenus();
+  run.options = engine::Templates::Get("Options");
+  if (engine::Transform* canvas = Tagged("UI Canvas")) {
+    ui_kit::KeyButton(*canvas, "PauseButton", "pmOpen", {-586, 336}, {96, 40}, [] {
+      if (UserManager::main) UserManager::main->ShowPauseMenu();
+    });
+  }
+}
+
+void InstallCreditsRoll(engine::Transform& canvas) {
+  FrontendTemplates::RegisterAll();
+  if (GameObject* roll = engine::Templates::Get("CreditsRoll")) engine::Instantiate(*roll, &canvas);
+  for (const char* member : {"ParadeMember1", "ParadeMember2", "ParadeMember3"}) {
+    if (GameObject* figure = engine::Templates::Get(member)) engine::Instantiate(*figure, figure->transform().position(), 0);
+  }
 }
 
 void InstallPlayerStatTracking() {

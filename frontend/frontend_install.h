@@ -1,8 +1,12 @@
 #pragma once
-// The front end's part of the scene "Game": the run start's floors, hints and templates on the
-// scene's tutorial manager (content/config/run_start.json), the tally list and the lasting
-// statistics tracker.
+// The front end's part of the scenes: in "Game" the run start's floors, hints and templates on
+// the scene's tutorial manager (content/config/run_start.json), the tally list, the menus and the
+// lasting statistics tracker; the in-game menus of the town; the credits of "Credits".
+class GameManager;
 class TutorialManager;
+namespace engine {
+class Transform;
+}
 
 namespace frontend {
 
@@ -12,6 +16,14 @@ namespace frontend {
 void InstallRunStart(TutorialManager& start);
 /// The tally list on the UI canvas, which grows in development mode.
 void InstallRunTally();
+/// The in-game menus' host, which opens the pause menu on the pad's start, the options window
+/// and the encyclopedia; made once a scene (the run's and the town's).
+void InstallUserMenus();
+/// The run's menus: the host above, the options window the top bar opens, and the top bar's
+/// button to the pause menu.
+void InstallRunMenus(GameManager& run);
+/// The scene "Credits": the rolling list on the canvas and the heroes' parade.
+void InstallCreditsRoll(engine::Transform& canvas);
 /// The play statistics' tracker, made once: it lives on across scenes.
 void InstallPlayerStatTracking();
 

@@ -1,19 +1,45 @@
 // FrontendTemplates: the readers of the front end's own keys.
 #include "frontend/frontend_templates.h"
 
+#include <array>
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "core/close_window_button.h"
 #include "core/digital_input_select_on_button.h"
 #include "core/single_ui.h"
+#include "frontend/credits.h"
+#include "frontend/credits_parade_member.h"
+#include "frontend/credits_scroll.h"
+#include "frontend/options.h"
+#include "frontend/pause_menu.h"
 #include "frontend/replacement_text.h"
 #include "frontend/run_tallyer.h"
-#include "heroes/authored_templates.h"
 #include "heroes/authored_fields.h"
+#include "heroes/authored_templates.h"
 #include "heroes/item_part_templates.h"
+#include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/toggle.h"
+#include "presentation/scene_loader.h"
+#include "town/overworld_resource_display_panel.h"
+
+template <>
+struct EnumNames<SingleUI::State> {
+  static constexpr std::array<std::string_view, 3> names{"Instant", "Fade", "Animation"};
+};
 
 namespace {
 
@@ -21,23 +47,83 @@ using engine::GameObject;
 using engine::OrderedJson;
 namespace Ui = engine::UiTemplateReader;
 
+/// One reference field of a component and how the object at an authored path fills it.
+template <class C>
+using RefField = std::pair<const char*, std::function<void(C&, GameObject& target)>>;
+
+/// The field takes the object at the path, its transform, or its component of the field's type.
+template <class C, class T>
+RefField<C> At(const char* key, engine::Ref<T> C::*member) {
+  return {key, [member, key](C& component, GameObject& target) {
+            if constexpr (std::is_same_v<T, GameObject>) {
+              component.*member = &target;
+            } else if constexpr (std::is_same_v<T, engine::Transform>) {
+              component.*member = &target.transform();
+            } else {
+              T* found = target.template GetComponent<T>();
+              if (!found) throw std::invalid_argument(std::string("the object of \"") + key + "\" lacks its component");
+              component.*member = found;
+            }
+          }};
+}
+
+/// Adds `C` and fills the reference fields the node names by path; `other` reads the component's
+/// other keys and answers whether it knew the key.
+template <class C>
+C& ReadRefs(GameObject& object, const OrderedJson& value, GameObject& root, const std::vector<RefField<C>>& refs,
+            const std::function<bool(C&, const std::string&, const OrderedJson&)>& other = {}) {
+  if (!value.is_object()) throw std::invalid_argument("expected an object");
+  C& component = *object.AddComponent<C>();
+  for (const auto& [key, field] : value.items()) {
+    const auto ref = std::ranges::find_if(refs, [&](const RefField<C>& r) { return key == r.first; });
+    if (ref != refs.end()) {
+      authored::Blaming(key, [&] { ref->second(component, Ui::Find(root, field.template get<std::string>())); });
+    } else if (!(other && other(component, key, field))) {
+      throw std::invalid_argument("unknown key \"" + key + "\"");
+    }
+  }
+  return component;
+}
+
 void ReadSingleUI(GameObject& object, const OrderedJson& value, GameObject&) {
   authored::Fields fields(value);
   auto* window = object.AddComponent<SingleUI>();
   window->openState = window->closeState = SingleUI::State::Instant;
   fields.Read("destroyOnClose", window->destroyOnClose);
+  fields.Read("closeState", window->closeState);
   fields.Done();
+}
+
+engine::Button& ButtonOn(GameObject& object) {
+  auto* button = object.GetComponent<engine::Button>();
+  if (!button) button = object.AddComponent<engine::Button>();
+  button->targetGraphic = object.GetComponent<engine::Image>();
+  return *button;
+}
+
+void ReadPadButton(authored::Fields& fields, GameObject& object) {
+  fields.With("padButton", [&](const OrderedJson& name) {
+    object.AddComponent<DigitalInputSelectOnButton>()->keyNames = {name.get<std::string>()};
+  });
 }
 
 void ReadCloseWindowButton(GameObject& object, const OrderedJson& value, GameObject&) {
   authored::Fields fields(value);
-  auto* button = object.AddComponent<engine::Button>();
-  button->targetGraphic = object.GetComponent<engine::Image>();
-  fields.With("padButton", [&](const OrderedJson& name) {
-    object.AddComponent<DigitalInputSelectOnButton>()->keyNames = {name.get<std::string>()};
-  });
+  ButtonOn(object);
+  ReadPadButton(fields, object);
   fields.Done();
   object.AddComponent<CloseWindowButton>();
+}
+
+void ReadLoadSceneButton(GameObject& object, const OrderedJson& value, GameObject&) {
+  authored::Fields fields(value);
+  std::string scene;
+  fields.Read("scene", scene);
+  ReadPadButton(fields, object);
+  fields.Done();
+  ButtonOn(object).onClick.AddPersistentListener([scene] {
+    if (SceneLoader::main) SceneLoader::main->LoadScene(scene);
+  });
 }
 
 void ReadReplacementText(GameObject& object, const OrderedJson& value, GameObject&) {
@@ -55,20 +141,169 @@ void ReadRunTallyer(GameObject& object, const OrderedJson& value, GameObject& ro
   fields.Done();
 }
 
+/// {"command": name, "argument": text, "on": "release"}: a button carrying out a window's command.
+template <class Window>
+void ReadCommand(GameObject& object, const OrderedJson& value, GameObject&) {
+  authored::Fields fields(value);
+  auto* command = object.AddComponent<CommandButton<Window>>();
+  fields.Read("command", command->command);
+  fields.Read("argument", command->argument);
+  fields.With("on", [&](const OrderedJson& when) {
+    if (when != "release") throw std::invalid_argument("\"on\" takes \"release\"");
+    command->onRelease = true;
+  });
+  fields.Done();
+  if (!CommandButton<Window>::Find(command->command)) throw std::invalid_argument("no command " + command->command);
+  if (!command->onRelease) ButtonOn(object);
+}
+
+void ReadSlider(GameObject& object, const OrderedJson& value, GameObject& root) {
+  authored::Fields fields(value);
+  auto* slider = object.AddComponent<engine::Slider>();
+  slider->targetGraphic = object.GetComponent<engine::Image>();
+  float min = 0, max = 1;
+  fields.Read("min", min);
+  fields.Read("max", max);
+  slider->SetRange(min, max);
+  fields.With("fill", [&](const OrderedJson& path) {
+    slider->fillRect = Ui::ComponentAt<engine::RectTransform>(object, path);
+  });
+  fields.With("handle", [&](const OrderedJson& path) {
+    slider->handleRect = Ui::ComponentAt<engine::RectTransform>(object, path);
+  });
+  fields.Done();
+  (void)root;
+}
+
+void ReadToggle(GameObject& object, const OrderedJson& value, GameObject&) {
+  authored::Fields fields(value);
+  auto* toggle = object.AddComponent<engine::Toggle>();
+  toggle->targetGraphic = object.GetComponent<engine::Image>();
+  fields.With("checkmark", [&](const OrderedJson& path) { toggle->graphic = Ui::ComponentAt<engine::Image>(object, path); });
+  fields.Done();
+}
+
+void ReadScrollRect(GameObject& object, const OrderedJson& value, GameObject& root) {
+  authored::Fields fields(value);
+  auto* scroll = object.AddComponent<engine::ScrollRect>();
+  fields.With("content", [&](const OrderedJson& path) { scroll->content = Ui::ComponentAt<engine::RectTransform>(root, path); });
+  fields.Read("horizontal", scroll->horizontal);
+  fields.Read("vertical", scroll->vertical);
+  fields.Done();
+}
+
+template <class T>
+void ReadBare(GameObject& object, const OrderedJson& value, GameObject&) {
+  authored::Fields(value).Done();
+  object.AddComponent<T>();
+}
+
+void ReadOptions(GameObject& object, const OrderedJson& value, GameObject& root) {
+  using O = Options;
+  ReadRefs<O>(object, value, root,
+              {At("musicSlider", &O::musicSlider), At("sfxSlider", &O::sfxSlider),
+               At("itemAnimationSpeedSlider", &O::itemAnimationSpeedSlider), At("brightnessSlider", &O::brightnessSlider),
+               At("cursorSpeedSlider", &O::cursorSpeedSlider), At("screenSize", &O::screenSize), At("quality", &O::quality),
+               At("languageDropDown", &O::languageDropDown), At("fpsDropDown", &O::fpsDropDown),
+               At("resolutionDropDown", &O::resolutionDropDown), At("controllerDropDown", &O::controllerDropDown),
+               At("rotateDropDown", &O::rotateDropDown), At("rotateButtonToggle", &O::rotateButtonToggle),
+               At("playerAnimationsToggle", &O::playerAnimationsToggle), At("emojiToggle", &O::emojiToggle),
+               At("autoCloseMapToggle", &O::autoCloseMapToggle), At("showCarvingOutlineToggle", &O::showCarvingOutlineToggle),
+               At("clickToMoveToggle", &O::clickToMoveToggle), At("snapToBuildingGridToggle", &O::snapToBuildingGridToggle),
+               At("reverseAandBToggle", &O::reverseAandBToggle), At("reverseXandYToggle", &O::reverseXandYToggle),
+               At("allowHolidayEventsToggle", &O::allowHolidayEventsToggle), At("languageHeader", &O::languageHeader),
+               At("returnToMenuButton", &O::returnToMenuButton), At("returnToRodaruzButton", &O::returnToRodaruzButton),
+               At("resourceTotalParent", &O::resourceTotalParent), At("resourceDisplayPanel", &O::resourceDisplayPanel),
+               At("mask", &O::mask), At("eventBoxAnimator", &O::eventBoxAnimator), At("BtnSwitch", &O::BtnSwitch),
+               At("languagePannel", &O::languagePannel)});
+}
+
+void ReadPauseMenu(GameObject& object, const OrderedJson& value, GameObject& root) {
+  using P = PauseMenu;
+  ReadRefs<P>(object, value, root,
+              {At("singleUI", &P::singleUI), At("startingSelection", &P::startingSelection),
+               At("levelUpOptionButton", &P::levelUpOptionButton), At("statsButton", &P::statsButton),
+               At("optionsButton", &P::optionsButton), At("returnToRodaruzButton", &P::returnToRodaruzButton)},
+              [](P& menu, const std::string& key, const OrderedJson& field) {
+                if (key != "controlsSheet") return false;
+                menu.controlsSheet = authored::TemplateNamed(field.get<std::string>());
+                return true;
+              });
+}
+
+void ReadCredits(GameObject& object, const OrderedJson& value, GameObject& root) {
+  using C = Credits;
+  ReadRefs<C>(object, value, root,
+              {At("backerList", &C::backerList), At("contentMaskTransform", &C::contentMaskTransform),
+               At("contentBox", &C::contentBox), At("eventBoxAnimator", &C::eventBoxAnimator), At("mask", &C::mask),
+               At("nextPartOfCredits", &C::nextPartOfCredits)},
+              [](C& credits, const std::string& key, const OrderedJson& field) {
+                if (key == "limit") {
+                  credits.limit = field.get<bool>();
+                } else if (key == "fontLineHeight") {
+                  credits.fontLineHeight = field.get<float>();
+                } else {
+                  return false;
+                }
+                return true;
+              });
+}
+
+void ReadCreditsScroll(GameObject& object, const OrderedJson& value, GameObject& root) {
+  using S = CreditsScroll;
+  ReadRefs<S>(object, value, root, {At("credits", &S::credits), At("c", &S::c)},
+              [](S& scroll, const std::string& key, const OrderedJson& field) {
+                if (key != "speed") return false;
+                scroll.speed = field.get<float>();
+                return true;
+              });
+}
+
+void ReadParadeMember(GameObject& object, const OrderedJson& value, GameObject&) {
+  authored::Fields fields(value);
+  auto* member = object.AddComponent<CreditsParadeMember>();
+  fields.With("controllers", [&](const OrderedJson& names) {
+    authored::Fields::Each(names, [&](const OrderedJson& name, size_t) {
+      member->controllers.push_back(engine::AnimationLibrary::current().Controller(name.get<std::string>()));
+    });
+  });
+  fields.Read("speed", member->speed);
+  fields.Read("rightSide", member->rightSide);
+  fields.Done();
+}
+
 }  // namespace
 
 const Ui::Readers& FrontendTemplates::Readers() {
   static const Ui::Readers readers = [] {
     Ui::Readers made = ItemPartTemplates::Readers();
-    made.extraKeys.emplace("singleUI", ReadSingleUI);
-    made.extraKeys.emplace("closeWindowButton", ReadCloseWindowButton);
-    made.extraKeys.emplace("replacementText", ReadReplacementText);
-    made.extraKeys.emplace("runTallyer", ReadRunTallyer);
+    for (auto& [key, reader] : std::initializer_list<std::pair<const char*, Ui::ExtraKey>>{
+             {"singleUI", ReadSingleUI},
+             {"closeWindowButton", ReadCloseWindowButton},
+             {"loadSceneButton", ReadLoadSceneButton},
+             {"replacementText", ReadReplacementText},
+             {"runTallyer", ReadRunTallyer},
+             {"options", ReadOptions},
+             {"optionsCommand", ReadCommand<Options>},
+             {"pauseMenu", ReadPauseMenu},
+             {"pauseMenuCommand", ReadCommand<PauseMenu>},
+             {"credits", ReadCredits},
+             {"creditsScroll", ReadCreditsScroll},
+             {"creditsCommand", ReadCommand<Credits>},
+             {"creditsParadeMember", ReadParadeMember},
+             {"slider", ReadSlider},
+             {"toggle", ReadToggle},
+             {"dropdown", Ui::ReadDropdown},
+             {"scrollRect", ReadScrollRect},
+             {"rectMask", ReadBare<engine::RectMask2D>},
+             {"resourceDisplayPanel", ReadBare<Overworld_ResourceDisplayPanel>}}) {
+      made.extraKeys.emplace(key, reader);
+    }
     return made;
   }();
   return readers;
 }
 
 void FrontendTemplates::RegisterAll() {
-  for (const char* folder : {"tutorial", "statistics"}) Ui::RegisterFolder(folder, Readers);
+  for (const char* folder : {"tutorial", "statistics", "options", "pause", "credits"}) Ui::RegisterFolder(folder, Readers);
 }

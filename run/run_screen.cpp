@@ -382,8 +382,6 @@ void BuildTemplates(GameManager& run) {
   run.goldIndicatorPrefab = RisingText("GoldIndicator", 30, {1, 0.8f, 0.46f, 1}, true);
   run.curseIndicatorPrefab = RisingText("CurseIndicator", 30, {0.75f, 0.45f, 0.85f, 1}, true);
   run.luckyMessagePrefab = LuckyMessage();
-  run.options = WindowTemplate<Options>("Options", "rs3", {640, 420});
-  CoreTemplates::AddLanguagePannel(*run.options, {0, 20});
   run.itemAtlasPrefab = WindowTemplate<ItemAtlas>("ItemAtlas", "rs4", {960, 600});
 
   // A square an item that arrived in play may be placed on.
