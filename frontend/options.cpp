@@ -69,13 +69,13 @@ int EntryOf(const std::array<int, N>& table, int value) {
 
 /// Sets the control as the option stands, raising its change notification as a player's
 /// change would (the guard keeps that from writing back).
-void Show(engine::Slider* slider, float value) {
+void Display(engine::Slider* slider, float value) {
   if (slider) slider->SetValue(value);
 }
-void Show(engine::Toggle* toggle, bool on) {
+void Display(engine::Toggle* toggle, bool on) {
   if (toggle) toggle->SetIsOn(on);
 }
-void Show(engine::Dropdown* dropdown, int entry) {
+void Display(engine::Dropdown* dropdown, int entry) {
   if (dropdown && entry >= 0 && entry < int(dropdown->options.size())) dropdown->SetValue(entry);
 }
 
@@ -138,8 +138,8 @@ void Options::ShowReturnToRodaruz() {
 }
 
 void Options::SetVolumeSliders() {
-  Show(sfxSlider.get(), PlayerPrefs::GetFloat(kSfx, kDefaultVolume));
-  Show(musicSlider.get(), PlayerPrefs::GetFloat(kMusic, kDefaultVolume));
+  Display(sfxSlider.get(), PlayerPrefs::GetFloat(kSfx, kDefaultVolume));
+  Display(musicSlider.get(), PlayerPrefs::GetFloat(kMusic, kDefaultVolume));
 }
 
 void Options::BindControls() {
@@ -186,26 +186,26 @@ void Options::FillControls() {
   }
   const Singleton* global = Singleton::Instance;
   if (!global) return;
-  Show(itemAnimationSpeedSlider.get(), global->itemAnimationSpeed);
-  Show(brightnessSlider.get(), global->brightness);
-  Show(cursorSpeedSlider.get(), global->cursorSpeed);
-  Show(fpsDropDown.get(), EntryOf(kFrameRates, global->fps));
-  Show(resolutionDropDown.get(), EntryOf(kResolutions, global->resolutionX));
-  Show(controllerDropDown.get(), global->chosenControllerIcons);
-  Show(rotateDropDown.get(), global->rotateInt);
-  Show(rotateButtonToggle.get(), global->mapjoystickButton);
-  Show(emojiToggle.get(), global->showEmojis);
-  Show(playerAnimationsToggle.get(), global->playerAnimations);
-  Show(autoCloseMapToggle.get(), global->autoCloseMap);
-  Show(showCarvingOutlineToggle.get(), global->showOutlineOnCarvings);
-  Show(clickToMoveToggle.get(), global->clickOnceToPickupAndAgainToDrop);
-  Show(snapToBuildingGridToggle.get(), global->snapToGrid);
-  Show(reverseAandBToggle.get(), global->reverseAandB);
-  Show(reverseXandYToggle.get(), global->reverseXandY);
-  Show(allowHolidayEventsToggle.get(), global->allowHolidayEvents);
+  Display(itemAnimationSpeedSlider.get(), global->itemAnimationSpeed);
+  Display(brightnessSlider.get(), global->brightness);
+  Display(cursorSpeedSlider.get(), global->cursorSpeed);
+  Display(fpsDropDown.get(), EntryOf(kFrameRates, global->fps));
+  Display(resolutionDropDown.get(), EntryOf(kResolutions, global->resolutionX));
+  Display(controllerDropDown.get(), global->chosenControllerIcons);
+  Display(rotateDropDown.get(), global->rotateInt);
+  Display(rotateButtonToggle.get(), global->mapjoystickButton);
+  Display(emojiToggle.get(), global->showEmojis);
+  Display(playerAnimationsToggle.get(), global->playerAnimations);
+  Display(autoCloseMapToggle.get(), global->autoCloseMap);
+  Display(showCarvingOutlineToggle.get(), global->showOutlineOnCarvings);
+  Display(clickToMoveToggle.get(), global->clickOnceToPickupAndAgainToDrop);
+  Display(snapToBuildingGridToggle.get(), global->snapToGrid);
+  Display(reverseAandBToggle.get(), global->reverseAandB);
+  Display(reverseXandYToggle.get(), global->reverseXandY);
+  Display(allowHolidayEventsToggle.get(), global->allowHolidayEvents);
   if (JoystickInstance::instance) JoystickInstance::instance->ShowJoystick();
-  Show(screenSize.get(), engine::Screen::fullScreen() ? 1 : 0);
-  Show(quality.get(), engine::QualitySettings::GetQualityLevel());
+  Display(screenSize.get(), engine::Screen::fullScreen() ? 1 : 0);
+  Display(quality.get(), engine::QualitySettings::GetQualityLevel());
 }
 
 void Options::HideLanguageRow() {

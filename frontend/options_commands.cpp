@@ -47,6 +47,14 @@ std::optional<int> NumberIn(std::string_view name, std::string_view prefix, std:
   return number;
 }
 
+/// The title key of a deletion's confirmation; none for an unknown kind.
+const char* DeletionTitle(const std::string& type) {
+  if (type == "all") return "opt13";
+  if (type == "tut") return "opt13c";
+  if (type == "games") return "opt13b";
+  return nullptr;
+}
+
 void DeleteQuietly(const std::filesystem::path& file) {
   try {
     if (engine::SaveStore::FileExists(engine::SaveSettings(file))) engine::SaveStore::DeleteFile(engine::SaveSettings(file));
@@ -112,8 +120,11 @@ engine::Vector2 Options::CanvasPoint(engine::Vector2 screen) const {
 
 void Options::CopyLink(const std::string& link) {
   engine::Clipboard::SetText(link);
+  const std::string message = TextOf("optQQ");
+  const size_t marker = message.find("/x");
   const engine::Vector2 at = engine::Input::mousePosition();
-  PopUp(engine::Text::ReplaceAll(TextOf("optQQ"), "/x", link), at.x, at.y, 0.3f);
+  // The link stands where the message marks it.
+  PopUp(marker == std::string::npos ? message : message.substr(0, marker) + link + message.substr(marker + 2), at.x, at.y, 0.3f);
 }
 
 void Options::PopUp(const std::string& text, float x, float y, float time) {
@@ -136,7 +147,7 @@ void Options::OnBtnPrivacyList() {
 void Options::DeleteAllSaveButton(const std::string& type) {
   Blip();
   typeOfDelete = type;
-  const char* title = type == "all" ? "opt13" : type == "tut" ? "opt13c" : type == "games" ? "opt13b" : nullptr;
+  const char* title = DeletionTitle(type);
   engine::Ref<Options> self(this);
   ConfirmationManager::CreateConfirmation(title ? TextOf(title) : "", TextOf("opt14"), [self] {
     if (self) self->ConfirmDeleteAllSaves();

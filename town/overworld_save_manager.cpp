@@ -33,14 +33,14 @@ constexpr std::string_view kSuffix = ".sav";
 
 int StorySlot() { return Singleton::Instance ? Singleton::Instance->storyModeSlot : 0; }
 
-void PopUp(std::string_view text) {
+void ShowPopUp(std::string_view text) {
   if (PopUpManager::main) PopUpManager::main->CreatePopUp(text);
 }
 
 /// The error box and the pop-up of a save that could not be made.
 void ShowSaveError(std::string_view error, std::string_view popUp) {
   if (Singleton::Instance) Singleton::Instance->ShowErrorMessage(error);
-  PopUp(popUp);
+  ShowPopUp(popUp);
 }
 }  // namespace
 
@@ -95,7 +95,7 @@ void Overworld_SaveManager::SaveCommand(bool canBeStopped) {
   if (!canBeStopped || (missionMenuUnlocked && !inLockedConversation)) {
     Save();
   } else if (LangaugeManager::main) {
-    PopUp(LangaugeManager::main->GetTextByKey("gm3"));
+    ShowPopUp(LangaugeManager::main->GetTextByKey("gm3"));
   }
 }
 
@@ -111,7 +111,7 @@ void Overworld_SaveManager::Save() {
   // once the town that goes with it is on disk.
   if (!WriteTownFile()) return;
   CommitSlot(StorySlot());
-  if (LangaugeManager::main) PopUp(LangaugeManager::main->GetTextByKey("gm41"));
+  if (LangaugeManager::main) ShowPopUp(LangaugeManager::main->GetTextByKey("gm41"));
 }
 
 engine::Coroutine Overworld_SaveManager::SaveRestricted() {

@@ -1,12 +1,12 @@
-// Switching the language in the middle of a battle: the options window's language buttons
-// relabel at once the battle buttons, the experience line, the pad's hints, a pop-up still
+// Switching the language in the middle of a battle relabels at once the battle buttons, the experience line, the pad's hints, a pop-up still
 // showing and the item menu.
 #include "cards/context_menu_button.h"
 #include "core/langauge_manager.h"
-#include "core/language_butoon.h"
 #include "core/pop_up_manager.h"
+#include "frontend/options.h"
 #include "pad_scene.h"
 #include "platform/core/object_registry.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/text_label.h"
 
 namespace scenario {
@@ -26,12 +26,6 @@ class LanguageSwitch : public PadBattle {
     return texts;
   }
   /// The options window's button for the language.
-  static engine::GameObject* LanguageButton(int number) {
-    for (LanguageButoon* button : engine::FindObjectsOfType<LanguageButoon>()) {
-      if (button->index == number) return &button->gameObject();
-    }
-    return nullptr;
-  }
   /// The texts of the pop-ups on screen.
   static Rows PopUps() {
     Rows texts;
@@ -64,18 +58,18 @@ TEST_F(LanguageSwitch, TheLanguageButtonsRelabelTheBattleAtOnce) {
   for (int n = 0; n < 4; ++n) ClickButton(BattleButton("b6"));
   ASSERT_EQ(PopUps(), (Rows{"能量不足！"}));
 
-  // The options button opens the window with a button a language; English, and the window closes.
+  // The options window of a run offers no language: it is chosen on the title, whose choice
+  // stands in here.
   engine::GameObject* options = engine::GameObject::Find("UI Canvas/OptionsButton");
   ASSERT_TRUE(options);
-  ASSERT_FALSE(LanguageButton(0)) << "the language buttons stand in the options window";
   ClickButton(*options);
-  ASSERT_TRUE(LanguageButton(0) && LanguageButton(1) && LanguageButton(2));
-  EXPECT_EQ(LabelOf(*LanguageButton(2)), "繁體中文");
-  ClickButton(*LanguageButton(0));
+  ASSERT_TRUE(engine::FindObjectOfType<Options>());
+  EXPECT_FALSE(engine::FindObjectOfType<Options>()->languageDropDown->gameObject().activeInHierarchy());
+  LangaugeManager::main->ChooseLanague(0);
   ASSERT_EQ(LangaugeManager::main->GetLanguageName(), "English");
-  ClickButton(*options);
-  engine.RunFrames(1);
-  ASSERT_FALSE(LanguageButton(0));
+  ClickButton(engine::FindObjectOfType<Options>()->transform().Find("Box/Close")->gameObject());
+  engine.RunSeconds(0.5f);
+  ASSERT_FALSE(engine::FindObjectOfType<Options>());
   EXPECT_EQ(LabelOf(BattleButton("b6")), "Scratch");
   EXPECT_EQ(LabelOf(BattleButton("b5")), "Reorganize");
   EXPECT_EQ(LabelOf(*run->endTurnButton), "End Turn");

@@ -351,10 +351,11 @@ TEST_F(RunScreen, TheOptionsAndTheEncyclopediaOpenAndCloseFromTheirButtons) {
   engine::GameObject* atlas = engine::GameObject::Find("UI Canvas/AtlasButton");
   ASSERT_TRUE(options && atlas);
   ClickButton(*options);
-  EXPECT_TRUE(engine::FindObjectOfType<Options>());
+  ASSERT_TRUE(engine::FindObjectOfType<Options>());
   EXPECT_TRUE(Singleton::Instance->showingOptions);
-  ClickButton(*options);
-  engine.RunFrames(1);
+  // The window's mask covers the top bar: its own close button ends it, once its box has gone.
+  ClickButton(engine::FindObjectOfType<Options>()->transform().Find("Box/Close")->gameObject());
+  engine.RunSeconds(0.5f);
   EXPECT_FALSE(engine::FindObjectOfType<Options>());
   EXPECT_FALSE(Singleton::Instance->showingOptions);
 
