@@ -1,5 +1,5 @@
-// One refresh of the credits window far down a long list: the desktop build reads the list file
-// from its start each time and skips the names above the window.
+// One refresh of the credits window far down a long list: from the list's index, and, as the
+// desktop build first did, by reading the list file from its start and skipping the names above.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,20 +13,35 @@
 
 namespace {
 
+/// 100,000 names, every seventh repeating the one before it, as a gathered list does.
+std::string LongList() {
+  const auto file = engine::Application::persistentDataPath() / "BackerList.txt";
+  std::ofstream out(file);
+  for (int i = 0; i < 100000; ++i) out << "Backer " << (i % 7 == 6 ? i - 1 : i) << "\n";
+  return file.string();
+}
+
 void BM_CreditsWindowAtRow25000(benchmark::State& state) {
   engine::HeadlessEngine engine(SATCHEL_CONTENT_DIR);
-  const auto file = engine::Application::persistentDataPath() / "BackerList.txt";
-  {
-    std::ofstream out(file);
-    // Names repeat now and then, as a list gathered from many sources does.
-    for (int i = 0; i < 100000; ++i) out << "Backer " << (i % 7 == 6 ? i - 1 : i) << "\n";
+  const std::string file = LongList();
+  auto* credits = engine::GameObject::Create("Credits")->AddComponent<Credits>();
+  (void)credits->GetLine(file, 0, 1);  // the index is made on the first refresh
+  for (auto _ : state) {
+    credits->lastLine.clear();
+    benchmark::DoNotOptimize(credits->GetLine(file, 25000, Credits::kRowsPerWindow));
   }
+}
+BENCHMARK(BM_CreditsWindowAtRow25000)->Unit(benchmark::kMicrosecond);
+
+void BM_CreditsWindowAtRow25000ReadFromTheStart(benchmark::State& state) {
+  engine::HeadlessEngine engine(SATCHEL_CONTENT_DIR);
+  const std::string file = LongList();
   auto* credits = engine::GameObject::Create("Credits")->AddComponent<Credits>();
   for (auto _ : state) {
     credits->lastLine.clear();
-    benchmark::DoNotOptimize(credits->GetLine(file.string(), 25000, Credits::kRowsPerWindow));
+    benchmark::DoNotOptimize(credits->GetLineByReading(file, 25000, Credits::kRowsPerWindow));
   }
 }
-BENCHMARK(BM_CreditsWindowAtRow25000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreditsWindowAtRow25000ReadFromTheStart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

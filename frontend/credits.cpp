@@ -62,7 +62,49 @@ void Credits::UpdateText() {
   backerList->transform().SetLocalPosition({0, std::min(0.0f, -fontLineHeight * float(first)), 0});
 }
 
+bool Credits::Indexed(const std::string& fileName) {
+  if (index_.fileName == fileName) return index_.exact;
+  index_ = {fileName, {}, {}, false};
+  std::ifstream reader(fileName);
+  if (!reader) return false;
+  int read = 0;
+  for (std::string name; std::getline(reader, name);) {
+    ++read;
+    // An empty line ends the list or is skipped as a repeat, by what came before: read it.
+    if (name.empty()) return false;
+    if (!index_.names.empty() && name == index_.names.back()) continue;
+    index_.names.push_back(std::move(name));
+    index_.linesRead.push_back(read);
+  }
+  index_.exact = true;
+  return true;
+}
+
 std::string Credits::GetLine(const std::string& fileName, int line, int lineMax) {
+  if (!Indexed(fileName)) return GetLineByReading(fileName, line, lineMax);
+  totalLines = 0;
+  const std::vector<std::string>& names = index_.names;
+  // As when read from the start: a first name equal to the one last returned is a repeat.
+  const size_t first = !names.empty() && names.front() == lastLine ? 1 : 0;
+  const size_t wanted = size_t(std::clamp(line, 0, kFurthestStart));
+  const size_t skipped = std::min(wanted, names.size() - first);
+  size_t next = first + skipped;
+  std::string rows;
+  if (skipped == wanted) {
+    for (int row = 0; row < lineMax && next < names.size(); ++row) {
+      rows += names[next++];
+      for (int more = 1; more < kNamesPerRow && next < names.size(); ++more) rows += ",  " + names[next++];
+      rows += "\n";
+    }
+  }
+  if (next > first) {
+    lastLine = names[next - 1];
+    totalLines = index_.linesRead[next - 1];
+  }
+  return rows;
+}
+
+std::string Credits::GetLineByReading(const std::string& fileName, int line, int lineMax) {
   totalLines = 0;
   const int start = std::clamp(line, 0, kFurthestStart);
   std::ifstream reader(fileName);

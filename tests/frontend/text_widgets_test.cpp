@@ -161,6 +161,19 @@ TEST_F(CreditsList, RowsHoldFourNamesAndARepeatedNameShowsOnce) {
   EXPECT_EQ(credits->GetLine(file, 2, 1), "C,  D,  E\n") << "the first two names skipped";
 }
 
+TEST_F(CreditsList, TheIndexCutsTheWindowsReadingTheFileWouldGive) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 300; ++i) names.push_back("Name " + std::to_string(i % 11 == 3 ? i - 1 : i % 17 == 0 ? 5 : i));
+  const std::string file = List(names);
+  auto* indexed = engine::GameObject::Create("Indexed")->AddComponent<Credits>();
+  auto* read = engine::GameObject::Create("Read")->AddComponent<Credits>();
+  // Windows after windows, as a scroll asks for them, the last name of one carrying into the next.
+  for (const int line : {0, 0, 4, 8, 7, 40, 44, 200, 260, 280, 296, 400, 0, 12}) {
+    EXPECT_EQ(indexed->GetLine(file, line, 36), read->GetLineByReading(file, line, 36)) << "window at " << line;
+    EXPECT_EQ(indexed->lastLine, read->lastLine) << "window at " << line;
+  }
+}
+
 TEST_F(CreditsList, ScrollingAboveTheTopKeepsTheFirstRow) {
   CreatePointerWorld();
   engine::GameObject* go = engine::GameObject::Create("Credits");
