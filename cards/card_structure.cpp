@@ -43,11 +43,11 @@ std::string EfficiencyLine(const Overworld_Structure& building) {
     float sum = 0;
   };
   std::vector<Group> groups;
-  for (const Overworld_Structure::Modifier& applied : building.appliedModifiers) {
-    auto found = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.origin == applied.originName; });
-    if (found == groups.end()) found = groups.insert(groups.end(), Group{applied.originName});
+  for (const Overworld_Structure::Modifier* applied : building.appliedModifiers) {
+    auto found = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.origin == applied->originName; });
+    if (found == groups.end()) found = groups.insert(groups.end(), Group{applied->originName});
     ++found->count;
-    found->sum += applied.efficiencyBonus;
+    found->sum += applied->efficiencyBonus;
   }
   std::string line = Text("buet") + ": " + Number(building.currentEfficiencyBonus) + "%";
   for (const Group& group : groups) {

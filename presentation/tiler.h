@@ -24,6 +24,9 @@ class Tiler : public engine::Cloneable<Tiler> {
   ~Tiler() override;
 
   void SetTile(int num);
+  /// Picks the sprite from the neighbours that are tiles too (half a unit from one unit away,
+  /// in any direction): up 1, down 2, left 4, right 8.
+  void SetTile();
   [[nodiscard]] int tileNumber() const { return tileNumber_; }
   [[nodiscard]] bool isFading() const { return fading_; }
   /// Fades out and deletes every live tile of the type; a tile already fading carries on.

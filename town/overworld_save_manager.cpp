@@ -143,7 +143,7 @@ bool Overworld_SaveManager::WriteTownFile() {
     return false;
   }
   const std::optional<std::string> structures =
-      buildingsLayer ? TilemapCustomSaver::ConvertStructuresToString(*buildingsLayer) : std::nullopt;
+      buildingsLayer && tilemapCustomSaver ? tilemapCustomSaver->ConvertStructuresToString(*buildingsLayer) : std::nullopt;
   if (!structures) {
     ShowSaveError("Structure string evaluated to null", "Could not save your town - couldn't convert buildings");
     return false;

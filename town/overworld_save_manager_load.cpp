@@ -151,7 +151,7 @@ engine::Coroutine Overworld_SaveManager::Load() {
 
   Overworld_Structure::structures.clear();
   if (tilemapCustomSaver) tilemapCustomSaver->ConvertFromString(layout->tiles, layout->size, layout->origin);
-  if (buildingsLayer) TilemapCustomSaver::ConvertStringToBuildings(*buildingsLayer, layout->structures);
+  if (buildingsLayer && tilemapCustomSaver) tilemapCustomSaver->ConvertStringToBuildings(*buildingsLayer, layout->structures);
   co_await engine::WaitForEndOfFrame();
   co_await engine::WaitForFixedUpdate();
 

@@ -1,6 +1,11 @@
 #pragma once
-// SellingTile: a town ground tile offered in the build menu; its object's name names it and its
-// child sprite shows it. The tile's trade comes with the town.
+// SellingTile: the marker of a ground tile the town shop sells and the build bar offers; its
+// object's name names the tile and its child sprite shows it.
 #include "platform/core/component.h"
+#include "platform/render/tilemap.h"
 
-class SellingTile : public engine::Cloneable<SellingTile> {};
+class SellingTile : public engine::Cloneable<SellingTile> {
+ public:
+  /// The tile the entry lays.
+  engine::TilePtr tileToSpawn;
+};

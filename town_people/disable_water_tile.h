@@ -12,6 +12,8 @@ class DisableWaterTile : public engine::Cloneable<DisableWaterTile> {
   }
   /// Switches the water tile under the blocker off; the ground's tiles come with the town.
   void DisableTile() { tileDisabled = true; }
+  /// Switches the water under the blocker on again.
+  void ReEnableTile() { tileDisabled = false; }
 
   bool tileDisabled = false;
 };

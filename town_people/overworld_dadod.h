@@ -26,6 +26,8 @@ class Overworld_Dadod : public engine::Cloneable<Overworld_Dadod> {
 
   void SetTargetForInteraction(engine::Transform* target) { targetForInteraction = target; }
   [[nodiscard]] engine::Transform* GetTargetForInteraction() const { return targetForInteraction; }
+  /// The town is free to move and the hero is not held.
+  [[nodiscard]] bool IsFreeToMove() const;
   /// Stops at once: no target, no path, no speed.
   void StopMoving() { isMoving = false; }
   /// The follower ends every move here: the hero is free again.

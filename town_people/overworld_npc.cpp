@@ -1,9 +1,11 @@
 // Overworld_NPC: the conversation a townsperson would play, its turn, its release.
 #include "town_people/overworld_npc.h"
 
+#include "items/item2.h"
 #include "platform/dialogue/dialogue_graph.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "saves/meta_progress_save_manager.h"
+#include "town/overworld_structure.h"
 #include "town_people/overworld_conversation_manager.h"
 #include "town_people/overworld_follow_a_star_path.h"
 
@@ -49,4 +51,14 @@ void Overworld_NPC::ReleaseNPC() {
   if (highlightCircle) highlightCircle->SetActive(false);
   if (auto* body = GetComponent<engine::Rigidbody2D>()) body->mass = 1;
   if (Overworld_ConversationManager::main && Overworld_ConversationManager::main->currentNPCSpeaker == this) onConversationEnd.Invoke();
+}
+
+void Overworld_NPC::FindHome() {
+  const std::string wanted = Item2::GetDisplayName(homeType);
+  for (Overworld_Structure* structure : Overworld_Structure::structures) {
+    if (structure->DisplayName() == wanted) {
+      home = &structure->gameObject();
+      return;
+    }
+  }
 }

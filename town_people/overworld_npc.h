@@ -68,6 +68,9 @@ class Overworld_NPC : public engine::Cloneable<Overworld_NPC> {
   /// Shown while the townsperson waits for the hero.
   engine::Ref<engine::GameObject> highlightCircle;
   engine::CoroutineHandle faceTowardsRoutine;
+  /// The display name of the structure the person lives in, and that structure once found.
+  std::string homeType;
+  engine::Ref<engine::GameObject> home;
 
   Overworld_NPC() = default;
   Overworld_NPC(const Overworld_NPC&) = default;
@@ -84,6 +87,8 @@ class Overworld_NPC : public engine::Cloneable<Overworld_NPC> {
   /// again, and when it was the conversation's speaker its conversation-end event.
   void ReleaseNPC();
   static void ReleaseAllNPCs();
+  /// Sets the home to the first town structure whose display name is the home type's.
+  void FindHome();
 
  protected:
   void Awake() override {

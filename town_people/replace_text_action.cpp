@@ -34,8 +34,8 @@ std::string ResourceNameKey(Overworld_ResourceManager::ResourceType type) {
 }
 
 std::string ResourceAmount(Overworld_ResourceManager::ResourceType type) {
-  if (!Overworld_ResourceManager::main) return "0";
-  for (const auto& resource : Overworld_ResourceManager::main->resources) {
+  if (!Overworld_ResourceManager::main || !Overworld_ResourceManager::main->resources) return "0";
+  for (const auto& resource : *Overworld_ResourceManager::main->resources) {
     if (resource.type == type) return std::to_string(resource.amount);
   }
   return "0";

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/core/component.h"
+#include "platform/grid/grid.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 
@@ -57,11 +58,6 @@ class Tile : public TileBase {
 };
 
 using TilePtr = std::shared_ptr<const TileBase>;
-
-class Grid : public Cloneable<Grid> {
- public:
-  Vector3 cellSize{1, 1, 0};
-};
 
 class Tilemap : public Cloneable<Tilemap> {
  public:

@@ -19,7 +19,9 @@ Modifier Bonus(std::string origin, float bonus) {
 
 TEST_F(CardFixture, AStructureGroupsTheBonusesItReceivesByGiver) {
   auto* building = engine::GameObject::Create("Farmhouse")->AddComponent<Overworld_Structure>();
-  building->appliedModifiers = {Bonus("se1", 10), Bonus("se2", -5), Bonus("se1", 10)};
+  // The givers' records, which a structure receives by reference.
+  const std::vector<Modifier> given{Bonus("se1", 10), Bonus("se2", -5)};
+  building->appliedModifiers = {&given[0], &given[1], &given[0]};
   building->spacesForExpansion = 3;
   building->tagsForExpansion = {GridObject::Tag::path, GridObject::Tag::farm};
   Card& card = NewCard();

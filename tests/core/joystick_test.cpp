@@ -9,6 +9,7 @@
 #include "platform/ui/on_screen_joystick.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/input_dispatch/input_fixture.h"
+#include "town/overworld_manager.h"
 #include "town/overworld_structure.h"
 
 namespace {
@@ -68,6 +69,9 @@ TEST_F(JoystickTest, ALongPressPicksTheStructureUpOnce) {
     bool controller;
     bool pickedUp;
   };
+  // Structures are picked up in the town's build mode.
+  auto* town = GameObject::Create("town")->AddComponent<Overworld_Manager>();
+  town->overworldState = Overworld_Manager::State::NewBuildMode;
   for (const Case& c : {Case{0.2f, false, false}, Case{0.35f, false, true}, Case{2, false, true}, Case{0.5f, true, false}}) {
     auto* building = GameObject::Create("house");
     auto* structure = building->AddComponent<Overworld_Structure>();
@@ -79,6 +83,7 @@ TEST_F(JoystickTest, ALongPressPicksTheStructureUpOnce) {
     engine.RunSeconds(c.held);
     EXPECT_EQ(structure->isDragging, c.pickedUp) << c.held << " " << c.controller;
     structure->isDragging = false;
+    Overworld_Structure::draggingStructure = {};
     input.ReleasePointer();
     engine.RunFrames(2);
     EXPECT_FALSE(drag->isDragging);

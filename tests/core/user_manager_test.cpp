@@ -1,6 +1,8 @@
 // The user canvas's windows and version label, the platform filter and the one-line components.
 #include <gtest/gtest.h>
 
+#include "cards/card.h"
+
 #include "core/button_actions.h"
 #include "core/platform_excluder.h"
 #include "core/single_ui.h"
@@ -93,7 +95,8 @@ TEST_F(UserManagerTest, TheVersionComesFromTheBuildFile) {
 TEST_F(UserManagerTest, ALockedConversationKeepsTheOptionsClosedButTheTownIsCleared) {
   auto* town = engine::GameObject::Create("town");
   auto* cards = town->AddComponent<Overworld_CardManager>();
-  cards->shownCard = engine::GameObject::Create("card");
+  auto* card = engine::GameObject::Create("card")->AddComponent<Card>();
+  cards->currentCard = card;
   auto* hero = town->AddComponent<Overworld_Dadod>();
   hero->isMoving = true;
   auto* talk = town->AddComponent<Overworld_ConversationManager>();
@@ -103,7 +106,7 @@ TEST_F(UserManagerTest, ALockedConversationKeepsTheOptionsClosedButTheTownIsClea
   engine.RunFrames(1);
   EXPECT_EQ(Opened("Options"), 0);
   EXPECT_FALSE(hero->isMoving);
-  EXPECT_FALSE(cards->shownCard);
+  EXPECT_FALSE(cards->currentCard);
   talk->conversationPanel->SetActive(false);
   user->ShowOptionsMenu();
   EXPECT_EQ(Opened("Options"), 1);

@@ -10,6 +10,7 @@
 #include "tests/saves/saves_fixture.h"
 #include "town/overworld_building_interface.h"
 #include "town/overworld_manager.h"
+#include "town/overworld_resource_display.h"
 #include "town/overworld_resource_manager.h"
 #include "town/overworld_structure.h"
 #include "town_people/overworld_npc.h"
@@ -30,6 +31,7 @@ class MetaProgressEconomyTest : public SavesTest {
     structure->startingEfficiency = efficiency;
     structure->resourcesToAddEachRun = std::move(yields);
     structure->populationAdd = population;
+    engine.RunFrames(1);  // a structure joins the town when it starts
     return structure;
   }
   static Item2* MakeItem(const std::string& name, Item2::ItemTypes types = {Item2::ItemType::Weapon},
@@ -111,15 +113,24 @@ TEST_F(MetaProgressEconomyTest, TheTownsCountersShowTheStoreAndTheYieldWhileBuil
   auto* town = engine::GameObject::Create("Town");
   auto* manager = town->AddComponent<Overworld_Manager>();
   auto* counters = town->AddComponent<Overworld_ResourceManager>();
+  auto counter = [&](const char* name) {
+    auto* made = engine::GameObject::Create(name, &town->transform());
+    made->AddComponent<Overworld_ResourceDisplay>();
+    return made;
+  };
+  counters->foodToGainCounter = counter("FoodToGain");
+  counters->treasureToGainCounter = counter("TreasureToGain");
   Build(100, {{ResourceType::Food, 2}}, 3);
   manager->overworldState = Overworld_Manager::State::BUILDING;
   meta->CalculatePassiveGenerationRate();
-  EXPECT_EQ(counters->resourcesToGain, (std::vector<Resource>{{ResourceType::Food, 2}})) << "nothing shown of 0";
+  EXPECT_TRUE(counters->foodToGainCounter->activeSelf());
+  EXPECT_EQ(counters->foodToGainCounter->GetComponent<Overworld_ResourceDisplay>()->amount, 2);
+  EXPECT_FALSE(counters->treasureToGainCounter->activeSelf()) << "nothing shown of 0";
   manager->overworldState = Overworld_Manager::State::MOVING;
   meta->CalculatePassiveGenerationRate();
-  EXPECT_TRUE(counters->resourcesToGain.empty());
+  EXPECT_FALSE(counters->foodToGainCounter->activeSelf());
   meta->CalculatePopulation();
-  EXPECT_EQ(counters->resources, meta->resources);
+  EXPECT_EQ(counters->resources, &meta->resources) << "the counters show the store itself";
 }
 
 TEST_F(MetaProgressEconomyTest, ResourcesAddUpByType) {

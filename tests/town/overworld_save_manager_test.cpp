@@ -38,12 +38,12 @@ class TownSaveTest : public saves_test::SavesTest {
     manager->noOnClick = engine::GameObject::Create("NoOnClick");
     manager->starLevelPanel = engine::GameObject::Create("StarLevelPanel");
     manager->starLevelPanel->SetActive(false);
-    town->AddComponent<Overworld_BuildingManager>();
+    town->AddComponent<Overworld_BuildingManager>()->allStructures = {engine::Templates::Get("HOUSE")};
     auto* ground = engine::GameObject::Create("Ground");
     ground->AddComponent<engine::Grid>();
     saver = ground->AddComponent<TilemapCustomSaver>();
     saver->tilemap = ground->AddComponent<engine::Tilemap>();
-    saver->palette = {{'g', grass}};
+    saver->tiles = {grass};
     for (int x = 0; x < 4; ++x)
       for (int y = 0; y < 3; ++y) saver->tilemap->SetTile({x, y, 0}, grass);
     buildings = engine::GameObject::Create("Buildings");
@@ -55,7 +55,7 @@ class TownSaveTest : public saves_test::SavesTest {
   static void WriteKeys(const std::string& structures, const engine::SaveSettings& file, bool withTiles = true) {
     SaveStore::Save("buildingsStoredAsStrings", structures, file);
     if (!withTiles) return;
-    SaveStore::Save("tilemapLayer", std::string("gggggg"), file);
+    SaveStore::Save("tilemapLayer", std::string("000000"), file);
     SaveStore::Save("tilemapLayerX", 2, file);
     SaveStore::Save("tilemapLayerY", 3, file);
     SaveStore::Save("tilemapLayerXOrigin", 0, file);
@@ -85,7 +85,7 @@ class TownSaveTest : public saves_test::SavesTest {
   }
   /// The structures standing, as the layout names them.
   [[nodiscard]] std::string Standing() const {
-    return TilemapCustomSaver::ConvertStructuresToString(buildings->transform()).value_or("none");
+    return saver->ConvertStructuresToString(buildings->transform()).value_or("none");
   }
   [[nodiscard]] int PopUps(std::string_view key) const {
     const std::string text = language->GetTextByKey(key);
@@ -112,7 +112,7 @@ TEST_F(TownSaveTest, AFirstVisitLoadsNothingAndTheFirstSaveWritesFileZero) {
   town.SaveCommand(false);
   EXPECT_TRUE(Has(TownFile(0)));
   EXPECT_EQ(SaveStore::Load<std::string>("buildingsStoredAsStrings", OnDisk(0)), ":HOUSE+(3.00, 1.00, 0.00):");
-  EXPECT_EQ(SaveStore::Load<std::string>("tilemapLayer", OnDisk(0)), "gggggggggggg");
+  EXPECT_EQ(SaveStore::Load<std::string>("tilemapLayer", OnDisk(0)), "000000000000");
   EXPECT_EQ(SaveStore::Load<int>("tilemapLayerX", OnDisk(0)), 4);
   EXPECT_FALSE(Has(RunFile()));                          // the slot is committed
   EXPECT_TRUE(Has("knwStoryModeMetaData4471_1_0.sav"));  // with its meta progress
@@ -148,7 +148,7 @@ TEST_F(TownSaveTest, WhichFileIsLoaded) {
     for (const auto& [counter, structures] : c.files) {
       const bool tiles = std::find(c.withoutTiles.begin(), c.withoutTiles.end(), counter) == c.withoutTiles.end();
       if (structures.empty()) {
-        SaveStore::Save("tilemapLayer", std::string("gg"), OnDisk(counter));
+        SaveStore::Save("tilemapLayer", std::string("00"), OnDisk(counter));
       } else {
         WriteTown(counter, structures, tiles);
       }
@@ -164,6 +164,8 @@ TEST_F(TownSaveTest, ALoneDefaultFileIsLoaded) {
     for (const char* rubble : {"RUBBLE A", "RUBBLE B", "RUBBLE C", "RUBBLE D", "RUBBLE E", "SHOP RUBBLE"})
       engine::Templates::Register(rubble, [](engine::GameObject& root) { root.AddComponent<Overworld_Structure>(); });
   }
+  for (const char* rubble : {"RUBBLE A", "RUBBLE B", "RUBBLE C", "RUBBLE D", "RUBBLE E", "SHOP RUBBLE"})
+    Overworld_BuildingManager::main->allStructures.emplace_back(engine::Templates::Get(rubble));
   WriteTown(0, std::string(Overworld_SaveManager::kDefaultLayout));
   PlaceHouse({1, 1, 0});
   Visit();
@@ -180,7 +182,7 @@ TEST_F(TownSaveTest, AStructureOutsideTheTownIsLoadedThenRemovedAndRefunded) {
   ASSERT_TRUE(engine.RunUntil([&] { return !component->isSavingOrLoading; }, 1));
   engine.RunFrames(1);
   EXPECT_EQ(Standing(), kHouse);
-  EXPECT_EQ(meta->GetResourceAmount(ResourceType::BuildingMaterial), 5);
+  EXPECT_EQ(meta->GetResourceAmount(ResourceType::BuildingMaterial), 10) << "the second copy's price, 2 x 5";
 }
 
 TEST_F(TownSaveTest, BeforeTheMissionMenuThePauseSaveIsRefusedAndTheLoadKeepsTheAuthoredTown) {
@@ -236,10 +238,11 @@ TEST_F(TownSaveTest, ASaveThatDoesNotReachTheDiskKeepsTheSlotAsItWas) {
   EXPECT_EQ(SaveFailedPopUps(), 1);
 }
 
-TEST_F(TownSaveTest, AGroundThatCannotBeConvertedWritesNothingAndKeepsTheRunSave) {
+TEST_F(TownSaveTest, AGroundOfMorePathKindsThanDigitsWritesNothingAndKeepsTheRunSave) {
   Overworld_SaveManager& town = Visit();
   SaveStore::Save("saveCharName", std::string("dadod"), engine::SaveSettings(RunFile()));
-  saver->palette.clear();  // a tile the layout has no character for
+  // More kinds than one digit a cell can name.
+  saver->tiles.assign(TilemapCustomSaver::kMaxPalette + 1, grass);
   town.Save();
   EXPECT_TRUE(Has(RunFile()));
   EXPECT_FALSE(Has(TownFile(0)));
