@@ -42,7 +42,7 @@ class SettingOut : public saves_test::SavesTest {
     ground->AddComponent<engine::Grid>();
     auto* saver = ground->AddComponent<TilemapCustomSaver>();
     saver->tilemap = ground->AddComponent<engine::Tilemap>();
-    saver->palette = {{'g', grass}};
+    saver->tiles = {grass};
     saver->tilemap->SetTile({0, 0, 0}, grass);
     auto* town = engine::GameObject::Create("TownSave")->AddComponent<Overworld_SaveManager>();
     town->buildingsLayer = &engine::GameObject::Create("Buildings")->transform();
