@@ -101,6 +101,7 @@ class Surroundings : public DialogueConditions {
     GameObject* built = GameObject::Create(kind);
     built->AddComponent<Overworld_Structure>();
     built->transform().SetPosition({x, 0, 0});
+    engine.RunFrames(1);  // a structure joins the town when it starts
   }
 };
 
