@@ -57,7 +57,7 @@ void Overworld_NPC::FindHome() {
   const std::string wanted = Item2::GetDisplayName(homeType);
   for (Overworld_Structure* structure : Overworld_Structure::structures) {
     if (structure->DisplayName() == wanted) {
-      home = &structure->gameObject();
+      home = &structure->transform();
       return;
     }
   }

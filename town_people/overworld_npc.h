@@ -68,9 +68,8 @@ class Overworld_NPC : public engine::Cloneable<Overworld_NPC> {
   /// Shown while the townsperson waits for the hero.
   engine::Ref<engine::GameObject> highlightCircle;
   engine::CoroutineHandle faceTowardsRoutine;
-  /// The display name of the structure the person lives in, and that structure once found.
+  /// The display name of the structure the person lives in.
   std::string homeType;
-  engine::Ref<engine::GameObject> home;
 
   Overworld_NPC() = default;
   Overworld_NPC(const Overworld_NPC&) = default;
