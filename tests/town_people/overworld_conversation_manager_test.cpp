@@ -179,7 +179,10 @@ TEST_F(ConversationManager, ASpeakerUpperRightOfTheCameraPutsTheBubbleLowerLeftO
 
 TEST_F(ConversationManager, AReplacedAmountFillsTheNextLineAndTheLineAfterShowsThePlaceholder) {
   auto* town = GameObject::Create("Resources")->AddComponent<Overworld_ResourceManager>();
-  town->resources = {{Overworld_ResourceManager::ResourceType::Treasure, 3}, {Overworld_ResourceManager::ResourceType::Food, 17}};
+  // The counters show the store they were given.
+  Overworld_ResourceManager::Resources store{{Overworld_ResourceManager::ResourceType::Treasure, 3},
+                                             {Overworld_ResourceManager::ResourceType::Food, 17}};
+  town->resources = &store;
   manager->debugDisableKeys = true;
   manager->ShowConversation(Graph(R"({"nodes": [
       {"id": "count", "kind": "action", "next": "a",
