@@ -1,8 +1,15 @@
 #include "mods/mod_item_loader.h"
 
+#include "mods/mod_text_gen.h"
 #include "mods/modded_item.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
+
+void ModItemLoader::ResolveCreateEffectDescriptions(bool reload) {
+  for (const engine::Ref<Item2>& item : std::vector(modItems)) {
+    if (item) ModTextGen::GenerateCreateEffectDescriptions(*item, reload);
+  }
+}
 
 void ModItemLoader::UnloadItem(engine::GameObject& obj) {
   if (auto* item = obj.GetComponent<Item2>()) {

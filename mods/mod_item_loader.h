@@ -64,6 +64,8 @@ class ModItemLoader : public engine::Cloneable<ModItemLoader> {
 
   /// Forgets a mod item (from every index) and destroys its object.
   void UnloadItem(engine::GameObject& obj);
+  /// Generates the card text of every mod item's create effects that bring none.
+  void ResolveCreateEffectDescriptions(bool reload);
   /// Swaps each live mod item under `itemParent` (the run's object tagged "ItemParent" when
   /// unset) for a copy of its fresh version, in the same place; logs the items it cannot find.
   void ReplaceSpawnedItems();

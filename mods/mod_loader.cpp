@@ -8,6 +8,7 @@
 #include "mods/mod_item_loader.h"
 #include "mods/mod_log.h"
 #include "mods/mod_meta_save.h"
+#include "mods/mod_text_gen.h"
 #include "mods/mod_utils.h"
 #include "mods/modded_item.h"
 #include "platform/core/application.h"
@@ -228,8 +229,18 @@ engine::Coroutine ModLoader::LoadMetaFromSave() {
 
 engine::Coroutine ModLoader::FixRefsLate() {
   for (int i = 0; i < 5; ++i) co_await engine::WaitForEndOfFrame{};
+  ModItemLoader* items = ModItemLoader::main;
+  ModTextGen* generator = ModTextGen::main;
+  if (!items || !generator) co_return;
   ModLog::Log("Begin Generating Card Text");
+  generator->SetupCards();
+  // A fault of one item ends this pass here; the engine logs it.
+  for (const engine::Ref<Item2>& item : std::vector(items->modItems)) {
+    if (item) generator->DetectEmptyDescriptions(*item);
+  }
+  generator->DestroyCards();
   ModLog::Log("End Generating Card Text");
+  items->ResolveCreateEffectDescriptions(false);
 }
 
 void ModLoader::OnDestroy() {

@@ -1,5 +1,6 @@
 #include "mods/mods_install.h"
 
+#include "cards/card_template_reader.h"
 #include "core/pixel_art_sprites.h"
 #include "heroes/item_template_reader.h"
 #include "mods/docs_generator.h"
@@ -23,6 +24,13 @@ void ModsInstall::GiveTemplates(ModItemLoader& loader) {
   if (const engine::SpritePtr cell = PixelArtSprites::Get("mods/itemPlayerholderTile")) loader.itemPlayerholderTile = cell->texture();
 }
 
+void ModsInstall::GiveCards(ModTextGen& generator) {
+  // The game's one item card window serves every kind of item, carvings, pets and treats too.
+  CardTemplateReader::RegisterAll();
+  engine::GameObject* card = engine::Templates::Get("Card");
+  generator.carvingCardPrefab = generator.petCardPrefab = generator.cardPrefab = generator.treatCardPrefab = card;
+}
+
 engine::GameObject* ModsInstall::Install() {
   if (ModLoader::main) return &ModLoader::main->gameObject();
   engine::GameObject* mods = engine::GameObject::Create("Mods");
@@ -30,7 +38,7 @@ engine::GameObject* ModsInstall::Install() {
   auto* loader = mods->AddComponent<ModLoader>();
   loader->modpackDefaultIcon = PixelArtSprites::Get("mods/modpackDefaultIcon");
   GiveTemplates(*mods->AddComponent<ModItemLoader>());
-  mods->AddComponent<ModTextGen>();
+  GiveCards(*mods->AddComponent<ModTextGen>());
   mods->AddComponent<DocsGenerator>();
   // The saved selection loads once, at start-up; later loads come from the mod screen.
   loader->StartCoroutine(loader->LoadMetaFromSave());
