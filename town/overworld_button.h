@@ -12,6 +12,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/render/tilemap.h"
+#include "platform/ui/event_handlers.h"
 #include "town/overworld_building_manager.h"
 
 namespace engine {
@@ -24,7 +25,9 @@ class TextLabel;
 class Card;
 class Overworld_ButtonGroup;
 
-class Overworld_Button : public engine::Cloneable<Overworld_Button, CustomInputHandler> {
+class Overworld_Button : public engine::Cloneable<Overworld_Button, CustomInputHandler>,
+                         public engine::IPointerDownHandler,
+                         public engine::IPointerUpHandler {
  public:
   using Resources = Overworld_ResourceManager::Resources;
 
@@ -97,6 +100,8 @@ class Overworld_Button : public engine::Cloneable<Overworld_Button, CustomInputH
   void OnClickNPCButton();
   void RemovePulse();
 
+  void OnPointerDown(engine::PointerEventData&) override { OnClickDown(); }
+  void OnPointerUp(engine::PointerEventData&) override { OnClickUp(); }
   void OnPressStart(const std::string& keyName, bool overrideKeyName) override;
   void OnCursorHold() override;
   void OnCursorEnd() override;

@@ -1,16 +1,24 @@
 #pragma once
-// OverworldTutorials: the town's tutorial hints. So far the hints that building and the build
-// bar ask for; the hints' windows come with the town's tutorials.
+// OverworldTutorials: the hint panels and pointer arrows of the town's first steps (pull down
+// the old shop, build the store, talk to Reza).
 #include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object.h"
+
+class Overworld_Manager;
 
 class OverworldTutorials : public engine::Cloneable<OverworldTutorials> {
  public:
-  /// Which hints were asked for, in order: what the town's hint windows show.
-  int tellReza2Shown = 0;
-  int buildStoreShown = 0;
-  int tipsOpened = 0;
+  engine::Ref<engine::GameObject> destroyStoreTutorial, destroyStoreTip, tellReza1Tutorial, tellReza2Tutorial,
+      buildStoreTutorial, arrowReza, arrowStore;
+  engine::Ref<Overworld_Manager> overworldManager;
 
-  void ShowTellReza2Tutorial(bool show) { tellReza2Shown += show ? 1 : 0; }
-  void ShowBuildStoreTutorial(bool show) { buildStoreShown += show ? 1 : 0; }
-  void OpenTip() { ++tipsOpened; }
+  void OpenTip();
+  void ShowDestroyStoreTutorial(bool show);
+  void ShowTellReza1Tutorial(bool show);
+  void ShowTellReza2Tutorial(bool show);
+  void ShowBuildStoreTutorial(bool show);
+
+ protected:
+  void Update() override;
 };

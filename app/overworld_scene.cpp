@@ -1,0 +1,80 @@
+#include "app/overworld_scene.h"
+
+#include "app/battle_ui.h"
+#include "cards/cards_install.h"
+#include "core/core_services.h"
+#include "core/digital_cursor.h"
+#include "core/langauge_manager.h"
+#include "core/pixel_zoomer.h"
+#include "core/singleton.h"
+#include "heroes/debug_item_manager.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/templates.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_input_module.h"
+#include "presentation/presentation_install.h"
+#include "run/items_held.h"
+#include "saves/achievement_abstractor.h"
+#include "saves/meta_progress_save_manager.h"
+#include "saves/options_save_manager.h"
+#include "town/town_install.h"
+#include "town_people/conversation_templates.h"
+
+namespace app {
+namespace {
+
+using engine::GameObject;
+
+void BuildCamera() {
+  GameObject* go = GameObject::Create("Main Camera");
+  go->tag = "MainCamera";
+  go->transform().SetPosition({0, 0, -10});
+  go->AddComponent<engine::Camera>()->backgroundColor = {0.15f, 0.35f, 0.2f, 1};
+  go->AddComponent<engine::PixelPerfectCamera>();
+  go->AddComponent<PixelZoomer>();
+  go->AddComponent<engine::AudioListener>();
+}
+
+/// What outlives scenes, made by the first scene that needs it.
+void EnsureLastingServices() {
+  if (!Singleton::Instance) GameObject::Create("Singleton")->AddComponent<Singleton>();
+  if (!LangaugeManager::main) GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>();
+  if (!DigitalCursor::main) GameObject::Create("DigitalCursor")->AddComponent<DigitalCursor>();
+  presentation::InstallSceneLoader();
+  presentation::InstallSoundManager();
+}
+
+/// The store of the slot's progress and what reads it: the catalogue, achievements, options.
+void BuildManagers() {
+  GameObject* go = GameObject::Create("Managers");
+  go->AddComponent<MetaProgressSaveManager>();
+  go->AddComponent<OptionsSaveManager>();
+  go->AddComponent<AchievementAbstractor>();
+  go->AddComponent<ItemsHeld>();
+  go->AddComponent<DebugItemManager>()->GetItems();
+}
+
+void BuildOverworldScene() {
+  BuildCamera();
+  EnsureLastingServices();
+  GameObject* events = GameObject::Create("EventSystem");
+  events->AddComponent<engine::UiInputModule>();
+  events->AddComponent<engine::EventSystem>();
+  engine::Canvas* uiCanvas = ui::CameraCanvas("UI Canvas", "UI Canvas", 5);
+  engine::Canvas* cards = ui::CameraCanvas("SecondaryCanvas", "SecondaryCanvas", 8);
+  BuildManagers();
+  cards::InstallCards(*cards);
+  town::Install();
+  InstallCoreServices(uiCanvas->transform());
+  ConversationTemplates::InstallConversations();
+}
+
+}  // namespace
+
+void RegisterOverworldScene() { engine::SceneManager::RegisterScene(kOverworldScene, BuildOverworldScene); }
+
+}  // namespace app
