@@ -13,6 +13,7 @@
 #include "app/credits_scene.h"
 #include "app/first_scene.h"
 #include "app/game_scene.h"
+#include "app/overworld_scene.h"
 #include "core/singleton.h"
 #include "heroes/character.h"
 #include "platform/backend/sdl/sdl_backend.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   global->completedTutorial = true;
   app::RegisterFirstScene();
   app::RegisterGameScene();
+  app::RegisterOverworldScene();
   app::RegisterCreditsScene();
   engine::SceneManager::LoadScene(app::kFirstScene);
   game.RunUntilQuit();

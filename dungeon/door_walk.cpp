@@ -1,4 +1,5 @@
 // Door: the unlocking (with the four heroes at the door into Chaos) and the walk through.
+#include "town/resource_gained_manager.h"
 #include "cards/card.h"
 #include "combat/player.h"
 #include "core/digital_input_select_on_button.h"
@@ -143,8 +144,10 @@ void Door::StartWalk() {
     if (!Missions::IsNextLevel() || forceRunComlpete || (floor == 9 && !isPresetZone)) {
       gameManager->EndMissionSuccessfully();
       gameManager->EndRunAnalytics("won");
+    } else if (floor >= 1 && ResourceGainedManager::main) {
+      // The town's structures yield as the hero leaves a floor of the mission.
+      ResourceGainedManager::main->ShowResourcePanels();
     }
-    // Floors 1 to 8 show the resources gained so far, once the town's resource panels exist.
   }
   if (gameManager) gameManager->inventoryPhase = GameManager::InventoryPhase::notInteractable;
   Card::RemoveAllCursorCards();

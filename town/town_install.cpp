@@ -336,7 +336,7 @@ void Install() {
     if (GameObject* tile = engine::Templates::Get(name)) catalogue->allTiles.emplace_back(tile);
   }
   auto* saver = engine::FindObjectOfType<TilemapCustomSaver>();
-  saver->ConvertStringToBuildings(*buildings, town->structures);
+  saver->ConvertStringToBuildings(buildings->transform(), town->structures);
   auto* save = managers->AddComponent<Overworld_SaveManager>();
   save->buildingsLayer = &buildings->transform();
   save->tilemapCustomSaver = saver;

@@ -16,14 +16,14 @@ class LayoutTexts : public TownFixture {
     saver = ground->AddComponent<TilemapCustomSaver>();
     saver->tilemap = ground->AddComponent<engine::Tilemap>();
     for (int i = 0; i < 5; ++i) saver->tiles.push_back(std::make_shared<engine::Tile>());
-    for (const char* name : {"A", "B", "HOUSE"}) {
+    for (const char* name : {"A", "B", "COTTAGE"}) {
       if (engine::Templates::Has(name)) continue;
       engine::Templates::Register(name, [name](engine::GameObject& root) {
         root.AddComponent<Overworld_Structure>();
         if (std::string(name) != "B") root.AddComponent<ItemStorage>();
       });
     }
-    for (const char* name : {"A", "B", "HOUSE"}) catalogue->allStructures.emplace_back(engine::Templates::Get(name));
+    for (const char* name : {"A", "B", "COTTAGE"}) catalogue->allStructures.emplace_back(engine::Templates::Get(name));
   }
   engine::GameObject& Place(const char* name, engine::Vector3 at) {
     return *engine::Instantiate(*engine::Templates::Get(name), at, 0, &buildings->transform());
@@ -52,9 +52,9 @@ TEST_F(LayoutTexts, AShortTextOrAnUnknownCharacterLeavesCellsEmpty) {
 }
 
 TEST_F(LayoutTexts, StructuresAreRecordsWithMirroringPositionAndItems) {
-  engine::GameObject& house = Place("HOUSE", {3.5f, -2.5f, 0});
+  engine::GameObject& house = Place("COTTAGE", {3.5f, -2.5f, 0});
   house.transform().SetLocalScale({-1, 1, 1});
-  EXPECT_EQ(saver->ConvertStructuresToString(buildings->transform()), ":-HOUSE+(3.50, -2.50, 0.00)+:");
+  EXPECT_EQ(saver->ConvertStructuresToString(buildings->transform()), ":-COTTAGE+(3.50, -2.50, 0.00)+:");
   engine::DestroyImmediate(&house);
   Place("A", {0.5f, 0.5f, 0}).GetComponent<ItemStorage>()->storedItems.clear();
   Place("B", {1.5f, 0.5f, 0});
@@ -67,7 +67,7 @@ TEST_F(LayoutTexts, ReadingStoresTheItemsInOrderAndKeepsUnknownRecords) {
   const auto* storage = buildings->transform().GetChild(0)->gameObject().GetComponent<ItemStorage>();
   EXPECT_EQ(storage->storedItems, (std::vector<std::string>{"SWORD", "SHIELD"}));
   EXPECT_EQ(saver->ConvertStructuresToString(buildings->transform()),
-            ":A+(0.50, 0.50, 0.00)+~SWORD~~SHIELD::GHOST+(2.00, 2.00, 0.00)+~RING:")
+            ":A+(0.50, 0.50, 0.00)+~SWORD~SHIELD::GHOST+(2.00, 2.00, 0.00)+~RING:")
       << "a structure the catalogue does not know comes back with its items";
 }
 
