@@ -52,6 +52,8 @@ void EnsureLastingServices() {
 void BuildManagers() {
   GameObject* go = GameObject::Create("Managers");
   go->AddComponent<MetaProgressSaveManager>();
+  // The town stands on the slot's progress: it is read before any town manager starts.
+  MetaProgressSaveManager::main->Load();
   go->AddComponent<OptionsSaveManager>();
   go->AddComponent<AchievementAbstractor>();
   go->AddComponent<ItemsHeld>();

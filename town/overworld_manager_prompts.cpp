@@ -123,6 +123,8 @@ void Overworld_Manager::BuildModeOpenAnimatorEvent() {
   const bool offers = AnythingToBuild();
   if (nothingBuilding) nothingBuilding->SetActive(!offers && !isArrowShow);
   if (buildPanelImage) buildPanelImage->SetEnabled(offers || !isArrowShow);
+  // Every rebuild of the catalogue leaves its box hidden; the opened panel shows the offers.
+  if (offers) Overworld_BuildingManager::main->EnableBuildingBox();
 }
 
 void Overworld_Manager::SetParentActive(bool isActive) {

@@ -40,10 +40,18 @@ class OverworldScene : public ::testing::Test {
     Singleton::Instance->storyModeSlot = 1;
     engine::SceneManager::LoadScene(app::kOverworldScene);
     engine.RunFrames(2);
+    // A slot whose first building stands and whose store holds enough to build, as the town
+    // opens when the player comes back to it.
+    MetaProgressSaveManager::main->resources = {
+        {ResourceType::Food, 40}, {ResourceType::BuildingMaterial, 60}, {ResourceType::Treasure, 10}};
+    MetaProgressSaveManager::main->AddMetaProgressMarker(Marker::firstBuildingBuilt);
+    MetaProgressSaveManager::main->availableBuildings = {"HOUSE"};
+    MetaProgressSaveManager::main->availableTiles = {"PATH TILE"};
+    EXPECT_TRUE(MetaProgressSaveManager::main->SaveAll());
+    engine::SceneManager::LoadScene(app::kOverworldScene);
+    engine.RunFrames(2);
     meta = MetaProgressSaveManager::main;
     town = Overworld_Manager::main;
-    meta->resources = {{ResourceType::Food, 40}, {ResourceType::BuildingMaterial, 60}, {ResourceType::Treasure, 10}};
-    meta->AddMetaProgressMarker(Marker::firstBuildingBuilt);
     engine.RunSeconds(0.5f);
   }
   ~OverworldScene() override { Singleton::Instance->storyMode = false; }
@@ -63,14 +71,18 @@ class OverworldScene : public ::testing::Test {
     input.ReleasePointer();
     engine.RunFrames(2);
   }
-  /// The pointer rests on a world point a moment, then presses and lets go there.
-  void ClickAt(Vector3 world, float rest = 0.3f) {
-    input.MovePointer(Screen(world));
-    engine.RunSeconds(rest);
+  /// A tap on a world point: the town's cursor follows the finger or the pressed mouse.
+  void TapAt(Vector3 world) {
     input.PressPointer(Screen(world));
     engine.RunFrames(1);
     input.ReleasePointer();
     engine.RunFrames(2);
+  }
+  /// A tap that points the cursor at a world point, a moment there, and a second tap that acts.
+  void ClickAt(Vector3 world, float rest = 0.3f) {
+    TapAt(world);
+    engine.RunSeconds(rest);
+    TapAt(world);
   }
   [[nodiscard]] int Held(ResourceType type) const { return meta->GetResourceAmount(type); }
   [[nodiscard]] static engine::GameObject* Named(const char* name) { return engine::GameObject::Find(name); }
@@ -114,7 +126,6 @@ TEST_F(OverworldScene, DemolishModePullsTheOldShopDownForItsRefund) {
 }
 
 TEST_F(OverworldScene, ATileButtonLaysAPathWhereThePlayerClicks) {
-  meta->availableTiles = {"PATH TILE"};
   OpenBuildMode();
   Overworld_Button* path = ButtonFor("PATH");
   ASSERT_NE(path, nullptr);
@@ -123,14 +134,13 @@ TEST_F(OverworldScene, ATileButtonLaysAPathWhereThePlayerClicks) {
   ASSERT_TRUE(town->IsState(State::BUILDING));
   const int material = Held(ResourceType::BuildingMaterial);
   const Vector3 cell = Overworld_Manager::AlignToGrid(engine::Camera::main()->transform().position() + Vector3{1, -1, 10});
-  ClickAt(cell);
+  TapAt(cell);
   engine::SpritePtr shown;
   EXPECT_TRUE(Overworld_TileManager::main->GetTileAtPosition(cell, shown));
   EXPECT_EQ(Held(ResourceType::BuildingMaterial), material - 3);
 }
 
 TEST_F(OverworldScene, ABuildingButtonHandsOverAHouseThatThePlaceButtonBuilds) {
-  meta->availableBuildings = {"HOUSE"};
   OpenBuildMode();
   Overworld_Button* house = ButtonFor("HOUSE");
   ASSERT_NE(house, nullptr);
