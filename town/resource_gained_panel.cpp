@@ -88,7 +88,7 @@ engine::Coroutine ResourceGainedPanel::Show() {
   gameObject().SetActive(true);
   ShowTotalNumber(0);
   for (const ResourceOrigin& origin : std::vector(resourceOrigins)) {
-    co_await StartCoroutine(Line(origin.name, float(origin.amount)));
+    co_await StartCoroutine(ExplanationLine(origin.name, float(origin.amount)));
     ShowTotalNumber(origin.amount);
   }
   const std::pair<const char*, int> parts[] = {{"Buildings", resourceAmountFromBuildings},
@@ -96,14 +96,14 @@ engine::Coroutine ResourceGainedPanel::Show() {
                                                 {"Floor Bonus", resourceAmountFromFloor}};
   for (const auto& [key, amount] : parts) {
     if (amount <= 0) continue;
-    co_await StartCoroutine(Line(town::Text(key), float(amount)));
+    co_await StartCoroutine(ExplanationLine(town::Text(key), float(amount)));
     ShowTotalNumber(amount);
   }
   co_await engine::WaitForSeconds(float(index + 1) * 0.2f + 1.5f);
   if (animator) animator->Play("Close");
 }
 
-engine::Coroutine ResourceGainedPanel::Line(std::string label, float amount) {
+engine::Coroutine ResourceGainedPanel::ExplanationLine(std::string label, float amount) {
   if (explanationParent) {
     for (int i = explanationParent->childCount() - 1; i >= 0; --i) {
       engine::GameObject& old = explanationParent->GetChild(i)->gameObject();

@@ -67,7 +67,7 @@ class ResourceGainedPanel : public engine::Cloneable<ResourceGainedPanel> {
  private:
   void Restart();
   engine::Coroutine Show();
-  engine::Coroutine Line(std::string label, float amount);
+  engine::Coroutine ExplanationLine(std::string label, float amount);
   /// Granted once: a restarted panel replays its lines only.
   bool granted_ = false;
 };
