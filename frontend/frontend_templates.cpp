@@ -54,7 +54,7 @@ using RefField = std::pair<const char*, std::function<void(C&, GameObject& targe
 /// The field takes the object at the path, its transform, or its component of the field's type.
 template <class C, class T>
 RefField<C> At(const char* key, engine::Ref<T> C::*member) {
-  return {key, [member, key](C& component, GameObject& target) {
+  return {key, [=](C& component, GameObject& target) {
             if constexpr (std::is_same_v<T, GameObject>) {
               component.*member = &target;
             } else if constexpr (std::is_same_v<T, engine::Transform>) {
@@ -74,7 +74,9 @@ C& ReadRefs(GameObject& object, const OrderedJson& value, GameObject& root, cons
             const std::function<bool(C&, const std::string&, const OrderedJson&)>& other = {}) {
   if (!value.is_object()) throw std::invalid_argument("expected an object");
   C& component = *object.AddComponent<C>();
-  for (const auto& [key, field] : value.items()) {
+  for (const auto& item : value.items()) {
+    const std::string& key = item.key();
+    const OrderedJson& field = item.value();
     const auto ref = std::ranges::find_if(refs, [&](const RefField<C>& r) { return key == r.first; });
     if (ref != refs.end()) {
       authored::Blaming(key, [&] { ref->second(component, Ui::Find(root, field.template get<std::string>())); });
