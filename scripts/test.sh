@@ -56,6 +56,8 @@ seed run_type content/runtypes -name "*.json"
 seed mission content/missions -name "*.json"
 seed card_template content/cards -name "*.json"
 seed room content/rooms -name "*.json"
+seed part_template content/templates -name "*.json"
+seed town_template content/town/templates -name "*.json"
 seed pixel_art content/sprites -name "*.pix"
 # Dictionaries: a JSON reader's gets JSON's tokens and every key its real files write.
 for target in $(ls "$seeds"); do

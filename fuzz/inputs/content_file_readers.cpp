@@ -1,5 +1,6 @@
 #include "fuzz/inputs/content_file_readers.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -8,9 +9,11 @@
 #include "dungeon/doom_room_block_templates.h"
 #include "dungeon/dungeon_level_assets.h"
 #include "fuzz/inputs/fuzz_input.h"
+#include "heroes/item_part_templates.h"
 #include "heroes/item_template_reader.h"
 #include "platform/core/templates.h"
 #include "run/run_type_assets.h"
+#include "town/town_template_readers.h"
 #include "tools/pixel_art/pix_format.h"
 
 namespace FuzzInput::ContentFileReaders {
@@ -33,7 +36,8 @@ void DiscardAll(const std::vector<engine::GameObject*>& templates) {
 // A UI template of a content folder, registered among the shipped ones of that folder and built
 // as the game builds it on first use.
 void BuildTemplate(const std::string& folder, void (*registerAll)(), std::string_view bytes) {
-  const std::string name = "fuzzed-" + folder;
+  std::string name = "fuzzed-" + folder;
+  std::replace(name.begin(), name.end(), '/', '-');
   WriteFile(Engine::Content() / folder / (name + ".json"), bytes);
   registerAll();  // the folder's builders, once per process
   engine::Templates::Discard(engine::Templates::Get(name));
@@ -64,6 +68,10 @@ void Mission(std::string_view bytes) {
 void CardTemplate(std::string_view bytes) { BuildTemplate("cards", CardTemplateReader::RegisterAll, bytes); }
 
 void Room(std::string_view bytes) { BuildTemplate("rooms", DoomRoomBlockTemplates::RegisterAll, bytes); }
+
+void PartTemplate(std::string_view bytes) { BuildTemplate("templates", ItemPartTemplates::RegisterAll, bytes); }
+
+void TownTemplate(std::string_view bytes) { BuildTemplate("town/templates", TownTemplates::RegisterAll, bytes); }
 
 void PixelArt(std::string_view bytes) {
   try {

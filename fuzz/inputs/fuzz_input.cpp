@@ -13,6 +13,7 @@
 #include "fuzz/inputs/content_file_readers.h"
 #include "fuzz/inputs/run_save_reader.h"
 #include "fuzz/inputs/save_file_readers.h"
+#include "fuzz/inputs/town_save_reader.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/savestore/save_store.h"
@@ -29,11 +30,14 @@ constexpr Reader kReaders[] = {
     {"mission", ContentFileReaders::Mission},
     {"card_template", ContentFileReaders::CardTemplate},
     {"room", ContentFileReaders::Room},
+    {"part_template", ContentFileReaders::PartTemplate},
+    {"town_template", ContentFileReaders::TownTemplate},
     {"pixel_art", ContentFileReaders::PixelArt},
     {"options", SaveFileReaders::Options},
     {"meta_progress", SaveFileReaders::MetaProgress},
     {"cloud_document", SaveFileReaders::CloudDocument},
     {"run_save", RunSaveReader::RunSave},
+    {"town_save", TownSaveReader::TownSave},
 };
 
 const std::filesystem::path* mirrored = nullptr;

@@ -3,8 +3,9 @@
 // process, whose scene built a floor and a bag of its own, continues the run and finds the saved
 // items, their places, the pets' masters, the floor's rooms, the hero on the map, the statuses,
 // the gold and the next draws.
-// A game killed at any moment of a save, a thousand times, leaves the last whole save, which
-// then loads, and no temporary file once the next start has swept.
+// A game killed at random moments of its saves leaves the last whole save, which then loads, and
+// no temporary file once the next start has swept: a few dozen kills in every test run, a
+// thousand among the long runs (RunSaveKills, with the heroes' whole runs).
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -193,76 +194,87 @@ class RunSaveRestart : public BattleScene {
     return view;
   }
 
+  /// The player saves once, then a child process saves again and again and is killed at a
+  /// random moment, `kills` times over.
+  void KillDuringSaves(int kills) {
+    Open({Hero::Dadod, {"Rat"}});
+    SaveManager* saves = SaveManager::main;
+    // The player's own save first: it ties the bag, the floor map and the statistics to the file,
+    // so that every save below writes a whole run.
+    input.PressKey(engine::KeyCode::S);
+    engine.RunFrames(1);
+    input.ReleaseKey(engine::KeyCode::S);
+    ASSERT_TRUE(engine.RunUntil([&] { return !saves->isPreparingSave && !saves->isSavingOrLoading; }, 5));
+    for (const char* tree : {"backpack", "dungeon", "playerStatTracker"}) {
+      ASSERT_TRUE(engine::SaveStore::KeyExists(tree, runFile) && !engine::SaveStore::KeyIsNull(tree, runFile))
+          << "the saved run has its " << tree;
+    }
+    const auto before = std::chrono::steady_clock::now();
+    ASSERT_TRUE(saves->WriteRunFile());
+    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before);
+    const std::filesystem::path data = engine::Application::persistentDataPath();
+    const std::filesystem::path path = data / runFile.path;
+    const size_t items = ItemMovement::allItems.size();
+
+    std::mt19937 random(20261228);
+    int savesCutShort = 0;
+    for (int round = 0; round < kills; ++round) {
+      int saved[2];
+      ASSERT_EQ(pipe(saved), 0);
+      int lastWhole = engine::SaveStore::Load("gold", 0, runFile);
+      const pid_t game = fork();
+      ASSERT_GE(game, 0);
+      if (game == 0) {
+        // Save after save, each with more gold, telling the gold of each whole save.
+        close(saved[0]);
+        for (int gold = lastWhole + 1;; ++gold) {
+          run->goldAmount = gold;
+          if (!saves->WriteRunFile()) _exit(1);
+          if (write(saved[1], &gold, sizeof gold) != sizeof gold) _exit(1);
+        }
+      }
+      close(saved[1]);
+      usleep(useconds_t(std::uniform_int_distribution<std::int64_t>(0, 3 * saveTime.count())(random)));
+      kill(game, SIGKILL);
+      int status = 0;
+      waitpid(game, &status, 0);
+      ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself in round " << round << " with status " << status;
+      for (int gold = 0; read(saved[0], &gold, sizeof gold) == ssize_t(sizeof gold);) lastWhole = gold;
+      close(saved[0]);
+
+      ASSERT_TRUE(SaveIncrementer::IsValidSave(path)) << "round " << round;
+      const int gold = engine::SaveStore::Load("gold", -1, runFile);
+      ASSERT_TRUE(gold == lastWhole || gold == lastWhole + 1) << "round " << round << ": " << gold << " after " << lastWhole;
+      savesCutShort += gold == lastWhole;
+      // What the next start sweeps before it reads anything.
+      SaveIncrementer::CleanupOrphanedFiles();
+      for (const std::filesystem::path& file : engine::Directory::GetFiles(data)) {
+        ASSERT_FALSE(file.filename().string().ends_with(".tmp")) << "round " << round << " left " << file;
+      }
+    }
+    RecordProperty("savesCutShort", savesCutShort);
+
+    const int gold = engine::SaveStore::Load("gold", -1, runFile);
+    run->goldAmount = 0;
+    saves->StartCoroutine(saves->Load(0));
+    engine.RunFrames(1);
+    ASSERT_TRUE(engine.RunUntil([&] { return !saves->isSavingOrLoading; }, 5));
+    engine.RunSeconds(1);
+    EXPECT_EQ(run->goldAmount, gold);
+    EXPECT_EQ(ItemMovement::allItems.size(), items);
+  }
+
   const engine::SaveSettings runFile{"knwRun4471_0.sav"};
   const std::filesystem::path seenFile = engine::Application::persistentDataPath() / "seen.json";
 };
 
-TEST_F(RunSaveRestart, AGameKilledAThousandTimesDuringItsSavesLoadsTheLastWholeSaveAndLeavesNoTemporaryFile) {
-  Open({Hero::Dadod, {"Rat"}});
-  SaveManager* saves = SaveManager::main;
-  // The player's own save first: it ties the bag, the floor map and the statistics to the file,
-  // so that every save below writes a whole run.
-  input.PressKey(engine::KeyCode::S);
-  engine.RunFrames(1);
-  input.ReleaseKey(engine::KeyCode::S);
-  ASSERT_TRUE(engine.RunUntil([&] { return !saves->isPreparingSave && !saves->isSavingOrLoading; }, 5));
-  for (const char* tree : {"backpack", "dungeon", "playerStatTracker"}) {
-    ASSERT_TRUE(engine::SaveStore::KeyExists(tree, runFile) && !engine::SaveStore::KeyIsNull(tree, runFile))
-        << "the saved run has its " << tree;
-  }
-  const auto before = std::chrono::steady_clock::now();
-  ASSERT_TRUE(saves->WriteRunFile());
-  const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before);
-  const std::filesystem::path data = engine::Application::persistentDataPath();
-  const std::filesystem::path path = data / runFile.path;
-  const size_t items = ItemMovement::allItems.size();
+TEST_F(RunSaveRestart, AGameKilledDuringItsSavesLoadsTheLastWholeSaveAndLeavesNoTemporaryFile) { KillDuringSaves(25); }
 
-  std::mt19937 random(20261228);
-  int savesCutShort = 0;
-  for (int round = 0; round < 1000; ++round) {
-    int saved[2];
-    ASSERT_EQ(pipe(saved), 0);
-    int lastWhole = engine::SaveStore::Load("gold", 0, runFile);
-    const pid_t game = fork();
-    ASSERT_GE(game, 0);
-    if (game == 0) {
-      // Save after save, each with more gold, telling the gold of each whole save.
-      close(saved[0]);
-      for (int gold = lastWhole + 1;; ++gold) {
-        run->goldAmount = gold;
-        if (!saves->WriteRunFile()) _exit(1);
-        if (write(saved[1], &gold, sizeof gold) != sizeof gold) _exit(1);
-      }
-    }
-    close(saved[1]);
-    usleep(useconds_t(std::uniform_int_distribution<std::int64_t>(0, 3 * saveTime.count())(random)));
-    kill(game, SIGKILL);
-    int status = 0;
-    waitpid(game, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself in round " << round << " with status " << status;
-    for (int gold = 0; read(saved[0], &gold, sizeof gold) == ssize_t(sizeof gold);) lastWhole = gold;
-    close(saved[0]);
+/// The thousand kills, among the long runs.
+class RunSaveKills : public RunSaveRestart {};
 
-    ASSERT_TRUE(SaveIncrementer::IsValidSave(path)) << "round " << round;
-    const int gold = engine::SaveStore::Load("gold", -1, runFile);
-    ASSERT_TRUE(gold == lastWhole || gold == lastWhole + 1) << "round " << round << ": " << gold << " after " << lastWhole;
-    savesCutShort += gold == lastWhole;
-    // What the next start sweeps before it reads anything.
-    SaveIncrementer::CleanupOrphanedFiles();
-    for (const std::filesystem::path& file : engine::Directory::GetFiles(data)) {
-      ASSERT_FALSE(file.filename().string().ends_with(".tmp")) << "round " << round << " left " << file;
-    }
-  }
-  RecordProperty("savesCutShort", savesCutShort);
-
-  const int gold = engine::SaveStore::Load("gold", -1, runFile);
-  run->goldAmount = 0;
-  saves->StartCoroutine(saves->Load(0));
-  engine.RunFrames(1);
-  ASSERT_TRUE(engine.RunUntil([&] { return !saves->isSavingOrLoading; }, 5));
-  engine.RunSeconds(1);
-  EXPECT_EQ(run->goldAmount, gold);
-  EXPECT_EQ(ItemMovement::allItems.size(), items);
+TEST_F(RunSaveKills, AGameKilledAThousandTimesDuringItsSavesLoadsTheLastWholeSaveAndLeavesNoTemporaryFile) {
+  KillDuringSaves(1000);
 }
 
 class EachHero : public RunSaveRestart, public ::testing::WithParamInterface<Hero> {};
