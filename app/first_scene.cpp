@@ -1,6 +1,7 @@
 #include "app/first_scene.h"
 
 #include "app/game_scene.h"
+#include "core/singleton.h"
 #include "mods/mods_install.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/game_object.h"
@@ -24,15 +25,14 @@ void BuildFirstScene() {
   presentation::InstallSceneLoader();
   presentation::InstallSoundManager();
   ModsInstall::Install();
-  // Until the title screen exists, the splash opens the battle.
-  presentation::InstallBootSplash(kGameScene);
+  // The splash opens the title; a hero named on the command line goes straight into a run.
+  const bool straightIntoRun = Singleton::Instance && Singleton::Instance->developmentMode && Singleton::Instance->completedTutorial;
+  presentation::InstallBootSplash(straightIntoRun ? kGameScene : kTitleScene);
 }
 }  // namespace
 
 void RegisterFirstScene() {
   SceneManager::RegisterScene(kFirstScene, BuildFirstScene);
-  // The title's place until the title screen exists: leaving a run for the title starts a new one.
-  SceneManager::RegisterScene(kTitleScene, BuildFirstScene);
 }
 
 }  // namespace app

@@ -5,7 +5,7 @@ namespace app {
 
 inline constexpr const char* kFirstScene = "Boot";
 inline constexpr const char* kTitleScene = "MainMenu";
-/// Registers the first scene under kFirstScene, and under kTitleScene until the title exists.
+/// Registers the first scene under kFirstScene.
 void RegisterFirstScene();
 
 }  // namespace app

@@ -2,8 +2,8 @@
 //
 //   satchel [--software-drawing | --gpu-drawing] [-debug] [hero]      e.g.  satchel Vaduzur
 //
-// Until the title screen exists the splash opens a quick run with the hero named on the command
-// line (Dadod without one), and the title's place starts a new one.
+// The splash opens the title screen. A hero named on the command line is a developer's shortcut:
+// development mode on, and the splash opens a quick run with that hero instead.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -14,6 +14,7 @@
 #include "app/first_scene.h"
 #include "app/game_scene.h"
 #include "app/overworld_scene.h"
+#include "app/title_scene.h"
 #include "core/singleton.h"
 #include "heroes/character.h"
 #include "platform/backend/sdl/sdl_backend.h"
@@ -26,7 +27,7 @@ namespace {
 
 using Name = Character::CharacterName;
 
-/// The hero of the first argument that is no option; Dadod when there is none, nothing when the
+/// The hero of the first argument that is no option; Any when there is none, nothing when the
 /// name is unknown.
 std::optional<Name> HeroFromArguments(const std::vector<std::string>& arguments) {
   for (const std::string& argument : arguments) {
@@ -38,7 +39,7 @@ std::optional<Name> HeroFromArguments(const std::vector<std::string>& arguments)
     std::fprintf(stderr, "Unknown hero \"%s\". Heroes: Dadod, Vaduzur, Zodo, VE8, Zuvizuvu.\n", argument.c_str());
     return std::nullopt;
   }
-  return Name::Dadod;
+  return Name::Any;
 }
 
 }  // namespace
@@ -58,11 +59,15 @@ int main(int argc, char** argv) {
   options.persistentDataPath = engine::UserDataFolder("SatchelDeep");
   options.commandLineArgs = arguments;
   engine::Engine game(std::move(options));
-  // The title's quick start for a returning player, with the hero named: it lasts across scenes.
+  // The global state lasts across scenes; a named hero starts a returning player's quick run.
   auto* global = engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
-  global->character = *hero;
-  global->completedTutorial = true;
+  if (*hero != Name::Any) {
+    global->SetCharacter(*hero);
+    global->completedTutorial = true;
+    global->developmentMode = true;
+  }
   app::RegisterFirstScene();
+  app::RegisterTitleScene();
   app::RegisterGameScene();
   app::RegisterOverworldScene();
   app::RegisterCreditsScene();

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "combat/player.h"
+#include "core/pop_up_manager.h"
+#include "core/singleton.h"
 #include "core/ui_kit.h"
 #include "core/user_manager.h"
 #include "frontend/frontend_templates.h"
@@ -28,6 +30,9 @@ namespace {
 using engine::GameObject;
 using engine::OrderedJson;
 using Object = engine::Ref<GameObject> TutorialManager::*;
+
+/// A new story's first run plays this mission.
+constexpr const char* kTutorialMission = "The First Descent";
 
 engine::Transform* Tagged(const char* tag) {
   GameObject* found = GameObject::FindWithTag(tag);
@@ -142,6 +147,19 @@ void InstallRunMenus(GameManager& run) {
       if (UserManager::main) UserManager::main->ShowPauseMenu();
     });
   }
+}
+
+void InstallTitle(engine::Transform& canvas) {
+  FrontendTemplates::RegisterAll();
+  if (Singleton* global = Singleton::Instance; global && !global->tutorialMission) {
+    global->tutorialMission = RunTypeAssets::Get().FindMission(kTutorialMission);
+  }
+  GameObject* title = engine::Templates::Get("MainMenu");
+  if (!title) return;
+  engine::Instantiate(*title, &canvas);
+  // Refusals from the title's screens float up as the title's own pop-up.
+  auto* popUps = GameObject::Create("PopUps")->AddComponent<PopUpManager>();
+  popUps->popUpPrefab = engine::Templates::Get("TitlePopUp");
 }
 
 void InstallCreditsRoll(engine::Transform& canvas) {

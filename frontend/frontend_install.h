@@ -1,7 +1,8 @@
 #pragma once
 // The front end's part of the scenes: in "Game" the run start's floors, hints and templates on
 // the scene's tutorial manager (content/config/run_start.json), the tally list, the menus and the
-// lasting statistics tracker; the in-game menus of the town; the credits of "Credits".
+// lasting statistics tracker; the in-game menus of the town; the title of "MainMenu"; the credits
+// of "Credits".
 class GameManager;
 class TutorialManager;
 namespace engine {
@@ -22,6 +23,8 @@ void InstallUserMenus();
 /// The run's menus: the host above, the options window the top bar opens, and the top bar's
 /// button to the pause menu.
 void InstallRunMenus(GameManager& run);
+/// The title screen on the scene's canvas, its pop-ups, and the story's first mission.
+void InstallTitle(engine::Transform& canvas);
 /// The scene "Credits": the rolling list on the canvas and the heroes' parade.
 void InstallCreditsRoll(engine::Transform& canvas);
 /// The play statistics' tracker, made once: it lives on across scenes.

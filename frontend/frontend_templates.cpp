@@ -14,7 +14,11 @@
 #include "core/single_ui.h"
 #include "frontend/credits.h"
 #include "frontend/credits_parade_member.h"
+#include "frontend/basic_pop_up.h"
+#include "frontend/creat_start_game.h"
 #include "frontend/credits_scroll.h"
+#include "frontend/menu_manager.h"
+#include "frontend/new_character_selector.h"
 #include "frontend/options.h"
 #include "frontend/pause_menu.h"
 #include "frontend/replacement_text.h"
@@ -28,12 +32,17 @@
 #include "platform/ui/dropdown.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/toggle.h"
+#include "presentation/main_menu_physics.h"
 #include "presentation/scene_loader.h"
+#include "publisher/sv_img_play.h"
+#include "publisher/txt_game_loging.h"
+#include "publisher/ui_login_panel.h"
 #include "town/overworld_resource_display_panel.h"
 
 template <>
@@ -274,6 +283,117 @@ void ReadParadeMember(GameObject& object, const OrderedJson& value, GameObject&)
   fields.Done();
 }
 
+/// Reads `key` as the name of a template into `into`; false for another key.
+bool TemplateKey(const std::string& key, const OrderedJson& field, const char* name, engine::Ref<GameObject>& into) {
+  if (key != name) return false;
+  into = authored::TemplateNamed(field.get<std::string>());
+  return true;
+}
+
+void ReadMenuManager(GameObject& object, const OrderedJson& value, GameObject& root) {
+  using M = MenuManager;
+  ReadRefs<M>(object, value, root,
+              {At("mainAnimator", &M::mainAnimator), At("characterAnimator", &M::characterAnimator),
+               At("startText", &M::startText), At("mask", &M::mask), At("btnLogin", &M::btnLogin),
+               At("txtGameLoging", &M::txtGameLoging), At("btnStartGame", &M::btnStartGame),
+               At("optionsButton", &M::optionsButton), At("qrCode", &M::qrCode), At("StoryMode", &M::StoryMode),
+               At("startGameButton", &M::startGameButton), At("continueGame", &M::continueGame),
+               At("startGameQuickly", &M::startGameQuickly), At("circlePanel", &M::circlePanel),
+               At("inputField", &M::inputField), At("mainMenuPhysics", &M::mainMenuPhysics)},
+              [](M& title, const std::string& key, const OrderedJson& field) {
+                return TemplateKey(key, field, "optionsPrefab", title.optionsPrefab) ||
+                       TemplateKey(key, field, "modsPrefab", title.modsPrefab) ||
+                       TemplateKey(key, field, "creditsPrefab", title.creditsPrefab) ||
+                       TemplateKey(key, field, "characterSelectorPrefab", title.characterSelectorPrefab) ||
+                       TemplateKey(key, field, "saveMenuPrefab", title.saveMenuPrefab) ||
+                       TemplateKey(key, field, "popUpPrefab", title.popUpPrefab) ||
+                       TemplateKey(key, field, "tooManySavesPrefab", title.tooManySavesPrefab);
+              });
+}
+
+void ReadButton(GameObject& object, const OrderedJson& value, GameObject&) {
+  authored::Fields(value).Done();
+  ButtonOn(object);
+}
+
+/// {}: the object's button starts story mode.
+void ReadCreatStartGame(GameObject& object, const OrderedJson& value, GameObject&) {
+  authored::Fields(value).Done();
+  ButtonOn(object);
+  object.AddComponent<CreatStartGame>();
+}
+
+void ReadLoginPanel(GameObject& object, const OrderedJson& value, GameObject& root) {
+  using L = UILoginPanel;
+  ReadRefs<L>(object, value, root,
+              {At("imgBillBoard", &L::imgBillBoard), At("TogSure", &L::TogSure), At("btnQQ", &L::btnQQ),
+               At("btnCommunity", &L::btnCommunity)},
+              [](L& panel, const std::string& key, const OrderedJson& field) {
+                if (key == "refreshTime") {
+                  panel.refreshTime = field.get<float>();
+                } else if (key == "loginWaitLimit") {
+                  panel.loginWaitLimit = field.get<float>();
+                } else {
+                  return false;
+                }
+                return true;
+              });
+}
+
+void ReadLoginCaption(GameObject& object, const OrderedJson& value, GameObject& root) {
+  using T = TxtGameLoging;
+  ReadRefs<T>(object, value, root, {At("txtGameLoging", &T::txtGameLoging)},
+              [](T& caption, const std::string& key, const OrderedJson& field) {
+                if (key != "timeFresh") return false;
+                caption.timeFresh = field.get<float>();
+                return true;
+              });
+}
+
+void ReadCarousel(GameObject& object, const OrderedJson& value, GameObject& root) {
+  using S = SVImgPlay;
+  ReadRefs<S>(object, value, root, {At("content", &S::content), At("viewport", &S::viewport)},
+              [&root](S& carousel, const std::string& key, const OrderedJson& field) {
+                if (key == "slides") {
+                  authored::Fields::Each(field, [&](const OrderedJson& path, size_t) {
+                    carousel.slides.emplace_back(Ui::ComponentAt<engine::RectTransform>(root, path));
+                  });
+                } else if (key == "switchInterval") {
+                  carousel.switchInterval = field.get<float>();
+                } else if (key == "loop") {
+                  carousel.loop = field.get<bool>();
+                } else {
+                  return false;
+                }
+                return true;
+              });
+}
+
+void ReadHeroSelector(GameObject& object, const OrderedJson& value, GameObject& root) {
+  using N = NewCharacterSelector;
+  ReadRefs<N>(object, value, root,
+              {At("characterSelectAnimator", &N::characterSelectAnimator), At("characterPortrait", &N::characterPortrait),
+               At("characterName", &N::characterName), At("characterDescription", &N::characterDescription),
+               At("costumeParent", &N::costumeParent), At("targetTransform", &N::targetTransform),
+               At("goAdventuringButton", &N::goAdventuringButton)},
+              [](N& selector, const std::string& key, const OrderedJson& field) {
+                if (key == "characterList") {
+                  static const std::vector<Character> heroes = Character::LoadAll();
+                  authored::Fields::Each(field, [&](const OrderedJson& name, size_t) {
+                    const auto hero = std::ranges::find_if(heroes, [&](const Character& c) {
+                      return EnumNames<Character::CharacterName>::names[static_cast<size_t>(c.characterName)] == name.get<std::string>();
+                    });
+                    if (hero == heroes.end()) throw std::invalid_argument("no hero " + name.dump());
+                    selector.characterList.push_back(std::make_shared<Character>(*hero));
+                  });
+                  return true;
+                }
+                return TemplateKey(key, field, "costumeButtonPrefab", selector.costumeButtonPrefab) ||
+                       TemplateKey(key, field, "runTypeSelectorPrefab", selector.runTypeSelectorPrefab) ||
+                       TemplateKey(key, field, "missionSelectorPrefab", selector.missionSelectorPrefab);
+              });
+}
+
 }  // namespace
 
 const Ui::Readers& FrontendTemplates::Readers() {
@@ -293,6 +413,18 @@ const Ui::Readers& FrontendTemplates::Readers() {
              {"creditsScroll", ReadCreditsScroll},
              {"creditsCommand", ReadCommand<Credits>},
              {"creditsParadeMember", ReadParadeMember},
+             {"button", ReadButton},
+             {"menuManager", ReadMenuManager},
+             {"menuCommand", ReadCommand<MenuManager>},
+             {"creatStartGame", ReadCreatStartGame},
+             {"uiLoginPanel", ReadLoginPanel},
+             {"loginCommand", ReadCommand<UILoginPanel>},
+             {"txtGameLoging", ReadLoginCaption},
+             {"svImgPlay", ReadCarousel},
+             {"heroSelector", ReadHeroSelector},
+             {"heroSelectorCommand", ReadCommand<NewCharacterSelector>},
+             {"basicPopUp", ReadBare<BasicPopUp>},
+             {"mainMenuPhysics", ReadBare<MainMenuPhysics>},
              {"slider", ReadSlider},
              {"toggle", ReadToggle},
              {"dropdown", Ui::ReadDropdown},
@@ -307,5 +439,5 @@ const Ui::Readers& FrontendTemplates::Readers() {
 }
 
 void FrontendTemplates::RegisterAll() {
-  for (const char* folder : {"tutorial", "statistics", "options", "pause", "credits"}) Ui::RegisterFolder(folder, Readers);
+  for (const char* folder : {"tutorial", "statistics", "options", "pause", "credits", "title"}) Ui::RegisterFolder(folder, Readers);
 }

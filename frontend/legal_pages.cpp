@@ -23,6 +23,8 @@ const LegalPages& LegalPages::Get() {
       fields.Read("userAgreement", read.userAgreement);
       fields.Read("personalInformationList", read.personalInformationList);
       fields.Read("record", read.record);
+      fields.Read("gameBoxPage", read.gameBoxPage);
+      fields.Read("storePage", read.storePage);
       fields.Done();
     } catch (const std::exception& e) {
       engine::Debug::LogError(file.string() + ": " + e.what());

@@ -102,6 +102,10 @@ const std::map<std::string, FieldReader<RunTypeSelector>, std::less<>>& Selector
        [](S& s, const OrderedJson& value, GameObject& root) { s.ironManToggle = &Added<engine::Toggle>(At(root, value)); }},
       {"setOutButton",
        [](S& s, const OrderedJson& value, GameObject& root) { s.setOutButton = &Added<engine::Button>(At(root, value)); }},
+      {"goAdventuringButton",
+       [](S& s, const OrderedJson& value, GameObject& root) {
+         s.goAdventuringButton = &Added<engine::Button>(At(root, value));
+       }},
   };
   return fields;
 }

@@ -59,6 +59,8 @@ class RunTypeSelector : public engine::Cloneable<RunTypeSelector> {
   engine::Ref<engine::Toggle> ironManToggle;
   /// The mission screen's setting-out button.
   engine::Ref<engine::Button> setOutButton;
+  /// The mode screen's start button (quick play): sets out with the pressed card.
+  engine::Ref<engine::Button> goAdventuringButton;
   /// The card pressed last.
   engine::Ref<RunTypeButton> selectedRunTypeButton;
   /// The template of one reward entry (a town list entry) and the row the entries go under.

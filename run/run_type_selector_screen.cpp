@@ -77,6 +77,7 @@ void RunTypeSelector::Awake() {
   bind(completedButton, [this] { ShowCompletedMissions(); });
   if (ironManToggle) ironManToggle->onValueChanged.AddListener([this](bool) { IronManToggle(); });
   if (setOutButton) setOutButton->onClick.AddListener([this] { SaveOverworldAndGoAdventuring(); });
+  if (goAdventuringButton) goAdventuringButton->onClick.AddListener([this] { GoAdventuring(); });
 }
 
 void RunTypeSelector::Start() {

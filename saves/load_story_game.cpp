@@ -172,7 +172,9 @@ void LoadStoryGame::SetupAsNew() {
   ApplyFont(transform());
 }
 
-void LoadStoryGame::LoadStoryGameCommand() {
+void LoadStoryGame::LoadStoryGameCommand() { StartStory(slotNumber); }
+
+void LoadStoryGame::StartStory(int slotNumber) {
   if (SceneIsLoading()) return;
   Singleton* global = Singleton::Instance;
   MetaProgressSaveManager* meta = MetaProgressSaveManager::main;

@@ -39,6 +39,9 @@ class LoadStoryGame : public engine::Cloneable<LoadStoryGame> {
   void SetupAsNew();
   /// Starts or continues the story in `slotNumber`; nothing while a scene loads.
   void LoadStoryGameCommand();
+  /// Starts or continues the story in `slot`: its interrupted run in "Game", else its town in
+  /// "Overworld", else a new story's tutorial run as Dadod; nothing while a scene loads.
+  static void StartStory(int slot);
   /// Starts or continues the story in `slot`, as a press on the entry would.
   void LoadStoryFromActivity(int slot) {
     slotNumber = slot;

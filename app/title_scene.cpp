@@ -1,0 +1,81 @@
+#include "app/title_scene.h"
+
+#include "app/battle_ui.h"
+#include "app/first_scene.h"
+#include "cards/cards_install.h"
+#include "core/core_services.h"
+#include "core/digital_cursor.h"
+#include "core/langauge_manager.h"
+#include "core/pop_up_manager.h"
+#include "core/singleton.h"
+#include "frontend/frontend_install.h"
+#include "heroes/debug_item_manager.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene_manager.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_input_module.h"
+#include "presentation/presentation_install.h"
+#include "run/items_held.h"
+#include "run/run_set_up_templates.h"
+#include "saves/achievement_abstractor.h"
+#include "saves/meta_progress_save_manager.h"
+#include "saves/options_save_manager.h"
+#include "saves/save_menu_templates.h"
+
+namespace app {
+namespace {
+
+using engine::GameObject;
+
+void BuildCamera() {
+  GameObject* go = GameObject::Create("Main Camera");
+  go->tag = "MainCamera";
+  go->transform().SetPosition({0, 0, -10});
+  go->AddComponent<engine::Camera>()->backgroundColor = {0.06f, 0.06f, 0.1f, 1};
+  go->AddComponent<engine::PixelPerfectCamera>();
+  go->AddComponent<engine::AudioListener>();
+}
+
+void EnsureLastingServices() {
+  if (!Singleton::Instance) GameObject::Create("Singleton")->AddComponent<Singleton>();
+  if (!LangaugeManager::main) GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>();
+  if (!DigitalCursor::main) GameObject::Create("DigitalCursor")->AddComponent<DigitalCursor>();
+  presentation::InstallSceneLoader();
+  presentation::InstallSoundManager();
+}
+
+/// The stores the title's ways in read: progress, options, achievements, the catalogue.
+void BuildManagers() {
+  GameObject* go = GameObject::Create("Managers");
+  go->AddComponent<MetaProgressSaveManager>();
+  go->AddComponent<OptionsSaveManager>();
+  go->AddComponent<AchievementAbstractor>();
+  go->AddComponent<ItemsHeld>();
+  go->AddComponent<DebugItemManager>()->GetItems();
+}
+
+void BuildTitleScene() {
+  BuildCamera();
+  EnsureLastingServices();
+  GameObject* events = GameObject::Create("EventSystem");
+  events->AddComponent<engine::UiInputModule>();
+  events->AddComponent<engine::EventSystem>();
+  engine::Canvas* uiCanvas = ui::CameraCanvas("UI Canvas", "UI Canvas", 5);
+  engine::Canvas* cards = ui::CameraCanvas("SecondaryCanvas", "SecondaryCanvas", 8);
+  BuildManagers();
+  cards::InstallCards(*cards);
+  InstallCoreServices(uiCanvas->transform());
+  // The save lists and the mode screen open from the title.
+  SaveMenuTemplates::RegisterAll();
+  RunSetUpTemplates::RegisterAll();
+  frontend::InstallTitle(uiCanvas->transform());
+}
+
+}  // namespace
+
+void RegisterTitleScene() { engine::SceneManager::RegisterScene(kTitleScene, BuildTitleScene); }
+
+}  // namespace app

@@ -1,0 +1,16 @@
+// BasicPopUp: gone once its animated part is off.
+#include "frontend/basic_pop_up.h"
+
+#include "platform/animation/animator.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object_registry.h"
+
+void BasicPopUp::Start() { animator = gameObject().GetComponentInChildren<engine::Animator>(true); }
+
+void BasicPopUp::Update() {
+  if (animator && !animator->gameObject().activeSelf()) engine::Destroy(&gameObject());
+}
+
+void BasicPopUp::Close() {
+  if (animator) animator->Play("Out");
+}

@@ -1,0 +1,165 @@
+// UILoginPanel: the login request, the agreement, the long wait and the panel's pages.
+#include "publisher/ui_login_panel.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "core/langauge_manager.h"
+#include "core/singleton.h"
+#include "frontend/legal_pages.h"
+#include "frontend/menu_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/system/open_url.h"
+#include "platform/ui/toggle.h"
+#include "presentation/scene_loader.h"
+#include "presentation/sound_manager.h"
+#include "publisher/login_manager.h"
+
+namespace {
+
+void Blip() {
+  if (SoundManager::main) SoundManager::main->PlaySFX("menuBlip");
+}
+
+void Open(const std::string& address) {
+  if (address.empty() || !engine::Application::OpenURL(address)) engine::Debug::LogWarning("The page \"" + address + "\" did not open");
+}
+
+void ShowCircle(bool shown) {
+  if (MenuManager::main && MenuManager::main->circlePanel) MenuManager::main->circlePanel->SetActive(shown);
+}
+
+bool CaptionShown() {
+  return MenuManager::main && MenuManager::main->txtGameLoging && MenuManager::main->txtGameLoging->activeInHierarchy();
+}
+
+/// A new login request, as the login button makes it.
+void RequestLogin() {
+  LoginManager::Instance().isLoginOnclick = true;
+  if (MenuManager::main) MenuManager::main->OpenMask(true, false);
+}
+
+}  // namespace
+
+void UILoginPanel::Start() {
+  TogSureIsOn();
+  if (TogSure) {
+    engine::Ref<UILoginPanel> self(this);
+    TogSure->onValueChanged.AddListener([self](bool) {
+      if (self) self->OnTogSureClick();
+    });
+  }
+  CheckButtonClose();
+}
+
+void UILoginPanel::Update() {
+  timer += engine::Time::deltaTime();
+  if (timer > refreshTime) timer = 0;
+  // Each login waits afresh from the moment its caption shows.
+  const bool shown = CaptionShown();
+  if (shown && !captionShown_) netAbnomalTimer = 0;
+  captionShown_ = shown;
+  if (!shown) return;
+  netAbnomalTimer += engine::Time::deltaTime();
+  if (netAbnomalTimer < loginWaitLimit) return;
+  LoginManager::Instance().isLoginAbnomal = true;
+  if (MenuManager::main) MenuManager::main->OpenMask(false, false);
+  ShowLoginNetAbnormalPanel();
+  netAbnomalTimer = 0;
+}
+
+void UILoginPanel::TogSureIsOn() {
+  if (TogSure) TogSure->SetIsOnWithoutNotify(engine::PlayerPrefs::GetInt(kAgreementKey, 0) != 0);
+}
+
+void UILoginPanel::CheckButtonClose() {
+  const LoginManager& login = LoginManager::Instance();
+  if (login.platInfo.vxpid.empty()) return;
+  const std::string community = SceneLoader::main ? SceneLoader::main->gamePlatformPackage : std::string();
+  if (login.thisPackageName == community) return;
+  if (btnQQ) btnQQ->SetActive(false);
+  if (btnCommunity) btnCommunity->SetActive(false);
+}
+
+void UILoginPanel::OnBtnLoginClick() {
+  Blip();
+  CheckButtonClose();
+  if (!TogSure || !TogSure->isOn()) {
+    if (MenuManager::main) {
+      const std::string text = LangaugeManager::main ? LangaugeManager::main->GetTextByKey("menu12") : "menu12";
+      MenuManager::main->CreatePopUp(text, 0, 0, 1);
+    }
+    return;
+  }
+  if (LoginManager::Instance().isVXSDKInitFinished) {
+    RequestLogin();
+  } else {
+    ShowNetAbnormalPanel();
+  }
+}
+
+void UILoginPanel::OnTogSureClick() {
+  engine::PlayerPrefs::SetInt(kAgreementKey, TogSure && TogSure->isOn() ? 1 : 0);
+  engine::PlayerPrefs::Save();
+}
+
+void UILoginPanel::OnBtnOrderClick() {
+  Blip();
+  const std::string& channel = LoginManager::Instance().platInfo.vxpid;
+  if (channel == "1") {
+    Open(LegalPages::Get().gameBoxPage);
+  } else if (channel == "1372") {
+    Open(LegalPages::Get().storePage);
+  }
+}
+
+void UILoginPanel::OnBtnPrivacyClick() { Open(LegalPages::Get().privacyPolicy); }
+
+void UILoginPanel::OnBtnUserClick() { Open(LegalPages::Get().userAgreement); }
+
+void UILoginPanel::OnBtnRecord() { Open(LegalPages::Get().record); }
+
+void UILoginPanel::ShowNetAbnormalPanel() {
+  ShowCircle(false);
+  if (!Singleton::Instance) return;
+  Singleton::Instance->CreateNetAbnomalPanel(
+      [] {
+        ShowCircle(true);
+        // The SDK is started again by its manager; once it is ready the held request logs in.
+        if (!LoginManager::Instance().isVXSDKInitFinished) LoginManager::Instance().isLoginOnclick = true;
+      },
+      nullptr);
+}
+
+void UILoginPanel::ShowLoginNetAbnormalPanel() {
+  LoginManager::Instance().isThisLoginFail = true;
+  if (!Singleton::Instance) return;
+  Singleton::Instance->CreateNetAbnomalPanel(
+      [] {
+        // A new login: its own result counts again.
+        LoginManager::Instance().isLoginAbnomal = false;
+        RequestLogin();
+      },
+      nullptr);
+}
+
+const CommandButton<UILoginPanel>::Commands& UILoginPanel::Commands() {
+  using Call = void (UILoginPanel::*)();
+  static const CommandButton<UILoginPanel>::Commands commands = [] {
+    CommandButton<UILoginPanel>::Commands made;
+    for (const auto& [name, call] : std::initializer_list<std::pair<std::string_view, Call>>{
+             {"OnBtnLoginClick", &UILoginPanel::OnBtnLoginClick},
+             {"OnBtnOrderClick", &UILoginPanel::OnBtnOrderClick},
+             {"OnBtnPrivacyClick", &UILoginPanel::OnBtnPrivacyClick},
+             {"OnBtnUserClick", &UILoginPanel::OnBtnUserClick},
+             {"OnBtnRecord", &UILoginPanel::OnBtnRecord}}) {
+      made.emplace_back(name, [call = call](UILoginPanel& panel, const std::string&) { (panel.*call)(); });
+    }
+    return made;
+  }();
+  return commands;
+}

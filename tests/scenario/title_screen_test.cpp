@@ -1,0 +1,230 @@
+// The title screen, played as a player would with the pointer: a new player ticks the agreement,
+// logs in and starts a quick run with each hero through the hero and mode selection; story mode
+// starts the tutorial run.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/first_scene.h"
+#include "app/game_scene.h"
+#include "app/overworld_scene.h"
+#include "app/title_scene.h"
+#include "combat/player.h"
+#include "core/single_ui.h"
+#include "core/singleton.h"
+#include "frontend/menu_manager.h"
+#include "frontend/new_character_selector.h"
+#include "frontend/tutorial_manager.h"
+#include "items/item2.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object_registry.h"
+#include "platform/core/scene_manager.h"
+#include "platform/input/scripted_input.h"
+#include "core/langauge_manager.h"
+#include "platform/savestore/save_store.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/testing/headless_engine.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/toggle.h"
+#include "presentation/scene_loader.h"
+#include "publisher/login_manager.h"
+#include "publisher/sdk_runtime_data.h"
+#include "run/run_type_selector.h"
+
+namespace scenario {
+namespace {
+
+using Hero = Character::CharacterName;
+
+class TitleScreen : public ::testing::Test {
+ protected:
+  TitleScreen() {
+    SingleUI::windows().lastTimeOpened = -1;
+    LoginManager::Instance().Reset();
+    SDKRuntimeData::id = "5150";
+    app::RegisterTitleScene();
+    app::RegisterGameScene();
+    app::RegisterOverworldScene();
+  }
+  ~TitleScreen() override {
+    Item2::allItems.clear();
+    LoginManager::Instance().Reset();
+    SDKRuntimeData::id.clear();
+  }
+
+  static engine::GameObject& Find(const char* name) {
+    engine::GameObject* found = engine::GameObject::Find(name);
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+  }
+  static bool Shown(const char* name) {
+    engine::GameObject* found = engine::GameObject::Find(name);
+    return found && found->activeInHierarchy();
+  }
+  static bool InScene(const char* name) { return engine::SceneManager::GetActiveScene().name == name; }
+
+  void Click(const engine::GameObject& button) {
+    const auto corners = button.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const engine::Vector2 at{640 + (corners[0].x + corners[2].x) / 2 * 64, 360 + (corners[0].y + corners[2].y) / 2 * 64};
+    input.MovePointer(at);
+    engine.RunFrames(2);
+    input.PressPointer(at);
+    engine.RunFrames(2);
+    input.ReleasePointer();
+    engine.RunFrames(2);
+  }
+
+  /// The game opens on the title, its login panel up.
+  void OpenTitle() {
+    engine::SceneManager::LoadScene(app::kTitleScene);
+    engine.RunSeconds(0.5f);
+    ASSERT_NE(MenuManager::main, nullptr);
+  }
+
+  /// The SDK is ready; the player ticks the agreement and presses login; the account logs in.
+  void LogIn() {
+    LoginManager& login = LoginManager::Instance();
+    if (login.isChangeToPassport) return;  // still logged in from before
+    login.isVXSDKInitFinished = true;
+    if (!Find("Agree").GetComponent<engine::Toggle>()->isOn()) Click(Find("Agree"));
+    Click(Find("Login"));
+    EXPECT_TRUE(login.isLoginOnclick) << "the login was asked for";
+    EXPECT_TRUE(Shown("Mask"));
+    EXPECT_TRUE(Shown("LoginCaption"));
+    // What the start-up procedures do once the SDK's login has passed.
+    login.isLoginOnclick = false;
+    login.isChangeToPassport = true;
+    MenuManager::main->OpenMask(false, true);
+    MenuManager::main->HideButtonContinueGame();
+    engine.RunSeconds(0.6f);
+  }
+
+  /// From the entry button through the hero and mode selection into the run.
+  void StartQuickRun(Hero hero) {
+    Click(Find("QuickRun"));
+    auto* selector = engine::FindObjectOfType<NewCharacterSelector>();
+    ASSERT_NE(selector, nullptr) << "the hero selector opened";
+    const std::string name(EnumNames<Hero>::names[static_cast<size_t>(hero)]);
+    Click(selector->transform().Find(name)->gameObject());
+    engine.RunSeconds(0.5f);
+    EXPECT_EQ(Singleton::Instance->character, hero);
+    ASSERT_GT(selector->costumeParent->childCount(), 0) << "the hero's costumes";
+    Click(Find("Go"));
+    auto* modes = engine::FindObjectOfType<RunTypeSelector>();
+    ASSERT_NE(modes, nullptr) << "the mode selection opened";
+    engine.RunSeconds(0.5f);
+    ASSERT_TRUE(modes->selectedRunTypeButton) << "the standard mode is pressed";
+    Click(modes->goAdventuringButton->gameObject());
+    ASSERT_TRUE(engine.RunUntil(
+        [] {
+          return InScene(app::kGameScene) && TutorialManager::main && !TutorialManager::main->isLoading && Player::main &&
+                 Player::main->chosenCharacter;
+        },
+        30))
+        << "the run started";
+  }
+
+  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::ScriptedInput input;
+};
+
+TEST_F(TitleScreen, ANewPlayerAgreesLogsInAndStartsAQuickRunWithEachHero) {
+  for (const Hero hero : {Hero::Dadod, Hero::Vaduzur, Hero::Zodo, Hero::VE8, Hero::Zuvizuvu}) {
+    SCOPED_TRACE(std::string(EnumNames<Hero>::names[static_cast<size_t>(hero)]));
+    LoginManager::Instance().Reset();
+    OpenTitle();
+    EXPECT_EQ(MenuManager::main->startText->text(), MenuManager::kStartCaption);
+    // Without the agreement the login refuses and asks for nothing.
+    LoginManager::Instance().isVXSDKInitFinished = true;
+    if (engine::PlayerPrefs::GetInt("IsTogSure", 0) == 0) {
+      Click(Find("Login"));
+      EXPECT_FALSE(LoginManager::Instance().isLoginOnclick);
+    }
+    LogIn();
+    EXPECT_TRUE(Shown("Entries")) << "the hand-over to the entry buttons";
+    EXPECT_FALSE(Shown("LoginPanel"));
+    EXPECT_TRUE(Shown("StartGameQuickly"));
+    EXPECT_FALSE(Shown("StoryMode")) << "a player who never started the story";
+    StartQuickRun(hero);
+    EXPECT_FALSE(Singleton::Instance->storyMode);
+    EXPECT_EQ(Player::main->chosenCharacter->characterName, hero);
+  }
+}
+
+/// Story mode's ways in, with the scenes they lead to standing empty.
+class TitleStory : public TitleScreen {
+ protected:
+  TitleStory() {
+    engine::SceneManager::RegisterScene(app::kGameScene, [] {});
+    engine::SceneManager::RegisterScene("Overworld", [] {});
+  }
+  static void Write(const std::string& name) { engine::SaveStore::Save("probe", 1, engine::SaveSettings(name)); }
+  std::string LoadedAfterStory(const char* button) {
+    OpenTitle();
+    LogIn();
+    Click(Find(button));
+    engine.RunUntil([] { return !InScene(app::kTitleScene) && !SceneLoader::main->isLoading; }, 20);
+    return engine::SceneManager::GetActiveScene().name;
+  }
+};
+
+TEST_F(TitleStory, ANewStoryPlaysTheTutorialRunAsDadodAndTheTitleThenOffersStoryMode) {
+  EXPECT_EQ(LoadedAfterStory("NewStory"), app::kGameScene);
+  const Singleton& global = *Singleton::Instance;
+  EXPECT_TRUE(global.storyMode);
+  EXPECT_TRUE(global.doTutorial);
+  EXPECT_FALSE(global.completedTutorial);
+  EXPECT_EQ(global.character, Hero::Dadod);
+  EXPECT_EQ(global.storyModeSlot, 0);
+  ASSERT_TRUE(global.mission);
+  EXPECT_EQ(global.mission, global.tutorialMission);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("5150MenuButton"), 1);
+  // Back on the title, and after a restart, the account sees story mode's three entries.
+  OpenTitle();
+  EXPECT_TRUE(Shown("StoryMode"));
+  LoginManager::Instance().Reset();
+  OpenTitle();
+  LogIn();
+  EXPECT_TRUE(Shown("StoryMode"));
+  EXPECT_TRUE(Shown("StartGame"));
+  EXPECT_TRUE(Shown("ContinueGame"));
+  EXPECT_FALSE(Shown("StartGameQuickly"));
+}
+
+TEST_F(TitleStory, AStoryWithARunGoesOnInTheRunAndOneWithATownOnlyInTheTown) {
+  engine::PlayerPrefs::SetInt("5150MenuButton", 1);
+  Write("knwStoryModeOverworld5150_0_0.sav");
+  EXPECT_EQ(LoadedAfterStory("StoryMode"), "Overworld");
+  EXPECT_TRUE(Singleton::Instance->loadOverworld);
+  Write("knwStoryModeRun5150_0.sav");
+  EXPECT_EQ(LoadedAfterStory("StoryMode"), app::kGameScene) << "the interrupted run goes first";
+  EXPECT_TRUE(Singleton::Instance->loadSave);
+}
+
+TEST_F(TitleScreen, TheAgreementIsNeededBeforeALoginIsSent) {
+  OpenTitle();
+  LoginManager::Instance().isVXSDKInitFinished = true;
+  Click(Find("Login"));
+  EXPECT_FALSE(LoginManager::Instance().isLoginOnclick);
+  EXPECT_FALSE(Shown("Mask"));
+  bool refused = false;
+  for (const auto* label : engine::FindObjectsOfType<engine::TextLabel>()) {
+    refused |= label->text() == LangaugeManager::main->GetTextByKey("menu12");
+  }
+  EXPECT_TRUE(refused) << "the pop-up asks for the agreement";
+}
+
+TEST_F(TitleScreen, AnAutomaticLoginWaitsForTheSdk) {
+  engine::PlayerPrefs::SetInt("IsAutoLogin", 1);
+  OpenTitle();
+  MenuManager::main->ChcekIsAutoLogin();
+  EXPECT_FALSE(LoginManager::Instance().isLoginOnclick) << "the SDK has not started yet";
+  LoginManager::Instance().isVXSDKInitFinished = true;
+  MenuManager::main->ChcekIsAutoLogin();
+  EXPECT_TRUE(LoginManager::Instance().isLoginOnclick);
+  EXPECT_TRUE(Shown("LoginCaption"));
+}
+
+}  // namespace
+}  // namespace scenario
