@@ -1,7 +1,7 @@
 #include "app/first_scene.h"
 
-#include "app/game_scene.h"
-#include "core/singleton.h"
+#include <string>
+
 #include "mods/mods_install.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/game_object.h"
@@ -12,6 +12,11 @@
 namespace app {
 namespace {
 using namespace engine;
+
+std::string& NextScene() {
+  static std::string next = kTitleScene;
+  return next;
+}
 
 void BuildFirstScene() {
   GameObject* cameraObject = GameObject::Create("Main Camera");
@@ -25,13 +30,12 @@ void BuildFirstScene() {
   presentation::InstallSceneLoader();
   presentation::InstallSoundManager();
   ModsInstall::Install();
-  // The splash opens the title; a hero named on the command line goes straight into a run.
-  const bool straightIntoRun = Singleton::Instance && Singleton::Instance->developmentMode && Singleton::Instance->completedTutorial;
-  presentation::InstallBootSplash(straightIntoRun ? kGameScene : kTitleScene);
+  presentation::InstallBootSplash(NextScene());
 }
 }  // namespace
 
-void RegisterFirstScene() {
+void RegisterFirstScene(const std::string& nextScene) {
+  NextScene() = nextScene;
   SceneManager::RegisterScene(kFirstScene, BuildFirstScene);
 }
 

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     global->completedTutorial = true;
     global->developmentMode = true;
   }
-  app::RegisterFirstScene();
+  app::RegisterFirstScene(*hero != Name::Any ? app::kGameScene : app::kTitleScene);
   app::RegisterTitleScene();
   app::RegisterGameScene();
   app::RegisterOverworldScene();

@@ -12,6 +12,8 @@
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
+#include "run/run_set_up_templates.h"
+#include "saves/save_menu_templates.h"
 
 namespace {
 
@@ -20,12 +22,15 @@ TEST(FrontendTemplates, EveryTemplateOfTheFrontEndsFoldersReads) {
   // The tutorial's templates name catalogue items.
   engine::GameObject::Create("Catalogue")->AddComponent<DebugItemManager>()->GetItems();
   FrontendTemplates::RegisterAll();
+  // The title's windows lead to the save lists and the mode screen.
+  SaveMenuTemplates::RegisterAll();
+  RunSetUpTemplates::RegisterAll();
   int errors = 0;
   const int listener = engine::Debug::AddListener([&](engine::LogType type, const std::string&) {
     if (type == engine::LogType::Error) ++errors;
   });
   int read = 0;
-  for (const char* folder : {"tutorial", "statistics", "options", "pause", "credits"}) {
+  for (const char* folder : {"tutorial", "statistics", "options", "pause", "credits", "title"}) {
     for (const auto& file : std::filesystem::directory_iterator(engine::Application::contentPath() / folder)) {
       const std::string name = file.path().stem().string();
       engine::GameObject* authored = engine::Templates::Get(name);

@@ -41,7 +41,7 @@ class ModCardText : public BattleScene {
 
   void StartGameAndRun() {
     engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
-    app::RegisterFirstScene();
+    app::RegisterFirstScene(app::kGameScene);  // the developer's start, straight into a run
     engine::SceneManager::LoadScene(app::kFirstScene);
     engine.RunFrames(2);
     Open({Character::CharacterName::Dadod, {"Rat"}});

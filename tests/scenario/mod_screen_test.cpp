@@ -45,7 +45,7 @@ class ModScreen : public BattleScene {
   /// developer's tools on.
   void StartGameAndRun() {
     engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
-    app::RegisterFirstScene();
+    app::RegisterFirstScene(app::kGameScene);  // the developer's start, straight into a run
     engine::SceneManager::LoadScene(app::kFirstScene);
     engine.RunFrames(2);
     Open({Character::CharacterName::Dadod, {"Rat"}});
