@@ -1,46 +1,80 @@
-// ConfirmationManager: the yes/no window and its two answers.
+// ConfirmationManager: making the yes/no box.
 #include "frontend/confirmation_manager.h"
 
 #include <string>
+#include <utility>
 
+#include "backpack/item_movement.h"
+#include "cards/card.h"
+#include "frontend/confirm.h"
 #include "platform/core/game_object.h"
-#include "platform/core/object_registry.h"
 #include "platform/core/log.h"
+#include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
-#include "platform/ui/button.h"
 #include "platform/ui/text_label.h"
 
-ConfirmationManager* ConfirmationManager::CreateConfirmation(std::string_view messageText,
-                                                             std::string_view descriptionText,
-                                                             std::function<void()> action) {
-  engine::GameObject* canvas = engine::GameObject::FindWithTag("UI Canvas");
-  engine::GameObject* authored = canvas ? engine::Templates::Get(kTemplate) : nullptr;
-  if (!authored) {
-    engine::Debug::LogError("No confirmation window can be shown for: " + std::string(messageText));
-    return nullptr;
-  }
-  engine::GameObject* window = engine::Instantiate(*authored, &canvas->transform());
-  auto* confirmation = window->GetComponentInChildren<ConfirmationManager>(true);
-  if (!confirmation) {
-    engine::Debug::LogError(std::string(kTemplate) + " has no confirmation component");
-    engine::Destroy(window);
-    return nullptr;
-  }
-  if (confirmation->message) confirmation->message->SetText(std::string(messageText));
-  if (confirmation->description) confirmation->description->SetText(std::string(descriptionText));
-  confirmation->action_ = std::move(action);
-  return confirmation;
-}
-
 void ConfirmationManager::Awake() {
-  if (yesButton) yesButton->onClick.AddListener([this] { Confirm(); });
-  if (noButton) noButton->onClick.AddListener([this] { Cancel(); });
+  if (instance && instance != this) {
+    engine::Destroy(this);
+    return;
+  }
+  instance = this;
 }
 
-void ConfirmationManager::Confirm() {
-  std::function<void()> chosen = std::move(action_);  // the action may destroy this window's scene
-  engine::Destroy(&gameObject());
-  if (chosen) chosen();
+void ConfirmationManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
 }
 
-void ConfirmationManager::Cancel() { engine::Destroy(&gameObject()); }
+Confirm* ConfirmationManager::CreateConfirmation(std::string_view message, std::string_view description,
+                                                 std::function<void()> delegateFunction) {
+  if (instance) return instance->CreateConfirmationInstance(message, description, std::move(delegateFunction), nullptr);
+  return CreateConfirmationInternal(nullptr, message, std::move(delegateFunction), nullptr, description);
+}
+
+Confirm* ConfirmationManager::CreateConfirmation(std::string_view message, std::function<void()> delegateFunction,
+                                                 ItemMovement* im) {
+  if (instance) return instance->CreateConfirmationInstance(message, "", std::move(delegateFunction), im);
+  return CreateConfirmationInternal(nullptr, message, std::move(delegateFunction), im, "");
+}
+
+Confirm* ConfirmationManager::CreateConfirmationInstance(std::string_view message, std::string_view description,
+                                                         std::function<void()> delegateFunction, ItemMovement* im) {
+  return CreateConfirmationInternal(confirmationPrefab.get(), message, std::move(delegateFunction), im, description);
+}
+
+Confirm* ConfirmationManager::CreateConfirmationInternal(const engine::GameObject* prefab, std::string_view message,
+                                                         std::function<void()> delegateFunction, ItemMovement* im,
+                                                         std::string_view description) {
+  engine::GameObject* canvas = engine::GameObject::FindWithTag("UI Canvas");
+  if (!prefab) prefab = engine::Templates::Get(kTemplate);
+  if (!canvas || !prefab) {
+    engine::Debug::LogError("No confirmation box can be shown for: " + std::string(message));
+    return nullptr;
+  }
+  engine::GameObject* box = engine::Instantiate(*prefab, &canvas->transform());
+  auto* confirm = box->GetComponentInChildren<Confirm>(true);
+  if (!confirm) {
+    engine::Debug::LogError(prefab->name + " has no confirmation box");
+    engine::Destroy(box);
+    return nullptr;
+  }
+  confirm->DelegateFunction = std::move(delegateFunction);
+  if (auto* first = box->GetComponentInChildren<engine::TextLabel>(true)) first->SetText(std::string(message));
+  if (!message.empty()) {
+    if (!description.empty()) {
+      confirm->UpdateText(std::string(message), std::string(description));
+    } else {
+      confirm->UpdateText(std::string(message));
+    }
+  }
+  if (im && im->cardPrefab) {
+    engine::GameObject* card = engine::Instantiate(*im->cardPrefab, engine::Vector3::zero(), 0);
+    im->ApplyCardToItem(*card, nullptr, nullptr, false);
+    if (Card* window = card->GetComponentInChildren<Card>(true)) {
+      window->MakeStuck();
+      window->deleteOnDeactivate = false;
+    }
+    confirm->AddCardToPanel(*card);
+  }
+  return confirm;
+}

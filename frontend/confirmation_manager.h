@@ -1,40 +1,52 @@
 #pragma once
-// ConfirmationManager: the yes/no window. `CreateConfirmation` builds it from the template
-// "ConfirmationWindow" under the canvas of the object tagged "UI Canvas"; yes runs the action,
-// either button closes the window. The window's look is authored content.
+// ConfirmationManager: the one yes/no box of a screen. It makes the box (`Confirm`) from its
+// template under the object tagged "UI Canvas": the question, an optional explanation, an item's
+// card pinned in the box, and the action the player's yes runs. Only one manager lives in a
+// scene; a second one removes itself. Without a manager in the scene the shipped template
+// "ConfirmationWindow" serves.
 #include <functional>
 #include <string_view>
 
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
+class Confirm;
+class ItemMovement;
+
 namespace engine {
-class Button;
 class GameObject;
-class TextLabel;
-}  // namespace engine
+}
 
 class ConfirmationManager : public engine::Cloneable<ConfirmationManager> {
  public:
   static constexpr const char* kTemplate = "ConfirmationWindow";
 
-  engine::Ref<engine::TextLabel> message;
-  engine::Ref<engine::TextLabel> description;
-  engine::Ref<engine::Button> yesButton;
-  engine::Ref<engine::Button> noButton;
+  static inline ConfirmationManager* instance = nullptr;
 
-  /// The window shown; none when there is no template or no canvas (logged).
-  static ConfirmationManager* CreateConfirmation(std::string_view messageText, std::string_view descriptionText,
-                                                 std::function<void()> action);
-  static ConfirmationManager* CreateConfirmation(std::string_view messageText, std::function<void()> action) {
-    return CreateConfirmation(messageText, "", std::move(action));
+  /// The box template; the shipped one when unset.
+  engine::Ref<engine::GameObject> confirmationPrefab;
+
+  /// The box shown; none when there is no template or no canvas (logged).
+  static Confirm* CreateConfirmation(std::string_view message, std::string_view description,
+                                     std::function<void()> delegateFunction);
+  static Confirm* CreateConfirmation(std::string_view message, std::function<void()> delegateFunction) {
+    return CreateConfirmation(message, "", std::move(delegateFunction));
   }
-  void Confirm();
-  void Cancel();
+  /// The box with the item's card pinned in it.
+  static Confirm* CreateConfirmation(std::string_view message, std::function<void()> delegateFunction, ItemMovement* im);
+
+  Confirm* CreateConfirmationInstance(std::string_view message, std::string_view description,
+                                      std::function<void()> delegateFunction, ItemMovement* im);
+  Confirm* CreateConfirmationInstance(std::string_view message, std::function<void()> delegateFunction, ItemMovement* im) {
+    return CreateConfirmationInstance(message, "", std::move(delegateFunction), im);
+  }
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
-  std::function<void()> action_;
+  static Confirm* CreateConfirmationInternal(const engine::GameObject* prefab, std::string_view message,
+                                             std::function<void()> delegateFunction, ItemMovement* im,
+                                             std::string_view description);
 };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/langauge_manager.h"
+#include "core/pop_up_manager.h"
 #include "core/singleton.h"
 #include "platform/animation/animator.h"
 #include "platform/core/application.h"
@@ -265,7 +266,16 @@ void MenuManager::QuitGame() { engine::Application::Quit(); }
 
 void MenuManager::CreatePopUp(std::string_view text, float localPoint_x, float localPoint_y, float speed) {
   engine::Transform* canvas = Canvas();
-  if (!popUpPrefab || !canvas) return;
+  if (!popUpPrefab) {
+    // Without its own template the title's pop-up is the scene's, at the same point.
+    if (!PopUpManager::main) return;
+    const engine::Vector3 world = canvas ? canvas->TransformPoint({localPoint_x, localPoint_y, 0})
+                                         : engine::Vector3{localPoint_x, localPoint_y, 0};
+    engine::GameObject* popUp = PopUpManager::main->CreatePopUp(text, {world.x, world.y});
+    if (auto* animator = popUp ? popUp->GetComponentInChildren<engine::Animator>() : nullptr) animator->speed = speed;
+    return;
+  }
+  if (!canvas) return;
   engine::GameObject* popUp = engine::Instantiate(*popUpPrefab, engine::Vector3::zero(), 0, canvas);
   if (auto* label = popUp->GetComponentInChildren<engine::TextLabel>(true)) label->SetText(std::string(text));
   if (auto* rect = popUp->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({localPoint_x, localPoint_y});

@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "core/pixel_art_sprites.h"
-#include "frontend/confirmation_manager.h"
+#include "frontend/confirm.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/templates.h"
@@ -153,11 +153,12 @@ void ReadStorySlot(GameObject& object, const OrderedJson& value, GameObject& roo
 }
 
 void ReadConfirmation(GameObject& object, const OrderedJson& value, GameObject& root) {
-  ReadFields<ConfirmationManager>(object, value, root,
-                                  {{{"message", &ConfirmationManager::message},
-                                    {"description", &ConfirmationManager::description},
-                                    {"yesButton", &ConfirmationManager::yesButton},
-                                    {"noButton", &ConfirmationManager::noButton}}});
+  ReadFields<Confirm>(object, value, root,
+                      {{{"text", &Confirm::text},
+                        {"descriptionText", &Confirm::descriptionText},
+                        {"cardArea", &Confirm::cardArea},
+                        {"yesButton", &Confirm::yesButton},
+                        {"noButton", &Confirm::noButton}}});
 }
 
 void ReadCloudSure(GameObject& object, const OrderedJson& value, GameObject& root) {
@@ -247,7 +248,7 @@ const Ui::Readers& SaveMenuReaders() {
                                    {{"saveSlot", ReadSaveSlot},
                                     {"saveMenu", ReadSaveMenu},
                                     {"storySlot", ReadStorySlot},
-                                    {"confirmation", ReadConfirmation},
+                                    {"confirm", ReadConfirmation},
                                     {"cloudPanel", ReadCloudPanel},
                                     {"cloudSure", ReadCloudSure},
                                     {"button", ReadButton},

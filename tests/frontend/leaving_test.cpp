@@ -7,6 +7,7 @@
 
 #include "core/langauge_manager.h"
 #include "core/singleton.h"
+#include "frontend/confirm.h"
 #include "frontend/confirmation_manager.h"
 #include "frontend/frontend_templates.h"
 #include "frontend/options.h"
@@ -47,28 +48,28 @@ class Leaving : public testing::Test {
 
 TEST_F(Leaving, TheQuitBoxAsksAloneOnTheTitleAndSaysWhatBecomesOfAStoryRun) {
   Options::QuitGame();
-  ConfirmationManager* box = engine::FindObjectOfType<ConfirmationManager>();
+  Confirm* box = engine::FindObjectOfType<Confirm>();
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->message->text(), Text("opt14"));
-  EXPECT_TRUE(box->description->text().empty());
+  EXPECT_EQ(box->text->text(), Text("opt14"));
+  EXPECT_TRUE(box->descriptionText->text().empty());
   engine::DestroyImmediate(&box->gameObject());
 
   global->storyMode = true;
   auto* run = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
   engine.RunFrames(1);
   Options::QuitGame();
-  box = engine::FindObjectOfType<ConfirmationManager>();
+  box = engine::FindObjectOfType<Confirm>();
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->message->text(), Text("opt14"));
-  EXPECT_EQ(box->description->text(), Text("opt22")) << "the run is saved first";
+  EXPECT_EQ(box->text->text(), Text("opt14"));
+  EXPECT_EQ(box->descriptionText->text(), Text("opt22")) << "the run is saved first";
   engine::DestroyImmediate(&box->gameObject());
 
   run->travelling = true;
   Options::QuitGame();
-  box = engine::FindObjectOfType<ConfirmationManager>();
+  box = engine::FindObjectOfType<Confirm>();
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->message->text(), Text("opt14"));
-  EXPECT_EQ(box->description->text(), Text("opt23")) << "a run that may not be saved now is lost";
+  EXPECT_EQ(box->text->text(), Text("opt14"));
+  EXPECT_EQ(box->descriptionText->text(), Text("opt23")) << "a run that may not be saved now is lost";
 }
 
 TEST_F(Leaving, QuittingAStoryNeverSavedLeavesNoSlotBehind) {

@@ -2,6 +2,7 @@
 // the list ordered newest first, only this account's numbered run files listed, and deleting.
 #include <chrono>
 
+#include "frontend/confirm.h"
 #include "frontend/confirmation_manager.h"
 #include "frontend/menu_manager.h"
 #include "platform/animation/animator.h"
@@ -147,9 +148,9 @@ TEST_F(SaveMenuTest, DeletingAnEntryRemovesItsFilesAndSelectsItsNeighbour) {
   auto entryAt = [&](int i) { return menu.saveSlotsParent->GetChild(i)->gameObject().GetComponent<SaveSlot>(); };
 
   entryAt(1)->deleteButton->onClick.Invoke();
-  auto* window = canvas->GetComponentInChildren<ConfirmationManager>();
+  auto* window = canvas->GetComponentInChildren<Confirm>();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->description->text(), Text("gm70"));
+  EXPECT_EQ(window->descriptionText->text(), Text("gm70"));
   window->yesButton->onClick.Invoke();
   engine.RunFrames(1);
   EXPECT_FALSE(Has(RunFile(0)));

@@ -1,5 +1,6 @@
 // The story-slot menu's entries: what a slot shows and where starting it leads, as a table of
 // slot states; its title; and deleting every file of a slot.
+#include "frontend/confirm.h"
 #include "frontend/confirmation_manager.h"
 #include "platform/core/templates.h"
 #include "platform/savestore/save_store.h"
@@ -167,10 +168,10 @@ TEST_F(StorySlotsTest, DeletingAsksFirstAndOnlyYesDeletes) {
   LoadStoryGame& entry = Entry(0);
   auto confirm = [&] {
     entry.ConsiderDelete();
-    auto* window = canvas->GetComponentInChildren<ConfirmationManager>();
+    auto* window = canvas->GetComponentInChildren<Confirm>();
     EXPECT_NE(window, nullptr);
     if (window) {
-      EXPECT_EQ(window->message->text(), Text("gm69"));
+      EXPECT_EQ(window->text->text(), Text("gm69"));
     }
     return window;
   };

@@ -7,6 +7,7 @@
 #include "core/langauge_manager.h"
 #include "core/singleton.h"
 #include "core/workshop_wizard.h"
+#include "frontend/confirm.h"
 #include "frontend/confirmation_manager.h"
 #include "mods/mod_item_loader.h"
 #include "mods/mod_loader.h"
@@ -74,7 +75,7 @@ class ModScreen : public BattleScene {
     }
     return nullptr;
   }
-  static ConfirmationManager* Question() { return engine::FindObjectOfType<ConfirmationManager>(); }
+  static Confirm* Question() { return engine::FindObjectOfType<Confirm>(); }
   static std::vector<std::string> SavedPacks() {
     std::vector<std::string> names;
     for (const ModLoader::ModpackInfo& pack : ModMetaSave::LoadModData()) names.push_back(pack.internalName);
@@ -115,8 +116,8 @@ TEST_F(ModScreen, ThePacksFoundAtStartUpAreEnabledFromTheScreenAndDisablingInARu
   // Mid-run, disabling asks; no keeps the pack.
   Click(archer->modEnabledUI->gameObject());
   ASSERT_TRUE(Question());
-  EXPECT_EQ(Question()->message->text(), LangaugeManager::main->GetTextByKey("modUnloadWarning"));
-  EXPECT_EQ(Question()->description->text(), LangaugeManager::main->GetTextByKey("modUnloadWarning2"));
+  EXPECT_EQ(Question()->text->text(), LangaugeManager::main->GetTextByKey("modUnloadWarning"));
+  EXPECT_EQ(Question()->descriptionText->text(), LangaugeManager::main->GetTextByKey("modUnloadWarning2"));
   Click(Question()->noButton->gameObject());
   EXPECT_TRUE(archer->modpack->loaded);
   EXPECT_TRUE(archer->modEnabledUI->isOn());
@@ -145,7 +146,7 @@ TEST_F(ModScreen, TheWebsiteOpensOnlyAfterYesAndTheDebuggingSwitchFollowsTheAnsw
   auto& opened = engine.Service<engine::OpenedTargets>().targets;
   Click(archer->modWebsiteBtn->gameObject());
   ASSERT_TRUE(Question());
-  EXPECT_NE(Question()->description->text().find("https://example.org/archer"), std::string::npos);
+  EXPECT_NE(Question()->descriptionText->text().find("https://example.org/archer"), std::string::npos);
   EXPECT_TRUE(opened.empty());
   Click(Question()->yesButton->gameObject());
   EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/archer"});
@@ -160,7 +161,7 @@ TEST_F(ModScreen, TheWebsiteOpensOnlyAfterYesAndTheDebuggingSwitchFollowsTheAnsw
   EXPECT_FALSE(Singleton::Instance->modDebugging);
   Click(Screen()->debuggingToggle->gameObject());
   ASSERT_TRUE(Question());
-  EXPECT_EQ(Question()->message->text(), LangaugeManager::main->GetTextByKey("modDebugWarning"));
+  EXPECT_EQ(Question()->text->text(), LangaugeManager::main->GetTextByKey("modDebugWarning"));
   Click(Question()->noButton->gameObject());
   EXPECT_FALSE(Singleton::Instance->modDebugging);
   EXPECT_FALSE(Screen()->debuggingToggle->isOn());

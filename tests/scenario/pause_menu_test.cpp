@@ -6,6 +6,7 @@
 #include "battle_scene.h"
 #include "backpack/level_up_manager.h"
 #include "core/langauge_manager.h"
+#include "frontend/confirm.h"
 #include "frontend/confirmation_manager.h"
 #include "frontend/options.h"
 #include "frontend/pause_menu.h"
@@ -77,10 +78,10 @@ TEST_F(PauseMenuScene, QuittingAsksFirstAndThenLeavesForTheTitle) {
   ASSERT_NE(menu, nullptr);
   ClickButton(Entry(*menu, "Quit"));
   engine.RunFrames(2);
-  ConfirmationManager* box = engine::FindObjectOfType<ConfirmationManager>();
+  Confirm* box = engine::FindObjectOfType<Confirm>();
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->message->text(), LangaugeManager::main->GetTextByKey("opt14"));
-  EXPECT_TRUE(box->description->text().empty()) << "a quick run's box asks only";
+  EXPECT_EQ(box->text->text(), LangaugeManager::main->GetTextByKey("opt14"));
+  EXPECT_TRUE(box->descriptionText->text().empty()) << "a quick run's box asks only";
   PressButton(box->yesButton->gameObject());
   ASSERT_TRUE(engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "MainMenu"; }, 10));
 }

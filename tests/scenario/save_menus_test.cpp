@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "battle_scene.h"
+#include "frontend/confirm.h"
 #include "frontend/confirmation_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/object_registry.h"
@@ -57,7 +58,7 @@ TEST_F(SaveMenus, ARunIsDeletedFromTheListAfterItsQuestionAndTheCloudPanelOpens)
 
   SaveSlot& newest = *menu->saveSlotsParent->GetChild(1)->gameObject().GetComponent<SaveSlot>();
   ClickButton(newest.deleteButton->gameObject());
-  auto* question = engine::FindObjectOfType<ConfirmationManager>();
+  auto* question = engine::FindObjectOfType<Confirm>();
   ASSERT_TRUE(question);
   ClickButton(question->yesButton->gameObject());
   engine.RunFrames(2);

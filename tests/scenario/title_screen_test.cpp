@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/credits_scene.h"
 #include "app/first_scene.h"
 #include "app/game_scene.h"
 #include "app/overworld_scene.h"
@@ -12,8 +13,10 @@
 #include "combat/player.h"
 #include "core/single_ui.h"
 #include "core/singleton.h"
+#include "frontend/confirm.h"
 #include "frontend/menu_manager.h"
 #include "frontend/new_character_selector.h"
+#include "frontend/pause_menu.h"
 #include "frontend/tutorial_manager.h"
 #include "items/item2.h"
 #include "platform/core/game_object.h"
@@ -24,6 +27,7 @@
 #include "platform/savestore/save_store.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/testing/headless_engine.h"
+#include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/toggle.h"
@@ -200,6 +204,27 @@ TEST_F(TitleStory, AStoryWithARunGoesOnInTheRunAndOneWithATownOnlyInTheTown) {
   Write("knwStoryModeRun5150_0.sav");
   EXPECT_EQ(LoadedAfterStory("StoryMode"), app::kGameScene) << "the interrupted run goes first";
   EXPECT_TRUE(Singleton::Instance->loadSave);
+}
+
+TEST_F(TitleScreen, LeavingARunGoesBackToTheTitleWhichOpensTheCredits) {
+  app::RegisterCreditsScene();
+  OpenTitle();
+  LogIn();
+  StartQuickRun(Hero::Zodo);
+  Click(Find("PauseButton"));
+  auto* menu = engine::FindObjectOfType<PauseMenu>();
+  ASSERT_NE(menu, nullptr);
+  Click(menu->transform().Find("Box/Quit")->gameObject());
+  Confirm* box = engine::FindObjectOfType<Confirm>();
+  ASSERT_NE(box, nullptr) << "quitting asks first";
+  Click(box->yesButton->gameObject());
+  ASSERT_TRUE(engine.RunUntil([] { return InScene(app::kTitleScene) && MenuManager::main && !SceneLoader::main->isLoading; }, 20))
+      << "the title, not a new run";
+  engine.RunSeconds(0.5f);
+  EXPECT_TRUE(Shown("Entries")) << "still logged in: straight to the entries";
+  EXPECT_TRUE(Shown("StartGameQuickly"));
+  Click(Find("Credits"));
+  EXPECT_TRUE(engine.RunUntil([] { return InScene(app::kCreditsScene); }, 20));
 }
 
 TEST_F(TitleScreen, TheAgreementIsNeededBeforeALoginIsSent) {
