@@ -23,6 +23,7 @@
 #include "saves/options_save_manager.h"
 #include "town/town_install.h"
 #include "town_people/conversation_templates.h"
+#include "town_people/town_people_install.h"
 
 namespace app {
 namespace {
@@ -73,6 +74,7 @@ void BuildOverworldScene() {
   town::Install();
   InstallCoreServices(uiCanvas->transform());
   ConversationTemplates::InstallConversations();
+  TownPeople::Install();
 }
 
 }  // namespace

@@ -14,4 +14,7 @@ class Overworld_BuildingInterfaceLauncher : public engine::Cloneable<Overworld_B
   void AddAllItemsToInventory();
   /// Shows the mark while a research waits.
   void DetermineIfResearchIsAvailable();
+  /// How many of the building window's researches are complete; 0 while the launcher has no
+  /// window (the research windows come with the town's buildings).
+  [[nodiscard]] int DetermineCompleteResearch() const { return 0; }
 };

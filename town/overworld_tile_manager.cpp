@@ -76,7 +76,16 @@ void Overworld_TileManager::SyncCell(Vector3Int cell) {
   const Vector3 centre = tilemap->GetCellCenterWorld(cell);
   engine::GameObject* entry = engine::GameObject::Create("Ground " + CellText(cell), &transform());
   entry->transform().SetPosition({centre.x, centre.y, 0});
-  entry->AddComponent<engine::BoxCollider2D>()->SetSize({0.9f, 0.9f});
+  auto* collider = entry->AddComponent<engine::BoxCollider2D>();
+  collider->SetSize({0.9f, 0.9f});
+  // Water stops walkers and the walk graph until a bridge switches it off; other ground is
+  // walked over, so it neither blocks bodies nor sits on the walk graph's obstacle layer.
+  if (tile->tag == GridObject::Tag::water) {
+    entry->tag = "Overworld_Water";
+  } else {
+    collider->isTrigger = true;
+    entry->layer = kWalkableGroundLayer;
+  }
   auto* grid = entry->AddComponent<GridObject>();
   grid->type = GridObject::Type::grid;
   grid->tagType = tile->tag;

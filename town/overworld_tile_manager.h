@@ -14,6 +14,8 @@
 class Overworld_TileManager : public engine::Cloneable<Overworld_TileManager> {
  public:
   static inline Overworld_TileManager* main = nullptr;
+  /// The layer of walkable ground entries, outside the town walk graph's obstacles.
+  static constexpr int kWalkableGroundLayer = 2;
 
   engine::Ref<engine::Tilemap> tilemap;
 

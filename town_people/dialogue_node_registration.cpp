@@ -8,8 +8,10 @@
 #include "town_people/actions/destroy_item.h"
 #include "town_people/actions/get_achievement.h"
 #include "town_people/actions/give_item.h"
+#include "town_people/actions/give_resource_action.h"
 #include "town_people/actions/interact_with_custom_event_in_dungeon.h"
 #include "town_people/actions/interact_with_dungeon_item.h"
+#include "town_people/actions/move_towards.h"
 #include "town_people/actions/open_inventory_action.h"
 #include "town_people/actions/reset_loops.h"
 #include "town_people/actions/set_meta_progress_marker.h"
@@ -29,6 +31,8 @@
 #include "town_people/conditions/check_for_meta_progress_marker.h"
 #include "town_people/conditions/check_for_missions.h"
 #include "town_people/conditions/check_for_number_of_items.h"
+#include "town_people/conditions/check_for_progress_in_interface.h"
+#include "town_people/conditions/check_for_resources.h"
 #include "town_people/conditions/check_for_specific_items_from_last_run.h"
 #include "town_people/conditions/check_for_too_many_loops.h"
 #include "town_people/conditions/check_if_building_exists.h"
@@ -48,6 +52,8 @@ void RegisterDialogueNodeTypes(engine::DialogueNodeTypes& types) {
   types.RegisterCondition<CheckForMetaProgressMarker>("CheckForMetaProgressMarker");
   types.RegisterCondition<CheckForMissions>("CheckForMissions");
   types.RegisterCondition<CheckForNumberOfItems>("CheckForNumberOfItems");
+  types.RegisterCondition<CheckForProgressInInterface>("CheckForProgressInInterface");
+  types.RegisterCondition<CheckForResources>("CheckForResources");
   types.RegisterCondition<CheckForSpecificItemsFromLastRun>("CheckForSpecificItemsFromLastRun");
   types.RegisterCondition<CheckForTooManyLoops>("CheckForTooManyLoops");
   types.RegisterCondition<CheckIfBuildingExists>("CheckIfBuildingExists");
@@ -58,8 +64,10 @@ void RegisterDialogueNodeTypes(engine::DialogueNodeTypes& types) {
   types.RegisterAction<DestroyItem>("DestroyItem");
   types.RegisterAction<GetAchievement>("GetAchievement");
   types.RegisterAction<GiveItem>("GiveItem");
+  types.RegisterAction<GiveResourceAction>("GiveResourceAction");
   types.RegisterAction<InteractWithCustomEventInDungeon>("InteractWithCustomEventInDungeon");
   types.RegisterAction<InteractWithDungeonItem>("InteractWithDungeonItem");
+  types.RegisterAction<MoveTowards>("MoveTowards");
   types.RegisterAction<OpenInventoryAction>("OpenInventoryAction");
   types.RegisterAction<ReplaceTextAction>("ReplaceTextAction");
   types.RegisterAction<ResetLoops>("ResetLoops");

@@ -1,19 +1,31 @@
 #pragma once
-// DisableWaterTile: a blocker that switches off the water tile under it. So far the static
-// call the town load makes; the tiles it finds come with the town's ground.
+// DisableWaterTile: sits on a bridge. It switches off the water colliders under the bridge so
+// that walkers can cross, and back on when the bridge is picked up or removed, moving whoever
+// stands on the water then out of the way.
+#include <vector>
+
 #include "platform/core/component.h"
-#include "platform/core/object_registry.h"
+#include "platform/core/object.h"
+
+namespace engine {
+class BoxCollider2D;
+class Collider2D;
+}  // namespace engine
 
 class DisableWaterTile : public engine::Cloneable<DisableWaterTile> {
  public:
-  /// Every blocker in the scene switches its tile off.
-  static void DisableAllWaterTiles() {
-    for (auto* blocker : engine::FindObjectsOfType<DisableWaterTile>()) blocker->DisableTile();
-  }
-  /// Switches the water tile under the blocker off; the ground's tiles come with the town.
-  void DisableTile() { tileDisabled = true; }
-  /// Switches the water under the blocker on again.
-  void ReEnableTile() { tileDisabled = false; }
+  /// The collision layer of town walkers.
+  static constexpr int kWalkerLayer = 8;
 
-  bool tileDisabled = false;
+  /// The water colliders switched off; only ever added to.
+  std::vector<engine::Ref<engine::Collider2D>> waterTiles;
+  engine::Ref<engine::BoxCollider2D> bridgeCollider;
+
+  /// Every bridge in the scene switches its water off (after a town load).
+  static void DisableAllWaterTiles();
+  void DisableTile();
+  void ReEnableTile();
+
+ protected:
+  void Awake() override;
 };

@@ -21,6 +21,13 @@ namespace {
 
 engine::Vector2 Planar(engine::Vector3 v) { return {v.x, v.y}; }
 
+/// The avatar's animator holds "idle" as a bool where hand-drawn townspeople have a trigger.
+bool IdleIsBool(const engine::Animator& animator) {
+  const auto& controller = animator.runtimeAnimatorController();
+  const int index = controller ? controller->FindParameter("idle") : -1;
+  return index >= 0 && controller->parameters[size_t(index)].type == engine::AnimatorParameterType::Bool;
+}
+
 /// The costume's facing for a look along `v`; side art serves both sides.
 npcOutfit::Direction Facing(engine::Vector2 v, bool horizontal) {
   using Direction = npcOutfit::Direction;
@@ -158,6 +165,7 @@ void Overworld_FollowAStarPath::SetWalkingLook(engine::Vector2 step) {
   // The 0.01 favours the vertical look when a step runs about diagonally.
   const bool horizontal = std::abs(step.x) > std::abs(step.y + 0.01f);
   if (animator) {
+    if (IdleIsBool(*animator)) animator->SetBool("idle", false);
     if (horizontal) animator->Play(step.x > 0 ? "move_right" : "move_left");
     else animator->Play(step.y > 0 ? "move_up" : "move_down");
     if (playSFX && SoundManager::main) SoundManager::main->PlaySFXPitched("footstep", engine::Random::Range(0.9f, 1.1f), 0.4f, false);
@@ -179,7 +187,8 @@ void Overworld_FollowAStarPath::EndMove() {
 }
 
 void Overworld_FollowAStarPath::IdleAnimation() {
-  if (animator) animator->SetTrigger("idle");
+  if (animator && IdleIsBool(*animator)) animator->SetBool("idle", true);
+  else if (animator) animator->SetTrigger("idle");
   else if (overworld_NPC_CostumeSelector) overworld_NPC_CostumeSelector->SetMovement(npcOutfit::Animation::Idle);
 }
 

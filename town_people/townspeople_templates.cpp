@@ -7,7 +7,6 @@
 #include "platform/core/application.h"
 #include "platform/core/templates.h"
 #include "platform/json/json_folder.h"
-#include "platform/pathfinding/path_requester.h"
 #include "platform/render/sprite_renderer.h"
 #include "town_people/npc_outfit.h"
 #include "town_people/overworld_follow_a_star_path.h"
@@ -15,6 +14,7 @@
 #include "town_people/overworld_npc.h"
 #include "town_people/overworld_npc_costume_selector.h"
 #include "town_people/overworld_npc_manager.h"
+#include "town_people/town_walker_parts.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ engine::SpriteRenderer* Layer(GameObject& person, const char* name) {
   return layer->AddComponent<engine::SpriteRenderer>();
 }
 
-GameObject* ReadKind(const engine::OrderedJson& json) {
+GameObject* ReadKind(const engine::OrderedJson& json, const TownWalkerParts::TownspersonLook& look) {
   std::string name;
   float speed = 1.5f, voicePitch = 1;
   engine::Vector2 feet;
@@ -38,21 +38,15 @@ GameObject* ReadKind(const engine::OrderedJson& json) {
   if (name.empty()) throw std::invalid_argument("a townsperson kind needs a name");
 
   GameObject* person = engine::Templates::Create(name);
-  person->AddComponent<engine::PathRequester>();
   auto* selector = person->AddComponent<Overworld_NPC_CostumeSelector>();
   selector->body = Layer(*person, "Body");
   selector->head = Layer(*person, "Head");
   selector->arms = Layer(*person, "Arms");
   selector->hat = Layer(*person, "Hat");
-  auto* walker = person->AddComponent<Overworld_FollowAStarPath>();
-  walker->speed = speed;
-  walker->offset = feet;
-  walker->target = &GameObject::Create("Target", &person->transform())->transform();
-  person->AddComponent<Overworld_Interactable>()->interactable_Actions.push_back({});
-  auto* npc = person->AddComponent<Overworld_NPC>();
-  npc->isRandomNPC = true;
-  npc->voicePitch = voicePitch;
-  npc->overworld_FollowAStarPath = walker;
+  Overworld_FollowAStarPath& walker = TownWalkerParts::AddWalker(*person, speed, feet);
+  Overworld_NPC& npc = TownWalkerParts::AddTownsperson(*person, walker, look);
+  npc.isRandomNPC = true;
+  npc.voicePitch = voicePitch;
   return person;
 }
 
@@ -60,18 +54,18 @@ GameObject* ReadKind(const engine::OrderedJson& json) {
 
 namespace TownspeopleTemplates {
 
-std::vector<GameObject*> LoadKinds() {
+std::vector<GameObject*> LoadKinds(const TownWalkerParts::TownspersonLook& look) {
   std::vector<GameObject*> kinds;
   engine::ReadJsonFolder(engine::Application::contentPath() / "town_people" / "townspeople", "Townsperson kind",
-                         [&](const engine::OrderedJson& document) { kinds.push_back(ReadKind(document)); });
+                         [&](const engine::OrderedJson& document) { kinds.push_back(ReadKind(document, look)); });
   return kinds;
 }
 
-OVerworld_NPCManager& InstallNPCManager(engine::Transform* npcParent) {
+OVerworld_NPCManager& InstallNPCManager(engine::Transform* npcParent, const TownWalkerParts::TownspersonLook& look) {
   auto* manager = GameObject::Create("NPC Manager")->AddComponent<OVerworld_NPCManager>();
   manager->npcTransform = npcParent;
   manager->outfits = npcOutfit::LoadFolder(engine::Application::contentPath() / "town_people" / "outfits");
-  for (GameObject* kind : LoadKinds()) manager->npcPrefabs.emplace_back(kind);
+  for (GameObject* kind : LoadKinds(look)) manager->npcPrefabs.emplace_back(kind);
   return *manager;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "town_people/town_walker_parts.h"
 
 class OVerworld_NPCManager;
 
@@ -12,10 +13,10 @@ namespace TownspeopleTemplates {
 
 /// A template for each authored kind: a walker dressed by a costume selector, with its four
 /// layers and an interactable the hero picks it by. A refused file is logged and left out.
-std::vector<engine::GameObject*> LoadKinds();
+std::vector<engine::GameObject*> LoadKinds(const TownWalkerParts::TownspersonLook& look);
 
 /// Makes the townspeople manager, with the kinds and the outfit pool, parenting the townspeople
 /// it spawns under `npcParent`.
-OVerworld_NPCManager& InstallNPCManager(engine::Transform* npcParent);
+OVerworld_NPCManager& InstallNPCManager(engine::Transform* npcParent, const TownWalkerParts::TownspersonLook& look);
 
 }  // namespace TownspeopleTemplates

@@ -98,14 +98,14 @@ TEST_F(UserManagerTest, ALockedConversationKeepsTheOptionsClosedButTheTownIsClea
   auto* card = engine::GameObject::Create("card")->AddComponent<Card>();
   cards->currentCard = card;
   auto* hero = town->AddComponent<Overworld_Dadod>();
-  hero->isMoving = true;
+  hero->targetForInteraction = &card->transform();
   auto* talk = town->AddComponent<Overworld_ConversationManager>();
   talk->conversationPanel = engine::GameObject::Create("big panel");
   engine.RunFrames(1);
   user->ShowOptionsMenu();
   engine.RunFrames(1);
   EXPECT_EQ(Opened("Options"), 0);
-  EXPECT_FALSE(hero->isMoving);
+  EXPECT_FALSE(hero->GetTargetForInteraction()) << "the hero stopped";
   EXPECT_FALSE(cards->currentCard);
   talk->conversationPanel->SetActive(false);
   user->ShowOptionsMenu();

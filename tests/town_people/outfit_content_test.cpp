@@ -46,7 +46,7 @@ TEST(OutfitContent, ASpawnedVillagerWalksOutDressedFromThePool) {
   engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
   auto* meta = engine::GameObject::Create("MetaProgress")->AddComponent<MetaProgressSaveManager>();
   engine::GameObject* town = engine::GameObject::Create("Townsfolk");
-  OVerworld_NPCManager& manager = TownspeopleTemplates::InstallNPCManager(&town->transform());
+  OVerworld_NPCManager& manager = TownspeopleTemplates::InstallNPCManager(&town->transform(), {});
   meta->nPCsUnlocked = {{"VILLAGER", 2, 0}};
   engine::GameObject* villager = manager.SpawnAnyNPC({3, 4});
   ASSERT_NE(villager, nullptr);

@@ -1,0 +1,184 @@
+// The town's people in the scene "Overworld" of a new story slot, played through the pointer,
+// the keys and the pad: the hero walks in to the start point, a short press on a townsperson
+// walks him there and her conversation plays and marks the meeting, a held pointer and the keys
+// walk him freely, and the pad walks him up to whoever stands nearest.
+#include <gtest/gtest.h>
+
+#include "app/overworld_scene.h"
+#include "core/digital_cursor.h"
+#include "core/langauge_manager.h"
+#include "core/single_ui.h"
+#include "core/singleton.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene_manager.h"
+#include "platform/input/scripted_input.h"
+#include "platform/render/camera.h"
+#include "platform/testing/headless_engine.h"
+#include "platform/ui/text_label.h"
+#include "saves/meta_progress_save_manager.h"
+#include "town/overworld_manager.h"
+#include "town_people/follow_object_camera.h"
+#include "town_people/overworld_conversation_manager.h"
+#include "town_people/overworld_dadod.h"
+#include "town_people/overworld_follow_a_star_path.h"
+#include "town_people/overworld_npc.h"
+
+namespace scenario {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+using Marker = MetaProgressSaveManager::Marker;
+
+class TownPeople : public ::testing::Test {
+ protected:
+  TownPeople() {
+    SingleUI::windows().lastTimeOpened = -1;
+    app::RegisterOverworldScene();
+    if (!Singleton::Instance) engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
+    Singleton::Instance->storyMode = true;
+    Singleton::Instance->storyModeSlot = 1;
+    engine::SceneManager::LoadScene(app::kOverworldScene);
+    engine.RunFrames(2);
+    Singleton::Instance->mapjoystickButton = false;  // the option as the slot's settings leave it
+    LangaugeManager::main->ChooseLanague(0);
+    avatar = Overworld_Dadod::main;
+    talk = Overworld_ConversationManager::main;
+  }
+  ~TownPeople() override {
+    Singleton::Instance->storyMode = false;
+    Singleton::Instance->mapjoystickButton = true;
+  }
+
+  [[nodiscard]] static Vector2 Screen(Vector3 world) {
+    const Vector3 at = engine::Camera::main()->WorldToScreenPoint(world);
+    return {at.x, at.y};
+  }
+  [[nodiscard]] static Overworld_NPC* Person(const char* name) {
+    engine::GameObject* found = engine::GameObject::Find(name);
+    return found ? found->GetComponent<Overworld_NPC>() : nullptr;
+  }
+  [[nodiscard]] Vector2 AvatarAt() const {
+    const Vector3 at = avatar->transform().position();
+    return {at.x, at.y};
+  }
+  /// The hero has walked in and is free to walk.
+  void WaitUntilFree() {
+    ASSERT_TRUE(engine.RunUntil([&] { return avatar->IsFreeToMove() && !avatar->overworld_FollowAStarPath->IsMoving(); }, 20))
+        << "the hero walks in";
+    engine.RunSeconds(0.5f);
+    ASSERT_TRUE(avatar->IsFreeToMove());
+  }
+  void Tap(Vector3 world) {
+    input.PressPointer(Screen(world));
+    engine.RunFrames(1);
+    input.ReleasePointer();
+    engine.RunFrames(1);
+  }
+  [[nodiscard]] std::string Shown() const {
+    const bool big = talk->conversationPanel == talk->bigConversationPanel;
+    return (big ? talk->bigConversationText : talk->conversationText)->text();
+  }
+  void TapKey(engine::KeyCode key) {
+    input.PressKey(key);
+    engine.RunFrames(1);
+    input.ReleaseKey(key);
+    engine.RunFrames(1);
+  }
+  /// Lets the line finish typing, then moves on with the space bar.
+  void NextLine() {
+    ASSERT_TRUE(engine.RunUntil([&] { return !talk->showingTextRoutine.running(); }, 10));
+    engine.RunSeconds(0.3f);
+    TapKey(engine::KeyCode::Space);
+  }
+
+  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::ScriptedInput input;
+  Overworld_Dadod* avatar = nullptr;
+  Overworld_ConversationManager* talk = nullptr;
+};
+
+TEST_F(TownPeople, TheHeroWalksInToHisStartAndTheCameraFollowsHim) {
+  ASSERT_NE(avatar, nullptr);
+  EXPECT_TRUE(avatar->isLocked) << "held while he walks in";
+  WaitUntilFree();
+  const Vector3 start = avatar->startTarget->position();
+  EXPECT_LT(Vector2::Distance(AvatarAt(), {start.x, start.y}), 1.0f);
+  // Keys walk him far to the right: the camera follows, keeping him within its dead zone.
+  input.PressKey(engine::KeyCode::RightArrow);
+  engine.RunSeconds(2);
+  input.ReleaseKey(engine::KeyCode::RightArrow);
+  engine.RunSeconds(2);
+  const Vector3 camera = engine::Camera::main()->transform().position();
+  EXPECT_GT(AvatarAt().x, start.x + 5);
+  EXPECT_LE(std::abs(camera.x - AvatarAt().x), 2.1f) << "the camera caught up with him";
+}
+
+TEST_F(TownPeople, AShortPressOnConstanceWalksTheHeroThereAndTheirMeetingPlays) {
+  WaitUntilFree();
+  Overworld_NPC* constance = Person("Constance");
+  ASSERT_NE(constance, nullptr);
+  ASSERT_TRUE(constance->HasSomethingToSay());
+  EXPECT_TRUE(constance->exclamationMark->activeSelf()) << "something new to say";
+  engine.RunSeconds(1);
+  Tap(constance->transform().position() + Vector3{0, -0.4f, 0});
+  EXPECT_EQ(avatar->GetTargetForInteraction(), &constance->transform());
+  ASSERT_TRUE(engine.RunUntil([&] { return talk->ShowingConversation(); }, 10)) << "he walks up and they talk";
+  EXPECT_EQ(constance->phase, Overworld_NPC::Phase::Talking);
+  EXPECT_EQ(Shown(), LangaugeManager::main->GetTextByKey("ConstanceMeeting_greet"));
+  NextLine();
+  EXPECT_EQ(Shown(), LangaugeManager::main->GetTextByKey("ConstanceMeeting_who"));
+  NextLine();
+  EXPECT_TRUE(MetaProgressSaveManager::main->HasMetaProgressMarker(Marker::metConstance));
+  EXPECT_EQ(Shown(), LangaugeManager::main->GetTextByKey("ConstanceMeeting_bye"));
+  NextLine();
+  ASSERT_TRUE(engine.RunUntil([&] { return !talk->ShowingConversation(); }, 5));
+  ASSERT_TRUE(engine.RunUntil([&] { return constance->phase != Overworld_NPC::Phase::Talking; }, 5)) << "she is let go";
+  EXPECT_FALSE(constance->HasSomethingToSay()) << "nothing new once met";
+}
+
+TEST_F(TownPeople, AHeldPointerWalksTheHeroAfterItAndTheKeysSteerHim) {
+  WaitUntilFree();
+  const Vector2 from = AvatarAt();
+  const Vector3 aim{from.x + 4, from.y, 0};
+  input.PressPointer(Screen(aim));
+  engine.RunSeconds(1.2f);
+  EXPECT_GT(AvatarAt().x, from.x + 0.5f) << "past half a second he walks towards the pointer";
+  input.ReleasePointer();
+  engine.RunSeconds(0.5f);
+  const Vector2 stopped = AvatarAt();
+  engine.RunSeconds(0.5f);
+  EXPECT_LT(Vector2::Distance(AvatarAt(), stopped), 0.2f) << "he stands once it is let go";
+
+  input.PressKey(engine::KeyCode::W);
+  engine.RunSeconds(0.6f);
+  input.ReleaseKey(engine::KeyCode::W);
+  EXPECT_GT(AvatarAt().y, stopped.y + 1) << "the key walks him up";
+}
+
+TEST_F(TownPeople, ThePadsConfirmNearATownspersonWalksTheHeroUpToTalk) {
+  WaitUntilFree();
+  Overworld_NPC* constance = Person("Constance");
+  ASSERT_NE(constance, nullptr);
+  input.ConnectPad();
+  auto confirm = [&] {
+    input.PressPadButton(engine::GamepadButton::South);
+    engine.RunFrames(1);
+    input.ReleasePadButton(engine::GamepadButton::South);
+    engine.RunFrames(1);
+  };
+  confirm();  // the pad takes over the cursor
+  ASSERT_EQ(DigitalCursor::main->controlStyle, DigitalCursor::ControlStyle::controller);
+  const Vector3 her = constance->transform().position();
+  const Vector2 towards = (Vector2{her.x, her.y} - AvatarAt()).normalized();
+  input.SetStick(true, towards);
+  ASSERT_TRUE(engine.RunUntil([&] { return Vector2::Distance(AvatarAt(), {her.x, her.y}) < 1.2f; }, 5)) << "the stick walks him";
+  input.SetStick(true, {0, 0});
+  engine.RunSeconds(0.3f);
+  confirm();
+  ASSERT_TRUE(engine.RunUntil([&] { return talk->ShowingConversation(); }, 5));
+  EXPECT_EQ(Shown(), LangaugeManager::main->GetTextByKey("ConstanceMeeting_greet"));
+}
+
+}  // namespace
+}  // namespace scenario
