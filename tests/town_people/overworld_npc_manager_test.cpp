@@ -31,10 +31,8 @@ class Townspeople : public ::testing::Test {
   int Allowed(int numberUnlocked) {
     meta->nPCsUnlocked = {{"FARMER", numberUnlocked, 0}};
     int spawned = 0;
-    while (spawned < 10 && manager->SpawnAnyNPC({0, 0})) {
-      OVerworld_NPCManager::UseNPCTicket("Farmer(Clone)", 1);  // as a townsperson does when enabled
-      ++spawned;
-    }
+    // Each townsperson made takes its ticket as it is enabled.
+    while (spawned < 10 && manager->SpawnAnyNPC({0, 0})) ++spawned;
     return spawned;
   }
 

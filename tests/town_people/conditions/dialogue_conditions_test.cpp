@@ -90,7 +90,10 @@ class Surroundings : public DialogueConditions {
   Surroundings() {
     GameObject::Create("Conversations")->AddComponent<Overworld_ConversationManager>();
     GameObject* speaker = GameObject::Create("Villager");
-    Overworld_ConversationManager::main->currentNPCSpeaker = speaker->AddComponent<Overworld_NPC>();
+    auto* npc = speaker->AddComponent<Overworld_NPC>();
+    // A speaker who stands still: one that walks off leaves the conversation.
+    npc->validPhases = {Overworld_NPC::Phase::Idle, Overworld_NPC::Phase::Talking};
+    Overworld_ConversationManager::main->currentNPCSpeaker = npc;
     for (const char* kind : {"Bakery", "Well"}) {
       GameObject* root = engine::Templates::Create(kind);
       root->AddComponent<Overworld_Structure>();
