@@ -117,7 +117,7 @@ Layout ReadLayout(const OrderedJson& json) {
   return town;
 }
 
-std::optional<Layout> Read() {
+std::optional<Layout> LoadLayout() {
   std::optional<Layout> town;
   engine::ReadJsonFile(engine::Application::contentPath() / "town_people" / "town.json", "Town people",
                        [&](const OrderedJson& document) { town = ReadLayout(document); });
@@ -244,7 +244,7 @@ void BuildParticleManager(const Layout& town) {
 }  // namespace
 
 void Install() {
-  const std::optional<Layout> town = Read();
+  const std::optional<Layout> town = LoadLayout();
   if (!town) return;
   Overworld_Manager* manager = Overworld_Manager::main;
   ConfigureWalkGraph(*town);
