@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "diagnostics/diagnostics_install.h"
 #include "mods/mods_install.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/game_object.h"
@@ -30,6 +31,7 @@ void BuildFirstScene() {
   presentation::InstallSceneLoader();
   presentation::InstallSoundManager();
   ModsInstall::Install();
+  diagnostics::InstallBugReporter();
   presentation::InstallBootSplash(NextScene());
 }
 }  // namespace

@@ -19,6 +19,7 @@
 #include "combat/enemy_action_preview.h"
 #include "combat/game_flow_manager.h"
 #include "combat/pet_master_catalogue.h"
+#include "diagnostics/diagnostics_install.h"
 #include "combat/player.h"
 #include "combat/status.h"
 #include "core/core_services.h"
@@ -344,6 +345,7 @@ void BuildGameScene() {
   RunSetUpTemplates::RegisterAll();
   // The developer panel's item spawn menu.
   ItemSpawnMenuTemplates::RegisterAll();
+  diagnostics::InstallBugReporter();
   managers->AddComponent<DebugMenu>()->itemSpawnBox = engine::Templates::Get("ItemSpawnMenu");
   auto* popUps = managers->AddComponent<PopUpManager>();
   popUps->popUpPrefab = run.popUpPrefab;

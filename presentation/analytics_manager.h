@@ -1,8 +1,10 @@
 #pragma once
 // AnalyticsManager: the facts of a run (items offered, rejected, sold, the enemies met) under
-// their keys; a key's list grows with each fact. Nothing leaves the device.
+// their keys, kept with the run save. Its flush assembles them into one flat record and only
+// notes that in the log: nothing leaves the device, whatever the player's consent says.
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -33,9 +35,15 @@ class AnalyticsManager : public engine::Cloneable<AnalyticsManager> {
       fields("itemsOffered", itemsOffered);
     }
   };
+  /// Facts are recorded while set.
+  bool analyticsActive = true;
   ParameterObject parameterObject;
 
-  std::map<std::string, std::vector<std::string>, std::less<>> facts;
-
-  void AddItem(const std::string& key, const std::string& value) { facts[key].push_back(value); }
+  /// Records one fact under its key ("itemsSold", "zoneName", ...); another key is ignored.
+  void AddItem(std::string_view key, const std::string& name);
+  /// Starts a fresh record.
+  void RefreshList();
+  /// The record as one flat map, each list joined with ","; empty while inactive. It is
+  /// neither stored nor sent.
+  std::map<std::string, std::string> FlushGameData();
 };

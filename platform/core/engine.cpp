@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <filesystem>
 
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
@@ -20,7 +21,13 @@ Engine::Engine(EngineOptions options)
       dispatcher_(std::make_shared<MainThreadDispatcher>()) {
   assert(!current_ && "one engine at a time");
   current_ = this;
-  if (!options_.persistentDataPath.empty()) Debug::SetLogFile(options_.persistentDataPath / "Player.log");
+  if (!options_.persistentDataPath.empty()) {
+    // The last session's log stays beside the new one as "Player-prev.log".
+    const std::filesystem::path log = options_.persistentDataPath / "Player.log";
+    std::error_code error;
+    if (std::filesystem::exists(log, error)) std::filesystem::rename(log, options_.persistentDataPath / "Player-prev.log", error);
+    Debug::SetLogFile(log);
+  }
 }
 
 Engine::~Engine() {
