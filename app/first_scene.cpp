@@ -32,6 +32,7 @@ void BuildFirstScene() {
   presentation::InstallSoundManager();
   ModsInstall::Install();
   diagnostics::InstallBugReporter();
+  diagnostics::InstallLogManager();
   presentation::InstallBootSplash(NextScene());
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "diagnostics/diagnostics_install.h"
 
 #include "diagnostics/bug_reporter.h"
+#include "diagnostics/log_manager.h"
 #include "platform/core/game_object.h"
 
 namespace diagnostics {
@@ -8,5 +9,7 @@ namespace diagnostics {
 BugReporter& InstallBugReporter() {
   return *engine::GameObject::Create("BugReporter")->AddComponent<BugReporter>();
 }
+
+LogManager& InstallLogManager() { return *engine::GameObject::Create("LogManager")->AddComponent<LogManager>(); }
 
 }  // namespace diagnostics
