@@ -17,6 +17,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "heroes/character.h"
 #include "platform/render/tilemap.h"
 #include "town/overworld_resource_manager.h"
 
@@ -41,6 +42,7 @@ class Overworld_Structure;
 class GridObject;
 class RaidManager;
 class ReplacementText;
+class SellingTile;
 
 class Overworld_Manager : public engine::Cloneable<Overworld_Manager> {
  public:
@@ -211,6 +213,10 @@ class Overworld_Manager : public engine::Cloneable<Overworld_Manager> {
   engine::GameObject* OpenNewLoreWindow(const std::string& lore);
   engine::GameObject* OpenNewSimpleImageWindow(const engine::SpritePtr& sprite, const std::string& unlockName,
                                                const std::string& cardName, const std::string& cardText);
+  engine::GameObject* OpenNewConstructionWindow(const Overworld_Structure& structure);
+  engine::GameObject* OpenNewConstructionWindow(const SellingTile& tile);
+  engine::GameObject* OpenNewCharacterWindow(Character::CharacterName character);
+  engine::GameObject* OpenNewCostumeWindow(const engine::AnimatorController& costume);
 
  protected:
   void Awake() override;

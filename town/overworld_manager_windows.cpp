@@ -25,3 +25,11 @@ engine::GameObject* Overworld_Manager::OpenNewSimpleImageWindow(const engine::Sp
                                                                const std::string&) {
   return OpenAnnouncement();
 }
+
+engine::GameObject* Overworld_Manager::OpenNewConstructionWindow(const Overworld_Structure&) { return OpenAnnouncement(); }
+
+engine::GameObject* Overworld_Manager::OpenNewConstructionWindow(const SellingTile&) { return OpenAnnouncement(); }
+
+engine::GameObject* Overworld_Manager::OpenNewCharacterWindow(Character::CharacterName) { return OpenAnnouncement(); }
+
+engine::GameObject* Overworld_Manager::OpenNewCostumeWindow(const engine::AnimatorController&) { return OpenAnnouncement(); }

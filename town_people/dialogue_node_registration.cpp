@@ -13,6 +13,7 @@
 #include "town_people/actions/interact_with_dungeon_item.h"
 #include "town_people/actions/move_towards.h"
 #include "town_people/actions/open_inventory_action.h"
+#include "town_people/actions/perform_special_action.h"
 #include "town_people/actions/reset_loops.h"
 #include "town_people/actions/set_meta_progress_marker.h"
 #include "town_people/actions/show_emoji_animation.h"
@@ -69,6 +70,7 @@ void RegisterDialogueNodeTypes(engine::DialogueNodeTypes& types) {
   types.RegisterAction<InteractWithDungeonItem>("InteractWithDungeonItem");
   types.RegisterAction<MoveTowards>("MoveTowards");
   types.RegisterAction<OpenInventoryAction>("OpenInventoryAction");
+  types.RegisterAction<PerformSpecialAction>("PerformSpecialAction");
   types.RegisterAction<ReplaceTextAction>("ReplaceTextAction");
   types.RegisterAction<ResetLoops>("ResetLoops");
   types.RegisterAction<SetMetaProgressMarker>("SetMetaProgressMarker");

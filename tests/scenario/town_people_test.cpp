@@ -14,7 +14,10 @@
 #include "platform/input/scripted_input.h"
 #include "platform/render/camera.h"
 #include "platform/testing/headless_engine.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
+#include "platform/core/object_registry.h"
+#include "run/run_type_selector.h"
 #include "saves/meta_progress_save_manager.h"
 #include "town/overworld_manager.h"
 #include "town_people/follow_object_camera.h"
@@ -26,6 +29,7 @@
 namespace scenario {
 namespace {
 
+using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using Marker = MetaProgressSaveManager::Marker;
@@ -135,6 +139,32 @@ TEST_F(TownPeople, AShortPressOnConstanceWalksTheHeroThereAndTheirMeetingPlays) 
   ASSERT_TRUE(engine.RunUntil([&] { return !talk->ShowingConversation(); }, 5));
   ASSERT_TRUE(engine.RunUntil([&] { return constance->phase != Overworld_NPC::Phase::Talking; }, 5)) << "she is let go";
   EXPECT_FALSE(constance->HasSomethingToSay()) << "nothing new once met";
+}
+
+TEST_F(TownPeople, RezaOpensTheMissionMenuAndTheNewRunButtonOpensTheRunMenu) {
+  WaitUntilFree();
+  Overworld_NPC* reza = Person("Reza");
+  ASSERT_NE(reza, nullptr);
+  GameObject* newRun = Overworld_Manager::main->newRunButton.get();
+  ASSERT_NE(newRun, nullptr);
+  EXPECT_FALSE(newRun->activeSelf()) << "a new slot has no missions yet";
+  Tap(reza->transform().position() + Vector3{0, -0.4f, 0});
+  ASSERT_TRUE(engine.RunUntil([&] { return talk->ShowingConversation(); }, 10));
+  EXPECT_EQ(Shown(), LangaugeManager::main->GetTextByKey("RezaMissions_greet"));
+  NextLine();
+  NextLine();
+  EXPECT_TRUE(newRun->activeSelf()) << "the conversation shows the new-run button";
+  EXPECT_TRUE(MetaProgressSaveManager::main->HasMetaProgressMarker(Marker::talkedToRezaAndUnlockedMissionMenu));
+  EXPECT_EQ(Shown(), LangaugeManager::main->GetTextByKey("RezaMissions_go"));
+  NextLine();
+  ASSERT_TRUE(engine.RunUntil([&] { return !talk->ShowingConversation() && avatar->IsFreeToMove(); }, 5));
+  engine.RunSeconds(0.5f);
+  const auto corners = newRun->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  input.PressPointer(Screen((corners[0] + corners[2]) * 0.5f));
+  engine.RunFrames(2);
+  input.ReleasePointer();
+  engine.RunFrames(2);
+  EXPECT_NE(engine::FindObjectOfType<RunTypeSelector>(), nullptr) << "the run menu is open";
 }
 
 TEST_F(TownPeople, AHeldPointerWalksTheHeroAfterItAndTheKeysSteerHim) {
