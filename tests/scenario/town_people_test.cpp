@@ -167,6 +167,30 @@ TEST_F(TownPeople, RezaOpensTheMissionMenuAndTheNewRunButtonOpensTheRunMenu) {
   EXPECT_NE(engine::FindObjectOfType<RunTypeSelector>(), nullptr) << "the run menu is open";
 }
 
+TEST_F(TownPeople, AForcedConversationAtOpenWalksTheLockedHeroToTheRider) {
+  // A slot whose hero has met the courier: the rider calls him over as the town opens.
+  MetaProgressSaveManager::main->AddMetaProgressMarker(Marker::metParcel);
+  ASSERT_TRUE(MetaProgressSaveManager::main->SaveAll());
+  engine::SceneManager::LoadScene(app::kOverworldScene);
+  engine.RunFrames(2);
+  avatar = Overworld_Dadod::main;
+  talk = Overworld_ConversationManager::main;
+  Overworld_NPC* rider = Person("Overworld Rider Variant");
+  ASSERT_NE(rider, nullptr);
+  ASSERT_TRUE(rider->HasForcedConversation());
+  ASSERT_TRUE(engine.RunUntil([&] { return avatar->GetTargetForInteraction() == &rider->transform(); }, 5));
+  EXPECT_TRUE(avatar->isLocked) << "walked there, not steered";
+  ASSERT_TRUE(engine.RunUntil([&] { return talk->ShowingConversation(); }, 10));
+  EXPECT_EQ(Shown(), LangaugeManager::main->GetTextByKey("RiderNews_call"));
+  NextLine();
+  NextLine();
+  EXPECT_TRUE(MetaProgressSaveManager::main->HasMetaProgressMarker(Marker::talkedToRiderAfterSecondRun));
+  NextLine();
+  ASSERT_TRUE(engine.RunUntil([&] { return !talk->ShowingConversation(); }, 5));
+  ASSERT_TRUE(engine.RunUntil([&] { return avatar->IsFreeToMove(); }, 5)) << "no forced conversation left: he is free";
+  EXPECT_FALSE(rider->HasForcedConversation());
+}
+
 TEST_F(TownPeople, AHeldPointerWalksTheHeroAfterItAndTheKeysSteerHim) {
   WaitUntilFree();
   const Vector2 from = AvatarAt();
