@@ -141,6 +141,19 @@ TEST_F(TownPeople, AShortPressOnConstanceWalksTheHeroThereAndTheirMeetingPlays) 
   EXPECT_FALSE(constance->HasSomethingToSay()) << "nothing new once met";
 }
 
+TEST_F(TownPeople, APressLongerThanAShortOneChoosesNobody) {
+  WaitUntilFree();
+  Overworld_NPC* constance = Person("Constance");
+  ASSERT_NE(constance, nullptr);
+  input.PressPointer(Screen(constance->transform().position() + Vector3{0, -0.4f, 0}));
+  engine.RunSeconds(0.4f);  // past 0.3 s, short of walking after the pointer
+  input.ReleasePointer();
+  engine.RunSeconds(0.5f);
+  EXPECT_EQ(avatar->GetTargetForInteraction(), nullptr);
+  EXPECT_NE(constance->phase, Overworld_NPC::Phase::Waiting);
+  EXPECT_FALSE(talk->ShowingConversation());
+}
+
 TEST_F(TownPeople, RezaOpensTheMissionMenuAndTheNewRunButtonOpensTheRunMenu) {
   WaitUntilFree();
   Overworld_NPC* reza = Person("Reza");
