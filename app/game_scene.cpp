@@ -336,6 +336,7 @@ void BuildGameScene() {
 
   // The card a short press opens, and pop-ups that hang a moment where they appear.
   cards::InstallCards(*canvases.cards);
+  frontend::InstallUnlockWindows();
   // Status and intention cards are plain texts: the small card.
   if (GameObject* simple = engine::Templates::Get("SimpleCard")) ui::DressTouchTips(canvases.ui->transform(), *simple, *effectTemplate);
   BuildItemMenuTemplates(*managers->GetComponent<ContextMenuManager>(), run);

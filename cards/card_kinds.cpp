@@ -93,7 +93,7 @@ void Card::GetDesciptionsSimpleImage(const engine::SpritePtr& sprite, const std:
 void Card::GetDescriptionsLore(const std::string& loreName, engine::GameObject* p) {
   parent = p;
   if (displayName) displayName->SetText(Text(loreName));
-  const Lore* table = GetComponent<Lore>();
+  Lore* table = GetComponent<Lore>();
   if (!table) return;
   Rows rows;
   if (const Lore::LoreType* entry = table->GetLoreType(loreName)) {

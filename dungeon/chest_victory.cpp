@@ -57,7 +57,7 @@ engine::Coroutine Chest::NewExit() {
   NewUnlockManager* windows = NewUnlockManager::main;
   MetaProgressSaveManager* meta = MetaProgressSaveManager::main;
   if (!rewards.structures.empty()) {
-    const Overworld_Structure& first = *rewards.structures.front();
+    Overworld_Structure& first = *rewards.structures.front();
     if (windows) windows->OpenNewConstructionWindow(first);
     // The town's list holds each structure as its object name with its kind.
     const std::string entry = first.gameObject().name + " (Overworld_Structure)";

@@ -14,3 +14,8 @@ void BasicPopUp::Update() {
 void BasicPopUp::Close() {
   if (animator) animator->Play("Out");
 }
+
+const CommandButton<BasicPopUp>::Commands& BasicPopUp::Commands() {
+  static const CommandButton<BasicPopUp>::Commands commands{{"Close", [](BasicPopUp& box, const std::string&) { box.Close(); }}};
+  return commands;
+}

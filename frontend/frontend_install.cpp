@@ -11,6 +11,7 @@
 #include "core/ui_kit.h"
 #include "core/user_manager.h"
 #include "frontend/frontend_templates.h"
+#include "frontend/new_unlock_manager.h"
 #include "frontend/player_stat_tracking.h"
 #include "frontend/tutorial_manager.h"
 #include "heroes/authored_fields.h"
@@ -137,6 +138,13 @@ void InstallUserMenus() {
   menus->pauseMenu = engine::Templates::Get("PauseMenu");
   menus->optionsMenu = engine::Templates::Get("Options");
   if (GameManager::main) menus->itemAtlas = GameManager::main->itemAtlasPrefab;
+}
+
+void InstallUnlockWindows() {
+  FrontendTemplates::RegisterAll();
+  if (NewUnlockManager::main) return;
+  auto* unlocks = GameObject::Create("NewUnlockManager")->AddComponent<NewUnlockManager>();
+  unlocks->newItemWindowPrefab = unlocks->newCostumeWindowPrefab = engine::Templates::Get("NewItemWindow");
 }
 
 void InstallRunMenus(GameManager& run) {

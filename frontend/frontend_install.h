@@ -23,6 +23,8 @@ void InstallUserMenus();
 /// The run's menus: the host above, the options window the top bar opens, and the top bar's
 /// button to the pause menu.
 void InstallRunMenus(GameManager& run);
+/// The unlock announcements' manager with its window; after the cards, whose templates it shows.
+void InstallUnlockWindows();
 /// The title screen on the scene's canvas, its pop-ups, and the story's first mission.
 void InstallTitle(engine::Transform& canvas);
 /// The scene "Credits": the rolling list on the canvas and the heroes' parade.

@@ -19,6 +19,7 @@
 #include "frontend/credits_scroll.h"
 #include "frontend/menu_manager.h"
 #include "frontend/new_character_selector.h"
+#include "frontend/new_item_window.h"
 #include "frontend/options.h"
 #include "frontend/pause_menu.h"
 #include "frontend/replacement_text.h"
@@ -369,6 +370,20 @@ void ReadCarousel(GameObject& object, const OrderedJson& value, GameObject& root
               });
 }
 
+void ReadNewItemWindow(GameObject& object, const OrderedJson& value, GameObject& root) {
+  using W = NewItemWindow;
+  ReadRefs<W>(object, value, root,
+              {At("animatorForCostume", &W::animatorForCostume), At("contentTransform", &W::contentTransform),
+               At("itemNameText", &W::itemNameText)},
+              [](W& window, const std::string& key, const OrderedJson& field) {
+                return TemplateKey(key, field, "newCharacterCardPrefab", window.newCharacterCardPrefab) ||
+                       TemplateKey(key, field, "simpleCardPrefab", window.simpleCardPrefab) ||
+                       TemplateKey(key, field, "newMissionPrefab", window.newMissionPrefab) ||
+                       TemplateKey(key, field, "simpleImageCardPrefab", window.simpleImageCardPrefab) ||
+                       TemplateKey(key, field, "loreCardPrefab", window.loreCardPrefab);
+              });
+}
+
 void ReadHeroSelector(GameObject& object, const OrderedJson& value, GameObject& root) {
   using N = NewCharacterSelector;
   ReadRefs<N>(object, value, root,
@@ -424,6 +439,8 @@ const Ui::Readers& FrontendTemplates::Readers() {
              {"heroSelector", ReadHeroSelector},
              {"heroSelectorCommand", ReadCommand<NewCharacterSelector>},
              {"basicPopUp", ReadBare<BasicPopUp>},
+             {"basicPopUpCommand", ReadCommand<BasicPopUp>},
+             {"newItemWindow", ReadNewItemWindow},
              {"mainMenuPhysics", ReadBare<MainMenuPhysics>},
              {"slider", ReadSlider},
              {"toggle", ReadToggle},
@@ -439,5 +456,5 @@ const Ui::Readers& FrontendTemplates::Readers() {
 }
 
 void FrontendTemplates::RegisterAll() {
-  for (const char* folder : {"tutorial", "statistics", "options", "pause", "credits", "title"}) Ui::RegisterFolder(folder, Readers);
+  for (const char* folder : {"tutorial", "statistics", "options", "pause", "credits", "title", "unlocks"}) Ui::RegisterFolder(folder, Readers);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Lore: the lore table, the entries the encyclopedia and lore cards show by name key.
+// Lore: the lore table on the lore card, the entries the encyclopedia and lore cards show by
+// name key.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,19 +11,15 @@
 class Lore : public engine::Cloneable<Lore> {
  public:
   struct LoreType {
-    std::string name;
     engine::SpritePtr sprite;
-    /// The existing keys of the entry's texts, in order.
+    std::string nameKey;
+    /// The keys of the entry's lines, as the last lookup found them.
     std::vector<std::string> descriptionKeys;
   };
 
   std::vector<LoreType> loreTypes;
 
-  /// The entry of that name key, or none.
-  [[nodiscard]] const LoreType* GetLoreType(std::string_view name) const {
-    for (const LoreType& type : loreTypes) {
-      if (type.name == name) return &type;
-    }
-    return nullptr;
-  }
+  /// The entry whose name key matches `name` (trimmed, ignoring case), its lines rebuilt from
+  /// the keys `name` + 0 to `name` + 9 that exist, the highest number first; none without one.
+  LoreType* GetLoreType(std::string_view name);
 };

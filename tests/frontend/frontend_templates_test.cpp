@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "cards/card_template_reader.h"
 #include "frontend/frontend_templates.h"
 #include "heroes/debug_item_manager.h"
 #include "platform/core/application.h"
@@ -22,15 +23,16 @@ TEST(FrontendTemplates, EveryTemplateOfTheFrontEndsFoldersReads) {
   // The tutorial's templates name catalogue items.
   engine::GameObject::Create("Catalogue")->AddComponent<DebugItemManager>()->GetItems();
   FrontendTemplates::RegisterAll();
-  // The title's windows lead to the save lists and the mode screen.
+  // The title's windows lead to the save lists and the mode screen; unlock windows show cards.
   SaveMenuTemplates::RegisterAll();
+  CardTemplateReader::RegisterAll();
   RunSetUpTemplates::RegisterAll();
   int errors = 0;
   const int listener = engine::Debug::AddListener([&](engine::LogType type, const std::string&) {
     if (type == engine::LogType::Error) ++errors;
   });
   int read = 0;
-  for (const char* folder : {"tutorial", "statistics", "options", "pause", "credits", "title"}) {
+  for (const char* folder : {"tutorial", "statistics", "options", "pause", "credits", "title", "unlocks"}) {
     for (const auto& file : std::filesystem::directory_iterator(engine::Application::contentPath() / folder)) {
       const std::string name = file.path().stem().string();
       engine::GameObject* authored = engine::Templates::Get(name);
