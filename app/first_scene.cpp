@@ -9,6 +9,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/render/camera.h"
 #include "presentation/presentation_install.h"
+#include "publisher/publisher_install.h"
 
 namespace app {
 namespace {
@@ -33,6 +34,7 @@ void BuildFirstScene() {
   ModsInstall::Install();
   diagnostics::InstallBugReporter();
   diagnostics::InstallLogManager();
+  publisher::InstallShell();
   presentation::InstallBootSplash(NextScene());
 }
 }  // namespace

@@ -45,7 +45,7 @@ std::vector<std::string> RecordOnce(const std::string& key, const std::string& i
 
 void ConsoleWrapper::UnlockAchievement(const std::string& achievement, int /*value*/) {
   const std::string id = AchievementAbstractor::GetZorvId(achievement);
-  const std::string& channel = LoginManager::Instance().platInfo.vxpid;
+  const std::string channel = LoginManager::Instance().platInfo.vxpid.value_or("");
   VXSDKManager* sdk = VXSDKManager::instance;
   bool added = false;
   if (channel == publisher_channels::kCommunity) {

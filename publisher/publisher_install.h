@@ -1,0 +1,12 @@
+#pragma once
+// The publisher services' lasting objects, made as the first scene loads and kept across scenes.
+class GameEntry;
+
+namespace publisher {
+
+/// The live application shell, or a new one: the object "GameEntry" with its components in the
+/// order they register (resources, web requests, state machines, procedures, manager centre,
+/// timed sequences, word filter, windows) and the windows' root beneath it.
+GameEntry& InstallShell();
+
+}  // namespace publisher
