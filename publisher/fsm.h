@@ -72,7 +72,7 @@ class Fsm : public FsmBase {
     ChangeState(std::type_index(typeid(S)));
   }
   void ChangeState(std::type_index type) {
-    if (!m_CurrentState || std::type_index(typeid(*m_CurrentState)) == type) return;
+    if (!m_CurrentState || ExactType(*m_CurrentState) == type) return;
     std::shared_ptr<State> next = GetState(type);
     if (!next) throw std::logic_error("No state " + TypeUtility::FullName(type) + " in the machine " + FullName);
     m_CurrentState->OnLeave(*this);
@@ -91,7 +91,7 @@ class Fsm : public FsmBase {
   }
   [[nodiscard]] std::shared_ptr<State> GetState(std::type_index type) const {
     for (const auto& state : m_States) {
-      if (std::type_index(typeid(*state)) == type) return state;
+      if (ExactType(*state) == type) return state;
     }
     return nullptr;
   }

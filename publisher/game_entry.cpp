@@ -41,7 +41,7 @@ void LoggingFailure(const char* what, Pass pass) {
 }  // namespace
 
 void GameEntry::RegisterComponent(ComponentBase* component) {
-  const std::type_index type(typeid(*component));
+  const std::type_index type = ExactType(*component);
   for (const auto& entry : m_ComponentDict) {
     if (entry.first == type && entry.second) return;
   }

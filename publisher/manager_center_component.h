@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "publisher/component_base.h"
+#include "publisher/type_utility.h"
 
 class ManagerBase {
  public:
@@ -31,7 +32,7 @@ class ManagerCenterComponent : public engine::Cloneable<ManagerCenterComponent, 
   }
   /// Keeps the manager unless one of its class is kept already.
   void RegisterManager(std::unique_ptr<ManagerBase> manager) {
-    const std::type_index type(typeid(*manager));
+    const std::type_index type = ExactType(*manager);
     if (!Find(type)) m_ManagerDict.emplace_back(type, std::move(manager));
   }
   /// Forgets the T without clearing it.

@@ -28,7 +28,7 @@ class ProcedureComponent : public engine::Cloneable<ProcedureComponent, Componen
   }
   template <class S>
   [[nodiscard]] bool CurrentStateIsTarget() const {
-    return m_Fsm && m_Fsm->CurrentState() && std::type_index(typeid(*m_Fsm->CurrentState())) == typeid(S);
+    return m_Fsm && m_Fsm->CurrentState() && ExactType(*m_Fsm->CurrentState()) == typeid(S);
   }
   /// The full names of the procedures the machine was built from.
   [[nodiscard]] const std::vector<std::string>& Procedures() const { return m_Procedures; }

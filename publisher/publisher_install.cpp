@@ -2,7 +2,6 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "publisher/coroutine_component.h"
 #include "publisher/dirty_word_component.h"
@@ -26,10 +25,10 @@ GameEntry& InstallShell() {
   entry->AddComponent<ManagerCenterComponent>();
   entry->AddComponent<CoroutineComponent>();
   entry->AddComponent<DirtyWordComponent>();
-  // The windows' root: a canvas over the game's, empty while the game opens no shell window.
+  // The windows' root. The game opens no shell window, so it is no canvas of its own, which the
+  // screens that look for the scene's canvas would find.
   engine::GameObject* root = engine::GameObject::Create("UIRoot", &entry->transform());
   root->AddComponent<engine::RectTransform>();
-  root->AddComponent<engine::Canvas>()->SetSortingOrder(100);
   entry->AddComponent<UIComponent>()->m_UIRoot = &root->transform();
   return *entry->AddComponent<GameEntry>();
 }

@@ -10,6 +10,12 @@
 #include <typeindex>
 #include <vector>
 
+/// The exact class of an object (of its most derived type).
+template <class T>
+[[nodiscard]] std::type_index ExactType(const T& object) {
+  return typeid(object);
+}
+
 class TypeUtility {
  public:
   /// The module of the game's own classes.

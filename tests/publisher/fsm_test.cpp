@@ -86,7 +86,7 @@ class Procedures : public ::testing::Test {
     return GameEntry::Procedure()->CurrentStateIsTarget<S>();
   }
   [[nodiscard]] static std::string Current() {
-    return TypeUtility::FullName(typeid(*GameEntry::Procedure()->Machine()->CurrentState()));
+    return TypeUtility::FullName(ExactType(*GameEntry::Procedure()->Machine()->CurrentState()));
   }
   engine::HeadlessEngine engine;
   LoginManager& login = LoginManager::Instance();
