@@ -1,5 +1,6 @@
 #include "publisher/procedures.h"
 
+#include "frontend/menu_manager.h"
 #include "platform/storage/player_prefs.h"
 #include "publisher/login_manager.h"
 #include "publisher/sdk_runtime_data.h"
@@ -51,6 +52,10 @@ void ProcedureNormal::OnEnter(ProcedureFsm& fsm) {
   engine::PlayerPrefs::SetInt("IsAutoLogin", 1);
   engine::PlayerPrefs::SetInt("IsTogSure", 1);
   engine::PlayerPrefs::Save();
+  if (MenuManager* title = MenuManager::main) {
+    title->OpenMask(false, true);
+    title->HideButtonContinueGame();
+  }
   GFLog::Info(SDKRuntimeData::id);
 }
 

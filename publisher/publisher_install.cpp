@@ -2,7 +2,6 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
-#include "platform/ui/rect_transform.h"
 #include "publisher/coroutine_component.h"
 #include "publisher/dirty_word_component.h"
 #include "publisher/fsm_component.h"
@@ -25,10 +24,9 @@ GameEntry& InstallShell() {
   entry->AddComponent<ManagerCenterComponent>();
   entry->AddComponent<CoroutineComponent>();
   entry->AddComponent<DirtyWordComponent>();
-  // The windows' root. The game opens no shell window, so it is no canvas of its own, which the
-  // screens that look for the scene's canvas would find.
+  // The windows' root: a plain object. The game opens no shell window, so it is neither a canvas
+  // nor a rectangle of its own, which the screens that look for the scene's interface would find.
   engine::GameObject* root = engine::GameObject::Create("UIRoot", &entry->transform());
-  root->AddComponent<engine::RectTransform>();
   entry->AddComponent<UIComponent>()->m_UIRoot = &root->transform();
   return *entry->AddComponent<GameEntry>();
 }

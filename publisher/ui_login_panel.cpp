@@ -78,7 +78,7 @@ void UILoginPanel::TogSureIsOn() {
 
 void UILoginPanel::CheckButtonClose() {
   const LoginManager& login = LoginManager::Instance();
-  if (login.platInfo.vxpid.empty()) return;
+  if (login.platInfo.vxpid.value_or("").empty()) return;
   const std::string community = SceneLoader::main ? SceneLoader::main->gamePlatformPackage : std::string();
   if (login.thisPackageName == community) return;
   if (btnQQ) btnQQ->SetActive(false);
@@ -109,7 +109,7 @@ void UILoginPanel::OnTogSureClick() {
 
 void UILoginPanel::OnBtnOrderClick() {
   Blip();
-  const std::string& channel = LoginManager::Instance().platInfo.vxpid;
+  const std::string channel = LoginManager::Instance().platInfo.vxpid.value_or("");
   if (channel == "1") {
     Open(LegalPages::Get().gameBoxPage);
   } else if (channel == "1372") {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/first_scene.h"
-#include "app/game_scene.h"
+#include "app/title_scene.h"
 #include "core/singleton.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
@@ -24,7 +24,7 @@ class PublisherShell : public ::testing::Test {
   PublisherShell() {
     LoginManager::Instance().Reset();
     app::RegisterFirstScene();
-    app::RegisterGameScene();
+    app::RegisterTitleScene();
   }
   ~PublisherShell() override { LoginManager::Instance().Reset(); }
   engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
@@ -42,7 +42,7 @@ TEST_F(PublisherShell, TheBootSceneStartsTheShellWhichOutlivesTheSplash) {
   ASSERT_NE(windows, nullptr);
   EXPECT_NE(windows->GroupLayer(UIGroupId::Loading), nullptr);
 
-  ASSERT_TRUE(engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == app::kGameScene; }, 20));
+  ASSERT_TRUE(engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == app::kTitleScene; }, 20));
   EXPECT_EQ(engine::FindObjectOfType<GameEntry>(), entry) << "the shell lives across scenes";
   EXPECT_EQ(engine::FindObjectsOfType<GameEntry>().size(), 1u);
 }
