@@ -23,6 +23,8 @@
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
 #include "run/game_manager.h"
+#include "publisher/game_entry.h"
+#include "publisher/procedure_dirty_word_prepare.h"
 #include "run/run_type_assets.h"
 
 namespace frontend {
@@ -165,6 +167,8 @@ void InstallTitle(engine::Transform& canvas) {
   GameObject* title = engine::Templates::Get("MainMenu");
   if (!title) return;
   engine::Instantiate(*title, &canvas);
+  // The word filter readies its list once the shell is there (it is made by the boot scene).
+  if (GameEntry::DirtWord()) GameObject::Create("DirtyWordPrepare")->AddComponent<ProcedureDirtyWordPrepare>();
   // Refusals from the title's screens float up as the title's own pop-up.
   auto* popUps = GameObject::Create("PopUps")->AddComponent<PopUpManager>();
   popUps->popUpPrefab = engine::Templates::Get("TitlePopUp");
