@@ -339,7 +339,7 @@ void BuildGameScene() {
   frontend::InstallUnlockWindows();
   // Status and intention cards are plain texts: the small card.
   if (GameObject* simple = engine::Templates::Get("SimpleCard")) ui::DressTouchTips(canvases.ui->transform(), *simple, *effectTemplate);
-  BuildItemMenuTemplates(*managers->GetComponent<ContextMenuManager>(), run);
+  BuildItemMenuTemplates(*managers->GetComponent<ContextMenuManager>(), &run);
   InstallCoreServices(canvases.ui->transform());
   SaveMenuTemplates::RegisterAll();
   // The mission and mode lists, opened over this scene until the town and the title have scenes.

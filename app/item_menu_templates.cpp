@@ -11,7 +11,7 @@
 
 namespace app {
 
-void BuildItemMenuTemplates(ContextMenuManager& menu, const GameManager& run) {
+void BuildItemMenuTemplates(ContextMenuManager& menu, const GameManager* run) {
   ItemMenuTemplateReader::RegisterAll();
   menu.contextMenuPrefab = engine::Templates::Get("ContextMenu");
   menu.contextMissonMenuPrefab = engine::Templates::Get("ContextMissonMenu");
@@ -22,7 +22,8 @@ void BuildItemMenuTemplates(ContextMenuManager& menu, const GameManager& run) {
   menu.simpleCardMission = engine::Templates::Get("MissionCard");
   menu.mixedPotionSprite = PixelArtSprites::Get("items/Mixed Potion");
   // The finish button reads "Decline" while a pick may be declined; the prompt stands above it.
-  engine::GameObject* finish = run.finishReorganizingButton.get();
+  if (!run) return;
+  engine::GameObject* finish = run->finishReorganizingButton.get();
   engine::GameObject* prompt = engine::Templates::Get("SureToChoose");
   if (!finish || !prompt) return;
   menu.neverMind = finish->GetComponentInChildren<engine::TextLabel>(true);

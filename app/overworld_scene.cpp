@@ -1,6 +1,8 @@
 #include "app/overworld_scene.h"
 
 #include "app/battle_ui.h"
+#include "app/item_menu_templates.h"
+#include "cards/context_menu_manager.h"
 #include "cards/cards_install.h"
 #include "core/core_services.h"
 #include "core/digital_cursor.h"
@@ -71,6 +73,8 @@ void BuildOverworldScene() {
   engine::Canvas* cards = ui::CameraCanvas("SecondaryCanvas", "SecondaryCanvas", 8);
   BuildManagers();
   cards::InstallCards(*cards);
+  // The item menu of the stored items, once the cards it shows are known.
+  BuildItemMenuTemplates(*GameObject::Find("Managers")->AddComponent<ContextMenuManager>(), nullptr);
   town::Install();
   InstallCoreServices(uiCanvas->transform());
   ConversationTemplates::InstallConversations();

@@ -161,6 +161,16 @@ void CardTemplateReader::ReadInventoryItemButton(GameObject& object, const Order
       entry->newUnlockText = &At(root, field);
     } else if (key == "missionIcon") {
       entry->missionIcon = SpriteOf(field);
+    } else if (key == "loreIcon") {
+      entry->loreIcon = SpriteOf(field);
+    } else if (key == "simpleCard") {
+      entry->simpleCard = Ui::TemplateOf(field);
+    } else if (key == "simpleCardMission") {
+      entry->simpleCardMission = Ui::TemplateOf(field);
+    } else if (key == "draggable") {
+      entry->draggable = field.get<bool>();
+    } else if (key == "isReceiving") {
+      entry->isReceiving = field.get<bool>();
     } else {
       throw std::invalid_argument("unknown key \"" + key + "\"");
     }

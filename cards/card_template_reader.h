@@ -7,7 +7,9 @@
 //   "cardEffectProperty" {"triggerText": path, "cardPropertyPrefab": {"template": name}}
 //   "highlightText"      {"disableEmoji": bool}: the keyword highlighter of a text
 //   "hoverText"          {"key": localisation key}: a hover text
-//   "inventoryItemButton" a town list entry: its labels and images by path, "missionIcon"
+//   "inventoryItemButton" a town list entry: its labels and images by path, "missionIcon" and
+//                        "loreIcon" sprites, "simpleCard" and "simpleCardMission" templates,
+//                        "draggable" and "isReceiving"
 // A misspelt key or a path that names no object is refused with the file and the key.
 #include <string_view>
 

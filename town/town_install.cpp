@@ -38,6 +38,7 @@
 #include "town/overworld_save_manager.h"
 #include "town/overworld_tile_manager.h"
 #include "town/splash_particles.h"
+#include "town/storage_install.h"
 #include "town/tilemap_custom_saver.h"
 #include "town/town_template_readers.h"
 #include "town/town_tiles.h"
@@ -252,8 +253,8 @@ void BuildCounters(engine::Transform& ui) {
 }
 
 /// The build bar: its five rows in the building box, the mode buttons, the place button and
-/// the prompt.
-void BuildBuildBar(Overworld_Manager& manager, Overworld_BuildingManager& catalogue, engine::Transform& ui) {
+/// the prompt; the handlers of the fixed buttons.
+Overworld_Button* BuildBuildBar(Overworld_Manager& manager, Overworld_BuildingManager& catalogue, engine::Transform& ui) {
   GameObject* panel = &ui_kit::Panel(ui, "BuildModePanel", {0, -250}, {1280, 220}, {0.1f, 0.08f, 0.12f, 0.85f})->gameObject();
   GameObject* box = ui_kit::Rect(panel->transform(), "BuildingBox", {0, 0}, {1200, 200});
   auto row = [&](const char* name, float y) {
@@ -287,6 +288,7 @@ void BuildBuildBar(Overworld_Manager& manager, Overworld_BuildingManager& catalo
   manager.btnPlacement = ui_kit::KeyButton(ui, "Place", "tb2", {0, -110}, {150, 48}, [handlers] { handlers->OnBtnPlacementClick(); });
   manager.btnPlacement->SetActive(false);
   manager.doubleClickBuildLabel = &ui_kit::Label(ui, "PressAgain", {0, 210}, {600, 36}, 22)->gameObject();
+  return handlers;
 }
 
 void BuildSplashes() {
@@ -324,7 +326,8 @@ void Install() {
   BuildSplashes();
   if (GameObject* ui = GameObject::FindWithTag("UI Canvas")) {
     BuildCounters(ui->transform());
-    BuildBuildBar(*manager, *catalogue, ui->transform());
+    Overworld_Button* handlers = BuildBuildBar(*manager, *catalogue, ui->transform());
+    InstallStorage(*managers, ui->transform(), *handlers);
   }
   if (!town) return;
   BuildGround(*town, *manager);

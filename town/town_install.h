@@ -12,8 +12,9 @@
 // It makes the grid and its three tilemaps, the tile manager, the generator, the layout saver,
 // the buildings parent with the authored town, the bridge spots, river markers and boundaries,
 // the path finder, the town manager with its preview, the catalogue with the build bar, the
-// counters, the card manager, the splash effects and the town's save. A key the file does not
-// know is refused with the file and the key, and the town then stands empty.
+// counters, the card manager, the splash effects, the storage screen and the town's save. A
+// key the file does not know is refused with the file and the key, and the town then stands
+// empty.
 namespace engine {
 class Transform;
 }

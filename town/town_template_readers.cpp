@@ -6,7 +6,7 @@
 #include "core/pixel_art_sprites.h"
 #include "heroes/authored_fields.h"
 #include "heroes/authored_templates.h"
-#include "heroes/item_part_templates.h"
+#include "frontend/frontend_templates.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
@@ -19,13 +19,12 @@
 #include "run/item_storage.h"
 #include "town/overworld_building_interface_launcher.h"
 #include "town/overworld_button.h"
-#include "town/overworld_chest.h"
-#include "town/overworld_podium.h"
 #include "town/overworld_resource_display.h"
 #include "town/overworld_resource_display_panel.h"
 #include "town/overworld_structure.h"
 #include "town/overworld_z_positioner.h"
 #include "town/selling_tile.h"
+#include "town/storage_template_readers.h"
 #include "town/town_enum_names.h"
 #include "town/town_tiles.h"
 
@@ -229,20 +228,19 @@ void ReadParticles(GameObject& object, const OrderedJson& value, GameObject&) {
 
 const Ui::Readers& Readers() {
   static const Ui::Readers readers = [] {
-    Ui::Readers made = ItemPartTemplates::Readers();
-    made.extraKeys.emplace("overworldStructure", ReadStructure);
-    made.extraKeys.emplace("gridObject", ReadGridObject);
-    made.extraKeys.emplace("zPositioner", ReadZPositioner);
-    made.extraKeys.emplace("itemStorage", ReadMarker<ItemStorage>);
-    made.extraKeys.emplace("overworldChest", ReadMarker<Overworld_Chest>);
-    made.extraKeys.emplace("overworldPodium", ReadMarker<Overworld_Podium>);
-    made.extraKeys.emplace("buildingInterfaceLauncher", ReadLauncher);
-    made.extraKeys.emplace("sellingTile", ReadSellingTile);
-    made.extraKeys.emplace("resourceDisplay", ReadResourceDisplay);
-    made.extraKeys.emplace("resourceDisplayPanel", ReadResourceDisplayPanel);
-    made.extraKeys.emplace("overworldButton", ReadButton);
-    made.extraKeys.emplace("particleSystem", ReadParticles);
-    made.extraKeys.emplace("tiler", ReadTiler);
+    Ui::Readers made = FrontendTemplates::Readers();
+    made.extraKeys.insert_or_assign("overworldStructure", ReadStructure);
+    made.extraKeys.insert_or_assign("gridObject", ReadGridObject);
+    made.extraKeys.insert_or_assign("zPositioner", ReadZPositioner);
+    made.extraKeys.insert_or_assign("itemStorage", ReadMarker<ItemStorage>);
+    made.extraKeys.insert_or_assign("buildingInterfaceLauncher", ReadLauncher);
+    made.extraKeys.insert_or_assign("sellingTile", ReadSellingTile);
+    made.extraKeys.insert_or_assign("resourceDisplay", ReadResourceDisplay);
+    made.extraKeys.insert_or_assign("resourceDisplayPanel", ReadResourceDisplayPanel);
+    made.extraKeys.insert_or_assign("overworldButton", ReadButton);
+    made.extraKeys.insert_or_assign("particleSystem", ReadParticles);
+    made.extraKeys.insert_or_assign("tiler", ReadTiler);
+    AddStorageReaders(made);
     return made;
   }();
   return readers;

@@ -14,7 +14,7 @@
 //       "pathRadius", "onCreateEvent", "onDestroyEvent" ([{"marker": name} or "IfFirstShowTut"])}
 //   "gridObject"   {"type", "tagType"}         a cell-index entry of the object's box colliders
 //   "zPositioner"  {"baseOfObject": path}
-//   "itemStorage", "overworldChest", "overworldPodium" {}
+//   "itemStorage" {}; the storage screen's keys (storage_template_readers.h); the front end's
 //   "buildingInterfaceLauncher" {"exclamation": path}
 //   "sellingTile"  {"tile": name of a town tile}
 //   "resourceDisplay" {"text", "image", "animator": paths; "foodSprite", ...: sprite names;

@@ -16,6 +16,7 @@
 #include "run/missions.h"
 #include "run/run_type_assets.h"
 #include "saves/meta_progress_save_manager.h"
+#include "town/overworld_inventory.h"
 #include "town/overworld_inventory_manager.h"
 #include "town/overworld_manager.h"
 #include "town_people/actions/add_mission.h"
@@ -176,10 +177,14 @@ TEST_F(DialogueActions, TheHandedOverItemIsKeptOnceAsOneOfAKindOrDestroyedForGoo
 TEST_F(DialogueActions, AskingForAnItemWaitsWhileTheStorageScreenIsOpen) {
   storage->inventoryInterface = GameObject::Create("Storage screen");
   storage->inventoryInterface->SetActive(false);
+  GameObject* panel = GameObject::Create("Storage panel");
+  panel->AddComponent<OverworldInventory>();
+  panel->SetActive(false);
+  storage->inventoryPrefab = panel;
   auto action = Action(R"({"OpenInventoryAction": {}})");
   ASSERT_TRUE(StartAndWaits(*action));
   EXPECT_TRUE(storage->inventoryInterface->activeSelf());
-  EXPECT_EQ(storage->clickAction, Overworld_InventoryManager::ClickAction::SELECTITEM);
+  EXPECT_EQ(storage->currentInventoryScreen->clickAction, Overworld_InventoryManager::ClickAction::SELECTITEM);
   storage->ToggleInventory(Overworld_InventoryManager::ClickAction::NONE);  // the player closes it
   EXPECT_FALSE(action->StillRuns(controller));
   EXPECT_FALSE(storage->inventoryInterface->activeSelf());
