@@ -69,6 +69,8 @@ void BuildOverworldScene() {
   GameObject* events = GameObject::Create("EventSystem");
   events->AddComponent<engine::UiInputModule>();
   events->AddComponent<engine::EventSystem>();
+  // The building windows stand on the primary canvas, under the storage screen and pop-ups.
+  ui::CameraCanvas("PrimaryCanvas", "PrimaryCanvas", 1);
   engine::Canvas* uiCanvas = ui::CameraCanvas("UI Canvas", "UI Canvas", 5);
   engine::Canvas* cards = ui::CameraCanvas("SecondaryCanvas", "SecondaryCanvas", 8);
   BuildManagers();

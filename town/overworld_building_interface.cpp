@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 
 #include "core/langauge_manager.h"
 #include "heroes/debug_item_manager.h"
@@ -11,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/core/object_registry.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text_label.h"
 #include "saves/meta_progress_save_manager.h"
 #include "backpack/item_movement.h"
@@ -19,6 +21,7 @@
 #include "town/overworld_resource_display_panel.h"
 #include "town/overworld_structure.h"
 #include "town/storage_catalogue.h"
+#include "town/town_hall_button.h"
 
 namespace {
 
@@ -49,7 +52,16 @@ void ShowComponent(const engine::Ref<T>& component, bool shown) {
 
 }  // namespace
 
+void Overworld_BuildingInterface::Awake() {
+  auto bind = [](const engine::Ref<engine::GameObject>& object, std::function<void()> action) {
+    if (auto* pressed = object ? object->GetComponent<engine::Button>() : nullptr) pressed->onClick.AddListener(std::move(action));
+  };
+  bind(closeButton, [this] { Close(); });
+  if (type == Type::Grinder) bind(button, [this] { DoGrinding(); });
+}
+
 void Overworld_BuildingInterface::Start() {
+  if (type == Type::NewResearcher) SetupResearches();
   if (titleText && descriptorText) {
     const std::string key = Item2::GetDisplayName(gameObject().name);
     titleText->SetText(LangaugeManager::main ? LangaugeManager::main->GetTextByKey(key) : key);
@@ -59,6 +71,14 @@ void Overworld_BuildingInterface::Start() {
     const std::string name = Item2::GetDisplayName(gameObject().name);
     auto& discovered = meta->researchBuildingsDiscovered;
     if (std::find(discovered.begin(), discovered.end(), name) == discovered.end()) discovered.push_back(name);
+  }
+  if (researchedAlreadyText) researchedAlreadyText->gameObject().SetActive(false);
+  if (selectedBuildingText) selectedBuildingText->gameObject().SetActive(false);
+  if (type == Type::TownHall) {
+    const auto launchers = engine::FindObjectsOfType<Overworld_BuildingInterfaceLauncher>();
+    for (TownHallButton* choice : gameObject().GetComponentsInChildren<TownHallButton>(true)) {
+      choice->gameObject().SetActive(choice->IsVisible(launchers));
+    }
   }
   const auto* structure = overworld_BuildingInterfaceLauncher ? overworld_BuildingInterfaceLauncher->GetComponent<Overworld_Structure>() : nullptr;
   if (structure) {
@@ -75,6 +95,9 @@ void Overworld_BuildingInterface::OnEnable() { engine::Debug::Log(gameObject().n
 void Overworld_BuildingInterface::OnDisable() { engine::Debug::Log(gameObject().name + " disabled"); }
 
 void Overworld_BuildingInterface::OnDestroy() {
+  for (const Research& research : researches) {
+    if (research.HasBeenSeen()) research.Store();
+  }
   if (overworld_BuildingInterfaceLauncher) overworld_BuildingInterfaceLauncher->CloseInterface();
 }
 

@@ -1,6 +1,8 @@
 // Overworld_BuildingInterfaceLauncher: opening a building's window and its stored items.
 #include "town/overworld_building_interface_launcher.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "platform/core/transform.h"
@@ -74,6 +76,20 @@ void Overworld_BuildingInterfaceLauncher::AddAllItemsToInventory() {
   items.clear();
 }
 
+bool Overworld_BuildingInterfaceLauncher::DetermineIfResearchIsAvailableBool() {
+  auto* window = buildingInterfacePrefab ? buildingInterfacePrefab->GetComponent<Overworld_BuildingInterface>() : nullptr;
+  return window && window->NewResearchIsAvailable();
+}
+
 void Overworld_BuildingInterfaceLauncher::DetermineIfResearchIsAvailable() {
-  if (exclamation) exclamation->SetActive(false);
+  const bool available = DetermineIfResearchIsAvailableBool();
+  engine::Debug::Log(available ? "New research is available" : "No new research is available");
+  if (exclamation) exclamation->SetActive(available);
+}
+
+int Overworld_BuildingInterfaceLauncher::DetermineCompleteResearch() const {
+  auto* window = buildingInterfacePrefab ? buildingInterfacePrefab->GetComponent<Overworld_BuildingInterface>() : nullptr;
+  if (!window) return 0;
+  return int(std::count_if(window->researches.begin(), window->researches.end(),
+                           [](Overworld_BuildingInterface::Research& research) { return research.IsComplete(); }));
 }

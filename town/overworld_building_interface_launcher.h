@@ -26,11 +26,11 @@ class Overworld_BuildingInterfaceLauncher
   /// The building's items go back into town storage, in order.
   void AddAllItemsToInventory();
   [[nodiscard]] bool IsEmpty() { return Items().empty(); }
+  [[nodiscard]] bool DetermineIfResearchIsAvailableBool();
   /// Shows the mark while a research waits.
   void DetermineIfResearchIsAvailable();
-  /// How many of the building window's researches are complete; 0 while the launcher has no
-  /// window (the research windows come with the town's buildings).
-  [[nodiscard]] int DetermineCompleteResearch() const { return 0; }
+  /// How many of the building's researches are complete.
+  [[nodiscard]] int DetermineCompleteResearch() const;
   /// The list the building's window shows: its item storage's, saved with the town, or its own.
   std::vector<std::string>& Items();
 };

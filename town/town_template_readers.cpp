@@ -24,6 +24,7 @@
 #include "town/overworld_structure.h"
 #include "town/overworld_z_positioner.h"
 #include "town/selling_tile.h"
+#include "town/research_template_readers.h"
 #include "town/storage_template_readers.h"
 #include "town/town_enum_names.h"
 #include "town/town_tiles.h"
@@ -42,6 +43,8 @@ T* At(GameObject& root, const OrderedJson& path) {
   return Ui::ComponentAt<T>(root, path);
 }
 
+}  // namespace
+
 Resources ReadResources(const OrderedJson& value) {
   Resources list;
   Fields::Each(value, [&](const OrderedJson& entry, size_t) {
@@ -54,6 +57,8 @@ Resources ReadResources(const OrderedJson& value) {
   });
   return list;
 }
+
+namespace {
 
 Overworld_Structure::Modifier ReadModifier(const OrderedJson& value) {
   Fields fields(value);
@@ -150,6 +155,8 @@ void ReadLauncher(GameObject& object, const OrderedJson& value, GameObject& root
   Fields fields(value);
   auto* launcher = object.AddComponent<Overworld_BuildingInterfaceLauncher>();
   fields.With("exclamation", [&](const OrderedJson& v) { launcher->exclamation = &Ui::Find(root, v.get<std::string>()); });
+  fields.With("buildingInterfacePrefab",
+              [&](const OrderedJson& v) { launcher->buildingInterfacePrefab = authored::TemplateNamed(v.get<std::string>()); });
   fields.Done();
 }
 
@@ -241,6 +248,7 @@ const Ui::Readers& Readers() {
     made.extraKeys.insert_or_assign("particleSystem", ReadParticles);
     made.extraKeys.insert_or_assign("tiler", ReadTiler);
     AddStorageReaders(made);
+    AddResearchReaders(made);
     return made;
   }();
   return readers;
