@@ -23,7 +23,6 @@
 #include "town/overworld_inventory_manager.h"
 #include "town/overworld_podium.h"
 #include "town/overworld_structure.h"
-#include "town_people/overworld_dadod.h"
 
 namespace scenario {
 namespace {
@@ -32,11 +31,7 @@ using Names = std::vector<std::string>;
 
 class OverworldStorage : public OverworldFixture {
  protected:
-  OverworldStorage() {
-    // The hero's avatar stands in the town; its walk comes with the townspeople.
-    engine::GameObject::Create("Dadod")->AddComponent<Overworld_Dadod>();
-    storage = Overworld_InventoryManager::main;
-  }
+  OverworldStorage() { storage = Overworld_InventoryManager::main; }
 
   [[nodiscard]] static std::string Shown(const char* name) { return Item2::GetDisplayName(name); }
   [[nodiscard]] static Names Repeated(const char* name, int count) { return Names(size_t(count), Shown(name)); }
