@@ -122,7 +122,9 @@ void Overworld_InventoryItemButton::Setup(const std::shared_ptr<Missions>& shown
 }
 
 void Overworld_InventoryItemButton::Setup(const std::string& loreName) {
-  if (itemNameText) itemNameText->SetText(Text(loreName));
+  // The lore's own key, authored with its research; the other set-ups' arguments are no keys.
+  const std::string lore = Item2::GetDisplayName(loreName);
+  if (itemNameText) itemNameText->SetText(Text(lore));
   if (itemImage) {
     itemImage->sprite = loreIcon;
     itemImage->rectTransform().SetSizeDelta({100, 100});
@@ -132,7 +134,8 @@ void Overworld_InventoryItemButton::Setup(const std::string& loreName) {
 
 void Overworld_InventoryItemButton::Setup(const std::string& name, const engine::SpritePtr& sprite, const std::string& hoverKey) {
   hoverText = hoverKey;
-  if (itemNameText) itemNameText->SetText(Text(name));
+  const std::string shown = name;  // a marker's name, shown as it is looked up
+  if (itemNameText) itemNameText->SetText(Text(shown));
   if (itemImage) {
     itemImage->sprite = sprite;
     itemImage->SetNativeSize();
@@ -141,7 +144,7 @@ void Overworld_InventoryItemButton::Setup(const std::string& name, const engine:
     const float longer = std::max(size.x, size.y);
     if (longer > 0) rect.SetSizeDelta(size * (125 / longer));
   }
-  text = Text(hoverKey.empty() ? "gm72e" : hoverKey);
+  text = Text(hoverText.empty() ? "gm72e" : hoverText);
 }
 
 void Overworld_InventoryItemButton::SetupAsOptionItem() {

@@ -58,8 +58,8 @@ void ResearchUnlockBarCost::Setup(Item2::ItemType type, Item2::Rarity rarity) {
   itemRaritiesRequired = rarity;
   if (spriteImage) spriteImage->gameObject().SetActive(false);
   if (inventoryItemButton) inventoryItemButton->gameObject().SetActive(false);
-  std::string shown = type == Item2::ItemType::Any ? std::string() : Text(EnumName(type));
-  if (rarity > Item2::Rarity::Common) shown += "<br>" + Text(EnumName(rarity));
+  std::string shown = itemTypesRequired == Item2::ItemType::Any ? std::string() : Text(EnumName(itemTypesRequired));
+  if (itemRaritiesRequired > Item2::Rarity::Common) shown += "<br>" + Text(EnumName(itemRaritiesRequired));
   if (text) {
     text->SetText(shown);
     if (LangaugeManager::main) LangaugeManager::main->SetFont(transform());
