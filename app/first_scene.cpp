@@ -34,7 +34,7 @@ void BuildFirstScene() {
   ModsInstall::Install();
   diagnostics::InstallBugReporter();
   diagnostics::InstallLogManager();
-  publisher::InstallShell();
+  publisher::InstallServices();
   presentation::InstallBootSplash(NextScene());
 }
 }  // namespace

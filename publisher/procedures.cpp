@@ -32,7 +32,10 @@ void ProcedureSDK::OnEnter(ProcedureFsm& fsm) {
 }
 
 void ProcedureSDK::DoLogin() {
-  LoginManager::Instance().isSwitchAccount = false;
+  LoginManager& login = LoginManager::Instance();
+  login.isSwitchAccount = false;
+  // A new request: the result of a login whose wait timed out before is heard again.
+  login.isLoginAbnomal = false;
   VXSDK::invoke("login");
 }
 

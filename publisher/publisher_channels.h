@@ -8,4 +8,6 @@ namespace publisher_channels {
 inline constexpr std::string_view kCommunity = SATCHEL_COMMUNITY_CHANNEL;
 /// The publisher's store.
 inline constexpr std::string_view kStore = SATCHEL_STORE_CHANNEL;
+/// The publisher's game-box client.
+inline constexpr std::string_view kGameBox = SATCHEL_GAME_BOX_CHANNEL;
 }  // namespace publisher_channels

@@ -2,14 +2,18 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "publisher/coroutine_component.h"
 #include "publisher/dirty_word_component.h"
 #include "publisher/fsm_component.h"
 #include "publisher/game_entry.h"
 #include "publisher/manager_center_component.h"
 #include "publisher/procedure_component.h"
+#include "publisher/request_manager.h"
 #include "publisher/resource_component.h"
 #include "publisher/ui_component.h"
+#include "publisher/vx_sdk_manager.h"
 #include "publisher/web_request_component.h"
 
 namespace publisher {
@@ -24,11 +28,18 @@ GameEntry& InstallShell() {
   entry->AddComponent<ManagerCenterComponent>();
   entry->AddComponent<CoroutineComponent>();
   entry->AddComponent<DirtyWordComponent>();
-  // The windows' root: a plain object. The game opens no shell window, so it is neither a canvas
-  // nor a rectangle of its own, which the screens that look for the scene's interface would find.
+  // The windows' root: a canvas over the game's, empty while the game opens no shell window.
   engine::GameObject* root = engine::GameObject::Create("UIRoot", &entry->transform());
+  root->AddComponent<engine::RectTransform>();
+  root->AddComponent<engine::Canvas>()->SetSortingOrder(100);
   entry->AddComponent<UIComponent>()->m_UIRoot = &root->transform();
   return *entry->AddComponent<GameEntry>();
+}
+
+void InstallServices() {
+  InstallShell();
+  if (!RequestManager::Instance) engine::GameObject::Create("RequestManager")->AddComponent<RequestManager>();
+  if (!VXSDKManager::instance) engine::GameObject::Create("VXSDKManager")->AddComponent<VXSDKManager>();
 }
 
 }  // namespace publisher

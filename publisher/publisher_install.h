@@ -9,4 +9,8 @@ namespace publisher {
 /// timed sequences, word filter, windows) and the windows' root beneath it.
 GameEntry& InstallShell();
 
+/// The shell, then the game-server login ("RequestManager") and the SDK manager
+/// ("VXSDKManager"), which initialises the SDK as it wakes; live ones are kept.
+void InstallServices();
+
 }  // namespace publisher

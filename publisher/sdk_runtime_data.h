@@ -1,10 +1,14 @@
 #pragma once
-// SDKRuntimeData: what the publisher SDK told us about the signed-in account. The account id is
-// part of every save file name, so each account keeps its own saves.
+// SDKRuntimeData: the logged-in account. Its id is part of every per-account save-file name and
+// stored-settings key, so each account keeps its own saves: the SDK's uid, or on the store
+// channel its MD5 digest. Empty before login and after a failed one.
 #include <string>
 
 class SDKRuntimeData {
  public:
   static inline std::string id;
-  static inline std::string nickname;
+  [[nodiscard]] static const std::string& UserID() { return id; }
+  static inline std::string UserNick;
+  /// The SDK's opaque "ext" of the login, handed back in cloud calls.
+  static inline std::string state;
 };

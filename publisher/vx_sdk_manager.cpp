@@ -1,82 +1,221 @@
-// VXSDKManager: the achievement upload's entry points.
+// VXSDKManager: the SDK's initialisation, the login-state callback and the account.
 #include "publisher/vx_sdk_manager.h"
-
-#include <chrono>
-#include <stdexcept>
 
 #include "frontend/menu_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
-#include "platform/storage/files.h"
+#include "platform/core/object_registry.h"
+#include "platform/core/time.h"
+#include "platform/device/crash_reporter.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/util/hash.h"
+#include "presentation/scene_loader.h"
+#include "publisher/gf_log.h"
+#include "publisher/login_manager.h"
+#include "publisher/platform_info.h"
+#include "publisher/publisher_channels.h"
+#include "publisher/request_manager.h"
 #include "publisher/sdk_runtime_data.h"
+#include "publisher/vx_code.h"
+#include "publisher/vx_log.h"
+#include "publisher/vx_sdk.h"
+#include "publisher/vx_state_codes.h"
 
 namespace {
-/// The timer value from which the next frame starts an upload pass.
-constexpr float kForcedUploadTimer = 30;
+/// The reply code of an update check that the player cancelled when it was forced.
+constexpr int kForcedUpdateCancelled = UpdateStateCode::CANCEL_FORCE_UPDATE;
+/// Seconds the SDK's first initialisation may take.
+constexpr float kInitTimeLimit = 5;
+
+bool OnChannel(std::string_view channel) { return LoginManager::Instance().platInfo.vxpid == channel; }
 }  // namespace
 
 void VXSDKManager::Awake() {
-  if (!instance) instance = this;
+  if (instance && instance != this) {
+    engine::Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  engine::DontDestroyOnLoad(&gameObject());
+  VXSDKInit(false, {}, kInitTimeLimit);
+  engine::CrashReporter::Start(SATCHEL_CRASH_REPORTER_APP_ID);
 }
 
 void VXSDKManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void VXSDKManager::TestNow(std::optional<std::vector<std::string>> backup) {
-  backupList = std::move(backup);
-  achTimer = kForcedUploadTimer;
+void VXSDKManager::VXSDKInit(bool isLogin, Action action, float timeMax) {
+  if (isLogin) ArmTimeOut(std::move(action), timeMax);
+  VXParam param;
+  VXSDK::invoke("setCallbackInitState", param,
+                [manager = engine::Ref<VXSDKManager>(this), isLogin](int code, const auto&, const auto&) {
+                  if (!manager) return;
+                  if (isLogin) manager->isOpenTime = false;
+                  LoginManager& login = LoginManager::Instance();
+                  if (!VXCode::isSucc(code)) {
+                    if (MenuManager::main) MenuManager::main->CreatePopUp("网络异常", {0, 0}, 0.5f);
+                    return;
+                  }
+                  login.platInfo = PlatformInfo(VXSDK::invoke("getPlatformInfo").value_or(""));
+                  manager->CheckAndroidUpdate();
+                  manager->DoSetCallbackLoginState();
+                  login.isVXSDKInitFinished = true;
+                  if (isLogin) login.isLoginOnclick = true;
+                });
 }
 
-engine::Coroutine VXSDKManager::UploadOneAchievement(std::string key) {
-  // The store's report call belongs to the SDK, which this build does not link yet.
-  engine::Debug::Log("Achievement " + key + " not reported: the publisher SDK is not connected");
-  co_await engine::NextFrame{};
+void VXSDKManager::CheckAndroidUpdate() {
+  VXParam param;
+  VXSDK::invoke("checkUpdate", param, [](int code, const auto&, const auto&) {
+    if (code == kForcedUpdateCancelled) engine::Application::Quit();
+  });
 }
 
-std::filesystem::path VXSDKManager::UploadDocumentPath() {
-  return engine::Application::persistentDataPath() / SDKRuntimeData::id / "CloudUploadData.json";
+void VXSDKManager::DoSetCallbackLoginState() {
+  VXParam param;
+  VXSDK::invoke("setCallbackLoginState", param,
+                [manager = engine::Ref<VXSDKManager>(this)](int code, const auto& msg, const std::optional<std::string>& data) {
+                  if (!manager) return;
+                  switch (code) {
+                    case LoginStateCode::LOGIN_SUCC:
+                      manager->StartCoroutine(manager->OnLoginSuccess(data.value_or("")));
+                      break;
+                    case LoginStateCode::SWITCH_SUCC:
+                      manager->StartCoroutine(manager->OnLoginSuccess(data.value_or("")));
+                      manager->IsQplSwitch();
+                      break;
+                    case LoginStateCode::LOGOUT_SUCC:
+                      manager->OnLoginFailed(0, "无");
+                      manager->IsQplLogout();
+                      manager->IsNodnodSwitch();
+                      break;
+                    case LoginStateCode::LOGIN_FAIL:
+                    case LoginStateCode::LOGIN_CANCEL:
+                      manager->OnLoginFailed(0, "无");
+                      break;
+                    default:
+                      GFLog::Info("login state " + std::to_string(code) + " " + msg.value_or(""));
+                      break;
+                  }
+                });
 }
 
-void VXSDKManager::UpLoadData(CloudMap& data, const std::string&) {
-  if (data.empty()) {
-    if (MenuManager::main) MenuManager::main->CreatePopUp("需要有故事模式存档才能上传云存档", {0, 0}, 0.5f);
-    return;
+engine::Coroutine VXSDKManager::OnLoginSuccess(std::string dataStr) {
+  LoginManager& login = LoginManager::Instance();
+  if (login.isLoginAbnomal) co_return;  // the login wait timed out: its late result is ignored
+  const VXParam data(dataStr);
+  OauthInfo check;
+  if (RequestManager* server = RequestManager::Instance) {
+    std::optional<std::string> answer;
+    co_await server->LoginCallBack(dataStr, [&answer](const std::string& text) { answer = text; });
+    if (answer) {
+      VXParam oauth;
+      oauth.put("oauthData", *answer);
+      VXSDK::invoke("setOauthData", oauth);
+      check = OauthInfo(*answer);
+    }
+  } else {
+    engine::Debug::LogError("No game server to confirm the login with");
   }
-  const auto now = std::chrono::system_clock::now();
-  for (auto& [slot, record] : data) record.oldCloudData.dateTime = now;
-  const std::filesystem::path path = UploadDocumentPath();
-  engine::Directory::CreateDirectory(path.parent_path());
-  if (!engine::File::WriteAllText(path, engine::JsonText::Write(CloudDocument::ToJson(data), false)))
-    engine::Debug::LogError("Could not write the cloud upload document " + path.string());
-}
+  if (!check.isOauthSucc()) co_return;  // the login stays unfinished; the login panel's wait is the way out
 
-void VXSDKManager::CloudSave(const std::function<void()>& successAc, const std::function<void()>& faildAc, float) {
-  const std::optional<std::string> document = engine::File::ReadAllText(UploadDocumentPath());
-  const bool stored = document && cloud.store && cloud.store(*document);
-  if (!stored) engine::Debug::LogWarning("The cloud save was not stored");
-  if (stored ? successAc : faildAc) (stored ? successAc : faildAc)();
-}
+  const std::string uid = data.get("uid").value_or("");
+  login.PlayerUid = uid;
+  SDKRuntimeData::id = OnChannel(publisher_channels::kStore) ? GetMD5Hash(uid) : uid;
+  SDKRuntimeData::UserNick = data.get("name").value_or("");
+  SDKRuntimeData::state = data.get("ext").value_or("");
+  login.isChangeToPassport = true;
 
-void VXSDKManager::CloudDownLoad(const std::function<void(std::optional<CloudMap>)>& successAc,
-                                 const std::function<void()>& faildAc, float) {
-  std::optional<std::string> document;
-  if (!cloud.fetch || !cloud.fetch(document)) {
-    if (faildAc) faildAc();
-    return;
+  const std::string& id = SDKRuntimeData::id;
+  VLog::logLoginFinish(id);
+  VLog::logSelectServer("1", "1", "1");
+  if (engine::PlayerPrefs::GetString("toqmarName") != id) {
+    VLog::logCreateRole(id, id, "1", "1");
+    VLog::logRoleLevel("1", "1");
+    engine::PlayerPrefs::SetString("toqmarName", id);
   }
-  std::optional<CloudMap> map;
-  if (document) {
-    std::string error;
-    const std::optional<engine::OrderedJson> json = engine::JsonText::Parse(*document, &error);
-    try {
-      if (!json) throw std::invalid_argument(error);
-      map = CloudDocument::FromJson(*json);
-    } catch (const std::exception& failure) {
-      engine::Debug::LogError(std::string("The cloud save cannot be read: ") + failure.what());
-      if (faildAc) faildAc();
-      return;
+  VLog::logEnterGame(id, id, "1", "1", "1");
+}
+
+void VXSDKManager::OnLoginFailed(int code, const std::string& message) {
+  SDKRuntimeData::id.clear();
+  SDKRuntimeData::UserNick.clear();
+  LoginManager& login = LoginManager::Instance();
+  login.isThisLoginFail = true;
+  login.isChangeToPassport = false;
+  GFLog::Info("登录失败 " + std::to_string(code) + " " + message);
+}
+
+void VXSDKManager::IsQplLogout() {
+  if (OnChannel(publisher_channels::kGameBox)) engine::Application::Quit();
+}
+
+namespace {
+/// An account switch on the channels that reload the title for it.
+void SwitchAccount() {
+  engine::PlayerPrefs::SetInt("IsAutoLogin", 0);
+  engine::PlayerPrefs::Save();
+  LoginManager& login = LoginManager::Instance();
+  login.isChangeToPassport = false;
+  login.isSwitchAccount = true;
+  if (SceneLoader::main) SceneLoader::main->LoadScene("MainMenu");
+}
+}  // namespace
+
+void VXSDKManager::IsQplSwitch() {
+  if (OnChannel(publisher_channels::kGameBox)) SwitchAccount();
+}
+
+void VXSDKManager::IsNodnodSwitch() {
+  if (OnChannel(publisher_channels::kStore)) SwitchAccount();
+}
+
+std::string VXSDKManager::GetMD5Hash(const std::string& input) { return engine::Md5Hex(input); }
+
+// ---- The request time-out and the per-frame step ----
+
+int VXSDKManager::ArmTimeOut(Action failure, float timeMax) {
+  overTimer = 0;
+  isOpenTime = true;
+  overTimerMax = timeMax;
+  eventAction = std::move(failure);
+  return ++timeOutToken_;
+}
+
+bool VXSDKManager::TakeReply(int token) {
+  if (!isOpenTime || token != timeOutToken_) return false;  // timed out, or re-armed by a later call
+  isOpenTime = false;
+  return true;
+}
+
+void VXSDKManager::RunTimeOut() {
+  // Cleared first: a failing action is not run again.
+  Action action = std::move(eventAction);
+  eventAction = nullptr;
+  isOpenTime = false;
+  if (action) action();
+  if (MenuManager::main) MenuManager::main->CreatePopUp("请检查网络状况", {0, 0}, 0.4f);
+}
+
+void VXSDKManager::Update() {
+  const float step = engine::Time::deltaTime();
+  if (isOpenTime) {
+    overTimer += step;
+    if (overTimer >= overTimerMax) {
+      try {
+        RunTimeOut();
+      } catch (const std::exception& failure) {
+        engine::Debug::LogError(std::string("The time-out's action failed: ") + failure.what());
+        return;
+      }
     }
   }
-  if (successAc) successAc(std::move(map));
+  if (LoginManager::Instance().isVXSDKInitFinished) {
+    achTimer += step;
+    if (achTimer >= 15.0f && !isUploading) {
+      StartCoroutine(UploadPass());
+      achTimer = 0;
+    }
+  }
 }

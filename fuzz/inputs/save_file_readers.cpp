@@ -29,12 +29,10 @@ struct Managers {
     sound = managers->AddComponent<SoundManager>();
     options = managers->AddComponent<OptionsSaveManager>();
     meta = managers->AddComponent<MetaProgressSaveManager>();
-    sdk = managers->AddComponent<VXSDKManager>();
   }
   SoundManager* sound;
   OptionsSaveManager* options;
   MetaProgressSaveManager* meta;
-  VXSDKManager* sdk;
 };
 
 Managers& InThisEngine() {
@@ -63,12 +61,8 @@ void MetaProgress(std::string_view bytes) {
 }
 
 void CloudDocument(std::string_view bytes) {
-  Managers& managers = InThisEngine();
-  managers.sdk->cloud.fetch = [&](std::optional<std::string>& document) {
-    document = std::string(bytes);
-    return true;
-  };
-  managers.sdk->CloudDownLoad([](std::optional<CloudMap>) {}, [] {}, 0);
+  InThisEngine();
+  VXSDKManager::ReadCloudDocument(std::string(bytes), [](std::optional<CloudMap>) {}, [] {});
 }
 
 void WriteSeeds(const std::filesystem::path& folder) {

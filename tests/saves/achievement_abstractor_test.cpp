@@ -2,6 +2,8 @@
 // store channel's list of achievements in the stored settings.
 #include "backpack/item_movement.h"
 #include "items/item2.h"
+#include "platform/device/device_settings.h"
+#include "platform/device/publisher_sdk_device.h"
 #include "platform/storage/player_prefs.h"
 #include "publisher/login_manager.h"
 #include "publisher/vx_sdk_manager.h"
@@ -173,12 +175,14 @@ TEST_F(AchievementsTest, TheCommunityPlatformListsAnIdOnce) {
 
 TEST_F(AchievementsTest, TheStoreUploadsEveryReportButListsTheIdOnce) {
   LoginManager::Instance().platInfo.vxpid = "1372";
+  engine::Device::Settings().channel = "1372";
   achievements->ConsiderAchievement("ShivMaster");
   sdk->backupList.reset();
   achievements->ConsiderAchievement("ShivMaster");
   EXPECT_EQ(Stored("NodAch1"), R"(["ShivMaster"])");
   EXPECT_FALSE(sdk->backupList) << "an id already listed is not handed over again";
-  EXPECT_EQ(log.Count("Achievement ShivMaster not reported"), 2) << "each report starts an upload";
+  const auto& device = engine::Engine::current().Service<engine::PublisherSdkDevice>();
+  EXPECT_EQ(device.Calls("nodnod_incrementAchievement").size(), 2u) << "each report starts an upload";
   EXPECT_EQ(Stored("ZorvAch1"), "[]");
 }
 

@@ -1,5 +1,6 @@
-// The cloud-save panel: the upload document, the local summary, and downloads, the damaged ones
-// leaving every local file as it was.
+// The cloud-save panel through the SDK stand-in, whose cloud files a loopback HTTPS server serves:
+// the upload document, the local summary, and downloads, the damaged ones leaving every local
+// file as it was.
 #include <map>
 
 #include "frontend/menu_manager.h"
@@ -13,6 +14,7 @@
 #include "saves/cloud_sure_panel.h"
 #include "saves/net_abnormal_panel.h"
 #include "saves/save_menu_templates.h"
+#include "tests/publisher/sdk_services_fixture.h"
 #include "tests/saves/saves_fixture.h"
 
 namespace saves_test {
@@ -29,14 +31,7 @@ class CloudPanelTest : public SavesTest {
     engine::GameObject* services = engine::GameObject::Create("Services");
     sdk = services->AddComponent<VXSDKManager>();
     services->AddComponent<MenuManager>();
-    sdk->cloud.store = [this](const std::string& document) {
-      stored = document;
-      return true;
-    };
-    sdk->cloud.fetch = [this](std::optional<std::string>& document) {
-      document = stored;
-      return reachable;
-    };
+    engine.RunFrames(3);
   }
 
   void WriteMeta(int slot, std::vector<Tracker> markers, int items = 1) const {
@@ -54,14 +49,20 @@ class CloudPanelTest : public SavesTest {
   }
   CloudPanel& Open() {
     auto* panel = engine::Instantiate(*engine::Templates::Get("CloudPanel"), &canvas->transform())->GetComponent<CloudPanel>();
-    engine.RunFrames(2);
+    Settle();
     return *panel;
   }
   void Confirm() {
     auto* sure = canvas->GetComponentInChildren<CloudSurePanel>();
     ASSERT_NE(sure, nullptr);
     sure->btnSure->onClick.Invoke();
+    Settle();
+  }
+  /// Runs until the SDK's replies have come and the cloud file's download has ended.
+  void Settle() {
     engine.RunFrames(3);
+    ASSERT_TRUE(engine.RunUntilRealtime([this] { return sdk->runningCoroutineCount() == 0; }, 20));
+    engine.RunFrames(2);
   }
   [[nodiscard]] int PopUps(const std::string& text) const {
     int shown = 0;
@@ -81,12 +82,26 @@ class CloudPanelTest : public SavesTest {
     for (const std::string& name : Files()) files[name] = *engine::File::ReadAllBytes(data / name);
     return files;
   }
-  /// The cloud holds this document.
-  void InCloud(const CloudMap& map) { stored = engine::JsonText::Write(CloudDocument::ToJson(map), false); }
+  /// The cloud holds this document: as another phone of the account uploaded it.
+  void InCloud(const CloudMap& map) {
+    const std::string document = engine::JsonText::Write(CloudDocument::ToJson(map), false);
+    const std::filesystem::path file = data / "elsewhere.json";
+    ASSERT_TRUE(engine::File::WriteAllText(file, document));
+    const engine::OrderedJson param = {{"uid", ""}, {"filePath", file.string()}, {"fileFormat", "json"}};
+    services.device().invoke("Zorvhub_saveGameData", engine::JsonText::Write(param, false));
+    std::filesystem::remove(file);  // the stand-in keeps what the file held
+    services.SetCloudFile(document);
+  }
+  /// The document the last upload left in the cloud.
+  [[nodiscard]] std::optional<std::string> Stored() const {
+    const auto& saves = services.device().cloudSaves();
+    if (saves.empty()) return std::nullopt;
+    return saves.front().document;
+  }
+  void Unreachable() { services.device().scripts["Zorvhub_getGameData"] = {.code = -1}; }
 
+  publisher_test::SdkServices services;
   VXSDKManager* sdk = nullptr;
-  std::optional<std::string> stored;
-  bool reachable = true;
 };
 
 TEST_F(CloudPanelTest, TheUploadDocumentHoldsTheSlotsWithProgressOnly) {
@@ -96,8 +111,8 @@ TEST_F(CloudPanelTest, TheUploadDocumentHoldsTheSlotsWithProgressOnly) {
   EXPECT_TRUE(panel.haveLocalData->activeSelf());
   panel.OnBtnUploadClick();
   Confirm();
-  ASSERT_TRUE(stored);
-  const engine::OrderedJson document = *engine::JsonText::Parse(*stored);
+  ASSERT_TRUE(Stored());
+  const engine::OrderedJson document = *engine::JsonText::Parse(*Stored());
   std::vector<std::string> slots;
   for (const auto& [slot, record] : document.items()) slots.push_back(slot);
   EXPECT_EQ(slots, (std::vector<std::string>{"0", "2"}));
@@ -126,7 +141,7 @@ TEST_F(CloudPanelTest, WithOnlyTheQuickPlayFileUploadAsksForAStorySave) {
   panel.OnBtnUploadClick();
   EXPECT_EQ(PopUps("需要有故事模式存档才能上传云存档"), 1);
   EXPECT_EQ(canvas->GetComponentInChildren<CloudSurePanel>(), nullptr);
-  EXPECT_FALSE(stored);
+  EXPECT_FALSE(Stored());
 }
 
 TEST_F(CloudPanelTest, EmptyFilesInTheCloudDeleteTheRunAndQuickPlayFilesAndKeepTheTown) {
@@ -157,6 +172,7 @@ TEST_F(CloudPanelTest, ADownloadIntoASlotWithoutATownMakesItsFileWithCounterOne)
   InCloud({{"1", record}});
   CloudPanel& panel = Open();
   panel.DownCloudData();
+  Settle();
   EXPECT_TRUE(Has("knwStoryModeOverworld4471_1_1.sav"));
   EXPECT_FALSE(Has("knwStoryModeOverworld4471_1_0.sav"));
 }
@@ -193,6 +209,7 @@ TEST_F(CloudPanelTest, ADamagedDownloadLeavesEveryLocalFileAsItWas) {
     SCOPED_TRACE(c.name);
     InCloud(c.map);
     panel.DownCloudData();
+    Settle();
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(PopUps("下载成功"), 0);
   }
@@ -204,6 +221,7 @@ TEST_F(CloudPanelTest, NoCloudSaveShowsTheNoCloudStateNotASuccess) {
   EXPECT_TRUE(panel.noCloudData->activeSelf());
   EXPECT_FALSE(panel.btnDownload->interactable());
   panel.DownCloudData();
+  Settle();
   EXPECT_TRUE(panel.noCloudData->activeSelf());
   EXPECT_EQ(PopUps("下载成功"), 0);
 }
@@ -212,7 +230,7 @@ TEST_F(CloudPanelTest, AnUnreachableCloudOffersARetry) {
   engine::GameObject* abnormal = engine::Templates::Create("CloudTestNetworkPanel");
   abnormal->AddComponent<NetAbnormalPanel>();
   global->netAbnormalPanel = abnormal;
-  reachable = false;
+  Unreachable();
   Open();
   EXPECT_NE(canvas->GetComponentInChildren<NetAbnormalPanel>(true), nullptr);
 }

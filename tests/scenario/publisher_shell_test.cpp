@@ -1,6 +1,6 @@
 // The publisher shell in the game: the boot scene starts the application shell, which keeps its
-// components across the scenes the splash opens and runs its procedure machine from the launch
-// procedure.
+// components across the scenes the splash opens and runs its procedure machine, past the launch
+// procedure once the SDK has initialised.
 #include <gtest/gtest.h>
 
 #include "app/first_scene.h"
@@ -37,7 +37,7 @@ TEST_F(PublisherShell, TheBootSceneStartsTheShellWhichOutlivesTheSplash) {
   auto* entry = engine::FindObjectOfType<GameEntry>();
   ASSERT_NE(entry, nullptr);
   ASSERT_NE(GameEntry::Procedure(), nullptr);
-  EXPECT_TRUE(GameEntry::Procedure()->CurrentStateIsTarget<GameMain::Procedure::ProcedureLaunch>());
+  EXPECT_TRUE(GameEntry::Procedure()->CurrentStateIsTarget<GameMain::Procedure::ProcedureMainMenu>());
   UIComponent* windows = entry->GetComponent<UIComponent>();
   ASSERT_NE(windows, nullptr);
   EXPECT_NE(windows->GroupLayer(UIGroupId::Loading), nullptr);
