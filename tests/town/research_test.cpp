@@ -8,7 +8,9 @@
 #include "items/item2.h"
 #include "platform/core/game_object.h"
 #include "tests/town/town_fixture.h"
+#include "platform/core/templates.h"
 #include "town/overworld_building_interface.h"
+#include "town/town_template_readers.h"
 
 namespace town_test {
 namespace {
@@ -98,6 +100,24 @@ TEST_F(Researches, AMarkerResearchAddsItsMarkerWhenItsLastPartIsPaid) {
   EXPECT_EQ(research.type, Research::Type::MetaProgressMarker);
   research.SubmitCost(0);
   EXPECT_TRUE(meta->HasMetaProgressMarker(Marker::heardAboutResearchFromReza));
+}
+
+TEST_F(Researches, NoAuthoredResearchIsNamedAnotherPlusOnlyFlags) {
+  TownTemplates::RegisterAll();
+  std::vector<std::string> names;
+  for (const char* window : {"Library Window", "Town Hall Window"}) {
+    engine::GameObject* authored = engine::Templates::Get(window);
+    ASSERT_NE(authored, nullptr) << window;
+    for (const Research& research : authored->GetComponent<Overworld_BuildingInterface>()->researches) names.push_back(research.GetName());
+  }
+  // A string is found by its name with every "0", "1" and "!" taken away: such a pair would
+  // read each other's strings.
+  for (const std::string& a : names) {
+    for (const std::string& b : names) {
+      if (a == b || !b.starts_with(a)) continue;
+      EXPECT_NE(b.substr(a.size()).find_first_not_of("01!"), std::string::npos) << a << " and " << b;
+    }
+  }
 }
 
 }  // namespace
