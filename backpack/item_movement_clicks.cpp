@@ -19,6 +19,7 @@
 #include "core/singleton.h"
 #include "dungeon/event_button.h"
 #include "dungeon/random_event_master.h"
+#include "dungeon/save_an_item_on_loss.h"
 #include "dungeon/simple_click_item.h"
 #include "dungeon/store.h"
 #include "heroes/carving.h"
@@ -159,7 +160,12 @@ void ItemMovement::ClickOrPress() {
   if (DigitalCursor::main) DigitalCursor::main->UpdateToMousePosition();
   if (SavingOrLoading() || (ItemMovementManager::main && ItemMovementManager::main->isRunning)) return;
   GameManager* run = GameManager::main;
-  if (!run || !myItem || run->dead) return;
+  if (!run || !myItem) return;
+  if (run->dead) {
+    // A lost story run offers one item to keep.
+    if (auto* keeper = engine::FindObjectOfType<SaveAnItemOnLoss>()) keeper->GetItem(*myItem);
+    return;
+  }
   if (SingleUI::IsViewingPopUp()) {
     const engine::Transform* window = SingleUI::GetPopUp();
     if (!window || !transform().IsChildOf(*window)) return;

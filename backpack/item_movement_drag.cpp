@@ -23,6 +23,7 @@
 #include "dungeon/store.h"
 #include "frontend/tutorial_manager.h"
 #include "heroes/carving.h"
+#include "heroes/item2_enum_names.h"
 #include "heroes/special_item_cleansing_flame.h"
 #include "heroes/specific_condition_to_use.h"
 #include "heroes/ve8_manager.h"
@@ -537,7 +538,7 @@ engine::Coroutine ItemMovement::StopDragInCombat() {
     }
     if (needed != Item2::ItemType::Any && needed != Item2::ItemType::Grid) {
       acceptable = std::any_of(under.begin(), under.end(), [&](Item2* i) { return HasType(*i, needed); });
-      if (!acceptable) Refuse("isCurseMBPO", false);
+      if (!acceptable) RefuseSaying(Text("isCurseMBPO") + " " + Text(std::string(EnumName(needed))), false);
     } else if (needed == Item2::ItemType::Grid && !under.empty() &&
                !myItem->CheckForStatusEffect(ItemStatus::canBePlayedOverOtherItems)) {
       acceptable = SpecificConditionToUse::CanBePlayedOnSpaceWithTheseItems(

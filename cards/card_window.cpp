@@ -8,7 +8,9 @@
 #include "backpack/item_movement.h"
 #include "core/digital_cursor.h"
 #include "core/langauge_manager.h"
+#include "frontend/scroll_card.h"
 #include "frontend/simple_hover_text.h"
+#include "platform/core/object_registry.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/system/display.h"
@@ -155,7 +157,8 @@ void Card::ResetImageRect(float) {
   if (!cam) cam = engine::Camera::main();
   const ContextMenuManager* menu = ContextMenuManager::main;
   if (cam && menu && menu->selectedItemMovement && !isDungenoRoomOpen) {
-    const bool viewerOpen = CardManager::main() && CardManager::main()->transform().Find("Scroll Card Generic(Clone)");
+    // While the card viewer is open its keyword cards stay by the cursor instead of jumping aside.
+    const bool viewerOpen = engine::FindObjectOfType<ScrollCard>() != nullptr;
     if (isFollowMouse || viewerOpen) {
       deltaX = 0;
     } else {

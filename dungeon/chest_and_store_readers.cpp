@@ -7,17 +7,13 @@
 #include "core/pixel_art_sprites.h"
 #include "dungeon/chest.h"
 #include "dungeon/chest_for_limited_item_get.h"
+#include "dungeon/event_authored_names.h"
 #include "dungeon/store.h"
 #include "heroes/authored_enum.h"
 #include "heroes/authored_fields.h"
 #include "heroes/authored_templates.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/text_label.h"
-
-template <>
-struct EnumNames<Chest::Type> {
-  static constexpr std::array<std::string_view, 6> names{"standard", "carving", "components", "pets", "victory", "cursed"};
-};
 
 namespace {
 

@@ -10,11 +10,14 @@
 #include "cards/card_template_reader.h"
 #include "dungeon/doom_room_block.h"
 #include "dungeon/dungeon_enum_names.h"
+#include "dungeon/dungeon_level.h"
 #include "dungeon/dungeon_placeholder.h"
 #include "dungeon/dungeon_spawner.h"
+#include "dungeon/enemy_encounter2.h"
 #include "dungeon/event_dialog_templates.h"
 #include "heroes/authored_fields.h"
 #include "heroes/authored_templates.h"
+#include "heroes/debug_item_manager.h"
 #include "heroes/item_part_templates.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
@@ -88,6 +91,7 @@ void DoomRoomBlockTemplates::Install(DungeonSpawner& spawner, const std::filesys
     if (!document) throw std::invalid_argument(why);
     // Read whole before any list changes, so a refused file leaves the spawner as it was.
     Ref<GameObject> intro, exit, victoryChest;
+    DungeonSpawner::EnemyEncounter kingsGuard;
     std::vector<Ref<GameObject>> blocks, attachments, bossRooms, finalBossRooms;
     const auto one = [](Ref<GameObject>& field) {
       return [&field](const OrderedJson& name) { field = authored::TemplateNamed(name.get<std::string>()); };
@@ -99,6 +103,15 @@ void DoomRoomBlockTemplates::Install(DungeonSpawner& spawner, const std::filesys
     fields.With("brambleOrCryptRooms", one(intro));
     fields.With("exitPrefab", one(exit));
     fields.With("victoryChestPrefab", one(victoryChest));
+    fields.With("kingsGuardFirstEncounter", [&kingsGuard](const OrderedJson& value) {
+      (void)DebugItemManager::LoadTo("Enemies");  // the group names its enemies by their templates
+      kingsGuard = std::make_shared<DungeonLevel::EnemyEncounter2>();
+      kingsGuard->floor = DungeonLevel::Floor::boss;
+      authored::Fields group(value);
+      group.With("enemiesInGroup", [&kingsGuard](const OrderedJson& names) { kingsGuard->enemiesInGroup = TemplatesNamed(names); });
+      group.Done();
+      if (kingsGuard->enemiesInGroup.empty()) throw std::invalid_argument("the story's first boss needs \"enemiesInGroup\"");
+    });
     fields.With("dungeonRoomBlockPrefabs", list(blocks));
     fields.With("dungeonRoomAttachmentPrefabs", list(attachments));
     fields.With("dungeonBossRoomsPrefabs", list(bossRooms));
@@ -107,6 +120,7 @@ void DoomRoomBlockTemplates::Install(DungeonSpawner& spawner, const std::filesys
     spawner.brambleOrCryptRooms = intro;
     spawner.exitPrefab = exit;
     spawner.victoryChestPrefab = victoryChest;
+    spawner.kingsGuardFirstEncounter = kingsGuard;
     spawner.dungeonRoomBlockPrefabs = std::move(blocks);
     spawner.dungeonRoomAttachmentPrefabs = std::move(attachments);
     spawner.dungeonBossRoomsPrefabs = std::move(bossRooms);

@@ -12,11 +12,16 @@
 #include "core/langauge_manager.h"
 #include "core/pixel_art_sprites.h"
 #include "core/singleton.h"
+#include "dungeon/chest.h"
+#include "dungeon/door.h"
 #include "dungeon/dungeon_event.h"
+#include "dungeon/event_npc.h"
 #include "dungeon/dungeon_player.h"
 #include "dungeon/dungeon_room.h"
 #include "dungeon/dungeon_vadivazi.h"
 #include "dungeon/random_event_master.h"
+#include "dungeon/simple_click_item.h"
+#include "dungeon/store.h"
 #include "frontend/tutorial_manager.h"
 #include "heroes/character.h"
 #include "heroes/parcel.h"
@@ -83,6 +88,27 @@ constexpr float kWokeWait = 0.5f, kMovedWait = 0.25f;
 
 [[nodiscard]] bool BattleOn() {
   return GameFlowManager::main && GameFlowManager::main->battlePhase != GameFlowManager::BattlePhase::outOfBattle;
+}
+
+/// Setting out: the room's merchant, dialog figure and parcel carrier take their leave, and the
+/// merchant's unsold stock and the click items' untaken gifts are parked with the room's event
+/// before the loose items are cleared away, so that the next visit finds them again.
+void SayFarewells() {
+  if (Store* store = engine::FindObjectOfType<Store>()) store->GoodBye();
+  if (EventNPC* npc = engine::FindObjectOfType<EventNPC>()) npc->GoodBye();
+  if (Parcel::main) Parcel::main->Goodbye();
+  for (SimpleClickItem* clickItem : engine::FindObjectsOfType<SimpleClickItem>()) clickItem->StoreItems();
+}
+
+/// Setting out: the room's chests, merchants and doors can no longer be used.
+void CloseTheRoom() {
+  for (engine::GameObject* visual : engine::GameObject::FindGameObjectsWithTag("InteractiveVisualClickMe")) {
+    engine::Destroy(visual);
+  }
+  // Nothing left behind can be opened any more while the hero walks on.
+  for (Chest* chest : engine::FindObjectsOfType<Chest>()) chest->isOpen = true;
+  for (Store* store : engine::FindObjectsOfType<Store>()) store->isOpen = true;
+  for (Door* door : engine::FindObjectsOfType<Door>()) door->isOpen = true;
 }
 
 }  // namespace
@@ -232,15 +258,13 @@ engine::Coroutine DungeonPlayer::MoveToRoom(float x, float y, bool simple) {
   GameManager* run = GameManager::main;
   if (run) run->travelling = true;
 
-  if (Parcel::main) Parcel::main->Goodbye();
+  SayFarewells();
   if (run) run->RemoveItemsOutsideGrid();
   ItemPouch::AllPouchesMarkAllItemsAsOwned();
   Item2::MarkAllAsOwned();
   if (GameFlowManager::main) GameFlowManager::main->DoAllSavedDestroys();
   ItemPouch::CloseAllPouches();
-  for (engine::GameObject* visual : engine::GameObject::FindGameObjectsWithTag("InteractiveVisualClickMe")) {
-    engine::Destroy(visual);
-  }
+  CloseTheRoom();
   if (Player::main && Player::main->characterName == Character::CharacterName::Zodo && Zodo::main) {
     for (const engine::Ref<engine::GameObject>& card : Zodo::main->GetAllCards()) {
       if (!card) continue;

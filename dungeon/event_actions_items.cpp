@@ -10,6 +10,7 @@
 #include "platform/util/random.h"
 #include "run/game_manager.h"
 #include "run/item_spawner.h"
+#include "run/loot_rules.h"
 
 namespace EventActions {
 namespace {
@@ -79,21 +80,19 @@ void GetRandomItems(const Context& context) {
 bool SpawnItemNewIfPossible(const Context& context) {
   const GameManager* run = GameManager::main;
   if (!run || !DebugItemManager::main) return false;
+  // A new item is one the loot may not find yet because the player has not discovered it; it is
+  // found here when the run would allow it otherwise.
+  const LootRules rules(*run);
   std::vector<Item2*> pool;
   for (const auto& item : DebugItemManager::main->items) {
     Item2* item2 = item ? item->GetComponent<Item2>() : nullptr;
-    if (item2 && !run->ItemValidToSpawn(*item2, false, false)) pool.push_back(item2);
+    if (item2 && item2->isStandardOnlyAfterUnlock && !rules.Discovered(item2->DisplayName())) pool.push_back(item2);
   }
   while (!pool.empty()) {
     const int at = engine::Random::Range(0, int(pool.size()));
     Item2* candidate = pool[at];
     pool.erase(pool.begin() + at);
-    // Tested as if unlocked; each template keeps its own flag for the catalogue's other draws.
-    const bool ownFlag = candidate->isStandardOnlyAfterUnlock;
-    candidate->isStandardOnlyAfterUnlock = false;
-    const bool found = run->ItemValidToSpawn(*candidate, false, false);
-    candidate->isStandardOnlyAfterUnlock = ownFlag;
-    if (found) {
+    if (run->ItemValidToSpawn(*candidate, false, false, rules)) {
       Create(candidate->gameObject());
       return true;
     }

@@ -7,6 +7,7 @@
 #include "core/pixel_art_sprites.h"
 #include "dungeon/dungeon_enum_names.h"
 #include "dungeon/dungeon_level_assets.h"
+#include "dungeon/event_authored_names.h"
 #include "dungeon/event_button.h"
 #include "dungeon/event_done_button.h"
 #include "dungeon/event_npc.h"
@@ -21,30 +22,6 @@
 #include "platform/ui/text_label.h"
 #include "saves/meta_progress_condition_reader.h"
 #include "saves/meta_progress_marker_names.h"
-
-template <>
-struct EnumNames<EventButton::Requirements> {
-  static constexpr std::array<std::string_view, 8> names{"none",        "itemSacrifice",          "goldCost",    "itemSelect",
-                                                         "itemSelectNonForged", "carvingSelectNonForged", "pumpkinKing",
-                                                         "specificItemSacrifice"};
-};
-
-template <>
-struct EnumNames<EventButton::EventButtonAction::Action> {
-  static constexpr std::array<std::string_view, 34> names{
-      "gainMaxHP",        "getSpecificItems",         "getCurse",
-      "heal",             "getGold",                  "spawnEnemyEncounter",
-      "leaveLockedDoor",  "openLockedDoor",           "removeAllHazards",
-      "newGame",          "nextLevel",                "getItemOfTypeAndRarity",
-      "StartSpecialFight", "getRandomItems",          "repeatWithFlavorText",
-      "allowReopen",      "getSameTypeBetterRarity",  "getDifferentItemSameRarity",
-      "upgradeItem",      "winRun",                   "addNewModifier",
-      "getItemOfSameSize", "increaseCost",            "upgradeMana",
-      "DestroySelectedItem", "AddEventNextFloor",     "SpecialEffectViaScript",
-      "AddForgeSlots",    "healAllPets",              "SpawnItemNewIfPossible",
-      "copyARandomItem",  "SetMetaProgressMarkerBoolean", "SetMetaProgressMarkerValue",
-      "DestroyAllCurrentItems"};
-};
 
 namespace {
 

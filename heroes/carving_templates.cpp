@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "core/pixel_art_sprites.h"
+#include "dungeon/save_an_item_on_loss.h"
+#include "frontend/replacement_text.h"
 #include "heroes/deck_button.h"
 #include "heroes/select_item_dialogue.h"
 #include "heroes/ui_carving_indicator.h"
@@ -164,6 +166,28 @@ void ReadSelectItemDialogue(GameObject& object, const OrderedJson& value, GameOb
   }
 }
 
+/// A label shown in the current language from its key.
+void ReadTextKey(GameObject& object, const OrderedJson& value, GameObject&) {
+  ReplacementText::Show(object, value.get<std::string>());
+}
+
+/// The panel of a lost story run: the item icon template, where it is shown and the hint.
+void ReadSaveAnItemOnLoss(GameObject& object, const OrderedJson& value, GameObject& root) {
+  auto* panel = object.AddComponent<SaveAnItemOnLoss>();
+  for (const auto& [key, field] : value.items()) {
+    if (key == "itemUIStandIn") {
+      panel->itemUIStandIn = engine::Templates::Get(field.get<std::string>());
+      if (!panel->itemUIStandIn) throw std::invalid_argument("no tile template " + field.dump());
+    } else if (key == "itemParent") {
+      panel->itemParent = &Ui::Find(root, field.get<std::string>()).transform();
+    } else if (key == "text") {
+      panel->text = &Ui::Find(root, field.get<std::string>());
+    } else {
+      throw std::invalid_argument("unknown key \"" + key + "\"");
+    }
+  }
+}
+
 const Ui::Readers& DeckReaders() {
   static const Ui::Readers readers{[](std::string_view name) { return PixelArtSprites::Get(name); },
                                    {{"carvingIndicator", ReadIndicator},
@@ -174,7 +198,9 @@ const Ui::Readers& DeckReaders() {
                                     {"scrollRect", ReadScrollRect},
                                     {"gridLayout", ReadGridLayout},
                                     {"pileView", ReadPileView},
-                                    {"selectItemDialogue", ReadSelectItemDialogue}}};
+                                    {"selectItemDialogue", ReadSelectItemDialogue},
+                                    {"saveAnItemOnLoss", ReadSaveAnItemOnLoss},
+                                    {"textKey", ReadTextKey}}};
   return readers;
 }
 

@@ -133,4 +133,6 @@ void ItemPartTemplates::Install(GameManager& run, GameFlowManager& flow) {
   // The item choice dialog stands beside its tiles among the item-tile windows.
   CarvingTemplates::RegisterAll();
   run.selectItemDialoguePrefab = engine::Templates::Get("SelectItemDialogue");
+  // The panel of a lost story run on which the player keeps one item.
+  run.selectItemOnDeadPrefab = engine::Templates::Get("SelectItemOnDead");
 }

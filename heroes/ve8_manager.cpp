@@ -191,16 +191,22 @@ bool VE8Manager::ValidEntrance(const Item2& item, const Item2Records::Trigger& t
 // ---- component rewards ----
 
 engine::GameObject* VE8Manager::SpawnRandomComponenet() {
+  // A component reward is a rarity roll like any other loot, then a component of that rarity.
+  bool gotLucky = false;
+  GameManager* run = GameManager::main;
+  const Item2::Rarity rarity = run ? run->ChooseRarity(gotLucky, 0, true) : Item2::Rarity::Common;
   Item2::Items candidates;
   for (const engine::Ref<Item2>& component : componenets) {
-    if (component) candidates.push_back(component.get());
+    if (component && component->rarity == rarity) candidates.push_back(component.get());
   }
   Item2* pick = Item2::ChooseRandomFromList(candidates, true);
   if (!pick) {
     engine::Debug::LogWarning("No components to offer");
     return nullptr;
   }
-  return &engine::Instantiate(*pick, {0, 0, 0}, 0)->gameObject();
+  engine::GameObject* made = &engine::Instantiate(*pick, {0, 0, 0}, 0)->gameObject();
+  if (run) run->ShowGotLucky(&made->transform(), gotLucky);
+  return made;
 }
 
 std::vector<engine::GameObject*> VE8Manager::SpawnComponenets(int num) {

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "backpack/item_movement_manager.h"
+#include "core/singleton.h"
 #include "heroes/stackable_item.h"
 #include "items/item2.h"
+#include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/particle_system.h"
@@ -23,9 +25,13 @@ constexpr int kBattleGoldMin = 4;
 constexpr int kBattleGoldEnd = 7;
 /// After a stone the next drops with chance 1/3, then 1/2, then surely.
 constexpr int kTurnsAfterStone = 3;
+/// The floor of the quick run's last boss, whose reward shows the run's statistics.
+constexpr int kStatisticsFloor = 9;
 /// Indicators float in front of the canvas and drift down.
 constexpr float kIndicatorZ = -6;
 constexpr engine::Vector2 kIndicatorVelocity{0, -0.9f};
+/// How long an item's particle burst stays in the scene.
+constexpr float kBurstSeconds = 1.5f;
 
 bool HasType(const Item2& item, Item2::ItemType type) {
   return std::find(item.itemType.begin(), item.itemType.end(), type) != item.itemType.end();
@@ -90,6 +96,8 @@ void GameManager::SpawnGoldAndMana() {
         true, {});
     turnsSinceStone = kTurnsAfterStone;
   }
+  // The last boss of a quick run is behind floor 9: its gold brings up the run's statistics.
+  if (floor == kStatisticsFloor && !(Singleton::Instance && Singleton::Instance->storyMode)) ShowStats();
   ItemMovementManager::CheckForMovementPublic();
   MoveAllItems();
 }
@@ -111,4 +119,6 @@ void GameManager::AddParticles(engine::Vector3 position, const engine::SpriteRen
     system->shape.texture = spriteRenderer->sprite->texture();
     system->main.startColor = spriteRenderer->color;
   }
+  // The burst is over in about a second; nothing else removes it.
+  engine::Destroy(burst, kBurstSeconds);
 }

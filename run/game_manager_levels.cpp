@@ -218,7 +218,10 @@ engine::Coroutine GameManager::NextLevel(int doorNumber) {
   } else {
     const bool boss = dungeonLevel && dungeonLevel->currentFloor == Floor::boss;
     const int floorsOfLevel = oneFloorBeforeBoss ? 2 : (dungeonLevel ? static_cast<int>(dungeonLevel->floors.size()) : 0);
-    std::string part = engine::Text::ReplaceAll(combat::GetTextByKey(boss ? "gm6" : "gm7"), "/x", std::to_string(position + 1));
+    // One floor before the boss walks two floors of the level: the boss is the second of them,
+    // never "3 of 2".
+    const int floorOfLevel = oneFloorBeforeBoss ? std::min(position + 1, floorsOfLevel) : position + 1;
+    std::string part = engine::Text::ReplaceAll(combat::GetTextByKey(boss ? "gm6" : "gm7"), "/x", std::to_string(floorOfLevel));
     ShowTitle(levelPart, engine::Text::ReplaceAll(std::move(part), "/y", std::to_string(floorsOfLevel)));
   }
   Play(levelTransition, "levelTransition");

@@ -316,6 +316,8 @@ void GameManager::RemoveReorganizeItem() {
 
 void GameManager::RemoveItemsOutsideGrid() {
   for (ItemMovement* movement : std::vector(ItemMovement::allItems)) {
+    // Put-away items are inactive: a merchant's parked stock, gifts kept by an event, the curse pool.
+    if (!movement->gameObject().activeInHierarchy()) continue;
     Item2* item = movement->myItem ? movement->myItem.get() : movement->GetComponent<Item2>();
     if (movement->inGrid || &movement->gameObject() == reorgnizeItem.get() || IsDeckCard(movement->gameObject())) {
       if (item) {

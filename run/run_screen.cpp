@@ -18,6 +18,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/light_2d.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
@@ -367,6 +368,22 @@ GameObject* StatsBox() {
   return root;
 }
 
+/// The burst of an item destroyed, put away or used up: the run director shapes it like the
+/// item's picture and tints it with its colour; the particles fall apart and fade.
+GameObject* ItemDestroyParticles() {
+  GameObject* root = engine::Templates::Create("ItemDestroyParticles");
+  auto* particles = root->AddComponent<engine::ParticleSystem>();
+  particles->main.loop = false;
+  particles->main.duration = 0.5f;
+  particles->main.startLifetime = 0.6f;
+  particles->main.startSpeed = 1.5f;
+  particles->main.startSize = 2 / PixelArtSprites::kPixelsPerUnit;
+  particles->main.gravityModifier = 0.4f;
+  particles->emission.rateOverTime = 0;
+  particles->emission.bursts = {{0, 40, 1, 0.01f}};
+  return root;
+}
+
 /// The closing fade of a won mission: black over the whole interface.
 GameObject* ClosingFade() {
   GameObject* root = engine::Templates::Create("ClosingFade");
@@ -378,6 +395,7 @@ GameObject* ClosingFade() {
 void BuildTemplates(GameManager& run) {
   run.statsBoxPrefab = StatsBox();
   run.fadeOutPrefab = ClosingFade();
+  run.itemDestroyParticlePrefab = ItemDestroyParticles();
   run.popUpPrefab = RisingText("PopUp", 30, Color::white());
   run.goldIndicatorPrefab = RisingText("GoldIndicator", 30, {1, 0.8f, 0.46f, 1}, true);
   run.curseIndicatorPrefab = RisingText("CurseIndicator", 30, {0.75f, 0.45f, 0.85f, 1}, true);

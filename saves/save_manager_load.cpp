@@ -38,6 +38,7 @@
 #include "saves/save_key_reader.h"
 #include "saves/save_manager.h"
 #include "saves/serializers/dungeon_property_records.h"
+#include "saves/serializers/serializer_groups.h"
 #include "saves/serializers/run_type_records.h"
 
 namespace SaveStore = engine::SaveStore;
@@ -151,8 +152,10 @@ engine::Coroutine SaveManager::Load(int num) {
     global->characterNumberBackup = -1;
     global->ironMan = Read("ironMan", false, file);
   }
-  // The bag frame tells whose run it is as it is read.
   LoadTree("backpack", backpack, file, "Could not load backpack");
+  // The bag frame, read whole with its pieces' pictures, tells whose run it is.
+  const ModularBackpack* frame = backpack ? backpack->GetComponentInChildren<ModularBackpack>(true) : nullptr;
+  if (global && frame && serializers::BagFrameHero(*frame) >= 0) global->characterNumberBackup = serializers::BagFrameHero(*frame);
   co_await EndOfFrameThenPhysics();
 
   if (global) {
@@ -253,6 +256,8 @@ engine::Coroutine SaveManager::Load(int num) {
 
   if (ConnectionManager::main) ConnectionManager::main->FindManaNetworks();
   if (GameFlowManager::main) GameFlowManager::main->CheckConstants();
+  // A fight saved before it began starts again in the hero's room.
+  if (DungeonPlayer::main) DungeonPlayer::main->StartPendingCombatEventAfterLoad();
 }
 
 void SaveManager::LoadMission(int num) {

@@ -11,6 +11,7 @@
 #include "combat/status_effect.h"
 #include "core/langauge_manager.h"
 #include "core/singleton.h"
+#include "dungeon/dungeon_event.h"
 #include "dungeon/dungeon_level.h"
 #include "dungeon/dungeon_spawner.h"
 #include "frontend/player_stat_tracking.h"
@@ -75,6 +76,8 @@ engine::Coroutine SaveManager::Save(DungeonEvent*, std::string text) {
   ItemPouch::SyncAllItemsInsideList();
   ItemPouch::CloseAllPouches();
   ItemPouch::SetAllItemsToPouchParent();
+  // Particles are no part of an event: they are built again once the save is written.
+  DungeonEvent::RemoveAllParticlesInDungeonEvents();
   // The deck's extra interface stands under the backpack but is not part of it.
   if (Zodo::main) {
     Zodo::main->RemoveVuziUI();
@@ -98,6 +101,7 @@ engine::Coroutine SaveManager::Save(DungeonEvent*, std::string text) {
   saveTimer = kSaveCooldown;
   // A failed flush has shown "gm18" and kept the previous save.
   if (flushed && gameManager) gameManager->CreatePopUp(LangaugeManager::main ? LangaugeManager::main->GetTextByKey("gm41") : "gm41");
+  DungeonEvent::BuildParticlesInDungeonEvents();
   ItemPouch::SetAllItemsToItemsParent();
 }
 

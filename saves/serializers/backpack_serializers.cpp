@@ -1,10 +1,12 @@
 // Serialisers of the backpack's components: the squares, the items' movement, the bag frame
 // (which tells the hero on load), pouches and stacks.
+#include <string_view>
+#include <utility>
+
 #include "backpack/grid_square.h"
 #include "backpack/item_pouch.h"
 #include "backpack/item_movement.h"
 #include "backpack/modular_backpack.h"
-#include "core/singleton.h"
 #include "heroes/stackable_item.h"
 #include "platform/render/sprite_renderer.h"
 #include "saves/serializers/serializer_groups.h"
@@ -51,17 +53,6 @@ struct ItemMovementFields {
   }
 };
 
-/// The hero numbers the bag frame's top sprite tells, by the sprite's name (its folder aside).
-int HeroOfTopSprite(std::string_view spriteName) {
-  static constexpr std::pair<std::string_view, int> kTops[] = {
-      {"backpackTop", 0}, {"vuzi top", 1}, {"ve8_top", 2}, {"vaduzur_top", 3}, {"zuvizuvu_top", 4}};
-  const std::string_view picture = spriteName.substr(spriteName.rfind('/') + 1);
-  for (const auto& [name, hero] : kTops) {
-    if (picture == name) return hero;
-  }
-  return -1;
-}
-
 struct ModularBackpackFields {
   template <class F>
   static void Fields(ModularBackpack& frame, F& fields) {
@@ -74,12 +65,6 @@ struct ModularBackpackFields {
     fields("rightDecalRenderer", frame.rightDecalRenderer);
     fields("bottomDecalRenderer", frame.bottomDecalRenderer);
     fields("backgroundRenderer", frame.backgroundRenderer);
-    // The frame is drawn in its hero's style, so its top piece tells the load whose run it is.
-    if constexpr (F::reading()) {
-      if (!frame.topRenderer || !frame.topRenderer->sprite || !Singleton::Instance) return;
-      const int hero = HeroOfTopSprite(frame.topRenderer->sprite->name);
-      if (hero >= 0) Singleton::Instance->characterNumberBackup = hero;
-    }
   }
 };
 
@@ -107,6 +92,19 @@ struct StackableItemFields {
 };
 
 }  // namespace
+
+int BagFrameHero(const ModularBackpack& frame) {
+  // Hero numbers by the top sprite's name, its folder aside.
+  static constexpr std::pair<std::string_view, int> kTops[] = {
+      {"backpackTop", 0}, {"vuzi top", 1}, {"ve8_top", 2}, {"vaduzur_top", 3}, {"zuvizuvu_top", 4}};
+  if (!frame.topRenderer || !frame.topRenderer->sprite) return -1;
+  const std::string_view name = frame.topRenderer->sprite->name;
+  const std::string_view picture = name.substr(name.rfind('/') + 1);
+  for (const auto& [top, hero] : kTops) {
+    if (picture == top) return hero;
+  }
+  return -1;
+}
 
 void RegisterBackpackSerializers() {
   using engine::SaveComponents::RegisterWith;

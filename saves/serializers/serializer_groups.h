@@ -8,6 +8,8 @@
 #include "platform/render/texture.h"
 #include "platform/savestore/save_object_tree.h"
 
+class ModularBackpack;
+
 namespace serializers {
 
 void RegisterBackpackSerializers();
@@ -17,6 +19,10 @@ void RegisterEngineSerializers();
 void RegisterItemScriptSerializers();
 void RegisterDungeonSerializers();
 void RegisterModSerializers();
+
+/// The hero whose style the bag frame is drawn in, told by its top piece's sprite: 0 Dadod,
+/// 1 Zodo, 2 VE8, 3 Vaduzur, 4 Zuvizuvu, or -1 for any other picture or none.
+int BagFrameHero(const ModularBackpack& frame);
 
 /// The component's on/off switch, stored as "enabled".
 template <class Fields>

@@ -85,7 +85,10 @@ TEST_F(MissionCard, ShowsTheTitleTheItemsToKeepAndTheRewardsNotDraggable) {
   EXPECT_EQ(rewards[2]->mission, next);
   EXPECT_EQ(rewards[2]->itemNameText->text(), "The Bramble");
   for (const Part& part : parts) {
-    for (const Overworld_InventoryItemButton* entry : part.entries) EXPECT_FALSE(entry->draggable);
+    for (const Overworld_InventoryItemButton* entry : part.entries) {
+      EXPECT_FALSE(entry->draggable);
+      EXPECT_TRUE(entry->gameObject().activeSelf()) << "every entry shows, a mission's among them";
+    }
   }
   EXPECT_EQ(mission->rewards, mission->rewardsBackup) << "the mission keeps the set-aside rewards";
   ASSERT_TRUE(card.characterIcon);

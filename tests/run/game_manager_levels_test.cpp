@@ -113,7 +113,7 @@ TEST_F(GameManagerLevelsTest, EachDoorLeadsToItsFloorAndZoneWithItsTitle) {
       {"to the boss floor", Zone::dungeon, Floor::second, 2, 0, 0, {},
        Zone::dungeon, Floor::boss, 3, 0, "The Crypt", "Boss floor (3 of 3)"},
       {"one floor before the boss", Zone::dungeon, Floor::first, 1, 0, 0, {Type::oneFloorBeforeBoss},
-       Zone::dungeon, Floor::boss, 2, 0, "The Crypt", "Boss floor (3 of 2)"},
+       Zone::dungeon, Floor::boss, 2, 0, "The Crypt", "Boss floor (2 of 2)"},
       {"past the boss to the next step", Zone::dungeon, Floor::boss, 3, 0, 1, {},
        Zone::EnchantedSwamp, Floor::first, 4, 1, "Enchanted Swamp", "Floor 1 of 3"},
       {"a boss rush starts zones on their boss", Zone::dungeon, Floor::boss, 3, 0, 0, {Type::bossRush},

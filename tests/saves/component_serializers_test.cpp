@@ -28,6 +28,7 @@
 #include "saves/component_serializers.h"
 #include "saves/run_save_keys.h"
 #include "saves/serializers/run_type_records.h"
+#include "saves/serializers/serializer_groups.h"
 #include "saves/save_manager.h"
 #include "saves/too_many_saves_box.h"
 #include "tests/saves/saves_fixture.h"
@@ -55,9 +56,8 @@ TEST_F(ComponentSerializersTest, TheBagFramesTopSpriteTellsTheHeroWhateverTheFil
     frame->topRenderer = top;
     SaveStore::Save("backpack", *bag, kPlain);
     SaveStore::Save("characterNumber", 0, kPlain);
-    global->characterNumberBackup = -1;
     SaveStore::LoadInto("backpack", *bag, kPlain);
-    EXPECT_EQ(global->characterNumberBackup, hero) << spriteName;
+    EXPECT_EQ(serializers::BagFrameHero(*frame), hero) << spriteName;
     engine::DestroyImmediate(bag);
   }
 }

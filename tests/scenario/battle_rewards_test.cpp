@@ -8,6 +8,7 @@
 
 #include "battle_scene.h"
 #include "combat/status.h"
+#include "frontend/player_stats_display.h"
 #include "heroes/debug_item_manager.h"
 #include "platform/core/log.h"
 #include "platform/ui/text_label.h"
@@ -94,8 +95,10 @@ class BattleRewards : public BattleScene {
 };
 
 TEST_F(BattleRewards, TheAfterBattleButtonHandsOutGoldAndAPickOfThreeAmongSevenOffers) {
+  engine::LogCapture log;
   WinAgainstARat();
   EXPECT_EQ(run->announcements.back(), "gm12");
+  EXPECT_FALSE(log.Contains("no state named")) << "the banner and the buttons play states their controllers have";
   EXPECT_EQ(run->inventoryPhase, InventoryPhase::notInteractable);
   EXPECT_FALSE(run->buttonPressed);
   EXPECT_TRUE(run->rewardHideList.empty()) << "nothing is offered before the press";
@@ -173,6 +176,14 @@ TEST_F(BattleRewards, TheAfterBattleButtonHandsOutGoldAndAPickOfThreeAmongSevenO
   const int goldAfter = run->goldAmount;
   run->AfterBattleButtonPressed();
   EXPECT_EQ(run->goldAmount, goldAfter);
+}
+
+TEST_F(BattleRewards, TheGoldOfFloorNineBringsUpTheRunsStatistics) {
+  WinAgainstARat([&] { run->floor = 9; });
+  ASSERT_EQ(engine::FindObjectOfType<PlayerStatsDisplay>(), nullptr);
+  ClickButton(*run->afterBattleButton);
+  engine.RunFrames(2);
+  EXPECT_NE(engine::FindObjectOfType<PlayerStatsDisplay>(), nullptr) << "the quick run's statistics come up with its last gold";
 }
 
 TEST_F(BattleRewards, HiddenOffersAreRemovedWithTheOthersAndACurseAmongThemGoesBackToThePool) {

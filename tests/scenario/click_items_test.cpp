@@ -1,6 +1,6 @@
 // Click items in the scene "Game": clicked once with the pointer, each acts a moment later (the
-// backpack's fanfare makes the moment long); the hurting one shows its hurt, and the altar keeps
-// an untaken free item for the next visit.
+// backpack's fanfare makes the moment long); the hurting one shows its hurt, and taking the
+// altar's free item off it is the altar's click.
 #include "battle_scene.h"
 #include "combat/combat_calls.h"
 #include "dungeon/dungeon_event.h"
@@ -141,24 +141,14 @@ TEST_F(ClickItems, TheBackpacksFanfareSlowsTheHeroUntilTheBackpackArrives) {
   EXPECT_FLOAT_EQ(hero->animator->speed, 1);
 }
 
-TEST_F(ClickItems, AnUntakenAltarItemWaitsForTheNextVisitAndATakenOneIsThePlayers) {
+TEST_F(ClickItems, AnAltarOffersALegendaryGiftAndTakingItIsTheAltarsClick) {
+  // Leaving the gift for a later visit is played on the map (leaving_a_room_test.cpp).
   SimpleClickItem* altar = &Place("ClickItemAltar");
   engine::GameObject* gift = altar->effects.front().assignedObject.get();
   ASSERT_NE(gift, nullptr);
   EXPECT_EQ(gift->GetComponent<Item2>()->rarity, Item2::Rarity::Legendary);
   EXPECT_EQ(gift->GetComponent<ItemMovement>()->parentAltar.get(), &altar->gameObject());
 
-  // The hero walks on: the gift waits with the room's event, and the next visit shows it again.
-  altar->StoreItems();
-  EXPECT_FALSE(gift->activeSelf());
-  EXPECT_EQ(gift->transform().parent(), &Room().transform());
-  engine::Destroy(&altar->gameObject());
-  engine.RunFrames(1);
-  altar = &Place("ClickItemAltar");
-  EXPECT_EQ(altar->effects.front().assignedObject.get(), gift) << "the same item, not a new one";
-  EXPECT_TRUE(gift->activeSelf());
-
-  // Taking the gift off the altar is the altar's click; a taken gift is never stored back.
   engine.RunFrames(2);
   Press(At(*gift->GetComponent<ItemMovement>()));
   EXPECT_TRUE(altar->isOpen);
@@ -166,9 +156,6 @@ TEST_F(ClickItems, AnUntakenAltarItemWaitsForTheNextVisitAndATakenOneIsThePlayer
   Carry({-7, -4.5f});
   Release();
   SettleAction();
-  altar->StoreItems();
-  EXPECT_TRUE(gift->activeSelf());
-  EXPECT_NE(gift->transform().parent(), &Room().transform());
 }
 
 TEST_F(ClickItemsForZodo, ACarvingTakenOffTheAltarIsTheAltarsClickAndLetsTheHeroWalkOn) {
@@ -186,8 +173,6 @@ TEST_F(ClickItemsForZodo, ACarvingTakenOffTheAltarIsTheAltarsClickAndLetsTheHero
   EXPECT_TRUE(altar.isOpen) << "taking the carving is the altar's click";
   EXPECT_TRUE(Room().IsFinished());
   EXPECT_EQ(std::ranges::count(Zodo::main->undrawnCarvings, engine::Ref<engine::GameObject>(carving)), 1);
-  altar.StoreItems();
-  EXPECT_NE(carving->transform().parent(), &Room().transform()) << "a carving in the deck is never stored back";
 
   EXPECT_FALSE(DungeonPlayer::main->InABlockedroom());
   engine.RunSeconds(1);  // the hero's gesture at the altar plays out

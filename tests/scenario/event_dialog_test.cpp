@@ -391,6 +391,32 @@ TEST_F(HermitEvent, LookingForANewItemLeavesEveryTemplatesOwnUnlockFlag) {
   EXPECT_EQ(run->goldAmount, gold + 20);
 }
 
+TEST_F(HermitEvent, LookingForANewItemFindsOneTheHeroHasNotDiscoveredYet) {
+  // One of Dadod's weapons waits to be discovered before loot may offer it.
+  Item2* undiscovered = nullptr;
+  for (const engine::Ref<Item2>& item : DebugItemManager::main->item2s) {
+    if (item && item->isStandard && run->ItemValidToSpawn(*item, false, false)) {
+      undiscovered = item.get();
+      break;
+    }
+  }
+  ASSERT_NE(undiscovered, nullptr);
+  undiscovered->isStandardOnlyAfterUnlock = true;
+  event->AddEventProperty(Property::randomSeed, std::vector<int>{3, 0});
+  RandomEventMaster& dialog = OpenDialog();
+  ASSERT_TRUE(Button(dialog, "Belongings").activeSelf());
+  const int gold = run->goldAmount;
+  ClickButton(Button(dialog, "Belongings"));
+  engine.RunSeconds(0.5f);
+  ClickButton(*dialog.doneButton);
+  const auto found = std::ranges::count_if(Item2::allItems, [&](Item2* item) {
+    return item->DisplayName() == undiscovered->DisplayName() && !item->isOwned;
+  });
+  EXPECT_EQ(found, 1) << "the undiscovered item, made for the hero";
+  EXPECT_EQ(run->goldAmount, gold) << "finding it ends the outcome";
+  undiscovered->isStandardOnlyAfterUnlock = false;
+}
+
 TEST_F(HermitEvent, ThePumpkinKingWantsAFilledCandyPail) {
   DrawTradeAndRest();
   RandomEventMaster& dialog = OpenDialog();

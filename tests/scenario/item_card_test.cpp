@@ -58,6 +58,7 @@ TEST_F(ItemCardBattle, ATapShowsTheItemsCardAndTheViewerPinsIt) {
   ASSERT_NE(pinned, nullptr);
   EXPECT_TRUE(pinned->stuck);
   EXPECT_EQ(pinned->displayName->text(), name) << "the hover card made way for the pinned one";
+  EXPECT_EQ(pinned->deltaX, 0) << "while the viewer is open its card stays where the viewer holds it";
   engine.RunSeconds(0.5f);
 
   engine::TexturePtr shot = engine::RenderSystem::current().CaptureFrame();

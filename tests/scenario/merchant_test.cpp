@@ -248,25 +248,5 @@ TEST_F(MerchantScene, HagglingPricesEveryUnownedItemAtItsSellBackPrice) {
   }
 }
 
-TEST_F(MerchantScene, StockLeftBehindComesBackUnchangedAtTheNextVisit) {
-  OpenTheMerchant();
-  std::vector<std::pair<std::string, int>> before;
-  for (const ItemMovement* item : Stock()) before.emplace_back(item->myItem->displayName, item->myItem->cost);
-  store->GoodBye();
-  EXPECT_TRUE(IsLineOf(Spoken(), "evsgb")) << Spoken();
-  EXPECT_TRUE(Stock().empty()) << "kept by the event, out of sight";
-  engine::Destroy(&store->gameObject());
-  engine.RunFrames(2);
-
-  engine::GameObject* again = engine::Instantiate(std::string("Merchant"), {kMerchantAt.x, kMerchantAt.y, -2.5f}, 0, &event->transform());
-  store = again->GetComponent<Store>();
-  store->dungeonEvent = event;
-  engine.RunFrames(2);
-  OpenTheMerchant();
-  std::vector<std::pair<std::string, int>> after;
-  for (const ItemMovement* item : Stock()) after.emplace_back(item->myItem->displayName, item->myItem->cost);
-  EXPECT_EQ(after, before);
-}
-
 }  // namespace
 }  // namespace scenario

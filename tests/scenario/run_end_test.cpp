@@ -2,6 +2,8 @@
 // quit that must save first, the statistics panel opened and closed, the won mission's closing
 // fade once, and the death screen's buttons: "Try again" starts a new run in a fresh scene and
 // quitting after an iron-man death saves the run again before it leaves for the title.
+#include <algorithm>
+
 #include "battle_scene.h"
 #include "core/langauge_manager.h"
 #include "backpack/item_pouch.h"
@@ -11,6 +13,7 @@
 #include "dungeon/save_an_item_on_loss.h"
 #include "heroes/debug_item_manager.h"
 #include "dungeon/dungeon_player.h"
+#include "frontend/pause_menu.h"
 #include "frontend/player_stats_display.h"
 #include "heroes/combat_pet.h"
 #include "platform/core/object_registry.h"
@@ -106,16 +109,19 @@ TEST_F(RunEnd, AnIronManQuitInBattleSaysWhyAndStays) {
   EXPECT_EQ(GameManager::main, run);
 }
 
-TEST_F(RunEnd, TheStatisticsPanelOpensAndThePressAfterClosesIt) {
-  run->ShowStats();
-  EXPECT_TRUE(run->viewingEvent);
+TEST_F(RunEnd, ThePauseMenusStatisticsOpenThePanelAndItsCloseButtonClosesIt) {
+  ClickButton(*engine::GameObject::Find("PauseButton"));
+  engine.RunFrames(2);
+  const auto* menu = engine::FindObjectOfType<PauseMenu>();
+  ASSERT_NE(menu, nullptr);
+  ClickButton(menu->transform().Find("Box/Stats")->gameObject());
   engine.RunFrames(2);
   const engine::Ref<PlayerStatsDisplay> panel(engine::FindObjectOfType<PlayerStatsDisplay>());
   ASSERT_TRUE(panel);
   EXPECT_TRUE(run->isItemStats);
-  run->ShowStats();
+  ClickButton(panel->transform().Find("Box/CloseButton")->gameObject());
   engine.RunSeconds(1);
-  EXPECT_FALSE(panel) << "the second press closed it";
+  EXPECT_FALSE(panel) << "its close button closed it";
   EXPECT_FALSE(run->viewingEvent);
 }
 
@@ -168,6 +174,29 @@ TEST_F(RunEnd, AnEventsNewGameOutcomeLeavesTheRunForTheTitle) {
   EventActions::NewGame({*button, nullptr, action});
   ASSERT_TRUE(engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "MainMenu"; }, 20));
   EXPECT_FALSE(Singleton::Instance->storyMode);
+}
+
+TEST_F(RunEnd, ALostStoryRunOffersOneItemToKeepAndATapOnAnItemInTheBagChoosesIt) {
+  Singleton::Instance->storyMode = true;
+  Fall();
+  auto* panel = engine::FindObjectOfType<SaveAnItemOnLoss>();
+  ASSERT_NE(panel, nullptr) << "the loss panel stands on the death screen";
+  ASSERT_TRUE(panel->text);
+  EXPECT_TRUE(panel->text->activeInHierarchy()) << "its hint asks for a choice";
+  ItemMovement* kept = nullptr;
+  for (ItemMovement* item : ItemMovement::allItems) {
+    if (item->inGrid && item->myItem && !item->myItem->destroyed && !Item2::ShareItemTypes(item->myItem->itemType, {Item2::ItemType::Hazard})) {
+      kept = item;
+      break;
+    }
+  }
+  ASSERT_NE(kept, nullptr);
+  Tap(At(*kept));
+  EXPECT_EQ(panel->savedItem.get(), kept->myItem.get()) << "a press on an item in the bag chooses it";
+  EXPECT_FALSE(panel->text->activeSelf());
+  EXPECT_EQ(panel->itemParent->childCount(), 1) << "its icon shows";
+
+  Singleton::Instance->storyMode = false;
 }
 
 TEST_F(RunEnd, TheLossPanelIgnoresAHazardTogglesAChoiceAndKeepsAPouchWithWhatItHolds) {

@@ -3,6 +3,7 @@
 // itself every turn and uses its weapons in the recorded order, and a test run out of battle
 // leaves the bag as it found it.
 #include "battle_scene.h"
+#include "platform/util/random.h"
 #include "heroes/energy_ball.h"
 #include "heroes/energy_emitter.h"
 #include "heroes/mana_stone.h"
@@ -163,6 +164,21 @@ TEST_F(VE8Circuit, ComponentRewardsWaitBelowTheBagAndGoBackWhenDroppedOutside) {
   DragAndDrop(At(*first), {7, -1});
   EXPECT_TRUE(engine.RunUntil([&] { return (At(*first) - Vector2{-3, -5}).magnitude() < 0.01f; }, 5))
       << "dropped outside the bag, it goes back";
+}
+
+TEST_F(VE8Circuit, ComponentRewardsAreRolledByRarityLikeAnyOtherLoot) {
+  Open({Name::VE8, {"Rat"}});
+  engine::Random::InitState(11);
+  int legendary = 0, offers = 0;
+  for (int round = 0; round < 8; ++round) {
+    for (engine::GameObject* offer : Circuit().SpawnComponenets(5)) {
+      ++offers;
+      if (offer->GetComponent<Item2>()->rarity == Item2::Rarity::Legendary) ++legendary;
+      engine::DestroyImmediate(offer);
+    }
+  }
+  EXPECT_EQ(offers, 40);
+  EXPECT_LT(legendary, 6) << "a Legendary component is as rare as Legendary loot on the first floor";
 }
 
 }  // namespace
