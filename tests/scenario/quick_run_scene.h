@@ -40,6 +40,7 @@
 #include "dungeon/random_event_master.h"
 #include "dungeon/simple_click_item.h"
 #include "dungeon/store.h"
+#include "frontend/player_stats_display.h"
 #include "heroes/carving.h"
 #include "heroes/select_item_dialogue.h"
 #include "heroes/ui_carving_indicator.h"
@@ -126,6 +127,13 @@ class QuickRunScene : public QuickRunHeroPlay {
       return FightOn();
     }
     if (std::exchange(fighting, false) && !Lost()) ++journal.battlesWon;
+    if (PlayerStatsDisplay* stats = engine::FindObjectOfType<PlayerStatsDisplay>()) {
+      // The last boss's gold brings up the run's statistics: read, then closed.
+      journal.Note("statistics");
+      ClickButton(stats->transform().Find("Box/CloseButton")->gameObject());
+      engine.RunSeconds(1);
+      return true;
+    }
     if (SelectItemDialogue* pick = OpenPick()) {
       journal.Note("pick in " + pick->gameObject().name);
       return Pick(*pick);
