@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/langauge_manager.h"
 #include "diagnostics/diagnostics_install.h"
 #include "mods/mods_install.h"
 #include "platform/audio/audio_listener.h"
@@ -29,6 +30,8 @@ void BuildFirstScene() {
   cameraObject->AddComponent<PixelPerfectCamera>();
   cameraObject->AddComponent<AudioListener>();
 
+  // The loading screen's tip is a text by key: the language is there before it.
+  if (!LangaugeManager::main) GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>();
   presentation::InstallSceneLoader();
   presentation::InstallSoundManager();
   ModsInstall::Install();

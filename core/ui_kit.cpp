@@ -49,6 +49,10 @@ void DressButton(GameObject& go, const std::string& key, Vector2 size, std::func
   if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
   if (!padButton.empty()) go.AddComponent<DigitalInputSelectOnButton>()->keyNames = {padButton};
   engine::TextLabel* label = Label(go.transform(), "Label", {}, size, 24);
+  // A long word in another language shrinks the label rather than breaking across lines.
+  label->enableAutoSizing = true;
+  label->fontSizeMin = 14;
+  label->fontSizeMax = 24;
   auto* text = label->gameObject().AddComponent<ReplacementText>();
   text->key = key;
   text->ReplaceText();

@@ -6,6 +6,7 @@
 
 #include "core/langauge_manager.h"
 #include "core/singleton.h"
+#include "frontend/replacement_text.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
@@ -181,11 +182,13 @@ void RunTypeManager::SetRunText() {
   }
   const LangaugeManager* language = LangaugeManager::main;
   auto known = [language](const std::string& key) { return language && language->KeyExists(key); };
+  // Shown by key, so the title follows a language chosen later.
   if (missions && known(missions->runTypeLanguageKey)) {
-    text2->SetText(language->GetTextByKey(missions->runTypeLanguageKey));
+    ReplacementText::Show(text2->gameObject(), missions->runTypeLanguageKey);
   } else if (runType && known(runType->runTypeLanguageKey)) {
-    text2->SetText(language->GetTextByKey(runType->runTypeLanguageKey));
+    ReplacementText::Show(text2->gameObject(), runType->runTypeLanguageKey);
   } else {
+    if (auto* keyed = text2->gameObject().GetComponent<ReplacementText>()) keyed->key.clear();
     text2->SetText({});
   }
   if (language) language->SetFont(text->transform());
