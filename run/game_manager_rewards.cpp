@@ -22,6 +22,7 @@
 #include "platform/core/templates.h"
 #include "presentation/sound_manager.h"
 #include "run/game_manager.h"
+#include "run/level_up_refusal.h"
 #include "run/item_spawner.h"
 #include "run/run_type_manager.h"
 #include "saves/meta_progress_save_manager.h"
@@ -120,7 +121,7 @@ bool GameManager::EndBattle() {
 
 void GameManager::AfterBattleButtonPressed() {
   if (viewingTop == ViewingTop::map) ShowInventory();
-  if (LevelUpManager::main && LevelUpManager::main->levelingUp) return;
+  if (RefuseWhileLevelingUp(*this)) return;
   const auto leaveBattle = [this] {
     if (battleActionButtons) {
       if (auto* animator = battleActionButtons->GetComponent<engine::Animator>()) animator->Play("BattleActionButtonsOut");

@@ -37,6 +37,7 @@
 #include "presentation/pulse_image.h"
 #include "presentation/sound_manager.h"
 #include "run/game_manager.h"
+#include "run/level_up_refusal.h"
 #include "saves/save_manager.h"
 
 namespace {
@@ -146,8 +147,8 @@ void GameManager::ShowMap(bool override1) {
 
   TutorialManager* tutorial = tutorialManager.get();
   if (!override1) {
-    const bool levellingUp = LevelUpManager::main && LevelUpManager::main->levelingUp;
-    if (moving || (vE8Manager && vE8Manager->isRunning) || (saveManager && saveManager->isSavingOrLoading) || levellingUp ||
+    if (RefuseWhileLevelingUp(*this)) return;
+    if (moving || (vE8Manager && vE8Manager->isRunning) || (saveManager && saveManager->isSavingOrLoading) ||
         InTutorialStep(tutorial, {Sequence::organizeChest})) {
       return;
     }

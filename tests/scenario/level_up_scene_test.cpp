@@ -1,11 +1,12 @@
 // The level-up after a won battle in the scene "Game", played through the mouse: the after-battle
 // button's press starts it, the new squares are offered around the bag, three clicks choose them,
-// a fourth is refused, and the Finish button ends the level-up, the chosen squares joining the bag
-// and the after-battle button going on to the rewards; an item then dropped on a new square lies
-// there.
+// a fourth is refused, the map and the after-battle button say why they wait, and the Finish
+// button ends the level-up, the chosen squares joining the bag and the after-battle button going
+// on to the rewards; an item then dropped on a new square lies there.
 #include "backpack/grid_extension.h"
 #include "backpack/level_up_manager.h"
 #include "battle_scene.h"
+#include "core/langauge_manager.h"
 #include "practice_items.h"
 
 namespace scenario {
@@ -29,6 +30,18 @@ TEST_F(BattleScene, TheLevelUpsNewSquaresAreChosenAroundTheBagAndItsFinishButton
   ASSERT_TRUE(levelUp.levelingUp);
   engine.RunSeconds(1);
   ASSERT_TRUE(levelUp.button && levelUp.button->activeInHierarchy()) << "the Finish button";
+  // The map and the after-battle button wait for the squares, and say why.
+  const std::string refusal = LangaugeManager::main->GetTextByKey("gm42b");
+  ASSERT_TRUE(run->mapButton->activeInHierarchy());
+  for (engine::GameObject* button : {run->mapButton.get(), run->afterBattleButton.get()}) {
+    if (!button->activeInHierarchy()) continue;
+    const size_t shown = run->popUps.size();
+    ClickButton(*button);
+    ASSERT_EQ(run->popUps.size(), shown + 1) << button->name;
+    EXPECT_EQ(run->popUps.back(), refusal) << button->name;
+    EXPECT_TRUE(levelUp.levelingUp);
+    EXPECT_EQ(run->viewingTop, GameManager::ViewingTop::inventory) << button->name;
+  }
   const int granted = levelUp.numberToUnlock;
   ASSERT_GT(granted, 0);
   ASSERT_FALSE(GridExtension::gridExtensions.empty()) << "squares offered around the bag";
