@@ -73,5 +73,7 @@ void ScrollCard::Update() {
 void ScrollCard::Close() {
   if (GameManager::main) GameManager::main->viewingEvent = false;
   engine::Destroy(&gameObject());
-  if (ContextMenuManager::main) ContextMenuManager::main->currentState = ContextMenuManager::State::noMenu;
+  // The item menu the card was opened from closes with it: the item is no longer selected, so
+  // the next press on it picks it up rather than using it.
+  if (ContextMenuManager::main) ContextMenuManager::main->ClearState();
 }

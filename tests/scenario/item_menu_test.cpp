@@ -1,7 +1,7 @@
 // The item menu in Dadod's battle, played through the mouse: lifting the finger from an item
 // opens its menu; its use button uses the item, and so does pressing the item again while its
 // menu stands; its repeated use spends what is left of the turn. Before the battle the menu
-// offers no use, and its card opens in the viewer. The menu stands beside the left rotate control,
+// offers no use, and its card opens in the viewer; the menu closes with the viewer. The menu stands beside the left rotate control,
 // clear of the bag: an item on any of its squares is used by a second press.
 #include "battle_scene.h"
 #include "cards/card.h"
@@ -104,6 +104,33 @@ TEST_F(ItemMenuBattle, TheMenuOpensOnTheLiftAndItsButtonOrTheItemUsesIt) {
   ASSERT_TRUE(engine.RunUntil([] { return Menu().exit; }, 10));
   EXPECT_EQ(hero->AP, 0);
   EXPECT_LT(EnemyHealth(), enemyHealth);
+}
+
+TEST_F(ItemMenuBattle, TheMenuClosesWithTheViewerSoTheNextTapOnlyOpensItAgain) {
+  Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}}, {"Practice Sword"});
+  ItemMovement& sword = Sword();
+  StartBattle();
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  const int ap = hero->AP;
+  const int enemyHealth = EnemyHealth();
+
+  Tap(At(sword));
+  ASSERT_EQ(Menu().currentState, MenuState::menuOpen);
+  ClickButton(*MenuButton(Command::viewCard));
+  ASSERT_NE(engine::FindObjectOfType<ScrollCard>(), nullptr);
+  Tap({8.5f, -1});
+  ASSERT_EQ(engine::FindObjectOfType<ScrollCard>(), nullptr);
+  EXPECT_EQ(Menu().currentState, MenuState::noMenu);
+  EXPECT_EQ(Menu().selectedItem.get(), nullptr) << "no menu stands unseen for the sword";
+
+  // The next tap on the sword shows its menu again and spends nothing.
+  Tap(At(sword));
+  ASSERT_TRUE(SettleAction());
+  EXPECT_EQ(hero->AP, ap);
+  EXPECT_EQ(EnemyHealth(), enemyHealth);
+  EXPECT_EQ(Menu().currentState, MenuState::menuOpen);
+  ASSERT_TRUE(Menu().contextMenu);
+  EXPECT_TRUE(Menu().contextMenu->gameObject().activeInHierarchy());
 }
 
 TEST_F(ItemMenuBattle, TheMenuLeavesEverySquareOfTheBagFreeForTheSecondPress) {
