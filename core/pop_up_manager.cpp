@@ -24,9 +24,10 @@ void PopUpManager::OnDestroy() {
 
 void PopUpManager::MakeReference() {
   if (canvas) return;
-  if (engine::GameObject* tagged = engine::GameObject::FindWithTag("UI Canvas")) {
-    canvas = tagged->GetComponent<engine::Canvas>();
-  }
+  // Above every window on the front canvas; the interface's canvas in a scene without one.
+  engine::GameObject* tagged = engine::GameObject::FindWithTag("FrontCanvas");
+  if (!tagged) tagged = engine::GameObject::FindWithTag("UI Canvas");
+  if (tagged) canvas = tagged->GetComponent<engine::Canvas>();
 }
 
 engine::GameObject* PopUpManager::CreatePopUp(std::string_view text) {

@@ -21,8 +21,11 @@
 
 namespace {
 
-engine::Transform* UiCanvas() {
-  engine::GameObject* canvas = engine::GameObject::FindWithTag("UI Canvas");
+/// Refusals and notices stand above every window, menu and card: on the front canvas, or the
+/// interface's canvas in a scene without one.
+engine::Transform* PopUpCanvas() {
+  engine::GameObject* canvas = engine::GameObject::FindWithTag("FrontCanvas");
+  if (!canvas) canvas = engine::GameObject::FindWithTag("UI Canvas");
   return canvas ? &canvas->transform() : nullptr;
 }
 
@@ -44,7 +47,7 @@ engine::Coroutine SlidePanel(engine::Ref<engine::RectTransform> panel, engine::V
 // ---- pop-ups ----
 
 void GameManager::CreatePopUp(const std::string& text, float speed) {
-  engine::Transform* canvas = UiCanvas();
+  engine::Transform* canvas = PopUpCanvas();
   if (!popUpPrefab || !canvas) {
     // Without the run screen's pop-up the core pop-up serves (screens built for one part alone).
     popUps.push_back(text);
@@ -66,7 +69,7 @@ void GameManager::CreatePopUp(const std::string& text, float speed) {
 void GameManager::CreatePopUp(const std::string& text, engine::Vector2 localPoint, float speed) {
   popUps.push_back(text);
   engine::Debug::Log("Pop-up: " + text);
-  engine::Transform* canvas = UiCanvas();
+  engine::Transform* canvas = PopUpCanvas();
   if (!popUpPrefab || !canvas) return;
   engine::GameObject* popUp = engine::Instantiate(*popUpPrefab, engine::Vector3{}, 0, canvas);
   if (auto* label = popUp->GetComponentInChildren<engine::TextLabel>(true)) ReplacementText::ShowLookedUp(*label, text);
@@ -76,7 +79,7 @@ void GameManager::CreatePopUp(const std::string& text, engine::Vector2 localPoin
 }
 
 void GameManager::CreatePopUpWorld(const std::string& text, engine::Vector2 worldPoint) {
-  engine::Transform* canvas = UiCanvas();
+  engine::Transform* canvas = PopUpCanvas();
   const engine::Vector3 local = canvas ? canvas->InverseTransformPoint({worldPoint.x, worldPoint.y, 0}) : engine::Vector3{};
   CreatePopUp(text, engine::Vector2{local.x, local.y}, 1);
 }

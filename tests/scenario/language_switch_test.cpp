@@ -29,7 +29,7 @@ class LanguageSwitch : public PadBattle {
   /// The texts of the pop-ups on screen.
   static Rows PopUps() {
     Rows texts;
-    if (engine::GameObject* canvas = engine::GameObject::FindWithTag("UI Canvas")) {
+    if (engine::GameObject* canvas = engine::GameObject::FindWithTag("FrontCanvas")) {
       for (engine::Transform* child : canvas->transform().children()) {
         if (child->gameObject().name.starts_with("PopUp")) texts.push_back(LabelOf(child->gameObject()));
       }

@@ -35,7 +35,7 @@ class MapTravel : public MapScene {
   }
   [[nodiscard]] static std::vector<std::string> PopUps() {
     std::vector<std::string> texts;
-    if (GameObject* canvas = GameObject::FindWithTag("UI Canvas")) {
+    if (GameObject* canvas = GameObject::FindWithTag("FrontCanvas")) {
       for (engine::Transform* child : canvas->transform().children()) {
         if (!child->gameObject().name.starts_with("PopUp")) continue;
         const auto* label = child->gameObject().GetComponentInChildren<engine::TextLabel>();
