@@ -7,6 +7,7 @@
 #include "core/workshop_wizard.h"
 #include "pad_scene.h"
 #include "platform/core/object_registry.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
 
 namespace scenario {
@@ -29,6 +30,8 @@ TEST_F(CoreWindows, ANewPlayerMeetsThePetsTutorialsAndClosesThemWithThePad) {
     for (int n = 0; n < 6 && ShownTutorial(); ++n) {
       EXPECT_TRUE(SingleUI::IsViewingPopUp());
       shown.push_back(ShownTutorial()->titleText->text() + ": " + ShownTutorial()->descriptiveText->text());
+      const engine::Image* picture = ShownTutorial()->tutorialImage.get();
+      EXPECT_TRUE(!picture->gameObject().activeInHierarchy() || picture->sprite) << "a picture or none, never an empty box";
       Tap(Pad::South);
       engine.RunFrames(2);
     }

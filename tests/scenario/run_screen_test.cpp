@@ -19,7 +19,10 @@
 #include "platform/animation/animator.h"
 #include "platform/core/time.h"
 #include "platform/savestore/save_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
 #include "presentation/pulse_image.h"
 #include "presentation/sound_manager.h"
@@ -314,7 +317,7 @@ TEST_F(RunScreen, APopUpRisesFadesAndRemovesItself) {
 
 TEST_F(RunScreen, ARefusalPopsUpAtTheCursorAndAWorldPointAtItsPlaceOnTheCanvas) {
   Open({Character::CharacterName::Vaduzur, {"Rat"}});
-  engine::Transform& ui = engine::GameObject::FindWithTag("UI Canvas")->transform();
+  engine::Transform& ui = engine::GameObject::FindWithTag("FrontCanvas")->transform();
   const auto popUps = [&] {
     std::vector<engine::GameObject*> found;
     for (int i = 0; i < ui.childCount(); ++i) {
@@ -338,6 +341,11 @@ TEST_F(RunScreen, ARefusalPopsUpAtTheCursorAndAWorldPointAtItsPlaceOnTheCanvas) 
   EXPECT_NEAR(at.y, cursor.y, 1e-3f);
   const auto button = CramButtonObject().GetComponent<engine::RectTransform>()->GetWorldCorners();
   EXPECT_TRUE(at.x > button[0].x && at.x < button[2].x && at.y > button[0].y && at.y < button[2].y) << "on the button pressed";
+  // Above every window: the item menus' and cards' canvas and the interface's lie beneath it.
+  const auto order = [](const char* tag) {
+    return engine::GameObject::FindWithTag(tag)->GetComponent<engine::Canvas>()->sortingOrder();
+  };
+  for (const char* beneath : {"UI Canvas", "SecondaryCanvas"}) EXPECT_GT(order("FrontCanvas"), order(beneath)) << beneath;
 
   // A world point keeps its place on the canvas whatever the camera does.
   run->CreatePopUpWorld("here", {0, 0});
@@ -429,6 +437,43 @@ TEST_F(HeroDeath, WaitsForTheChainStagesItOnceAndTakesTheIronManSave) {
     EXPECT_EQ(run->inventoryPhase, GameManager::InventoryPhase::locked);
     if (engine::SaveStore::FileExists(RunSave())) engine::SaveStore::DeleteFile(RunSave());
   }
+}
+
+TEST_F(RunScreen, TheRunTitleFollowsTheLanguage) {
+  OpenDadod();
+  LangaugeManager& language = *LangaugeManager::main;
+  const int shown = language.chosenLanguageNum;
+  const engine::GameObject* title = engine::GameObject::FindWithTag("RunTypeText");
+  ASSERT_TRUE(title);
+  EXPECT_EQ(TextOf(*title), language.GetTextByKey("rt1"));
+  language.ChooseLanague(0);
+  EXPECT_EQ(TextOf(*title), "Standard Run");
+  language.ChooseLanague(shown);
+  EXPECT_EQ(TextOf(*title), language.GetTextByKey("rt1"));
+}
+
+TEST_F(RunScreen, EveryButtonLabelFitsItsButtonWholeWordsInEveryLanguage) {
+  OpenDadod();
+  LangaugeManager& language = *LangaugeManager::main;
+  const int shown = language.chosenLanguageNum;
+  for (int number = 0; number < int(language.discoveredLanguages.size()); ++number) {
+    language.ChooseLanague(number);
+    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>(true)) {
+      auto* label = button->GetComponentInChildren<engine::TextLabel>(true);
+      if (!label || !label->GetComponent<ReplacementText>()) continue;
+      const std::string where = language.GetLanguageName() + ": " + button->gameObject().name + " \"" + label->text() + "\"";
+      const engine::TextInfo& info = label->textInfo();
+      const engine::Rect box = label->GetComponent<engine::RectTransform>()->rect();
+      EXPECT_LE(info.contentWidth, box.width + 0.5f) << where;
+      EXPECT_LE(info.contentHeight, box.height + 0.5f) << where;
+      for (const engine::TextWordInfo& word : info.wordInfo) {
+        EXPECT_EQ(info.characterInfo[size_t(word.firstCharacterIndex)].lineNumber,
+                  info.characterInfo[size_t(word.lastCharacterIndex)].lineNumber)
+            << where << ": a word broken across lines";
+      }
+    }
+  }
+  language.ChooseLanague(shown);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// VE8's energy circuit, played through the mouse: the starting bag wins a battle by firing the
-// core each turn, a bag laid out as a circuit (a splitter, a rotator and a storage cell) runs by
-// itself every turn and uses its weapons in the recorded order, and a test run out of battle
-// leaves the bag as it found it.
+// VE8's energy circuit, played through the mouse: its battle buttons are labelled from the first
+// battle, the starting bag wins a battle by firing the core each turn, a bag laid out as a circuit
+// (a splitter, a rotator and a storage cell) runs by itself every turn and uses its weapons in the
+// recorded order, and a test run out of battle leaves the bag as it found it.
 #include "battle_scene.h"
+#include "core/langauge_manager.h"
+#include "platform/ui/text_label.h"
 #include "platform/util/random.h"
 #include "heroes/energy_ball.h"
 #include "heroes/energy_emitter.h"
@@ -53,6 +55,12 @@ TEST_F(VE8Circuit, TheStartingBagWinsByFiringTheCoreEachTurn) {
   StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   engine.RunSeconds(1);  // the battle buttons slide in
+  // Labelled from the first battle on.
+  for (const char* key : {"b11", "b13"}) {
+    const auto* label = BattleButton(key).GetComponentInChildren<engine::TextLabel>();
+    ASSERT_TRUE(label) << key;
+    EXPECT_EQ(label->text(), LangaugeManager::main->GetTextByKey(key)) << key;
+  }
   const int enemyHealth = EnemyHealth();
   ClickButton(BattleButton("b11"));
   ASSERT_TRUE(SettleCircuit());
