@@ -372,7 +372,6 @@ engine::Coroutine ItemMovement::CroOpenCard() {
 }
 
 void ItemMovement::OpenCard(bool isforce) {
-  engine::Debug::LogError("开卡片");
   HoveringAnimation();
   GameManager* run = GameManager::main;
   ContextMenuManager* menu = ContextMenuManager::main;

@@ -510,8 +510,6 @@ engine::Coroutine ItemMovement::StopDrag() {
     StopCoroutine(OpenCardRoutine);
     OpenCardRoutine = StartCoroutine(CroOpenCard());
     touchDownTime = 0;
-  } else {
-    engine::Debug::Log("不显示卡片" + std::to_string(touchDownTime));
   }
 }
 

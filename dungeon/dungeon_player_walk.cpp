@@ -18,6 +18,7 @@
 #include "dungeon/event_npc.h"
 #include "dungeon/dungeon_player.h"
 #include "dungeon/dungeon_room.h"
+#include "dungeon/dungeon_spawner.h"
 #include "dungeon/dungeon_vadivazi.h"
 #include "dungeon/random_event_master.h"
 #include "dungeon/simple_click_item.h"
@@ -198,7 +199,10 @@ void DungeonPlayer::LeaveFootprint(Vector3 target) {
   }
   const float offset = engine::Random::Range(-0.1f, reach);
   const Vector3 at = transform().position() + axis * offset + Vector3{0, 0, kFootprintZ};
-  engine::GameObject* footprint = engine::Instantiate(*footStepPrefab, at, angle, transform().parent());
+  // Footprints belong to the floor: they go with its rooms when the next floor is laid.
+  const DungeonSpawner* spawner = DungeonSpawner::main;
+  engine::Transform* floor = spawner && spawner->roomsParent ? spawner->roomsParent.get() : transform().parent();
+  engine::GameObject* footprint = engine::Instantiate(*footStepPrefab, at, angle, floor);
   if (!playerScript) {
     playerScript = Player::main;
     return;

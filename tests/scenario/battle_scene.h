@@ -196,6 +196,8 @@ class BattleScene : public ::testing::Test {
     return battleStarted_ && !Lost() && battle && battle->battlePhase == Phase::outOfBattle && !battle->endingCombat &&
            !battle->AnyEnemiesAlive();
   }
+  /// The room laid beside the hero for the line-up's fight.
+  [[nodiscard]] DungeonRoom* fightRoom() const { return fightRoom_; }
   /// The line-up's enemies, left to right, as the fight set them.
   [[nodiscard]] const std::vector<engine::Ref<Enemy>>& enemies() const { return enemies_; }
   /// The free-form bag's cram button.

@@ -6,6 +6,7 @@
 
 #include "map_scene.h"
 #include "core/langauge_manager.h"
+#include "core/singleton.h"
 #include "dungeon/dungeon_event.h"
 #include "dungeon/dungeon_player.h"
 #include "dungeon/dungeon_room.h"
@@ -176,6 +177,27 @@ TEST_F(MapTravel, AMoveRequestIsRefusedForTheFirstReasonThatHolds) {
   ASSERT_TRUE(Arrived());
   EXPECT_EQ(hero->position(), to);
   EXPECT_EQ(PopUps().size(), refusals);
+}
+
+TEST_F(MapTravel, TheHerosFootprintsGoWithTheFloorTheyWereLeftOn) {
+  OpenFloor({"abcd"});
+  const auto footprints = [] {
+    int count = 0;
+    for (const GameObject* object : engine::Registry().objects()) count += object && object->name.starts_with("Footprint");
+    return count;
+  };
+  Click('d');
+  Click('d');
+  ASSERT_TRUE(Arrived());
+  ASSERT_GT(footprints(), 0) << "the walk left its steps on the map";
+
+  Singleton::Instance->developmentMode = true;
+  Singleton::Instance->isTestingMode = true;
+  input.PressKey(engine::KeyCode::L);
+  engine.RunFrames(1);
+  input.ReleaseKey(engine::KeyCode::L);
+  engine.RunSeconds(4);
+  EXPECT_EQ(footprints(), 0) << "the next floor's map starts clean";
 }
 
 }  // namespace

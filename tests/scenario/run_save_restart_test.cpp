@@ -13,10 +13,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <random>
 #include <tuple>
 
 #include "battle_scene.h"
+#include "combat/enemy.h"
 #include "combat/pet_master.h"
 #include "combat/pet_selection.h"
 #include "heroes/pet_item.h"
@@ -57,10 +59,13 @@ class RunSaveRestart : public BattleScene {
   /// The first life, in a child process that ends without tearing anything down (its engine's
   /// data folder is this process's): plays and saves, and writes down what it saw.
   void PlayAndSaveInAnotherProcess(Hero chosen, int run) {
+    InAnotherProcess([&] { PlayAndSave(chosen, run); });
+  }
+  void InAnotherProcess(const std::function<void()>& firstLife) {
     const pid_t player = fork();
     ASSERT_GE(player, 0);
     if (player == 0) {
-      PlayAndSave(chosen, run);
+      firstLife();
       std::fflush(stdout);
       _exit(::testing::Test::HasFailure() ? 1 : 0);
     }
@@ -275,6 +280,34 @@ class RunSaveKills : public RunSaveRestart {};
 
 TEST_F(RunSaveKills, AGameKilledAThousandTimesDuringItsSavesLoadsTheLastWholeSaveAndLeavesNoTemporaryFile) {
   KillDuringSaves(1000);
+}
+
+TEST_F(RunSaveRestart, AFightNotYetPlayedInTheHerosRoomStartsAfterTheRestart) {
+  InAnotherProcess([&] {
+    Open({Hero::Dadod, {"Rat"}});
+    // The run was written with the hero standing in the fight's room before its fight began.
+    const engine::Vector2 room = fightRoom()->position();
+    DungeonPlayer::main->transform().SetPosition({room.x, room.y, DungeonPlayer::main->transform().position().z});
+    SaveManager* saves = SaveManager::main;
+    input.PressKey(engine::KeyCode::S);
+    engine.RunFrames(1);
+    input.ReleaseKey(engine::KeyCode::S);
+    ASSERT_TRUE(engine.RunUntil([&] { return saves->isSavingOrLoading; }, 5)) << "the save started";
+    ASSERT_TRUE(engine.RunUntil([&] { return !saves->isPreparingSave && !saves->isSavingOrLoading; }, 5));
+    ASSERT_EQ(flow->battlePhase, Phase::outOfBattle);
+  });
+  ASSERT_FALSE(HasFatalFailure());
+
+  Open({Hero::Dadod, {}});
+  SaveManager* saves = SaveManager::main;
+  saves->StartCoroutine(saves->Load(0));
+  ASSERT_TRUE(engine.RunUntil([&] { return flow->battlePhase != Phase::outOfBattle; }, 15))
+      << "the fight of the hero's room starts once the run is loaded";
+  engine.RunSeconds(1.5f);
+  const auto rats = std::ranges::count_if(engine::FindObjectsOfType<Enemy>(), [](const Enemy* enemy) {
+    return enemy->gameObject().name.starts_with("Rat");
+  });
+  EXPECT_EQ(rats, 1);
 }
 
 class EachHero : public RunSaveRestart, public ::testing::WithParamInterface<Hero> {};

@@ -15,6 +15,7 @@
 #include "app/fight_room.h"
 #include "app/game_scene.h"
 #include "core/singleton.h"
+#include "dungeon/dungeon_player.h"
 #include "frontend/tutorial_manager.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/engine.h"
@@ -80,8 +81,12 @@ int main(int argc, char** argv) {
   global->completedTutorial = true;
   app::RegisterGameScene();
   engine::SceneManager::LoadScene(app::kGameScene);
-  if (game.RunUntil([] { return TutorialManager::main && !TutorialManager::main->isLoading; }) &&
-      !app::LayFightBesideHero(lineup.enemies)) {
+  // The fight is laid beside the hero once the run has started and the floor stands around him.
+  const auto floorStands = [] {
+    return TutorialManager::main && !TutorialManager::main->isLoading && DungeonPlayer::main &&
+           DungeonPlayer::main->FindClosestRoom();
+  };
+  if (game.RunUntil(floorStands) && !app::LayFightBesideHero(lineup.enemies)) {
     return 1;
   }
   game.RunUntilQuit();
