@@ -175,7 +175,9 @@ TEST_F(SdkManager, SwitchesAndLogoutsActPerChannel) {
     EXPECT_EQ(engine->quitRequested(), c.quits) << c.channel << " " << c.state;
     EXPECT_EQ(login.isSwitchAccount, c.reloads) << c.channel << " " << c.state;
     EXPECT_EQ(engine::PlayerPrefs::GetInt("IsAutoLogin"), c.reloads ? 0 : 1);
-    if (c.reloads) ASSERT_TRUE(engine->RunUntil([] { return engine::SceneManager::GetActiveScene().name == "MainMenu"; }, 20));
+    if (c.reloads) {
+      ASSERT_TRUE(engine->RunUntil([] { return engine::SceneManager::GetActiveScene().name == "MainMenu"; }, 20));
+    }
   }
 }
 
