@@ -10,12 +10,14 @@
 // - from the content: template fields that name keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "combat/status_effect.h"
@@ -136,13 +138,18 @@ std::vector<Tokens> Arguments(const Tokens& t, size_t open, size_t close) {
 }
 
 /// The name a parameter declares: its last identifier before a default value.
+/// The parameter's name; "" for one of a game type (a capitalised name, Character or Item2 say),
+/// which holds no key itself: a key is text.
 std::string ParameterName(const Tokens& parameter) {
-  std::string name;
+  std::string name, type;
   for (const Token& token : parameter) {
     if (token.kind == Token::punctuation && token.text == "=") break;
-    if (token.kind == Token::identifier) name = token.text;
+    if (token.kind != Token::identifier) continue;
+    if (!name.empty()) type = name;
+    name = token.text;
   }
-  return name;
+  const bool gameType = !type.empty() && std::isupper(static_cast<unsigned char>(type[0])) && type.size() > 1;
+  return gameType ? std::string() : name;
 }
 
 bool Mentions(const Tokens& expression, const std::string& name) {
@@ -185,11 +192,19 @@ struct Source {
   std::vector<Call> calls;
   std::vector<std::pair<size_t, Tokens>> keyAssignments;  // "->key = ..." and ".key = ..."
   std::map<std::string, Tokens> constants;                // a declared name and its initialiser
+  std::set<std::string> namespaceConstants;               // those declared outside classes and bodies
 };
 
 void Read(Source& source) {
   const Tokens& t = source.tokens;
+  // Which open braces are namespaces: a constant inside any other brace is a class's or a local.
+  std::vector<bool> namespaceBraces;
   for (size_t i = 0; i + 1 < t.size(); ++i) {
+    if (Is(t, i, "{")) {
+      namespaceBraces.push_back((i > 0 && t[i - 1].text == "namespace") || (i > 1 && t[i - 2].text == "namespace"));
+    } else if (Is(t, i, "}") && !namespaceBraces.empty()) {
+      namespaceBraces.pop_back();
+    }
     // A call or a definition: a name, then its brackets.
     if (t[i].kind == Token::identifier && Is(t, i + 1, "(") && !kNotCalls.contains(t[i].text)) {
       const size_t close = Closing(t, i + 1);
@@ -252,6 +267,9 @@ void Read(Source& source) {
       Tokens initialiser;
       for (size_t m = first; m < last && !Is(t, m, ";"); ++m) initialiser.push_back(t[m]);
       source.constants[t[name].text] = initialiser;
+      if (std::ranges::all_of(namespaceBraces, [](bool isNamespace) { return isNamespace; })) {
+        source.namespaceConstants.insert(t[name].text);
+      }
     }
   }
 }
@@ -262,7 +280,7 @@ std::vector<Source> ReadSources() {
     for (const auto& file : engine::Directory::GetFiles(kSources / folder, "*", engine::SearchOption::AllDirectories)) {
       if (file.extension() != ".cpp" && file.extension() != ".h") continue;
       Source source{std::filesystem::relative(file, kSources).string(), file.extension() == ".h",
-                    Tokenise(engine::File::ReadAllText(file).value_or("")), {}, {}, {}, {}};
+                    Tokenise(engine::File::ReadAllText(file).value_or("")), {}, {}, {}, {}, {}};
       Read(source);
       sources.push_back(std::move(source));
     }
@@ -279,9 +297,11 @@ class KeyFlow {
       if (!source.header) continue;
       for (const Call& call : source.calls) declaredInHeaders_.insert(call.callee);
       for (const Function& f : source.functions) declaredInHeaders_.insert(f.name);
-      for (const auto& [name, initialiser] : source.constants) headerConstants_[name] = initialiser;
+      for (const auto& [name, initialiser] : source.constants) {
+        if (source.namespaceConstants.contains(name)) headerConstants_[name] = initialiser;
+      }
     }
-    keyTaking_[{"", "GetTextByKey"}] = {0};
+    keyTaking_[{"", "GetTextByKey", 1}] = {0};
     FindWrappers();
   }
 
@@ -293,7 +313,7 @@ class KeyFlow {
         for (const std::string& key : Literals(source, expression, 0)) needed.push_back({{NormaliseLanguageKey(key)}, source.where});
       };
       for (const Call& call : source.calls) {
-        if (const std::set<size_t>* positions = KeyArguments(source, call.callee)) {
+        if (const std::set<size_t>* positions = KeyArguments(source, call)) {
           for (size_t p : *positions) {
             if (p < call.arguments.size()) add(call.arguments[p]);
           }
@@ -306,7 +326,8 @@ class KeyFlow {
   }
 
  private:
-  using Scoped = std::pair<std::string, std::string>;  // (file or "" for everywhere, function)
+  // (file or "" for everywhere, function, parameter count): overloads of one name are apart.
+  using Scoped = std::tuple<std::string, std::string, size_t>;
 
   /// Keys that calls name by a literal of another kind: tutorials and master keys.
   static void LiteralCalls(const Call& call, std::vector<Needed>& needed, const std::string& where) {
@@ -323,13 +344,18 @@ class KeyFlow {
   }
 
   /// A function is seen everywhere when a header names it, else only in its own file.
-  [[nodiscard]] Scoped ScopeOf(const Source& source, const std::string& name) const {
-    return {declaredInHeaders_.contains(name) ? "" : source.where, name};
+  [[nodiscard]] Scoped ScopeOf(const Source& source, const Function& f) const {
+    return {declaredInHeaders_.contains(f.name) ? "" : source.where, f.name, f.parameters.size()};
   }
 
-  [[nodiscard]] const std::set<size_t>* KeyArguments(const Source& source, const std::string& callee) const {
-    for (const Scoped& scoped : {Scoped{"", callee}, Scoped{source.where, callee}}) {
-      if (auto found = keyTaking_.find(scoped); found != keyTaking_.end()) return &found->second;
+  /// The key-taking parameters of the function a call reaches: one of as many parameters as the
+  /// call has arguments, else one with a few more (defaults).
+  [[nodiscard]] const std::set<size_t>* KeyArguments(const Source& source, const Call& call) const {
+    constexpr size_t kDefaultsAtMost = 4;
+    for (size_t count = call.arguments.size(); count <= call.arguments.size() + kDefaultsAtMost; ++count) {
+      for (const Scoped& scoped : {Scoped{"", call.callee, count}, Scoped{source.where, call.callee, count}}) {
+        if (auto found = keyTaking_.find(scoped); found != keyTaking_.end()) return &found->second;
+      }
     }
     return nullptr;
   }
@@ -342,9 +368,9 @@ class KeyFlow {
         for (const Function& f : source.functions) {
           for (size_t p = 0; p < f.parameters.size(); ++p) {
             const std::string& parameter = f.parameters[p];
-            if (parameter.empty() || keyTaking_[ScopeOf(source, f.name)].contains(p)) continue;
+            if (parameter.empty() || keyTaking_[ScopeOf(source, f)].contains(p)) continue;
             if (HandsOn(source, f, parameter)) {
-              keyTaking_[ScopeOf(source, f.name)].insert(p);
+              keyTaking_[ScopeOf(source, f)].insert(p);
               grown = true;
             }
           }
@@ -357,7 +383,7 @@ class KeyFlow {
   [[nodiscard]] bool HandsOn(const Source& source, const Function& f, const std::string& parameter) const {
     for (const Call& call : source.calls) {
       if (call.at <= f.bodyOpen || call.at >= f.bodyClose) continue;
-      const std::set<size_t>* positions = KeyArguments(source, call.callee);
+      const std::set<size_t>* positions = KeyArguments(source, call);
       if (!positions) continue;
       for (size_t p : *positions) {
         if (p < call.arguments.size() && Mentions(call.arguments[p], parameter)) return true;
@@ -509,7 +535,7 @@ TEST(LocalisationKeys, TheKeyFlowFollowsWrappersConstantsTablesAndReturns) {
       GetRandomTextFromMasterKey("merchant", 0);
       ConsiderTutorial("pets");
     }
-  )cpp"), {}, {}, {}, {}};
+  )cpp"), {}, {}, {}, {}, {}};
   Read(source);
   std::set<std::string> keys;
   for (const Needed& needed : KeyFlow({source}).Keys()) keys.insert(needed.anyOf.front());
