@@ -121,11 +121,14 @@ TEST_F(LevelUpTest, TheFirstBlockOfferDrawsTwoDifferentBlocksAndARepeatOffersThe
 
 TEST_F(LevelUpTest, TheComponentRewardAlwaysLaysOutFiveComponentsAndLetsThePlayerTakeOne) {
   FillBag(1, 1);
-  engine::GameObject* part = engine::Templates::Create("Capacitor");
-  part->AddComponent<Item2>();
-  part->AddComponent<ItemMovement>();
+  // A component of every rarity: each draw rolls its rarity first.
   auto* circuit = engine::GameObject::Create("VE8")->AddComponent<VE8Manager>();
-  circuit->componenets = {part->GetComponent<Item2>()};
+  for (int rarity = 0; rarity <= int(Item2::Rarity::Legendary); ++rarity) {
+    engine::GameObject* part = engine::Templates::Create("Capacitor");
+    part->AddComponent<Item2>()->rarity = Item2::Rarity(rarity);
+    part->AddComponent<ItemMovement>();
+    circuit->componenets.push_back(part->GetComponent<Item2>());
+  }
   SetHero(Hero::VE8);
   hero->levelUps[1].rewards = {{RewardType::Component, 1}};
   player->level = 1;

@@ -108,13 +108,14 @@ TEST_F(LeavingARoom, AnAltarsUntakenGiftWaitsForTheNextVisit) {
   // Taken this time, the gift is the player's and goes on with him.
   if (run->inventoryButton->activeInHierarchy()) ClickButton(*run->inventoryButton);
   engine.RunSeconds(1);
-  const GridSquare* free = nullptr;
-  for (const GridSquare* square : GridSquare::allGrids) {
-    if (!square->containsItem) free = square;
+  // The gift is drawn at random: the player tries the free squares until its shape fits.
+  auto* movement = gift->GetComponent<ItemMovement>();
+  for (const GridSquare* square : std::vector(GridSquare::allGrids)) {
+    if (square->containsItem) continue;
+    DragAndDrop(At(*movement), Vector2(square->transform().position()));
+    if (movement->inGrid) break;
   }
-  ASSERT_NE(free, nullptr);
-  DragAndDrop(At(*gift->GetComponent<ItemMovement>()), Vector2(free->transform().position()));
-  ASSERT_TRUE(gift->GetComponent<ItemMovement>()->inGrid) << "the gift lies in the bag";
+  ASSERT_TRUE(movement->inGrid) << "the gift lies in the bag";
   ClickButton(*run->mapButton);
   engine.RunSeconds(1);
   ASSERT_TRUE(TravelTo('a'));
