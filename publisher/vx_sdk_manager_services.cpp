@@ -226,7 +226,9 @@ engine::Coroutine VXSDKManager::UploadQueue(std::string key, void (VXSDKManager:
           *done = true;
         },
         [done] { *done = true; });
-    co_await engine::WaitUntil([done] { return *done; });
+    // Named, not a temporary in the awaited expression: GCC 12 destroys such a temporary twice.
+    const auto answered = [done] { return *done; };
+    co_await engine::WaitUntil(answered);
     co_await engine::WaitForSeconds(0.1f);
   }
   // Only what the platform took, or had already, leaves the queue: failures wait for a later

@@ -47,11 +47,15 @@ ZipWriter::~ZipWriter() {
 
 void ZipWriter::AddBytes(std::string_view name, std::span<const std::byte> bytes) {
   if (!archive_) throw ZipError("The archive " + path_.string() + " is closed");
-  // libzip reads the entry's bytes when the archive is closed: it keeps a copy, freed then.
-  void* copy = std::malloc(bytes.empty() ? 1 : bytes.size());
-  if (!copy) throw ZipError("Out of memory for the entry " + std::string(name));
-  if (!bytes.empty()) std::memcpy(copy, bytes.data(), bytes.size());
-  zip_source_t* source = zip_source_buffer(archive_, copy, bytes.size(), 1);
+  // libzip reads the entry's bytes when the archive is closed: it keeps a copy, freed then. An
+  // empty entry has no buffer (libzip never frees one of length 0).
+  void* copy = nullptr;
+  if (!bytes.empty()) {
+    copy = std::malloc(bytes.size());
+    if (!copy) throw ZipError("Out of memory for the entry " + std::string(name));
+    std::memcpy(copy, bytes.data(), bytes.size());
+  }
+  zip_source_t* source = zip_source_buffer(archive_, copy, bytes.size(), copy ? 1 : 0);
   if (!source) {
     std::free(copy);
     throw ZipError("Cannot add " + std::string(name) + ": " + ArchiveError(archive_));

@@ -34,9 +34,10 @@ class LeavingARoom : public MapScene {
 
   /// The merchant standing beside the hero, opened with a click on it.
   Store& OpenTheMerchant() {
+    // The last visit's merchant goes with the room as the hero leaves it: look once it has gone.
+    engine.RunSeconds(0.5f);
     Store* store = engine::FindObjectOfType<Store>();
     EXPECT_NE(store, nullptr) << "the merchant's room put it beside the hero";
-    engine.RunSeconds(0.5f);
     ClickAt(Vector2(store->transform().position()));
     engine.RunSeconds(0.5f);
     EXPECT_TRUE(store->isOpen);
