@@ -88,6 +88,7 @@ TEST_F(LeavingARoom, AnAltarsUntakenGiftWaitsForTheNextVisit) {
   OpenFloor({"ab"});
   DungeonEvent& altarRoom = Event('b', Type::SimpleClickItem, true);
   altarRoom.itemsToSpawn = {engine::Templates::Get("ClickItemAltar")};
+  const engine::Transform* altarsPlace = &altarRoom.transform();  // the event goes once its gift is taken
   engine.RunFrames(1);
   ASSERT_TRUE(TravelTo('b'));
   auto* altar = engine::FindObjectOfType<SimpleClickItem>();
@@ -122,7 +123,7 @@ TEST_F(LeavingARoom, AnAltarsUntakenGiftWaitsForTheNextVisit) {
   ASSERT_TRUE(TravelTo('a'));
   ASSERT_TRUE(gift);
   EXPECT_TRUE(gift->activeInHierarchy()) << "a taken gift is never stored back";
-  EXPECT_NE(gift->transform().parent(), &altarRoom.transform());
+  EXPECT_NE(gift->transform().parent(), altarsPlace);
 }
 
 TEST_F(LeavingARoom, AChestLeftBehindCanNoLongerBeOpened) {
