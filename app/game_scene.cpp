@@ -1,4 +1,5 @@
 #include "app/game_scene.h"
+#include "app/lasting_services.h"
 
 #include "app/battle_ui.h"
 #include "app/level_up_ui.h"
@@ -93,14 +94,6 @@ constexpr float kEnemySpawnX = 9;
 constexpr float kTexelsPerCell = 16;
 
 /// The objects that outlive scenes, made by the first scene that needs them.
-void EnsureLastingServices() {
-  if (!Singleton::Instance) GameObject::Create("Singleton")->AddComponent<Singleton>();
-  if (!LangaugeManager::main) GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>();
-  if (!DigitalCursor::main) GameObject::Create("DigitalCursor")->AddComponent<DigitalCursor>();
-  presentation::InstallSceneLoader();
-  presentation::InstallSoundManager();
-}
-
 void BuildCamera() {
   GameObject* go = GameObject::Create("Main Camera");
   go->tag = "MainCamera";

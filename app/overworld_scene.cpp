@@ -1,4 +1,5 @@
 #include "app/overworld_scene.h"
+#include "app/lasting_services.h"
 
 #include "app/battle_ui.h"
 #include "app/item_menu_templates.h"
@@ -40,15 +41,6 @@ void BuildCamera() {
   go->AddComponent<engine::PixelPerfectCamera>();
   go->AddComponent<PixelZoomer>();
   go->AddComponent<engine::AudioListener>();
-}
-
-/// What outlives scenes, made by the first scene that needs it.
-void EnsureLastingServices() {
-  if (!Singleton::Instance) GameObject::Create("Singleton")->AddComponent<Singleton>();
-  if (!LangaugeManager::main) GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>();
-  if (!DigitalCursor::main) GameObject::Create("DigitalCursor")->AddComponent<DigitalCursor>();
-  presentation::InstallSceneLoader();
-  presentation::InstallSoundManager();
 }
 
 /// The store of the slot's progress and what reads it: the catalogue, achievements, options.

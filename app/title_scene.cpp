@@ -1,4 +1,5 @@
 #include "app/title_scene.h"
+#include "app/lasting_services.h"
 
 #include "app/battle_ui.h"
 #include "app/first_scene.h"
@@ -37,14 +38,6 @@ void BuildCamera() {
   go->AddComponent<engine::Camera>()->backgroundColor = {0.06f, 0.06f, 0.1f, 1};
   go->AddComponent<engine::PixelPerfectCamera>();
   go->AddComponent<engine::AudioListener>();
-}
-
-void EnsureLastingServices() {
-  if (!Singleton::Instance) GameObject::Create("Singleton")->AddComponent<Singleton>();
-  if (!LangaugeManager::main) GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>();
-  if (!DigitalCursor::main) GameObject::Create("DigitalCursor")->AddComponent<DigitalCursor>();
-  presentation::InstallSceneLoader();
-  presentation::InstallSoundManager();
 }
 
 /// The stores the title's ways in read: progress, options, achievements, the catalogue.
