@@ -21,6 +21,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/source_tree.h"
 #include "platform/storage/user_data_folder.h"
 
 namespace {
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
   if (!backend->ok()) return 1;
   engine::EngineOptions options;
   options.backend = std::move(backend);
-  options.contentPath = SATCHEL_CONTENT_DIR;
+  options.contentPath = engine::source_tree::Content();
   options.persistentDataPath = engine::UserDataFolder("SatchelDeep");
   options.commandLineArgs = arguments;
   engine::Engine game(std::move(options));

@@ -4,6 +4,7 @@
 #include "cards/card_template_reader.h"
 #include "core/langauge_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/canvas.h"
@@ -19,6 +20,6 @@ struct CardBench {
     card = engine::Instantiate(*engine::Templates::Get("Card"), &canvasObject->transform())->GetComponent<Card>();
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   Card* card = nullptr;
 };

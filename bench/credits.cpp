@@ -9,6 +9,7 @@
 #include "frontend/credits.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 
 namespace {
@@ -22,7 +23,7 @@ std::string LongList() {
 }
 
 void BM_CreditsWindowAtRow25000(benchmark::State& state) {
-  engine::HeadlessEngine engine(SATCHEL_CONTENT_DIR);
+  engine::HeadlessEngine engine(engine::source_tree::Content());
   const std::string file = LongList();
   auto* credits = engine::GameObject::Create("Credits")->AddComponent<Credits>();
   (void)credits->GetLine(file, 0, 1);  // the index is made on the first refresh
@@ -34,7 +35,7 @@ void BM_CreditsWindowAtRow25000(benchmark::State& state) {
 BENCHMARK(BM_CreditsWindowAtRow25000)->Unit(benchmark::kMicrosecond);
 
 void BM_CreditsWindowAtRow25000ReadFromTheStart(benchmark::State& state) {
-  engine::HeadlessEngine engine(SATCHEL_CONTENT_DIR);
+  engine::HeadlessEngine engine(engine::source_tree::Content());
   const std::string file = LongList();
   auto* credits = engine::GameObject::Create("Credits")->AddComponent<Credits>();
   for (auto _ : state) {

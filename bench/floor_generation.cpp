@@ -14,6 +14,7 @@
 #include "dungeon/dungeon_spawner.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/util/random.h"
@@ -35,7 +36,7 @@ Spawn Copies(GameObject* event, Vector2 num, Spawn::Type type) {
 }
 
 struct Floor {
-  std::unique_ptr<HeadlessEngine> engine = std::make_unique<HeadlessEngine>(SATCHEL_CONTENT_DIR);
+  std::unique_ptr<HeadlessEngine> engine = std::make_unique<HeadlessEngine>(engine::source_tree::Content());
   std::shared_ptr<DungeonLevel> level = std::make_shared<DungeonLevel>();
   DungeonSpawner* spawner = nullptr;
 

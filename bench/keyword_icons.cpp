@@ -6,12 +6,13 @@
 #include "core/keyword_icons.h"
 #include "core/langauge_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 
 namespace {
 
 void KeywordPass(benchmark::State& state, int language, const char* text) {
-  engine::HeadlessEngine engine(SATCHEL_CONTENT_DIR);
+  engine::HeadlessEngine engine(engine::source_tree::Content());
   engine::GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>()->ChooseLanague(language);
   const int builds = KeywordMatchers::builds();
   for (auto _ : state) benchmark::DoNotOptimize(HighlightText::WithEmojis(text));

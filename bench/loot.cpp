@@ -9,6 +9,7 @@
 #include "heroes/debug_item_manager.h"
 #include "items/item2.h"
 #include "platform/core/game_object.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 #include "run/game_manager.h"
@@ -24,7 +25,7 @@ const Item2::ItemType kTypes[] = {Item2::ItemType::Weapon, Item2::ItemType::Armo
                                   Item2::ItemType::Shield, Item2::ItemType::Potion, Item2::ItemType::Ring};
 
 void BM_GetItemsWithLuckSevenSlots(benchmark::State& state) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::GameObject* run = engine::GameObject::Create("Run");
   auto* director = run->AddComponent<GameManager>();
   auto* catalogue = run->AddComponent<DebugItemManager>();

@@ -5,6 +5,7 @@
 
 #include "core/singleton.h"
 #include "platform/core/game_object.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 #include "publisher/sdk_runtime_data.h"
 #include "saves/meta_progress_save_manager.h"
@@ -25,7 +26,7 @@ MetaProgressSaveManager* LateCampaignStore() {
 }
 
 void SaveAll(benchmark::State& state, bool storyMode) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   SDKRuntimeData::id = "4471";
   MetaProgressSaveManager* meta = LateCampaignStore();
   Singleton::Instance->storyMode = storyMode;

@@ -16,6 +16,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
+#include "platform/core/source_tree.h"
 #include "platform/storage/files.h"
 #include "platform/testing/headless_engine.h"
 
@@ -37,7 +38,7 @@ std::string ItemJson(int i) {
 }
 
 struct BenchPack {
-  BenchPack() : engine(SATCHEL_CONTENT_DIR) {
+  BenchPack() : engine(engine::source_tree::Content()) {
     engine::Debug::SetConsoleEnabled(false);
     engine::GameObject* managers = engine::GameObject::Create("Mods");
     managers->AddComponent<Singleton>();
@@ -94,7 +95,7 @@ BENCHMARK(BM_ReadThousandUnchangedModItemFiles)->Unit(benchmark::kMillisecond);
 // resolves the references of every item loaded so far (5,500 resolutions), a hash lookup each.
 void BM_ScanAndLoadTenPacksOfAHundredItems(benchmark::State& state) {
   constexpr int kPacks = 10, kItemsPerPack = 100;
-  engine::HeadlessEngine engine(SATCHEL_CONTENT_DIR);
+  engine::HeadlessEngine engine(engine::source_tree::Content());
   engine::Debug::SetConsoleEnabled(false);
   engine::GameObject* managers = engine::GameObject::Create("Mods");
   managers->AddComponent<Singleton>();

@@ -9,6 +9,7 @@
 #include "frontend/player_stat_tracking.h"
 #include "items/item2.h"
 #include "platform/core/game_object.h"
+#include "platform/core/source_tree.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/testing/headless_engine.h"
 #include "publisher/sdk_runtime_data.h"
@@ -38,7 +39,7 @@ void AddItem(GameObject& parent, int n) {
 }
 
 void BM_SaveRunFile(benchmark::State& state) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   SDKRuntimeData::id = "4471";
   GameObject* managers = GameObject::Create("Managers");
   managers->AddComponent<Singleton>();

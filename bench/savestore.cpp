@@ -2,6 +2,7 @@
 // nested records (an item's effects with their costs), encrypted.
 #include <benchmark/benchmark.h>
 
+#include "platform/core/source_tree.h"
 #include "platform/savestore/save_store.h"
 #include "platform/testing/headless_engine.h"
 
@@ -59,7 +60,7 @@ void WriteRun(const SaveSettings& settings, const std::vector<Effect>& effects) 
 
 // Built in memory, then flushed as one whole file (temporary file, flushed to disk, renamed).
 void BM_WriteFortyKeysAndFlush(benchmark::State& state) {
-  HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  HeadlessEngine engine{engine::source_tree::Content()};
   SaveSettings cache("knwRun_0.sav", SaveLocation::Cache);
   std::vector<Effect> effects = MakeEffects();
   for (auto _ : state) {
@@ -72,7 +73,7 @@ BENCHMARK(BM_WriteFortyKeysAndFlush)->Unit(benchmark::kMillisecond);
 
 // Every key straight to disk: forty whole-file writes.
 void BM_WriteFortyKeysToDisk(benchmark::State& state) {
-  HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  HeadlessEngine engine{engine::source_tree::Content()};
   SaveSettings disk("knwRun_0.sav");
   std::vector<Effect> effects = MakeEffects();
   for (auto _ : state) WriteRun(disk, effects);
@@ -81,7 +82,7 @@ BENCHMARK(BM_WriteFortyKeysToDisk)->Unit(benchmark::kMillisecond);
 
 // Reading all forty keys back from the file on disk, decrypting and parsing it afresh each time.
 void BM_ReadFortyKeys(benchmark::State& state) {
-  HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  HeadlessEngine engine{engine::source_tree::Content()};
   SaveSettings disk("knwRun_0.sav");
   WriteRun(disk, MakeEffects());
   std::string key = SaveStore::DefaultEncryptionKey();

@@ -7,6 +7,7 @@
 #include "backpack/grid_object.h"
 #include "core/singleton.h"
 #include "platform/core/game_object.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/transform.h"
 #include "platform/grid/grid.h"
 #include "platform/physics/collider_2d.h"
@@ -62,7 +63,7 @@ void BuildTown(engine::HeadlessEngine& engine) {
 }
 
 void BM_AllStructuresApplyAllModifiers(benchmark::State& state) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   BuildTown(engine);
   if (Overworld_Structure::structures.size() != 150) state.SkipWithError("the town is not whole");
   for (auto _ : state) Overworld_Structure::AllStructuresApplyAllModifiers();
@@ -71,7 +72,7 @@ void BM_AllStructuresApplyAllModifiers(benchmark::State& state) {
 BENCHMARK(BM_AllStructuresApplyAllModifiers)->Unit(benchmark::kMillisecond);
 
 void BM_CalculatePassiveGenerationRate(benchmark::State& state) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   BuildTown(engine);
   for (auto _ : state) MetaProgressSaveManager::main->CalculatePassiveGenerationRate();
   Overworld_Structure::structures.clear();

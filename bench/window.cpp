@@ -20,6 +20,7 @@
 #include "bench/sprite_scene.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/source_tree.h"
 #include "platform/render/render_system.h"
 #include "platform/testing/headless_engine.h"
 
@@ -46,7 +47,7 @@ struct WindowScene {
     settings.height = height;
     auto made = std::make_unique<engine::SdlBackend>(settings);
     backend = made.get();
-    game = std::make_unique<engine::HeadlessEngine>(SATCHEL_CONTENT_DIR, std::move(made));
+    game = std::make_unique<engine::HeadlessEngine>(engine::source_tree::Content(), std::move(made));
     if (scene == Scene::Battle) {
       app::RegisterGameScene();
       engine::SceneManager::LoadScene(app::kGameScene);

@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 
 namespace {
 std::filesystem::path FileOf(std::string_view name) {
@@ -9,7 +10,7 @@ std::filesystem::path FileOf(std::string_view name) {
 }
 }  // namespace
 
-std::filesystem::path PixelArtSprites::Folder() { return std::filesystem::path(SATCHEL_GENERATED_DIR) / "sprites"; }
+std::filesystem::path PixelArtSprites::Folder() { return engine::source_tree::Generated() / "sprites"; }
 
 PixelArtSprites& PixelArtSprites::current() { return engine::Engine::current().Service<PixelArtSprites>(); }
 

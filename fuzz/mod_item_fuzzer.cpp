@@ -15,13 +15,14 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
+#include "platform/core/source_tree.h"
 #include "platform/storage/files.h"
 #include "platform/testing/headless_engine.h"
 
 namespace {
 
 struct Fixture {
-  Fixture() : engine(SATCHEL_CONTENT_DIR) {
+  Fixture() : engine(engine::source_tree::Content()) {
     engine::Debug::SetConsoleEnabled(false);
     engine::GameObject* managers = engine::GameObject::Create("Mods");
     managers->AddComponent<Singleton>();

@@ -2,7 +2,8 @@
 # Installs what is missing, builds and runs every test: the debug build (warnings on) with the
 # five heroes' seeded whole runs, the address and undefined-behaviour sanitizer build, the
 # thread-sanitizer build of the tests that run threads (clang), and a bounded run of every fuzz
-# target (clang with libFuzzer).
+# target (clang with libFuzzer). With SATCHEL_DROP_BUILDS=1 (as CI sets it) each build folder
+# goes once its tests have run, so that the four builds never fill a small disk together.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -19,6 +20,7 @@ for preset in debug asan tsan; do
     echo "== the five heroes' whole runs"
     xvfb-run -a ctest --preset whole-runs -j "$jobs"
   fi
+  if [ "${SATCHEL_DROP_BUILDS:-0}" = 1 ]; then rm -rf "build/$preset"; fi
 done
 
 echo "== fuzz build"

@@ -16,6 +16,7 @@
 #include "fuzz/inputs/town_save_reader.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/savestore/save_store.h"
 #include "platform/storage/files.h"
 
@@ -50,7 +51,7 @@ std::filesystem::path MirrorContent() {
   std::string pattern = (std::filesystem::temp_directory_path() / "satchel-fuzz-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the fuzzed content");
   const std::filesystem::path root = pattern;
-  const std::filesystem::path shipped = SATCHEL_CONTENT_DIR;
+  const std::filesystem::path shipped = engine::source_tree::Content();
   for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
     const std::filesystem::path mirror = root / std::filesystem::relative(entry.path(), shipped);
     if (entry.is_directory()) {

@@ -21,6 +21,7 @@
 #include "items/item2.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
+#include "platform/core/source_tree.h"
 #include "platform/grid/grid.h"
 #include "platform/input/scripted_input.h"
 #include "platform/physics/collider_2d.h"
@@ -174,7 +175,7 @@ class BackpackScene : public ::testing::Test {
     return out;
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::ScriptedInput input;
   DigitalCursor* cursor = nullptr;
   GameManager* run = nullptr;

@@ -14,6 +14,7 @@
 #include "combat/status.h"
 #include "heroes/mana_stone.h"
 #include "items/item2.h"
+#include "platform/core/source_tree.h"
 #include "platform/grid/grid.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/line_renderer.h"
@@ -76,7 +77,7 @@ class BagTest : public ::testing::Test {
     engine.RunSeconds(0.1f);
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::Transform* bag = nullptr;
   GameManager* gameManager = nullptr;
   GameFlowManager* flow = nullptr;

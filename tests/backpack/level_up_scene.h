@@ -21,6 +21,7 @@
 #include "core/singleton.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/grid/grid.h"
 #include "platform/input/scripted_input.h"
@@ -173,7 +174,7 @@ class LevelUpScene : public ::testing::Test {
     Release();
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::ScriptedInput input;
   DigitalCursor* cursor = nullptr;
   GameManager* run = nullptr;

@@ -11,6 +11,7 @@
 #include "cards/card_template_reader.h"
 #include "cards/card_text.h"
 #include "core/langauge_manager.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/canvas.h"
@@ -57,7 +58,7 @@ class CardFixture : public ::testing::Test {
 
   static std::string Text(const std::string& key) { return card_text::Text(key); }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   DigitalCursor* cursor = nullptr;
   engine::Canvas* canvas = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "cards/card.h"
 #include "combat/player.h"
 #include "core/langauge_manager.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/input/scripted_input.h"
 #include "platform/testing/headless_engine.h"
@@ -39,7 +40,7 @@ class TipTest : public ::testing::Test {
   }
   std::string Number() const { return tip->num_Text->text(); }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::ScriptedInput input;
   SimpleHoverTextShowMobile* tip = nullptr;
   engine::GameObject* tipCard = nullptr;

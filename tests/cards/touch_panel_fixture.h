@@ -10,6 +10,7 @@
 #include "combat/game_flow_manager.h"
 #include "combat/player.h"
 #include "combat/status.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/input/scripted_input.h"
 #include "platform/render/camera.h"
@@ -91,7 +92,7 @@ class TouchPanelTest : public ::testing::Test {
     engine.RunFrames(1);
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::ScriptedInput input;
   engine::Camera* camera = nullptr;
   GameManager* run = nullptr;

@@ -12,6 +12,7 @@
 #include "combat/player.h"
 #include "combat/status.h"
 #include "frontend/player_stat_tracking.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/text_label.h"
@@ -69,7 +70,7 @@ class CombatTest : public ::testing::Test {
     return item;
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   PlayerStatTracking* stats = nullptr;
   engine::GameObject* effectTemplate = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 
@@ -23,7 +24,7 @@ class EnemyCatalogueTest : public testing::Test {
 
   void Write(const std::string& file, const std::string& text) { std::ofstream(folder / file) << text; }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   std::filesystem::path folder = engine::Application::persistentDataPath() / "enemies";
 };
 

@@ -19,6 +19,7 @@
 #include "items/item2.h"
 #include "core/language_table.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/json/json.h"
 #include "platform/render/sprite_renderer.h"
@@ -29,7 +30,7 @@
 namespace {
 
 using Step = Enemy::Attack::Type;
-const std::filesystem::path kContent = SATCHEL_CONTENT_DIR;
+const std::filesystem::path kContent = engine::source_tree::Content();
 
 std::vector<engine::OrderedJson> Definitions() {
   std::vector<engine::OrderedJson> definitions;
@@ -48,7 +49,7 @@ std::vector<engine::OrderedJson> Candidates(const engine::OrderedJson& definitio
 }
 
 TEST(EnemyContent, EveryEnemyLoadsWithItsSummonsFormsPictureAndTexts) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   const std::vector<engine::OrderedJson> definitions = Definitions();
   engine::LogCapture log;
   (void)DebugItemManager::LoadTo("Items");  // the curses that hazards bring

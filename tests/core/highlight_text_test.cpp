@@ -11,6 +11,7 @@
 #include "core/langauge_manager.h"
 #include "core/singleton.h"
 #include "platform/core/game_object.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -41,7 +42,7 @@ class HighlightTextTest : public ::testing::Test {
     return label;
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   LangaugeManager* language;
 };
 

@@ -7,6 +7,7 @@
 #include "core/keyword_icons.h"
 #include "core/langauge_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST(KeywordIcons, TheTableKeepsItsFixedOrder) {
 }
 
 TEST(KeywordIcons, MatchersAreBuiltOncePerLanguage) {
-  engine::HeadlessEngine engine(SATCHEL_CONTENT_DIR);
+  engine::HeadlessEngine engine(engine::source_tree::Content());
   auto* language = engine::GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>();
   language->ChooseLanague(0);
   const int before = KeywordMatchers::builds();

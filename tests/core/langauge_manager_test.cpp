@@ -10,6 +10,7 @@
 #include "core/singleton.h"
 #include "mods/mod_loader.h"
 #include "platform/core/game_object.h"
+#include "platform/core/source_tree.h"
 #include "platform/render/font.h"
 #include "platform/ui/font_glyph_metrics.h"
 #include "platform/input/scripted_input.h"
@@ -37,7 +38,7 @@ class TableFolder {
 };
 
 TEST(LangaugeManager, DiscoversTheShippedLanguagesInOrderAndStartsInSimplifiedChinese) {
-  engine::HeadlessEngine engine(SATCHEL_CONTENT_DIR);
+  engine::HeadlessEngine engine(engine::source_tree::Content());
   LangaugeManager* manager = MakeManager();
   EXPECT_EQ(LangaugeManager::main, manager);
   EXPECT_EQ(manager->discoveredLanguages,
@@ -53,7 +54,7 @@ TEST(LangaugeManager, DiscoversTheShippedLanguagesInOrderAndStartsInSimplifiedCh
 }
 
 TEST(LangaugeManager, EveryShippedLanguageHasAFontThatCoversIt) {
-  engine::HeadlessEngine engine(SATCHEL_CONTENT_DIR);
+  engine::HeadlessEngine engine(engine::source_tree::Content());
   LangaugeManager* manager = MakeManager();
   ASSERT_TRUE(manager->unicodeFont) << "the font package of scripts/install-deps.sh is missing";
   for (int number = 0; number < 3; ++number) {
@@ -64,7 +65,7 @@ TEST(LangaugeManager, EveryShippedLanguageHasAFontThatCoversIt) {
 }
 
 TEST(LangaugeManager, ASecondManagerRemovesItself) {
-  engine::HeadlessEngine engine(SATCHEL_CONTENT_DIR);
+  engine::HeadlessEngine engine(engine::source_tree::Content());
   LangaugeManager* first = MakeManager();
   engine::Ref<engine::GameObject> second = &MakeManager()->gameObject();
   engine.RunFrames(1);
@@ -149,7 +150,7 @@ TEST(LangaugeManager, RandomTextsComeFromTheNumberedKeysOfAMasterKey) {
 }
 
 TEST(LangaugeManager, EverySelectionTellsTheSubscribers) {
-  engine::HeadlessEngine engine(SATCHEL_CONTENT_DIR);
+  engine::HeadlessEngine engine(engine::source_tree::Content());
   LangaugeManager* manager = MakeManager();
   int told = 0;
   int id = LangaugeManager::OnLanguageChanged.Add([&] { ++told; });

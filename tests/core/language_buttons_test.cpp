@@ -5,6 +5,7 @@
 #include "core/language_butoon.h"
 #include "core/language_pannel.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/font_glyph_metrics.h"
 #include "tests/core/ui_templates.h"
@@ -13,7 +14,7 @@ namespace {
 
 class LanguageButtonsTest : public testing::Test {
  protected:
-  LanguageButtonsTest() : engine(SATCHEL_CONTENT_DIR) {
+  LanguageButtonsTest() : engine(engine::source_tree::Content()) {
     canvas = core_test::MakeUICanvas();
     language = engine::GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>();
   }

@@ -25,13 +25,14 @@
 #include "core/language_table.h"
 #include "core/tutorial_pop_up_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
 #include "tests/support/language_tables.h"
 
 namespace {
 
-const std::filesystem::path kContent = SATCHEL_CONTENT_DIR;
+const std::filesystem::path kContent = engine::source_tree::Content();
 const std::filesystem::path kSources = kContent.parent_path();
 const std::vector<std::string> kCodeFolders = {"items", "backpack", "core", "combat", "run", "dungeon", "cards",
                                                "heroes", "saves", "mods", "town", "town_people", "frontend",

@@ -13,6 +13,7 @@
 #include "run/game_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 #include "saves/meta_progress_save_manager.h"
 #include "saves/net_abnormal_panel.h"
@@ -29,7 +30,7 @@ std::string Label(engine::GameObject& object, const std::string& path) {
 
 class PopUpsTest : public testing::Test {
  protected:
-  PopUpsTest() : engine(SATCHEL_CONTENT_DIR) {
+  PopUpsTest() : engine(engine::source_tree::Content()) {
     canvas = MakeUICanvas();
     language = engine::GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>();
     language->ChooseLanague(0);

@@ -12,12 +12,13 @@
 
 #include "dungeon/dungeon_enum_names.h"
 #include "dungeon/event_authored_names.h"
+#include "platform/core/source_tree.h"
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
 
 namespace {
 
-const std::filesystem::path kContent = SATCHEL_CONTENT_DIR;
+const std::filesystem::path kContent = engine::source_tree::Content();
 
 /// The text values of the content's files by key, and by the key of the record holding them.
 struct Authored {

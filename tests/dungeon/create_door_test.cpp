@@ -5,6 +5,7 @@
 #include "dungeon/door.h"
 #include "dungeon/dungeon_event.h"
 #include "dungeon/event_npc.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 
@@ -13,7 +14,7 @@ namespace {
 using engine::GameObject;
 
 TEST(CreateDoor, AnyAnswerOpensADoorToChaosBesideTheFigureAndLetsTheHeroGo) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   GameObject* doorTemplate = engine::Templates::Create("Chaos Door");
   doorTemplate->transform().SetPosition({0, -1.5f, 0.5f});
   GameObject* leaf = GameObject::Create("Leaf");

@@ -10,6 +10,7 @@
 #include "heroes/item_part_templates.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/world_text.h"
@@ -20,7 +21,7 @@ using Property = DungeonEvent::EventProperty::Type;
 using Type = DungeonEvent::DungeonEventType;
 
 TEST(DungeonEventReaderTest, TheShippedClickItemEventNamesItsSixVariantsWithTheirLooks) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::LogCapture log;
   ItemPartTemplates::RegisterAll();
   const engine::GameObject* made = engine::Templates::Get("ClickItemEvent");

@@ -14,6 +14,7 @@
 #include "dungeon/event_encounter2.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 #include "run/missions.h"
 #include "run/run_type_assets.h"
@@ -31,7 +32,7 @@ class DungeonLevelAssetsTest : public ::testing::Test {
     std::ofstream(root / file) << json;
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   std::filesystem::path root = engine::Application::persistentDataPath() / "levels";
 };
 

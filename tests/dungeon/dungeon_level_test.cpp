@@ -5,6 +5,7 @@
 #include "core/singleton.h"
 #include "dungeon/dungeon_spawner.h"
 #include "dungeon/enemy_encounter2.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 #include "presentation/event_manager.h"
 #include "run/missions.h"
@@ -38,7 +39,7 @@ class DungeonLevelTest : public ::testing::Test {
     return mission;
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   Singleton* state = nullptr;
   RunTypeManager* runTypes = nullptr;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dungeon/dungeon_spawner.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 
 namespace {
@@ -18,7 +19,7 @@ class DungeonPropertyTest : public ::testing::Test {
     return values;
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   DungeonSpawner* spawner = engine::GameObject::Create("DungeonSpawner")->AddComponent<DungeonSpawner>();
 };
 

@@ -11,6 +11,7 @@
 #include "dungeon/event_encounter2.h"
 #include "dungeon/event_npc.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 #include "run/game_manager.h"
@@ -62,7 +63,7 @@ class EncounterChoiceTest : public ::testing::Test {
     return event;
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   std::shared_ptr<DungeonLevel> level = std::make_shared<DungeonLevel>();
   GameManager* run = nullptr;
   DungeonSpawner* spawner = nullptr;

@@ -15,6 +15,7 @@
 #include "dungeon/enemy_encounter2.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 #include "run/game_manager.h"
@@ -89,7 +90,7 @@ class EncounterPlacementTest : public ::testing::Test {
     return *manager;
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   std::shared_ptr<DungeonLevel> level = std::make_shared<DungeonLevel>();
   std::shared_ptr<DungeonLevel::DungeonEventsToSpawn> spawns = std::make_shared<DungeonLevel::DungeonEventsToSpawn>();
   GameManager* run = nullptr;

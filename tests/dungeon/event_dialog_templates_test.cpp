@@ -10,6 +10,7 @@
 #include "dungeon/event_button.h"
 #include "dungeon/random_event_master.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/ui_template_reader.h"
@@ -19,7 +20,7 @@ namespace {
 using Action = EventButton::EventButtonAction::Action;
 
 TEST(EventDialogTemplates, TheHermitsDialogReadsWithItsButtonsOutcomesAndActions) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::LogCapture log;
   EventDialogTemplates::RegisterAll();
   engine::GameObject* dialog = engine::Templates::Get("HermitEvent");

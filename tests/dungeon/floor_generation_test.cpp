@@ -18,6 +18,7 @@
 #include "dungeon/dungeon_spawner.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/util/random.h"
@@ -69,7 +70,7 @@ class FloorGenerationTest : public ::testing::Test {
     return xs;
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   std::shared_ptr<DungeonLevel> level = std::make_shared<DungeonLevel>();
   GameManager* run = nullptr;
   DungeonSpawner* spawner = nullptr;

@@ -12,6 +12,7 @@
 #include "dungeon/dungeon_spawner.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
@@ -23,7 +24,7 @@ using engine::GameObject;
 using SlotType = DungeonSpawner::DungeonEventSpawn::Type;
 
 TEST(RoomBlockContentTest, EveryBlockHasConnectionSlotsOnBothEdgesAndStaysInItsArea) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::LogCapture log;
   auto* spawner = GameObject::Create("DungeonSpawner")->AddComponent<DungeonSpawner>();
   DoomRoomBlockTemplates::Install(*spawner);
@@ -55,7 +56,7 @@ TEST(RoomBlockContentTest, EveryBlockHasConnectionSlotsOnBothEdgesAndStaysInItsA
 }
 
 TEST(RoomBlockContentTest, EveryMapRoomCarriesItsSelectorPictureColliderAndCard) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   auto* spawner = GameObject::Create("DungeonSpawner")->AddComponent<DungeonSpawner>();
   DoomRoomBlockTemplates::Install(*spawner);
   std::vector<engine::Ref<GameObject>> layouts = spawner->dungeonRoomBlockPrefabs;

@@ -11,6 +11,7 @@
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 #include "run/run_set_up_templates.h"
@@ -19,7 +20,7 @@
 namespace {
 
 TEST(FrontendTemplates, EveryTemplateOfTheFrontEndsFoldersReads) {
-  engine::HeadlessEngine engine(SATCHEL_CONTENT_DIR);
+  engine::HeadlessEngine engine(engine::source_tree::Content());
   // The tutorial's templates name catalogue items.
   engine::GameObject::Create("Catalogue")->AddComponent<DebugItemManager>()->GetItems();
   FrontendTemplates::RegisterAll();

@@ -15,6 +15,7 @@
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/rect_transform.h"
@@ -28,7 +29,7 @@ namespace {
 
 class Leaving : public testing::Test {
  protected:
-  Leaving() : engine(SATCHEL_CONTENT_DIR) {
+  Leaving() : engine(engine::source_tree::Content()) {
     global = engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
     language = engine::GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>();
     language->ChooseLanague(0);

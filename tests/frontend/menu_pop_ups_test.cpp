@@ -8,6 +8,7 @@
 #include "frontend/pop_up.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -54,7 +55,7 @@ class Confirmations : public testing::Test {
     canvas = core_test::MakeUICanvas();
     SaveMenuTemplates::RegisterAll();
   }
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::GameObject* canvas;
 };
 

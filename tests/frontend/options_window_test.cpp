@@ -15,6 +15,7 @@
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/render/camera.h"
 #include "platform/storage/player_prefs.h"
@@ -30,7 +31,7 @@ namespace {
 
 class OptionsWindow : public testing::Test {
  protected:
-  OptionsWindow() : engine(SATCHEL_CONTENT_DIR) {
+  OptionsWindow() : engine(engine::source_tree::Content()) {
     global = engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
     engine::GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>()->ChooseLanague(0);
     FrontendTemplates::RegisterAll();

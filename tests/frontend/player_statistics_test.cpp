@@ -10,6 +10,7 @@
 #include "frontend/player_stats_display.h"
 #include "frontend/run_tallyer.h"
 #include "platform/core/game_object.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/input/scripted_input.h"
 #include "platform/testing/headless_engine.h"
@@ -21,7 +22,7 @@ namespace {
 
 class PlayerStatistics : public testing::Test {
  protected:
-  PlayerStatistics() : engine(SATCHEL_CONTENT_DIR) {
+  PlayerStatistics() : engine(engine::source_tree::Content()) {
     tracking = engine::GameObject::Create("PlayerStatTracker")->AddComponent<PlayerStatTracking>();
   }
   engine::TextLabel* Label(const char* name) {

@@ -11,6 +11,7 @@
 #include "core/singleton.h"
 #include "frontend/tutorial_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/core/time.h"
 #include "platform/testing/headless_engine.h"
@@ -133,7 +134,7 @@ const StartCase kCases[] = {
 
 class RunStart : public testing::TestWithParam<StartCase> {
  protected:
-  RunStart() : engine(SATCHEL_CONTENT_DIR) {
+  RunStart() : engine(engine::source_tree::Content()) {
     global = engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
     start = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
     recording = std::make_shared<RecordingRunStart>();

@@ -9,6 +9,7 @@
 #include "frontend/sliding_rune.h"
 #include "frontend/template_spawner.h"
 #include "platform/core/game_object.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/input/scripted_input.h"
 #include "platform/physics/collider_2d.h"
@@ -21,7 +22,7 @@ namespace {
 
 class SmallBehaviours : public testing::Test {
  protected:
-  SmallBehaviours() : engine(SATCHEL_CONTENT_DIR) {}
+  SmallBehaviours() : engine(engine::source_tree::Content()) {}
   engine::HeadlessEngine engine;
   engine::ScriptedInput input;
 };

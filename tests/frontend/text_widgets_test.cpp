@@ -17,6 +17,7 @@
 #include "platform/animation/animator.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/rect_transform.h"
@@ -28,7 +29,7 @@ namespace {
 
 class TextWidgets : public testing::Test {
  protected:
-  TextWidgets() : engine(SATCHEL_CONTENT_DIR) {
+  TextWidgets() : engine(engine::source_tree::Content()) {
     language = engine::GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>();
     language->ChooseLanague(0);
   }

@@ -9,6 +9,7 @@
 #include "frontend/tutorial_manager.h"
 #include "items/item2.h"
 #include "platform/core/game_object.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/rect_transform.h"
@@ -21,7 +22,7 @@ using Sequence = TutorialManager::TutorialSequence;
 
 class TutorialBattles : public testing::Test {
  protected:
-  TutorialBattles() : engine(SATCHEL_CONTENT_DIR) {
+  TutorialBattles() : engine(engine::source_tree::Content()) {
     engine::GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>()->ChooseLanague(0);
     tutorial = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
     for (int i = 0; i < 11; ++i) {

@@ -6,6 +6,7 @@
 #include "items/item2.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 
@@ -18,7 +19,7 @@ class CatalogueTest : public testing::Test {
   }
   ~CatalogueTest() override { Item2::allItems.clear(); }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::LogCapture log;
   DebugItemManager* catalogue = nullptr;
 };

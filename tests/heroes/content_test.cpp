@@ -14,6 +14,7 @@
 #include "heroes/character.h"
 #include "heroes/mana_stone.h"
 #include "heroes/pet_item2.h"
+#include "platform/core/source_tree.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/files.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-const std::filesystem::path kContent = SATCHEL_CONTENT_DIR;
+const std::filesystem::path kContent = engine::source_tree::Content();
 
 void ExpectText(const std::vector<support::ShippedTable>& tables, const std::string& key, const std::string& owner) {
   for (const support::ShippedTable& table : tables) {

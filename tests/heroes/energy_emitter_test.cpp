@@ -14,6 +14,7 @@
 #include "items/item2.h"
 #include "platform/animation/animator.h"
 #include "platform/core/numbers.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/core/transform.h"
 #include "platform/render/sprite_renderer.h"
@@ -111,7 +112,7 @@ class EnergyEmitterTest : public ::testing::Test {
                                 [&](const auto& c) { return c.trigger == trigger; }));
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   GameFlowManager* flow = nullptr;
   SoundsHeard* sounds = nullptr;
   VE8Manager* circuit = nullptr;

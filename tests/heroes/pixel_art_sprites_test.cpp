@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 
 namespace {
 
 TEST(PixelArtSprites, FindsABuiltPictureByItsPathWithoutExtension) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   const engine::SpritePtr orb = PixelArtSprites::Get("items/Spectral Orb");
   ASSERT_TRUE(orb);
   EXPECT_EQ(orb->name, "Spectral Orb");
@@ -24,7 +25,7 @@ TEST(PixelArtSprites, FindsABuiltPictureByItsPathWithoutExtension) {
 }
 
 TEST(PixelArtSprites, AMissingPictureIsNullWithOneLogLine) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::LogCapture log;
   EXPECT_FALSE(PixelArtSprites::Exists("items/No Such Thing"));
   EXPECT_FALSE(PixelArtSprites::Get("items/No Such Thing"));

@@ -11,6 +11,7 @@
 #include "dungeon/enemy_encounter2.h"
 #include "heroes/item_part_templates.h"
 #include "heroes/vision_sprite.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/testing/headless_engine.h"
@@ -57,7 +58,7 @@ class VisionSpriteTest : public ::testing::TestWithParam<VisionCase> {
     return enemy;
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   GameManager* gameManager = nullptr;
   DungeonSpawner* spawner = nullptr;
 };

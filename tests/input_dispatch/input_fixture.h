@@ -9,6 +9,7 @@
 #include "core/digital_cursor.h"
 #include "core/singleton.h"
 #include "platform/core/game_object.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/time.h"
 #include "platform/input/scripted_input.h"
 #include "platform/render/camera.h"
@@ -50,7 +51,7 @@ class InputTest : public ::testing::Test {
   /// The screen pixel of a world point.
   static engine::Vector2 Screen(engine::Vector2 world) { return {640 + world.x * 64, 360 + world.y * 64}; }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::ScriptedInput input;
   DigitalCursor* cursor = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "heroes/item2_enum_names.h"
 #include "heroes/pet_item2.h"
 #include "heroes/special_item.h"
+#include "platform/core/source_tree.h"
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
 #include "run/item_switcher.h"
@@ -20,7 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kContent = SATCHEL_CONTENT_DIR;
+const fs::path kContent = engine::source_tree::Content();
 
 engine::OrderedJson ReadFile(const fs::path& file) {
   const auto text = engine::File::ReadAllText(file);

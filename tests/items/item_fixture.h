@@ -9,6 +9,7 @@
 #include "combat/status.h"
 #include "core/langauge_manager.h"
 #include "items/item2.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 #include "presentation/presentation_install.h"
 #include "presentation/sound_manager.h"
@@ -66,7 +67,7 @@ class ItemTest : public ::testing::Test {
     return item;
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};  // the effect bank
+  engine::HeadlessEngine engine{engine::source_tree::Content()};  // the effect bank
   engine::GameObject* run = nullptr;
   GameManager* gameManager = nullptr;
   GameFlowManager* flow = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/storage/files.h"
 #include "platform/testing/headless_engine.h"
@@ -25,7 +26,7 @@ inline fs::path DataFolder() { return engine::Application::persistentDataPath();
 
 class ModsTest : public ::testing::Test {
  protected:
-  ModsTest() : engine(SATCHEL_CONTENT_DIR) {
+  ModsTest() : engine(engine::source_tree::Content()) {
     engine::Debug::SetConsoleEnabled(false);
     engine::GameObject* managers = engine::GameObject::Create("Mod Managers");
     global = managers->AddComponent<Singleton>();

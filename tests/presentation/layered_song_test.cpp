@@ -7,6 +7,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
 #include "presentation/layered_song.h"
@@ -65,7 +66,7 @@ class LayeredSongs : public ::testing::Test {
     return voices.empty() ? engine::AudioMixer::VoiceInfo{} : voices.back();
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   SoundManager& manager;
   engine::GameObject* songTemplate = nullptr;
 };

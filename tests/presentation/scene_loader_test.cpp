@@ -2,6 +2,7 @@
 // while a save is written, the channel logo, and the boot splash.
 #include <gtest/gtest.h>
 
+#include "platform/core/source_tree.h"
 #include "platform/device/device_settings.h"
 #include "platform/device/native_bridge.h"
 #include "platform/core/game_object.h"
@@ -35,7 +36,7 @@ class SceneLoading : public ::testing::Test {
   static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name; }
   bool Shown(const engine::Ref<engine::GameObject>& object) const { return object && object->activeInHierarchy(); }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   SceneLoader* loader = nullptr;
 };
 

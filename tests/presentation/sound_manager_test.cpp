@@ -11,6 +11,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/testing/headless_engine.h"
 #include "presentation/layered_song.h"
@@ -40,7 +41,7 @@ class Sounds : public ::testing::Test {
     return nullptr;
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   SoundManager& manager;
   SoundsHeard& heard;
 };
@@ -262,7 +263,7 @@ TEST(SoundVolumes, TheStoredVolumesApplyWhenTheManagerStarts) {
   };
   for (const Case& c : {Case{false, 0.5f, 0.5f}, Case{true, 0.2f, 0.8f}}) {
     SCOPED_TRACE(c.stored ? "stored" : "defaults");
-    engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+    engine::HeadlessEngine engine{engine::source_tree::Content()};
     if (c.stored) {
       engine::PlayerPrefs::SetFloat(SoundManager::kSfxVolumeKey, c.sfx);
       engine::PlayerPrefs::SetFloat(SoundManager::kMusicVolumeKey, c.music);
@@ -277,7 +278,7 @@ TEST(SoundVolumes, TheStoredVolumesApplyWhenTheManagerStarts) {
 }
 
 TEST(SoundManagerLifetime, ASecondManagerDestroysItselfAndTheFirstOutlivesScenes) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   SoundManager& manager = presentation::InstallSoundManager();
   const engine::Ref<engine::GameObject> second(engine::GameObject::Create("Another"));
   second->AddComponent<SoundManager>();

@@ -6,6 +6,7 @@
 #include "core/singleton.h"
 #include "dungeon/dungeon_spawner.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/text_label.h"
 #include "run/game_manager.h"
@@ -88,7 +89,7 @@ class GameManagerLevelsTest : public ::testing::Test {
     engine.RunSeconds(3);
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   Singleton* state = nullptr;
   GameManager* run = nullptr;
   DungeonSpawner* spawner = nullptr;

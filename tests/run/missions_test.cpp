@@ -5,6 +5,7 @@
 #include "core/langauge_manager.h"
 #include "dungeon/dungeon_level.h"
 #include "frontend/tutorial_manager.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 #include "run/game_manager.h"
 #include "run/missions.h"
@@ -45,7 +46,7 @@ class MissionsTest : public ::testing::Test {
     return conditional;
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   MetaProgressSaveManager* meta = nullptr;
   Missions mission;
 };

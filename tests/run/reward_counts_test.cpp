@@ -6,6 +6,7 @@
 #include "combat/player.h"
 #include "core/langauge_manager.h"
 #include "frontend/replacement_text.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/text_label.h"
 #include "run/game_manager.h"
@@ -31,7 +32,7 @@ class RewardCountsTest : public ::testing::Test {
     engine.RunFrames(1);
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   GameManager* run = nullptr;
   RunTypeManager* runTypes = nullptr;
   Player* hero = nullptr;
@@ -127,7 +128,7 @@ TEST_F(RewardCountsTest, TheNextLevelWaitsWhenTheExperienceReachesItButNotForAPe
 }
 
 TEST(BattleGold, IncreaseGoldRaisesTheDrawRoundingHalfToEven) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   auto* runTypes = engine::GameObject::Create("RunTypes")->AddComponent<RunTypeManager>();
   EXPECT_EQ(GameManager::BattleGold(5), 5);
   runTypes->runProperties.push_back(std::make_shared<Property>(Property::Type::increaseGold, 50));

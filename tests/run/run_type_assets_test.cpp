@@ -7,6 +7,7 @@
 #include "core/langauge_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 #include "run/run_type_assets.h"
 
@@ -21,7 +22,7 @@ class RunTypeAssetsTest : public ::testing::Test {
     std::ofstream(root / folder / file) << json;
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   std::filesystem::path root = engine::Application::persistentDataPath() / "authored";
 };
 

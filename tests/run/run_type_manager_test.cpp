@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/singleton.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 #include "run/missions.h"
 #include "run/run_property_type_names.h"
@@ -32,7 +33,7 @@ TEST(RunPropertyType, KindsKeepTheirNumbersAndNames) {
 }
 
 TEST(RunTypeManagerWithoutScene, ListQueriesAnswerTrueForNoKindsAndFalseOtherwise) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   EXPECT_TRUE(RunTypeManager::CheckIfRunPropertiesExist({}));
   EXPECT_TRUE(RunTypeManager::CheckIfAllRunPropertiesExist({}));
   EXPECT_FALSE(RunTypeManager::CheckIfRunPropertiesExist({Type::noXP}));
@@ -67,7 +68,7 @@ class RunTypeManagerTest : public ::testing::Test {
     return kinds;
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   MetaProgressSaveManager* meta = nullptr;
   RunTypeManager* manager = nullptr;
   std::shared_ptr<RunType> standard;

@@ -9,6 +9,7 @@
 #include "dungeon/dungeon_level.h"
 #include "heroes/character.h"
 #include "items/item2.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/input/scripted_input.h"
 #include "platform/render/sprite_renderer.h"
@@ -111,7 +112,7 @@ class RunTypeSelectorTest : public ::testing::Test {
   }
   void Won(const RunType& mode, Hero hero) { meta->runsCompleted.push_back({mode.name, hero, false}); }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::ScriptedInput input;
   Singleton* global = nullptr;
   MetaProgressSaveManager* meta = nullptr;

@@ -6,6 +6,7 @@
 #include "core/langauge_manager.h"
 #include "core/singleton.h"
 #include "items/item2.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 #include "run/missions.h"
 #include "run/run_type_selector.h"
@@ -33,7 +34,7 @@ class RunTypeText : public ::testing::Test {
     return object;
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
 };
 
 TEST_F(RunTypeText, EachKindShownHasItsLine) {

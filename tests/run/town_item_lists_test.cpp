@@ -5,6 +5,7 @@
 
 #include "heroes/debug_item_manager.h"
 #include "items/item2.h"
+#include "platform/core/source_tree.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/testing/headless_engine.h"
 #include "run/item_shader_manager.h"
@@ -30,7 +31,7 @@ class TownItemLists : public ::testing::Test {
     }
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   MetaProgressSaveManager* meta = nullptr;
   DebugItemManager* catalogue = nullptr;
 };

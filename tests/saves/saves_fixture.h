@@ -16,6 +16,7 @@
 #include "items/item2.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/storage/files.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/text_label.h"
@@ -32,7 +33,7 @@ namespace fs = std::filesystem;
 
 class SavesTest : public ::testing::Test {
  protected:
-  SavesTest() : engine(SATCHEL_CONTENT_DIR) {
+  SavesTest() : engine(engine::source_tree::Content()) {
     SDKRuntimeData::id = "4471";
     SaveIncrementer::blacklist.clear();
     canvas = core_test::MakeUICanvas();

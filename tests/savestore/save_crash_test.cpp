@@ -10,6 +10,7 @@
 #include <random>
 
 #include "platform/core/application.h"
+#include "platform/core/source_tree.h"
 #include "platform/savestore/save_store.h"
 #include "platform/storage/files.h"
 #include "platform/testing/headless_engine.h"
@@ -19,7 +20,7 @@ using namespace engine;
 namespace {
 
 TEST(SaveStoreCrash, AWriterKilledAtRandomMomentsNeverLeavesAFileThatFailsToLoad) {
-  HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  HeadlessEngine engine{engine::source_tree::Content()};
   SaveSettings settings("knwRun_1.sav");
   SaveStore::Save("generation", 0, settings);  // the key is derived once, outside the timing
   // How long one generation takes here sets the window the kills fall in.

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "platform/core/application.h"
+#include "platform/core/source_tree.h"
 #include "platform/savestore/save_store.h"
 #include "platform/storage/files.h"
 #include "platform/testing/headless_engine.h"
@@ -15,7 +16,7 @@ namespace {
 
 class SaveFiles : public ::testing::Test {
  protected:
-  HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  HeadlessEngine engine{engine::source_tree::Content()};
   fs::path data = Application::persistentDataPath();
   SaveSettings disk{"meta_1.sav"};
   SaveSettings cache{"meta_1.sav", SaveLocation::Cache};

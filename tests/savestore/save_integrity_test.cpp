@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/core/application.h"
+#include "platform/core/source_tree.h"
 #include "platform/savestore/save_store.h"
 #include "platform/storage/files.h"
 #include "platform/testing/headless_engine.h"
@@ -15,7 +16,7 @@ namespace {
 
 class SaveIntegrity : public ::testing::TestWithParam<SaveEncryption> {
  protected:
-  HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  HeadlessEngine engine{engine::source_tree::Content()};
   fs::path path = Application::persistentDataPath() / "knwMeta_0.sav";
   SaveSettings settings{path, SaveLocation::File, GetParam()};
   SaveSettings backup{fs::path(path) += ".backup", SaveLocation::File, GetParam()};

@@ -7,6 +7,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/template_origin.h"
 #include "platform/core/templates.h"
 #include "platform/savestore/save_identities.h"
@@ -108,7 +109,7 @@ class SaveObjectTree : public ::testing::Test {
     bag->cardFrame = Templates::Get("Card")->transform().Find("Frame");
   }
 
-  HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  HeadlessEngine engine{engine::source_tree::Content()};
   SaveSettings settings{"knwRun_0.sav"};
   GameObject* backpack = nullptr;
   Backpack* bag = nullptr;
@@ -262,7 +263,7 @@ class SaveObjectTreeRestart : public ::testing::Test {
   [[nodiscard]] EngineOptions Options() const {
     EngineOptions options;
     options.persistentDataPath = folder;
-    options.contentPath = SATCHEL_CONTENT_DIR;
+    options.contentPath = engine::source_tree::Content();
     return options;
   }
   /// The scene as its builder makes it: the bag with its one authored square.

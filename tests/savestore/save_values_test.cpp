@@ -7,6 +7,7 @@
 
 #include "platform/core/application.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/savestore/save_store.h"
 #include "platform/storage/files.h"
 #include "platform/testing/headless_engine.h"
@@ -69,7 +70,7 @@ struct Switch {
 
 class SaveValues : public ::testing::Test {
  protected:
-  HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  HeadlessEngine engine{engine::source_tree::Content()};
   SaveSettings settings{"values.sav"};
 
   template <class T>

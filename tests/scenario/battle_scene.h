@@ -36,6 +36,7 @@
 #include "items/item2.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/source_tree.h"
 #include "platform/input/scripted_input.h"
 #include "platform/render/texture.h"
 #include "platform/testing/headless_engine.h"
@@ -389,7 +390,7 @@ class BattleScene : public ::testing::Test {
     engine.RunFrames(2);
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::ScriptedInput input;
   bool tutorialsSeen = true;
   GameManager* run = nullptr;

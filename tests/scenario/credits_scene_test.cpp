@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/source_tree.h"
 #include "platform/input/scripted_input.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/rect_transform.h"
@@ -22,7 +23,7 @@ class CreditsScene : public ::testing::Test {
     app::RegisterCreditsScene();
     engine::SceneManager::RegisterScene("MainMenu", [] {});
   }
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::ScriptedInput input;
 };
 

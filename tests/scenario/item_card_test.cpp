@@ -11,6 +11,7 @@
 #include "cards/card_manager.h"
 #include "frontend/scroll_card.h"
 #include "platform/core/object_registry.h"
+#include "platform/core/source_tree.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text_label.h"
@@ -63,7 +64,7 @@ TEST_F(ItemCardBattle, ATapShowsTheItemsCardAndTheViewerPinsIt) {
 
   engine::TexturePtr shot = engine::RenderSystem::current().CaptureFrame();
   ASSERT_TRUE(shot);
-  const auto folder = std::filesystem::path(SATCHEL_CONTENT_DIR).parent_path() / "artifacts";
+  const auto folder = engine::source_tree::Content().parent_path() / "artifacts";
   std::filesystem::create_directories(folder);
   const std::vector<uint8_t> png = shot->EncodeToPNG();
   std::ofstream(folder / "item_card.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());

@@ -11,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/source_tree.h"
 #include "platform/input/scripted_input.h"
 #include "platform/render/camera.h"
 #include "platform/testing/headless_engine.h"
@@ -86,7 +87,7 @@ class OverworldFixture : public ::testing::Test {
   [[nodiscard]] int Held(ResourceType type) const { return meta->GetResourceAmount(type); }
   [[nodiscard]] static engine::GameObject* Named(const char* name) { return engine::GameObject::Find(name); }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::ScriptedInput input;
   MetaProgressSaveManager* meta = nullptr;
   Overworld_Manager* town = nullptr;

@@ -7,6 +7,7 @@
 #include "app/title_scene.h"
 #include "battle_scene.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/storage/player_prefs.h"
 #include "publisher/game_entry.h"
 #include "publisher/procedure_component.h"
@@ -41,7 +42,7 @@ class PublisherBoot : public ::testing::Test {
     return GameEntry::Procedure()->CurrentStateIsTarget<S>();
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   publisher_test::SdkServices services;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 #include "publisher/game_entry.h"
 #include "publisher/login_manager.h"
@@ -27,7 +28,7 @@ class PublisherShell : public ::testing::Test {
     app::RegisterTitleScene();
   }
   ~PublisherShell() override { LoginManager::Instance().Reset(); }
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
 };
 
 TEST_F(PublisherShell, TheBootSceneStartsTheShellWhichOutlivesTheSplash) {

@@ -22,6 +22,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/source_tree.h"
 #include "platform/input/scripted_input.h"
 #include "core/langauge_manager.h"
 #include "platform/savestore/save_store.h"
@@ -129,7 +130,7 @@ class TitleScreen : public ::testing::Test {
         << "the run started";
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::ScriptedInput input;
 };
 

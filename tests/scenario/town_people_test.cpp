@@ -11,6 +11,7 @@
 #include "core/singleton.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/source_tree.h"
 #include "platform/input/scripted_input.h"
 #include "platform/render/camera.h"
 #include "platform/testing/headless_engine.h"
@@ -96,7 +97,7 @@ class TownPeople : public ::testing::Test {
     TapKey(engine::KeyCode::Space);
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::ScriptedInput input;
   Overworld_Dadod* avatar = nullptr;
   Overworld_ConversationManager* talk = nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/language_table.h"
+#include "platform/core/source_tree.h"
 
 namespace support {
 
@@ -15,7 +16,7 @@ struct ShippedTable {
 
 /// Every table the content carries, in language number order (English first).
 inline std::vector<ShippedTable> ShippedTables() {
-  const std::filesystem::path content = SATCHEL_CONTENT_DIR;
+  const std::filesystem::path content = engine::source_tree::Content();
   std::vector<ShippedTable> tables;
   for (const std::string& language : ShippedLanguages(content)) {
     tables.push_back({language, ParseLanguageTable(ReadLanguageTable(content, language))});

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/language_table.h"
+#include "platform/core/source_tree.h"
 #include "platform/dialogue/dialogue_graph_library.h"
 #include "support/language_tables.h"
 #include "town_people/actions/interact_with_dungeon_item.h"
@@ -14,7 +15,7 @@ namespace {
 
 TEST(ShippedConversations, EveryGraphReadsAndEveryKeyIsInEveryTable) {
   engine::DialogueGraphLibrary library(GameDialogueNodeTypes());
-  library.LoadFolder(std::filesystem::path(SATCHEL_CONTENT_DIR) / "conversations");
+  library.LoadFolder(engine::source_tree::Content() / "conversations");
   for (const auto& refusal : library.refusals()) ADD_FAILURE() << refusal.file << " refused: " << refusal.reason;
   ASSERT_FALSE(library.graphs().empty());
 
@@ -32,7 +33,7 @@ TEST(ShippedConversations, EveryGraphReadsAndEveryKeyIsInEveryTable) {
 TEST(ShippedConversations, NoGraphSpawnsADungeonItem) {
   // What a spawn should make is not settled: it does nothing, so no conversation may count on it.
   engine::DialogueGraphLibrary library(GameDialogueNodeTypes());
-  library.LoadFolder(std::filesystem::path(SATCHEL_CONTENT_DIR) / "conversations");
+  library.LoadFolder(engine::source_tree::Content() / "conversations");
   for (const auto& [name, graph] : library.graphs()) {
     for (const auto& node : graph->nodes()) {
       const auto* interaction = dynamic_cast<const InteractWithDungeonItem*>(node->action.get());

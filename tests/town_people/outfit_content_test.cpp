@@ -6,6 +6,7 @@
 
 #include "platform/core/application.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/render/sprite_renderer.h"
 #include "saves/meta_progress_save_manager.h"
@@ -18,7 +19,7 @@
 namespace {
 
 TEST(OutfitContent, EveryShippedPartReadsAndThePoolDressesEveryLayer) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::LogCapture log;
   const auto parts = npcOutfit::LoadFolder(engine::Application::contentPath() / "town_people" / "outfits");
   EXPECT_FALSE(log.Contains("skipped")) << "an outfit part was refused";
@@ -33,7 +34,7 @@ TEST(OutfitContent, EveryShippedPartReadsAndThePoolDressesEveryLayer) {
 }
 
 TEST(OutfitContent, AnUnknownKeyIsRefusedByName) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   try {
     (void)npcOutfit::Read(engine::OrderedJson::parse(R"({"type": "Hat", "colour": "red", "outfits": []})"));
     FAIL() << "the unknown key was read";
@@ -43,7 +44,7 @@ TEST(OutfitContent, AnUnknownKeyIsRefusedByName) {
 }
 
 TEST(OutfitContent, ASpawnedVillagerWalksOutDressedFromThePool) {
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   auto* meta = engine::GameObject::Create("MetaProgress")->AddComponent<MetaProgressSaveManager>();
   engine::GameObject* town = engine::GameObject::Create("Townsfolk");
   OVerworld_NPCManager& manager = TownspeopleTemplates::InstallNPCManager(&town->transform(), {});

@@ -8,6 +8,7 @@
 #include "core/langauge_manager.h"
 #include "core/ui_templates.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/dialogue/dialogue_graph.h"
 #include "platform/input/scripted_input.h"
 #include "platform/render/camera.h"
@@ -66,7 +67,7 @@ class ConversationManager : public ::testing::Test {
   std::string BigText() const { return manager->bigConversationText->text(); }
   bool BigTextComplete() const { return manager->bigConversationText->maxVisibleCharacters >= int(BigText().size()); }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::ScriptedInput input;
   SoundManager* sounds = nullptr;
   Overworld_ConversationManager* manager = nullptr;

@@ -8,6 +8,7 @@
 #include "core/langauge_manager.h"
 #include "core/singleton.h"
 #include "core/ui_templates.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/dialogue/dialogue_graph.h"
 #include "platform/render/camera.h"
@@ -38,7 +39,7 @@ class StoryHooks : public ::testing::Test {
     if (!Singleton::Instance) GameObject::Create("Singleton")->AddComponent<Singleton>();
     Singleton::Instance->storyMode = on;
   }
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   MetaProgressSaveManager* meta = nullptr;
 };
 

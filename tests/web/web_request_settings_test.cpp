@@ -1,4 +1,5 @@
 // The web requests' settings file in the content folder.
+#include "platform/core/source_tree.h"
 #include "platform/web/web_request_settings.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST(WebRequestSettings, AreReadFromTheContentAndRefuseWhatTheyDoNotKnow) {
 }
 
 TEST(WebRequestSettings, ShippedOnesGiveEveryRequestATimeOut) {
-  HeadlessEngine engine(SATCHEL_CONTENT_DIR);
+  HeadlessEngine engine(engine::source_tree::Content());
   EXPECT_EQ(WebRequests::Settings().defaultTimeoutSeconds, 15);
   EXPECT_GT(WebRequests::Settings().maxBodyBytes, 0u);
 }

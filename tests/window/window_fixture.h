@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/core/source_tree.h"
 #include "platform/testing/headless_engine.h"
 #include "tests/support/kept_picture.h"
 
@@ -25,7 +26,7 @@ struct Window {
     settings.drawing = drawing;
     auto made = std::make_unique<engine::SdlBackend>(settings);
     backend = made.get();
-    game = std::make_unique<engine::HeadlessEngine>(SATCHEL_CONTENT_DIR, std::move(made));
+    game = std::make_unique<engine::HeadlessEngine>(engine::source_tree::Content(), std::move(made));
   }
   engine::SdlBackend* backend = nullptr;
   std::unique_ptr<engine::HeadlessEngine> game;

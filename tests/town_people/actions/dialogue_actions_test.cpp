@@ -10,6 +10,7 @@
 #include "heroes/debug_item_manager.h"
 #include "items/item2.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/dialogue/dialogue_controller.h"
 #include "platform/testing/headless_engine.h"
@@ -56,7 +57,7 @@ class DialogueActions : public ::testing::Test {
     return item;
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   MetaProgressSaveManager* meta = nullptr;
   Overworld_Manager* town = nullptr;
   Overworld_InventoryManager* storage = nullptr;

@@ -10,6 +10,7 @@
 #include "items/item2.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/templates.h"
 #include "platform/dialogue/dialogue_controller.h"
 #include "platform/testing/headless_engine.h"
@@ -37,7 +38,7 @@ class DialogueConditions : public ::testing::Test {
     auto built = GameDialogueNodeTypes().BuildCondition(engine::OrderedJson::parse(condition));
     return built->Holds(controller, node);
   }
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   MetaProgressSaveManager* meta = nullptr;
   engine::DialogueController controller;
   engine::DialogueNode node;
