@@ -1,5 +1,4 @@
 #include "app/game_scene.h"
-#include "app/lasting_services.h"
 
 #include "app/battle_ui.h"
 #include "app/level_up_ui.h"
@@ -7,6 +6,7 @@
 #include "app/hero_figure.h"
 #include "app/item_menu_templates.h"
 #include "app/pet_templates.h"
+#include "app/scene_basics.h"
 #include "app/scene_sprites.h"
 #include "app/touch_panels.h"
 #include "backpack/backpack_install.h"
@@ -24,10 +24,7 @@
 #include "combat/player.h"
 #include "combat/status.h"
 #include "core/core_services.h"
-#include "core/digital_cursor.h"
-#include "core/langauge_manager.h"
 #include "core/pop_up_manager.h"
-#include "core/singleton.h"
 #include "dungeon/dungeon_install.h"
 #include "frontend/frontend_install.h"
 #include "frontend/tutorial_manager.h"
@@ -39,7 +36,6 @@
 #include "heroes/ve8_manager.h"
 #include "heroes/zodo.h"
 #include "platform/animation/animator.h"
-#include "platform/audio/audio_listener.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/templates.h"
@@ -47,17 +43,14 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_input_module.h"
 #include "presentation/analytics_manager.h"
 #include "presentation/debug_menu.h"
 #include "presentation/animation_event.h"
 #include "presentation/item_animation_proxy.h"
 #include "presentation/map_manager.h"
-#include "presentation/presentation_install.h"
 #include "run/game_manager.h"
 #include "run/item_spawn_menu_templates.h"
 #include "run/items_held.h"
@@ -92,33 +85,17 @@ constexpr float kWorldGround = -4.8f;
 constexpr float kHeroX = -7;
 constexpr float kEnemySpawnX = 9;
 constexpr float kTexelsPerCell = 16;
-
-/// The objects that outlive scenes, made by the first scene that needs them.
-void BuildCamera() {
-  GameObject* go = GameObject::Create("Main Camera");
-  go->tag = "MainCamera";
-  go->transform().SetPosition({0, 0, -10});
-  auto* camera = go->AddComponent<engine::Camera>();
-  camera->backgroundColor = {0.09f, 0.07f, 0.11f, 1};
-  go->AddComponent<engine::PixelPerfectCamera>();
-  go->AddComponent<engine::AudioListener>();
-}
+constexpr engine::Color kBackground{0.09f, 0.07f, 0.11f, 1};
 
 /// The camera of the run's screenshot: the main camera's view, switched on only to take it.
 engine::Camera* BuildScreenshotCamera() {
   GameObject* go = GameObject::Create("ScreenshotCamera");
   go->transform().SetPosition({0, 0, -10});
   auto* camera = go->AddComponent<engine::Camera>();
-  camera->backgroundColor = {0.09f, 0.07f, 0.11f, 1};
+  camera->backgroundColor = kBackground;
   go->AddComponent<engine::PixelPerfectCamera>();
   go->SetActive(false);
   return camera;
-}
-
-void BuildEventSystem() {
-  GameObject* go = GameObject::Create("EventSystem");
-  go->AddComponent<engine::UiInputModule>();
-  go->AddComponent<engine::EventSystem>();
 }
 
 struct Canvases {
@@ -293,7 +270,7 @@ void DressEnemyTemplates(GameObject& effectTemplate, GameObject& damageTemplate,
 }
 
 void BuildGameScene() {
-  BuildCamera();
+  BuildMainCamera(kBackground);
   EnsureLastingServices();
   BuildEventSystem();
   const Canvases canvases = BuildCanvases();

@@ -1,25 +1,17 @@
 #include "app/overworld_scene.h"
-#include "app/lasting_services.h"
 
 #include "app/battle_ui.h"
 #include "app/item_menu_templates.h"
+#include "app/scene_basics.h"
 #include "cards/context_menu_manager.h"
 #include "cards/cards_install.h"
 #include "core/core_services.h"
-#include "core/digital_cursor.h"
-#include "core/langauge_manager.h"
 #include "core/pixel_zoomer.h"
-#include "core/singleton.h"
 #include "heroes/debug_item_manager.h"
-#include "platform/audio/audio_listener.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/templates.h"
-#include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/ui_input_module.h"
-#include "presentation/presentation_install.h"
 #include "run/items_held.h"
 #include "saves/achievement_abstractor.h"
 #include "saves/meta_progress_save_manager.h"
@@ -32,16 +24,6 @@ namespace app {
 namespace {
 
 using engine::GameObject;
-
-void BuildCamera() {
-  GameObject* go = GameObject::Create("Main Camera");
-  go->tag = "MainCamera";
-  go->transform().SetPosition({0, 0, -10});
-  go->AddComponent<engine::Camera>()->backgroundColor = {0.15f, 0.35f, 0.2f, 1};
-  go->AddComponent<engine::PixelPerfectCamera>();
-  go->AddComponent<PixelZoomer>();
-  go->AddComponent<engine::AudioListener>();
-}
 
 /// The store of the slot's progress and what reads it: the catalogue, achievements, options.
 void BuildManagers() {
@@ -56,11 +38,9 @@ void BuildManagers() {
 }
 
 void BuildOverworldScene() {
-  BuildCamera();
+  BuildMainCamera({0.15f, 0.35f, 0.2f, 1})->AddComponent<PixelZoomer>();
   EnsureLastingServices();
-  GameObject* events = GameObject::Create("EventSystem");
-  events->AddComponent<engine::UiInputModule>();
-  events->AddComponent<engine::EventSystem>();
+  BuildEventSystem();
   // The building windows stand on the primary canvas, under the storage screen and pop-ups.
   ui::CameraCanvas("PrimaryCanvas", "PrimaryCanvas", 1);
   engine::Canvas* uiCanvas = ui::CameraCanvas("UI Canvas", "UI Canvas", 5);

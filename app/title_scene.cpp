@@ -1,24 +1,16 @@
 #include "app/title_scene.h"
-#include "app/lasting_services.h"
 
 #include "app/battle_ui.h"
 #include "app/first_scene.h"
+#include "app/scene_basics.h"
 #include "cards/cards_install.h"
 #include "core/core_services.h"
-#include "core/digital_cursor.h"
-#include "core/langauge_manager.h"
 #include "core/pop_up_manager.h"
-#include "core/singleton.h"
 #include "frontend/frontend_install.h"
 #include "heroes/debug_item_manager.h"
-#include "platform/audio/audio_listener.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
-#include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/ui_input_module.h"
-#include "presentation/presentation_install.h"
 #include "run/items_held.h"
 #include "run/run_set_up_templates.h"
 #include "saves/achievement_abstractor.h"
@@ -31,15 +23,6 @@ namespace {
 
 using engine::GameObject;
 
-void BuildCamera() {
-  GameObject* go = GameObject::Create("Main Camera");
-  go->tag = "MainCamera";
-  go->transform().SetPosition({0, 0, -10});
-  go->AddComponent<engine::Camera>()->backgroundColor = {0.06f, 0.06f, 0.1f, 1};
-  go->AddComponent<engine::PixelPerfectCamera>();
-  go->AddComponent<engine::AudioListener>();
-}
-
 /// The stores the title's ways in read: progress, options, achievements, the catalogue.
 void BuildManagers() {
   GameObject* go = GameObject::Create("Managers");
@@ -51,11 +34,9 @@ void BuildManagers() {
 }
 
 void BuildTitleScene() {
-  BuildCamera();
+  BuildMainCamera({0.06f, 0.06f, 0.1f, 1});
   EnsureLastingServices();
-  GameObject* events = GameObject::Create("EventSystem");
-  events->AddComponent<engine::UiInputModule>();
-  events->AddComponent<engine::EventSystem>();
+  BuildEventSystem();
   engine::Canvas* uiCanvas = ui::CameraCanvas("UI Canvas", "UI Canvas", 5);
   engine::Canvas* cards = ui::CameraCanvas("SecondaryCanvas", "SecondaryCanvas", 8);
   BuildManagers();
