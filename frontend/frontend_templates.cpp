@@ -16,6 +16,7 @@
 #include "frontend/credits_parade_member.h"
 #include "frontend/basic_pop_up.h"
 #include "frontend/creat_start_game.h"
+#include "frontend/create_menu.h"
 #include "frontend/credits_scroll.h"
 #include "frontend/menu_manager.h"
 #include "frontend/new_character_selector.h"
@@ -29,6 +30,7 @@
 #include "heroes/item_part_templates.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
+#include "platform/core/templates.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/graphic.h"
@@ -44,6 +46,9 @@
 #include "publisher/sv_img_play.h"
 #include "publisher/txt_game_loging.h"
 #include "publisher/ui_login_panel.h"
+#include "saves/load_story_game.h"
+#include "saves/save_menu_templates.h"
+#include "saves/too_many_saves_box.h"
 #include "town/overworld_resource_display_panel.h"
 
 template <>
@@ -324,6 +329,38 @@ void ReadCreatStartGame(GameObject& object, const OrderedJson& value, GameObject
   object.AddComponent<CreatStartGame>();
 }
 
+/// {"menuPrefab": name}: the object's button opens a copy of the named window.
+void ReadCreateMenu(GameObject& object, const OrderedJson& value, GameObject&) {
+  authored::Fields fields(value);
+  ButtonOn(object);
+  auto* menu = object.AddComponent<CreateMenu>();
+  fields.With("menuPrefab", [&](const OrderedJson& name) { menu->menuPrefab = authored::TemplateNamed(name.get<std::string>()); });
+  fields.Done();
+  if (!menu->menuPrefab) throw std::invalid_argument("\"createMenu\" needs its \"menuPrefab\"");
+}
+
+/// {"template": name, "slotNumber": n}: the object holds a copy of the story-slot entry template,
+/// the entry of slot n (the slot list's n-th holder).
+void ReadStorySlotEntry(GameObject& object, const OrderedJson& value, GameObject&) {
+  SaveMenuTemplates::RegisterAll();
+  authored::Fields fields(value);
+  GameObject* entry = nullptr;
+  fields.With("template", [&](const OrderedJson& name) {
+    entry = engine::Instantiate(*authored::TemplateNamed(name.get<std::string>()), &object.transform());
+  });
+  int slot = 0;
+  fields.Read("slotNumber", slot);
+  fields.Done();
+  auto* story = entry ? entry->GetComponent<LoadStoryGame>() : nullptr;
+  if (!story) throw std::invalid_argument("a story slot entry needs a template that carries a story slot");
+  entry->name = "Entry";
+  story->slotNumber = slot;
+}
+
+void ReadTooManySavesBox(GameObject& object, const OrderedJson& value, GameObject& root) {
+  ReadRefs<TooManySavesBox>(object, value, root, {At("box", &TooManySavesBox::box)});
+}
+
 void ReadLoginPanel(GameObject& object, const OrderedJson& value, GameObject& root) {
   using L = UILoginPanel;
   ReadRefs<L>(object, value, root,
@@ -432,6 +469,10 @@ const Ui::Readers& FrontendTemplates::Readers() {
              {"menuManager", ReadMenuManager},
              {"menuCommand", ReadCommand<MenuManager>},
              {"creatStartGame", ReadCreatStartGame},
+             {"createMenu", ReadCreateMenu},
+             {"storySlotEntry", ReadStorySlotEntry},
+             {"tooManySavesBox", ReadTooManySavesBox},
+             {"tooManySavesCommand", ReadCommand<TooManySavesBox>},
              {"uiLoginPanel", ReadLoginPanel},
              {"loginCommand", ReadCommand<UILoginPanel>},
              {"txtGameLoging", ReadLoginCaption},

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "core/singleton.h"
+#include "frontend/menu_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
 #include "platform/savestore/save_store.h"
 #include "platform/storage/files.h"
+#include "platform/text/date_time_format.h"
 #include "publisher/sdk_runtime_data.h"
 #include "saves/save_manager.h"
 
@@ -45,21 +47,30 @@ int TooManySavesBox::OldestSave() {
       found = *number;
     }
   }
+  if (found >= 0)
+    engine::Debug::Log("Oldest save is " + std::to_string(found) + " from " + engine::FormatDateTime(oldest, "yyyy/MM/dd HH:mm:ss"));
   return found;
 }
 
 void TooManySavesBox::DeleteOldestSave() {
   const int oldest = OldestSave();
-  if (oldest >= 0) {
-    engine::Debug::Log("Oldest save is " + std::to_string(oldest));
-    SaveManager::DeleteSave(oldest);
+  if (oldest >= 0) SaveManager::DeleteSave(oldest);
+  if (MenuManager::main) {
+    MenuManager::main->StartGameButton();
+  } else if (Singleton::Instance) {
+    // Away from the title there is no start button: the next run takes the freed number.
+    Singleton::Instance->saveNumber = Singleton::Instance->GetLowestSave();
   }
-  // The title screen's start button comes with the title screen: a new quick run takes the
-  // lowest free number.
-  if (Singleton::Instance) Singleton::Instance->saveNumber = Singleton::Instance->GetLowestSave();
   GoBack();
 }
 
 void TooManySavesBox::GoBack() {
   if (box) engine::Destroy(box.get());
+}
+
+const CommandButton<TooManySavesBox>::Commands& TooManySavesBox::Commands() {
+  static const CommandButton<TooManySavesBox>::Commands commands{
+      {"DeleteOldestSave", [](TooManySavesBox& window, const std::string&) { window.DeleteOldestSave(); }},
+      {"GoBack", [](TooManySavesBox& window, const std::string&) { window.GoBack(); }}};
+  return commands;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // TooManySavesBox: the window that offers to delete the account's oldest quick-run save to make
-// room for a new run. The title screen carries its template; no step of the game opens it yet.
+// room for a new run. The title opens it when every quick-run number is taken.
 #include <chrono>
 #include <optional>
 
+#include "frontend/command_button.h"
 #include "platform/core/component.h"
 
 class TooManySavesBox : public engine::Cloneable<TooManySavesBox> {
@@ -20,4 +21,7 @@ class TooManySavesBox : public engine::Cloneable<TooManySavesBox> {
   [[nodiscard]] static std::optional<std::chrono::system_clock::time_point> GetSaveDate(int n);
   /// The number of the account's oldest quick-run save, the first of equal dates; -1 for none.
   [[nodiscard]] static int OldestSave();
+
+  /// What the box's buttons carry out: "DeleteOldestSave", "GoBack".
+  static const CommandButton<TooManySavesBox>::Commands& Commands();
 };

@@ -1,8 +1,12 @@
 // The title screen, played as a player would with the pointer: a new player ticks the agreement,
 // logs in and starts a quick run with each hero through the hero and mode selection; story mode
-// starts the tutorial run.
+// starts the tutorial run, and later lists the story slots, each going on where it was left; with
+// every quick-run number taken the title asks to free the oldest first.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/credits_scene.h"
@@ -19,6 +23,7 @@
 #include "frontend/pause_menu.h"
 #include "frontend/tutorial_manager.h"
 #include "items/item2.h"
+#include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/scene_manager.h"
@@ -66,6 +71,12 @@ class TitleScreen : public ::testing::Test {
   static bool Shown(const char* name) {
     engine::GameObject* found = engine::GameObject::Find(name);
     return found && found->activeInHierarchy();
+  }
+  /// The object at `path` below the object named `name` is shown.
+  static bool ShownBelow(const char* name, const char* path) {
+    engine::GameObject* found = engine::GameObject::Find(name);
+    engine::Transform* below = found ? found->transform().Find(path) : nullptr;
+    return below && below->gameObject().activeInHierarchy();
   }
   static bool InScene(const char* name) { return engine::SceneManager::GetActiveScene().name == name; }
 
@@ -165,12 +176,29 @@ class TitleStory : public TitleScreen {
     engine::SceneManager::RegisterScene("Overworld", [] {});
   }
   static void Write(const std::string& name) { engine::SaveStore::Save("probe", 1, engine::SaveSettings(name)); }
+  std::string Left() {
+    engine.RunUntil([] { return !InScene(app::kTitleScene) && !SceneLoader::main->isLoading; }, 20);
+    return engine::SceneManager::GetActiveScene().name;
+  }
   std::string LoadedAfterStory(const char* button) {
     OpenTitle();
     LogIn();
     Click(Find(button));
-    engine.RunUntil([] { return !InScene(app::kTitleScene) && !SceneLoader::main->isLoading; }, 20);
-    return engine::SceneManager::GetActiveScene().name;
+    return Left();
+  }
+  /// Story mode's entry opens the story-slot menu.
+  void OpenStoryMenu() {
+    Click(Find("StoryMode"));
+    engine.RunFrames(2);
+    ASSERT_TRUE(Shown("StoryMenu(Clone)"));
+  }
+  /// The entry of a slot in the story-slot menu, pressed.
+  std::string LoadedAfterStorySlot(const char* slot) {
+    OpenTitle();
+    LogIn();
+    OpenStoryMenu();
+    Click(Find(slot).transform().Find("Entry")->gameObject());
+    return Left();
   }
 };
 
@@ -197,14 +225,43 @@ TEST_F(TitleStory, ANewStoryPlaysTheTutorialRunAsDadodAndTheTitleThenOffersStory
   EXPECT_FALSE(Shown("StartGameQuickly"));
 }
 
-TEST_F(TitleStory, AStoryWithARunGoesOnInTheRunAndOneWithATownOnlyInTheTown) {
+TEST_F(TitleStory, StoryModeListsTheThreeSlotsAndEachGoesOnWhereItsFilesLeftIt) {
   engine::PlayerPrefs::SetInt("5150MenuButton", 1);
+  Write("knwStoryModeMetaData5150_0_0.sav");
   Write("knwStoryModeOverworld5150_0_0.sav");
-  EXPECT_EQ(LoadedAfterStory("StoryMode"), "Overworld");
-  EXPECT_TRUE(Singleton::Instance->loadOverworld);
-  Write("knwStoryModeRun5150_0.sav");
-  EXPECT_EQ(LoadedAfterStory("StoryMode"), app::kGameScene) << "the interrupted run goes first";
-  EXPECT_TRUE(Singleton::Instance->loadSave);
+  Write("knwStoryModeMetaData5150_2_0.sav");
+  Write("knwStoryModeOverworld5150_2_0.sav");
+  Write("knwStoryModeRun5150_2.sav");
+  OpenTitle();
+  LogIn();
+  OpenStoryMenu();
+  for (const char* used : {"Slot1", "Slot3"}) EXPECT_TRUE(ShownBelow(used, "Entry/All")) << used;
+  EXPECT_TRUE(ShownBelow("Slot2", "Entry/New")) << "an empty slot";
+  EXPECT_EQ(Find("Slot3").transform().Find("Entry/All/Title")->gameObject().GetComponent<engine::TextLabel>()->text(),
+            LangaugeManager::main->GetTextByKey("storySave1") + " 3");
+  Click(Find("StoryMenu(Clone)").transform().Find("Back")->gameObject());
+  engine.RunFrames(2);
+  EXPECT_FALSE(Shown("StoryMenu(Clone)")) << "its back button closes it";
+
+  struct Case {
+    const char* slot;
+    int number;
+    const char* scene;
+  };
+  for (const Case& chosen : {Case{"Slot1", 0, "Overworld"}, Case{"Slot2", 1, app::kGameScene}, Case{"Slot3", 2, app::kGameScene}}) {
+    SCOPED_TRACE(chosen.slot);
+    EXPECT_EQ(LoadedAfterStorySlot(chosen.slot), chosen.scene);
+    const Singleton& global = *Singleton::Instance;
+    EXPECT_TRUE(global.storyMode);
+    EXPECT_EQ(global.storyModeSlot, chosen.number);
+    EXPECT_TRUE(global.loadOverworld);
+  }
+  // The last two: a new story's tutorial run, then the interrupted run.
+  EXPECT_TRUE(Singleton::Instance->loadSave) << "the interrupted run goes first";
+  EXPECT_EQ(LoadedAfterStorySlot("Slot2"), app::kGameScene);
+  EXPECT_TRUE(Singleton::Instance->doTutorial) << "the empty slot starts a new story";
+  EXPECT_EQ(Singleton::Instance->character, Hero::Dadod);
+  EXPECT_EQ(Singleton::Instance->mission, Singleton::Instance->tutorialMission);
 }
 
 TEST_F(TitleScreen, LeavingARunGoesBackToTheTitleWhichOpensTheCredits) {
@@ -226,6 +283,31 @@ TEST_F(TitleScreen, LeavingARunGoesBackToTheTitleWhichOpensTheCredits) {
   EXPECT_TRUE(Shown("StartGameQuickly"));
   Click(Find("Credits"));
   EXPECT_TRUE(engine.RunUntil([] { return InScene(app::kCreditsScene); }, 20));
+}
+
+TEST_F(TitleScreen, WithEveryQuickRunNumberTakenTheBoxFreesTheOldestBeforeTheHeroSelectionOpens) {
+  const std::filesystem::path data = engine::Application::persistentDataPath();
+  for (int n = 0; n < 9999; ++n) std::ofstream(data / Singleton::QuickRunSaveFileName(n)).put('x');
+  const std::filesystem::path oldest = data / Singleton::QuickRunSaveFileName(41);
+  std::filesystem::last_write_time(oldest, std::filesystem::file_time_type::clock::now() - std::chrono::hours(5));
+  OpenTitle();
+  LogIn();
+  const auto box = [] { return engine::GameObject::Find("TooManySaves(Clone)"); };
+  Click(Find("QuickRun"));
+  ASSERT_NE(box(), nullptr) << "no run is started as save -1";
+  EXPECT_EQ(engine::FindObjectOfType<NewCharacterSelector>(), nullptr);
+  Click(box()->transform().Find("Box/Back")->gameObject());
+  EXPECT_EQ(box(), nullptr) << "back closes the box";
+  EXPECT_TRUE(std::filesystem::exists(oldest)) << "and deletes nothing";
+
+  Click(Find("QuickRun"));
+  ASSERT_NE(box(), nullptr);
+  Click(box()->transform().Find("Box/DeleteOldest")->gameObject());
+  EXPECT_EQ(box(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(oldest));
+  EXPECT_TRUE(std::filesystem::exists(data / Singleton::QuickRunSaveFileName(40)));
+  EXPECT_EQ(Singleton::Instance->saveNumber, 41) << "the new run takes the freed number";
+  EXPECT_NE(engine::FindObjectOfType<NewCharacterSelector>(), nullptr) << "on to the hero selection";
 }
 
 TEST_F(TitleScreen, TheAgreementIsNeededBeforeALoginIsSent) {
