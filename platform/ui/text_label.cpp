@@ -140,8 +140,11 @@ void TextLabel::Layout(const Key& key, float wrapWidth, TextInfo& out) const {
   out.characterCount = static_cast<int>(chars.size());
   out.characterInfo.resize(chars.size());
   out.meshInfo.resize(2);
-  const float leading = metrics.LineHeight(key.fontSize) - metrics.Ascent(key.fontSize) - metrics.Descent(key.fontSize) +
-                        key.lineSpacing * key.fontSize / 100.0f;
+  // The space between one line's descent and the next one's ascent: the font's own line gap plus
+  // the label's spacing. A negative spacing (the languages' fonts tighten every label by 0.4 em)
+  // takes that gap away, but never pulls a line into the one above it.
+  const float fontGap = metrics.LineHeight(key.fontSize) - metrics.Ascent(key.fontSize) - metrics.Descent(key.fontSize);
+  const float leading = std::max(0.0f, fontGap + key.lineSpacing * key.fontSize / 100.0f);
   for (const Range& r : lines) {
     TextLineInfo line;
     line.firstCharacterIndex = static_cast<int>(r.begin);

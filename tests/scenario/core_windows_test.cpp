@@ -4,11 +4,13 @@
 #include "core/langauge_manager.h"
 #include "core/singleton.h"
 #include "core/tutorial.h"
+#include "core/tutorial_pop_up_manager.h"
 #include "core/workshop_wizard.h"
 #include "pad_scene.h"
 #include "platform/core/object_registry.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
+#include "text_layout_checks.h"
 
 namespace scenario {
 namespace {
@@ -55,6 +57,33 @@ TEST_F(CoreWindows, ANewPlayerMeetsThePetsTutorialsAndClosesThemWithThePad) {
   for (const char* name : {"pets", "PetsInCombatTutorial"}) {
     EXPECT_EQ(std::count(seen.begin(), seen.end(), name), 1) << name;
   }
+}
+
+TEST_F(CoreWindows, EveryTutorialsTextStandsInItsWindowLineUnderLineInEveryLanguage) {
+  Open({Character::CharacterName::Dadod, {"Rat"}});
+  input.ConnectPad();
+  const std::vector<std::string> tutorials = TutorialPopUpManager::main->GetAllTutorials();
+  ASSERT_FALSE(tutorials.empty());
+  int severalLines = 0;
+  for (int language = 0; language < 3; ++language) {
+    LangaugeManager::main->ChooseLanague(language);
+    for (const std::string& name : tutorials) {
+      SCOPED_TRACE(LangaugeManager::main->GetLanguageName() + ", tutorial " + name);
+      Tutorial* shown = TutorialPopUpManager::main->DisplayTutorial(name);
+      ASSERT_TRUE(shown);
+      engine.RunFrames(2);
+      for (engine::TextLabel* label : {shown->titleText.get(), shown->descriptiveText.get()}) {
+        SCOPED_TRACE(label->gameObject().name + ": " + label->text());
+        EXPECT_EQ(OverlappingLines(*label), "");
+        EXPECT_EQ(Overflow(*label), "");
+        severalLines += label->textInfo().lineCount > 1;
+      }
+      Tap(Pad::South);
+      engine.RunFrames(2);
+      ASSERT_FALSE(ShownTutorial());
+    }
+  }
+  EXPECT_GT(severalLines, 0) << "some explanation runs over several lines";
 }
 
 TEST_F(CoreWindows, AnErrorSetBeforeTheSceneLoadedShowsInTheErrorBox) {
