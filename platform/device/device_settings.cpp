@@ -12,6 +12,7 @@ DeviceSettings::DeviceSettings()
       communityChannel(SATCHEL_COMMUNITY_CHANNEL),
       storeChannel(SATCHEL_STORE_CHANNEL),
       account{SATCHEL_DEVICE_ACCOUNT_UID, SATCHEL_DEVICE_ACCOUNT_NAME, SATCHEL_DEVICE_ACCOUNT_EXT},
+      gameServerUrl(SATCHEL_DEVICE_GAME_SERVER_URL),
       cloudFileUrl(SATCHEL_DEVICE_CLOUD_URL),
       buildVersion(SATCHEL_BUILD_VERSION) {}
 

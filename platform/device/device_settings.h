@@ -30,6 +30,9 @@ struct DeviceSettings {
   std::string communityChannel;
   std::string storeChannel;
   DeviceAccount account;
+  /// Where the game server's stand-in answers (game_server_device.h): an https address ending
+  /// in "/"; the game's login check goes to its "LoginAndroid".
+  std::string gameServerUrl;
   /// Where the SDK's cloud serves kept saves: each file's address is this, its save id and ".json".
   std::string cloudFileUrl;
   /// The build's version, as the device reports it and crash files carry it.

@@ -7,6 +7,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/thread/main_thread_dispatcher.h"
+#include "platform/web/web_answerers.h"
 #include "platform/web/web_transfers.h"
 
 namespace engine {
@@ -47,6 +49,21 @@ std::string SchemeOf(const std::string& url) {
   return scheme;
 }
 
+/// The outcome an in-process answerer gives, as a transfer would report it.
+WebResponse Outcome(InProcessAnswer answer, std::size_t maxBodyBytes) {
+  WebResponse outcome{.done = true, .responseCode = answer.status};
+  if (answer.body.size() > maxBodyBytes) {
+    outcome.result = WebRequestResult::DataProcessingError;
+    outcome.error = "The answer is larger than the limit of " + std::to_string(maxBodyBytes) + " bytes";
+    return outcome;
+  }
+  const bool errorStatus = answer.status >= 400;
+  outcome.result = errorStatus ? WebRequestResult::ProtocolError : WebRequestResult::Success;
+  if (errorStatus) outcome.error = "HTTP " + std::to_string(answer.status);
+  outcome.body = std::move(answer.body);
+  return outcome;
+}
+
 }  // namespace
 
 WebRequest::WebRequest(WebRequestMethod method, std::string url) : method_(method), url_(std::move(url)) {}
@@ -74,6 +91,7 @@ WebRequest::WebRequest(WebRequest&& other) noexcept
       timeoutSeconds_(other.timeoutSeconds_),
       leaveToFinish_(other.leaveToFinish_),
       transfer_(std::exchange(other.transfer_, 0)),
+      sent_(other.sent_),
       response_(std::move(other.response_)) {}
 
 WebRequest& WebRequest::operator=(WebRequest&& other) noexcept {
@@ -87,6 +105,7 @@ WebRequest& WebRequest::operator=(WebRequest&& other) noexcept {
     timeoutSeconds_ = other.timeoutSeconds_;
     leaveToFinish_ = other.leaveToFinish_;
     transfer_ = std::exchange(other.transfer_, 0);
+    sent_ = other.sent_;
     response_ = std::move(other.response_);
   }
   return *this;
@@ -106,7 +125,7 @@ void WebRequest::SetBody(std::string bytes) {
 }
 
 WebRequestOperation WebRequest::SendWebRequest() {
-  if (transfer_ || response_->done) {
+  if (sent_ || response_->done) {
     Debug::LogError("A web request is sent only once: " + url_);
     return WebRequestOperation(response_);
   }
@@ -115,8 +134,17 @@ WebRequestOperation WebRequest::SendWebRequest() {
                   .error = "Only https addresses are fetched: " + url_};
     return WebRequestOperation(response_);
   }
+  sent_ = true;
   WebTransfers& transfers = Engine::current().Service<WebTransfers>();
   const WebRequestSettings& settings = transfers.settings();
+  if (const WebAnswerers::Answerer* answerer = WebRequests::Answerers().Find(url_)) {
+    InProcessAnswer answer = (*answerer)({method_, url_, headers_, hasBody_ ? std::optional(body_) : std::nullopt});
+    Engine::current().dispatcher()->Post(
+        [target = std::weak_ptr(response_), outcome = Outcome(std::move(answer), settings.maxBodyBytes)]() mutable {
+          if (auto response = target.lock()) *response = std::move(outcome);
+        });
+    return WebRequestOperation(response_);
+  }
   WebTransferJob job;
   job.method = method_;
   job.url = url_;

@@ -17,6 +17,9 @@
 // most 5 times, to https only. A request without a time-out of its own gets the settings'
 // default; an answer larger than the settings' limit is a data-processing error.
 //
+// An address under a prefix registered with the in-process answerers (web_answerers.h) is not
+// sent: its answerer answers, and the outcome comes through the dispatcher on a later frame.
+//
 // Destroying a request that has not finished stops its transfer and releases it: a sequence
 // that is stopped, or whose component goes away, takes its request with it. A request left to
 // finish (LeaveToFinish) goes on being sent when it is destroyed, and its answer goes unheard.
@@ -74,7 +77,8 @@ class WebRequest {
   void LeaveToFinish() noexcept { leaveToFinish_ = true; }
 
   /// Starts the transfer (once); await the operation to wait until it is done. An address that
-  /// is not https fails here as a connection error, before anything is sent.
+  /// is not https fails here as a connection error, before anything is sent; one an in-process
+  /// answerer takes is answered by it.
   WebRequestOperation SendWebRequest();
 
   // ---- The outcome ----
@@ -100,6 +104,7 @@ class WebRequest {
   double timeoutSeconds_ = 0;
   bool leaveToFinish_ = false;
   std::uint64_t transfer_ = 0;  // the running transfer's id; 0 before sending and once released
+  bool sent_ = false;          // once sent, also when an in-process answerer took it
   std::shared_ptr<WebResponse> response_ = std::make_shared<WebResponse>();
 };
 

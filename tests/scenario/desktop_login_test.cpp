@@ -1,0 +1,106 @@
+// The game as the binary starts it, with its default settings: the boot scene, the splash and
+// the title; the player ticks the agreement and presses login, the SDK's stand-in signs its
+// account in, the game server's stand-in confirms it, and the title hands over to its entry
+// buttons, which work.
+#include <gtest/gtest.h>
+
+#include "app/first_scene.h"
+#include "app/title_scene.h"
+#include "core/single_ui.h"
+#include "core/singleton.h"
+#include "frontend/menu_manager.h"
+#include "frontend/new_character_selector.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object_registry.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/source_tree.h"
+#include "platform/device/device_settings.h"
+#include "platform/device/game_server_device.h"
+#include "platform/input/scripted_input.h"
+#include "platform/json/json.h"
+#include "platform/testing/headless_engine.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/toggle.h"
+#include "publisher/game_entry.h"
+#include "publisher/login_manager.h"
+#include "publisher/procedure_component.h"
+#include "publisher/procedures.h"
+#include "publisher/sdk_runtime_data.h"
+
+namespace scenario {
+namespace {
+
+class DesktopLogin : public ::testing::Test {
+ protected:
+  DesktopLogin() {
+    SingleUI::windows().lastTimeOpened = -1;
+    LoginManager::Instance().Reset();
+    app::RegisterFirstScene();
+    app::RegisterTitleScene();
+  }
+  ~DesktopLogin() override {
+    LoginManager::Instance().Reset();
+    SDKRuntimeData::id.clear();
+    SDKRuntimeData::UserNick.clear();
+    SDKRuntimeData::state.clear();
+  }
+
+  static engine::GameObject& Find(const char* name) {
+    engine::GameObject* found = engine::GameObject::Find(name);
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+  }
+  static bool Shown(const char* name) {
+    engine::GameObject* found = engine::GameObject::Find(name);
+    return found && found->activeInHierarchy();
+  }
+  void Click(const engine::GameObject& button) {
+    const auto corners = button.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const engine::Vector2 at{640 + (corners[0].x + corners[2].x) / 2 * 64, 360 + (corners[0].y + corners[2].y) / 2 * 64};
+    input.MovePointer(at);
+    engine.RunFrames(2);
+    input.PressPointer(at);
+    engine.RunFrames(2);
+    input.ReleasePointer();
+    engine.RunFrames(2);
+  }
+  template <class S>
+  [[nodiscard]] static bool In() {
+    return GameEntry::Procedure() && GameEntry::Procedure()->CurrentStateIsTarget<S>();
+  }
+
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
+  engine::ScriptedInput input;
+};
+
+TEST_F(DesktopLogin, TheAgreementAndTheLoginButtonLogTheDevicesAccountIntoTheTitle) {
+  engine::GameObject::Create("Singleton")->AddComponent<Singleton>();  // as the binary makes it
+  engine::SceneManager::LoadScene(app::kFirstScene);
+  ASSERT_TRUE(engine.RunUntil(
+      [] { return engine::SceneManager::GetActiveScene().name == app::kTitleScene && Shown("LoginPanel"); }, 30))
+      << "the splash hands over to the title's login panel";
+  ASSERT_TRUE(engine.RunUntil([] { return In<GameMain::Procedure::ProcedureMainMenu>(); }, 10)) << "the SDK started";
+
+  Click(Find("Agree"));
+  ASSERT_TRUE(Find("Agree").GetComponent<engine::Toggle>()->isOn());
+  Click(Find("Login"));
+  ASSERT_TRUE(engine.RunUntil([] { return In<ProcedureNormal>(); }, 20)) << "the game server confirmed the login";
+
+  const engine::DeviceAccount& account = engine::Device::Settings().account;
+  EXPECT_EQ(SDKRuntimeData::id, account.uid);
+  EXPECT_EQ(SDKRuntimeData::UserNick, account.name);
+  const auto& checks = engine::Device::GameServer().journal();
+  ASSERT_EQ(checks.size(), 1U) << "one login check";
+  EXPECT_EQ(engine::JsonText::Parse(checks[0].body.value_or("")).value_or(nullptr)["uid"], account.uid);
+
+  engine.RunSeconds(0.6f);
+  EXPECT_TRUE(Shown("Entries")) << "the hand-over to the entry buttons";
+  EXPECT_FALSE(Shown("LoginPanel"));
+  EXPECT_FALSE(Shown("Mask"));
+  ASSERT_TRUE(Shown("StartGameQuickly"));
+  Click(Find("QuickRun"));
+  EXPECT_NE(engine::FindObjectOfType<NewCharacterSelector>(), nullptr) << "the entry buttons work";
+}
+
+}  // namespace
+}  // namespace scenario
