@@ -28,6 +28,7 @@
 #include "town/storage_template_readers.h"
 #include "town/town_enum_names.h"
 #include "town/town_tiles.h"
+#include "town_people/town_people_template_readers.h"
 
 namespace TownTemplates {
 namespace {
@@ -249,6 +250,7 @@ const Ui::Readers& Readers() {
     made.extraKeys.insert_or_assign("tiler", ReadTiler);
     AddStorageReaders(made);
     AddResearchReaders(made);
+    TownPeopleTemplates::AddStructureReaders(made);
     return made;
   }();
   return readers;

@@ -5,6 +5,8 @@
 
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
+#include "town/overworld_building_interface_launcher.h"
+#include "town/overworld_chest.h"
 #include "town/overworld_manager.h"
 
 engine::Vector2 Overworld_Interactable::GetClosestPointOnCollider(float x, float y) const {
@@ -72,9 +74,18 @@ void Overworld_Interactable::Interact(Key pressed) {
 
 void Overworld_Interactable::Start() {
   collider = GetComponent<engine::Collider2D>();
+  // An action left without an event uses what the object itself offers: its building window,
+  // then its chest.
+  auto* launcher = GetComponent<Overworld_BuildingInterfaceLauncher>();
+  auto* chest = GetComponent<Overworld_Chest>();
   for (interactable_Action& action : interactable_Actions) {
     if (action.keyEvent) continue;
     action.keyEvent.emplace();
-    // An action left without an event uses what the object itself offers.
+    if (launcher) action.keyEvent->AddListener([ref = engine::Ref<Overworld_BuildingInterfaceLauncher>(launcher)] {
+        if (ref) ref->Interact();
+      });
+    if (chest) action.keyEvent->AddListener([ref = engine::Ref<Overworld_Chest>(chest)] {
+        if (ref) ref->Interact();
+      });
   }
 }

@@ -88,6 +88,8 @@ void Overworld_NPC::Start() {
   if (!overworld_NPC_CostumeSelector) overworld_NPC_CostumeSelector = GetComponentInChildren<Overworld_NPC_CostumeSelector>(true);
   isRandomNPC = overworld_NPC_CostumeSelector != nullptr;
   if (!overworld_FollowAStarPath) overworld_FollowAStarPath = GetComponent<Overworld_FollowAStarPath>();
+  // The authored phase is the one it starts in: one leaving a building is busy until it is out.
+  phase = startingPhase;
   switch (startingPhase) {
     case Phase::Idle:
       FaceTowards({0, -999, 0}, 0);
@@ -122,17 +124,7 @@ void Overworld_NPC::Update() {
     if (timeToInteract <= 0 && interactable) interactable->SetEnabled(true);
   } else {
     timeToInteract = 0.75f;
-    if (interactable) {
-    interactable->SetEnabled(false);
-    // The pad's actions left without an event walk the hero up to this townsperson.
-    for (auto& action : interactable->interactable_Actions) {
-      if (action.keyEvent) continue;
-      action.keyEvent.emplace();
-      action.keyEvent->AddListener([this] {
-        if (Overworld_Dadod::main) Overworld_Dadod::main->MoveToAndInteractWithNPC(*this);
-      });
-    }
-  }
+    if (interactable) interactable->SetEnabled(false);
   }
   switch (phase) {
     case Phase::Waiting:

@@ -27,6 +27,8 @@ void Overworld_NPC_Spawner::Start() {
 
 void Overworld_NPC_Spawner::Update() {
   if (TownStillRaided() || !spawnGenericNPCs) return;
+  // A building still in the player's hand is not built yet, and may never be.
+  if (structure && structure->isDragging) return;
   currentTimeToSpawn -= engine::Time::deltaTime();
   if (currentTimeToSpawn > 0) return;
   currentTimeToSpawn = timeToSpawn;

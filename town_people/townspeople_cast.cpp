@@ -12,14 +12,9 @@
 #include "platform/render/sprite_renderer.h"
 #include "saves/meta_progress_condition_reader.h"
 #include "town_people/dialogue_node_registration.h"
+#include "town_people/npc_phase_names.h"
 #include "town_people/overworld_follow_a_star_path.h"
 #include "town_people/overworld_npc.h"
-
-template <>
-struct EnumNames<Overworld_NPC::Phase> {
-  static constexpr std::array<std::string_view, 7> names{"Idle",    "Moving",  "LeaveBuilding", "EnterBuilding",
-                                                         "Talking", "Waiting", "ExitOffMap"};
-};
 
 namespace TownspeopleCast {
 namespace {

@@ -1,13 +1,17 @@
 // TownspeopleTemplates: random townspeople from their authored kinds.
 #include "town_people/townspeople_templates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "heroes/authored_fields.h"
+#include "items/item2.h"
 #include "platform/core/application.h"
 #include "platform/core/templates.h"
 #include "platform/json/json_folder.h"
 #include "platform/render/sprite_renderer.h"
+#include "saves/meta_progress_save_manager.h"
+#include "town_people/npc_phase_names.h"
 #include "town_people/npc_outfit.h"
 #include "town_people/overworld_follow_a_star_path.h"
 #include "town_people/overworld_interactable.h"
@@ -25,15 +29,19 @@ engine::SpriteRenderer* Layer(GameObject& person, const char* name) {
   return layer->AddComponent<engine::SpriteRenderer>();
 }
 
-GameObject* ReadKind(const engine::OrderedJson& json, const TownWalkerParts::TownspersonLook& look) {
+TownspeopleTemplates::Kind ReadKind(const engine::OrderedJson& json, const TownWalkerParts::TownspersonLook& look) {
   std::string name;
   float speed = 1.5f, voicePitch = 1;
   engine::Vector2 feet;
+  Overworld_NPC::Phase phase = Overworld_NPC::Phase::Idle;
+  int numberUnlocked = 0;
   authored::Fields fields(json);
   fields.Read("name", name);
   fields.Read("speed", speed);
   fields.Read("voicePitch", voicePitch);
   fields.ReadVector("feetOffset", feet);
+  fields.Read("phase", phase);
+  fields.Read("numberUnlocked", numberUnlocked);
   fields.Done();
   if (name.empty()) throw std::invalid_argument("a townsperson kind needs a name");
 
@@ -47,15 +55,28 @@ GameObject* ReadKind(const engine::OrderedJson& json, const TownWalkerParts::Tow
   Overworld_NPC& npc = TownWalkerParts::AddTownsperson(*person, walker, look);
   npc.isRandomNPC = true;
   npc.voicePitch = voicePitch;
-  return person;
+  npc.startingPhase = phase;
+  return {person, numberUnlocked};
+}
+
+/// Records the kinds a slot has never met, so that they may walk out of its houses.
+void RecordNewKinds(const std::vector<TownspeopleTemplates::Kind>& kinds) {
+  MetaProgressSaveManager* meta = MetaProgressSaveManager::main;
+  if (!meta) return;
+  for (const auto& kind : kinds) {
+    const std::string name = Item2::GetDisplayName(kind.prefab->name);
+    const bool known = std::any_of(meta->nPCsUnlocked.begin(), meta->nPCsUnlocked.end(),
+                                   [&](const auto& record) { return Item2::GetDisplayName(record.npcName) == name; });
+    if (!known && kind.numberUnlocked > 0) meta->nPCsUnlocked.push_back({name, kind.numberUnlocked, 0});
+  }
 }
 
 }  // namespace
 
 namespace TownspeopleTemplates {
 
-std::vector<GameObject*> LoadKinds(const TownWalkerParts::TownspersonLook& look) {
-  std::vector<GameObject*> kinds;
+std::vector<Kind> LoadKinds(const TownWalkerParts::TownspersonLook& look) {
+  std::vector<Kind> kinds;
   engine::ReadJsonFolder(engine::Application::contentPath() / "town_people" / "townspeople", "Townsperson kind",
                          [&](const engine::OrderedJson& document) { kinds.push_back(ReadKind(document, look)); });
   return kinds;
@@ -65,7 +86,9 @@ OVerworld_NPCManager& InstallNPCManager(engine::Transform* npcParent, const Town
   auto* manager = GameObject::Create("NPC Manager")->AddComponent<OVerworld_NPCManager>();
   manager->npcTransform = npcParent;
   manager->outfits = npcOutfit::LoadFolder(engine::Application::contentPath() / "town_people" / "outfits");
-  for (GameObject* kind : LoadKinds(look)) manager->npcPrefabs.emplace_back(kind);
+  const std::vector<Kind> kinds = LoadKinds(look);
+  for (const Kind& kind : kinds) manager->npcPrefabs.emplace_back(kind.prefab);
+  RecordNewKinds(kinds);
   return *manager;
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// What the town's people add to the structures' templates (content/town/templates/):
+//   "npcSpawner"     {"spawnGenericNPCs", "timeToSpawn" (seconds)}: random townspeople walk
+//       out here; it sits on a child of the building, beside the building's spot
+//   "npcDestination" {"actionHere" (a phase), "radius"}: a spot townspeople walk to
+//   "interactable"   {"actions": [{"key": "A"}, ...]}: what the hero may use here, one action
+//       per pad key; an action uses the building window, shop or chest of its object
+#include "platform/ui/ui_template_reader.h"
+
+namespace TownPeopleTemplates {
+
+void AddStructureReaders(engine::UiTemplateReader::Readers& readers);
+
+}  // namespace TownPeopleTemplates
