@@ -176,6 +176,13 @@ void CostumeSelector::CloseMenu() {
 const CommandButton<CostumeSelector>::Commands& CostumeSelector::Commands() {
   static const CommandButton<CostumeSelector>::Commands commands{
       {"ChooseNextCharacter", [](CostumeSelector& c, const std::string& n) { c.ChooseNextCharacter(std::stoi(n)); }},
+      // A costume button names its place among its siblings; only the shown hero's are up.
+      {"SelectCostume",
+       [](CostumeSelector& c, const std::string& n) {
+         for (engine::GameObject* button : c.CostumeButtons()) {
+           if (std::to_string(button->transform().GetSiblingIndex()) == n) return c.SelectCostume(button->transform());
+         }
+       }},
       {"RunTypeButtonPressed", [](CostumeSelector& c, const std::string&) { c.RunTypeButtonPressed(); }},
       {"BackFromRunTypeMenu", [](CostumeSelector& c, const std::string&) { c.BackFromRunTypeMenu(); }},
       {"StartGame", [](CostumeSelector& c, const std::string&) { c.StartGame(); }},

@@ -53,7 +53,8 @@ class CostumeSelector : public engine::Cloneable<CostumeSelector> {
   void StartGame();
   void CloseMenu();
 
-  /// What the carousel's buttons carry out ("ChooseNextCharacter" takes the hero number).
+  /// What the carousel's buttons carry out ("ChooseNextCharacter" takes the hero number,
+  /// "SelectCostume" the costume button's place among its siblings).
   static const CommandButton<CostumeSelector>::Commands& Commands();
 
  protected:

@@ -17,6 +17,7 @@
 #include "frontend/basic_pop_up.h"
 #include "frontend/creat_start_game.h"
 #include "frontend/create_menu.h"
+#include "frontend/costume_selector.h"
 #include "frontend/credits_scroll.h"
 #include "frontend/menu_manager.h"
 #include "frontend/new_character_selector.h"
@@ -46,6 +47,7 @@
 #include "publisher/sv_img_play.h"
 #include "publisher/txt_game_loging.h"
 #include "publisher/ui_login_panel.h"
+#include "run/run_type_assets.h"
 #include "saves/load_story_game.h"
 #include "saves/save_menu_templates.h"
 #include "saves/too_many_saves_box.h"
@@ -357,6 +359,38 @@ void ReadStorySlotEntry(GameObject& object, const OrderedJson& value, GameObject
   story->slotNumber = slot;
 }
 
+/// {"template": name}: the object holds a copy of the named template (a panel another folder
+/// authors).
+void ReadHolds(GameObject& object, const OrderedJson& value, GameObject&) {
+  authored::Fields fields(value);
+  fields.With("template", [&](const OrderedJson& name) {
+    engine::Instantiate(*authored::TemplateNamed(name.get<std::string>()), &object.transform())->name = name.get<std::string>();
+  });
+  fields.Done();
+  if (object.transform().childCount() == 0) throw std::invalid_argument("\"holds\" needs its \"template\"");
+}
+
+void ReadHeroCarousel(GameObject& object, const OrderedJson& value, GameObject& root) {
+  using C = CostumeSelector;
+  ReadRefs<C>(object, value, root,
+              {At("characterScroller", &C::characterScroller), At("target", &C::target), At("animator", &C::animator),
+               At("runTypeMaster", &C::runTypeMaster), At("characterSelectMaster", &C::characterSelectMaster),
+               At("characterMenu", &C::characterMenu)},
+              [&root](C& carousel, const std::string& key, const OrderedJson& field) {
+                if (key == "characterIcons") {
+                  authored::Fields::Each(field, [&](const OrderedJson& path, size_t) {
+                    carousel.characterIcons.push_back(&Ui::Find(root, path.get<std::string>()));
+                  });
+                } else if (key == "standardRun") {
+                  carousel.standardRun = RunTypeAssets::Get().FindRunType(field.get<std::string>());
+                  if (!carousel.standardRun) throw std::invalid_argument("no run type named " + field.dump());
+                } else {
+                  return false;
+                }
+                return true;
+              });
+}
+
 void ReadTooManySavesBox(GameObject& object, const OrderedJson& value, GameObject& root) {
   ReadRefs<TooManySavesBox>(object, value, root, {At("box", &TooManySavesBox::box)});
 }
@@ -472,6 +506,9 @@ const Ui::Readers& FrontendTemplates::Readers() {
              {"createMenu", ReadCreateMenu},
              {"storySlotEntry", ReadStorySlotEntry},
              {"tooManySavesBox", ReadTooManySavesBox},
+             {"holds", ReadHolds},
+             {"costumeSelector", ReadHeroCarousel},
+             {"costumeSelectorCommand", ReadCommand<CostumeSelector>},
              {"tooManySavesCommand", ReadCommand<TooManySavesBox>},
              {"uiLoginPanel", ReadLoginPanel},
              {"loginCommand", ReadCommand<UILoginPanel>},

@@ -8,6 +8,7 @@
 #include "core/langauge_manager.h"
 #include "core/pop_up_manager.h"
 #include "core/singleton.h"
+#include "frontend/costume_selector.h"
 #include "platform/animation/animator.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
@@ -170,7 +171,7 @@ void MenuManager::HideButtonContinueGame() {
   Show(startGameQuickly, !storyStarted);
 }
 
-void MenuManager::StartGameButton() {
+void MenuManager::StartGameButton(std::string_view carouselPath) {
   if (freezeMenu) return;
   SelectQuickPlay();
   Singleton* global = Singleton::Instance;
@@ -185,7 +186,18 @@ void MenuManager::StartGameButton() {
     OpenWindow(tooManySavesPrefab, Canvas());
     return;
   }
-  OpenWindow(characterSelectorPrefab, Canvas());
+  if (carouselPath.empty()) {
+    OpenWindow(characterSelectorPrefab, Canvas());
+    return;
+  }
+  engine::Transform* found = transform().Find(carouselPath);
+  auto* carousel = found ? found->gameObject().GetComponent<CostumeSelector>() : nullptr;
+  if (!carousel) {
+    engine::Debug::LogError("The title has no hero carousel at " + std::string(carouselPath));
+    return;
+  }
+  carousel->Show(true);
+  carousel->Setup();
 }
 
 void MenuManager::OpenSaveMenuManager() {
@@ -320,9 +332,10 @@ void MenuManager::BtnTest() {
 const CommandButton<MenuManager>::Commands& MenuManager::Commands() {
   using Call = void (MenuManager::*)();
   static const CommandButton<MenuManager>::Commands commands = [] {
-    CommandButton<MenuManager>::Commands made;
+    // The quick start's argument names the title's hero carousel, when it goes through that.
+    CommandButton<MenuManager>::Commands made{
+        {"StartGameButton", [](MenuManager& title, const std::string& carousel) { title.StartGameButton(carousel); }}};
     for (const auto& [name, call] : std::initializer_list<std::pair<std::string_view, Call>>{
-             {"StartGameButton", &MenuManager::StartGameButton},
              {"OpenSaveMenuManager", &MenuManager::OpenSaveMenuManager},
              {"OpenOptions", &MenuManager::OpenOptions},
              {"OpenMods", &MenuManager::OpenMods},

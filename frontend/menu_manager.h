@@ -77,7 +77,10 @@ class MenuManager : public engine::Cloneable<MenuManager> {
   /// Story mode's three entries once the account has started it, else the quick start alone.
   void HideButtonContinueGame();
   /// A new quick run: opens the hero selector.
-  void StartGameButton();
+  void StartGameButton() { StartGameButton(std::string_view{}); }
+  /// A new quick run through the title's own hero carousel at `carouselPath` below the title
+  /// instead of the hero selector; the hero selector when the path is empty.
+  void StartGameButton(std::string_view carouselPath);
   /// The saved quick runs' list.
   void OpenSaveMenuManager();
   /// Starts the quick run with the chosen run type.

@@ -18,6 +18,7 @@
 #include "core/single_ui.h"
 #include "core/singleton.h"
 #include "frontend/confirm.h"
+#include "frontend/costume_selector.h"
 #include "frontend/menu_manager.h"
 #include "frontend/new_character_selector.h"
 #include "frontend/pause_menu.h"
@@ -40,6 +41,8 @@
 #include "presentation/scene_loader.h"
 #include "publisher/login_manager.h"
 #include "publisher/sdk_runtime_data.h"
+#include "run/run_type.h"
+#include "run/run_type_button.h"
 #include "run/run_type_selector.h"
 
 namespace scenario {
@@ -283,6 +286,60 @@ TEST_F(TitleScreen, LeavingARunGoesBackToTheTitleWhichOpensTheCredits) {
   EXPECT_TRUE(Shown("StartGameQuickly"));
   Click(Find("Credits"));
   EXPECT_TRUE(engine.RunUntil([] { return InScene(app::kCreditsScene); }, 20));
+}
+
+TEST_F(TitleScreen, AReturningPlayersQuickRunGoesThroughTheHeroCarouselWhichRefusesALockedMode) {
+  engine::PlayerPrefs::SetInt("5150MenuButton", 1);
+  OpenTitle();
+  LogIn();
+  auto* carousel = engine::FindObjectOfType<CostumeSelector>();
+  ASSERT_NE(carousel, nullptr);
+  EXPECT_FALSE(carousel->characterSelectMaster->activeSelf()) << "hidden until asked for";
+  Click(Find("StartGame"));
+  engine.RunSeconds(0.4f);
+  ASSERT_TRUE(carousel->characterSelectMaster->activeInHierarchy());
+  engine::Transform& menu = *carousel->characterMenu->transform().Find("Icons");
+  // Vaduzur's icon, then Zodo's while the strip still glides to Vaduzur: he stays.
+  Click(menu.Find("Vaduzur")->gameObject());
+  Click(menu.Find("Zodo")->gameObject());
+  engine.RunSeconds(0.4f);
+  EXPECT_EQ(Singleton::Instance->character, Hero::Vaduzur);
+  EXPECT_EQ(carousel->characterScroller->anchoredPosition().x, -3 * CostumeSelector::kPanelWidth);
+  EXPECT_FALSE(carousel->characterScroller->transform().Find("Zodo")->gameObject().activeSelf()) << "only his panel stays";
+  engine::GameObject& costume = carousel->characterScroller->transform().Find("Vaduzur/Costumes/Costume1")->gameObject();
+  Click(costume);
+  EXPECT_EQ(Singleton::Instance->costumeNumber, 1);
+  EXPECT_EQ(carousel->target->position(), costume.transform().position()) << "the highlight follows";
+
+  Click(carousel->characterMenu->transform().Find("Go")->gameObject());
+  engine.RunSeconds(0.5f);
+  ASSERT_TRUE(carousel->runTypeMaster->activeInHierarchy());
+  EXPECT_FALSE(carousel->characterMenu->activeSelf());
+  const auto card = [](const char* mode) -> engine::GameObject& {
+    for (RunTypeButton* found : engine::FindObjectsOfType<RunTypeButton>()) {
+      if (found->runType && found->runType->name == mode) return found->gameObject();
+    }
+    ADD_FAILURE() << "no card for " << mode;
+    return *engine::GameObject::Find("SetOut");
+  };
+  engine::GameObject& setOut = carousel->runTypeMaster->transform().Find("SetOut")->gameObject();
+  // Gilded waits for a won standard run.
+  Click(card("Gilded"));
+  Click(setOut);
+  engine.RunSeconds(0.3f);
+  EXPECT_TRUE(InScene(app::kTitleScene));
+  bool refused = false;
+  for (const auto* label : engine::FindObjectsOfType<engine::TextLabel>()) refused |= label->text() == LangaugeManager::main->GetTextByKey("rte3");
+  EXPECT_TRUE(refused) << "the pop-up says the mode is locked";
+
+  Click(card("Standard"));
+  Click(setOut);
+  ASSERT_TRUE(engine.RunUntil(
+      [] { return InScene(app::kGameScene) && TutorialManager::main && !TutorialManager::main->isLoading && Player::main && Player::main->chosenCharacter; },
+      30));
+  EXPECT_EQ(Player::main->chosenCharacter->characterName, Hero::Vaduzur);
+  EXPECT_EQ(Singleton::Instance->costumeNumber, 1);
+  EXPECT_FALSE(Singleton::Instance->storyMode);
 }
 
 TEST_F(TitleScreen, WithEveryQuickRunNumberTakenTheBoxFreesTheOldestBeforeTheHeroSelectionOpens) {
