@@ -1,5 +1,7 @@
 // ModItemFile: the item's behaviour in battle: combat effects, create effects (naming the items
 // they create by reference), modifiers, added modifiers and movement effects.
+#include <optional>
+
 #include "heroes/item2_enum_names.h"
 #include "mods/mod_item_file.h"
 #include "mods/mod_item_references.h"
@@ -117,11 +119,19 @@ void ModItemFile::ReadMovementEffects() {
         loader_.CastValueOrChangerOrDefault<float>(ModUtils::Member(entry, "x"), 0, ValueType::MovementX, object);
     movement->movementAmount.y =
         loader_.CastValueOrChangerOrDefault<float>(ModUtils::Member(entry, "y"), 0, ValueType::MovementY, object);
-    // Whole quarter turns become degrees; a changer's placeholder is kept as it is, since the
-    // changer turns its count into degrees itself.
+    // Whole quarter turns become degrees (any number that reads as a whole number, so an
+    // exported 2.0 is half a turn); a changer's placeholder is kept as it is, since the changer
+    // turns its count into degrees itself.
     const OrderedJson* rotation = ModUtils::Member(entry, "rotation");
-    if (rotation && rotation->is_number_integer()) {
-      movement->rotationAmount = float(ModUtils::CastValue<int>(rotation)) * 90;
+    std::optional<int> quarterTurns;
+    if (rotation && !rotation->is_object()) {
+      try {
+        quarterTurns = ModUtils::CastValue<int>(rotation);
+      } catch (const std::exception&) {
+      }
+    }
+    if (quarterTurns) {
+      movement->rotationAmount = float(*quarterTurns) * 90;
     } else {
       movement->rotationAmount = loader_.CastValueOrChangerOrDefault<float>(rotation, 0, ValueType::MovementRotation, object);
     }

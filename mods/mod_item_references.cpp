@@ -1,8 +1,26 @@
 #include "mods/mod_item_references.h"
 
+#include "heroes/debug_item_manager.h"
+#include "mods/item_exporter.h"
 #include "mods/mod_item_loader.h"
 #include "mods/mod_log.h"
 #include "mods/mod_utils.h"
+
+namespace {
+
+/// The item a reference names without waiting for the packs: one `gameItemLookup` holds, else
+/// a catalogue item named with the game's own pack name, as exported items name them.
+engine::GameObject* Known(const ModItemLoader& loader, const std::string& reference) {
+  const std::string lookup = engine::Text::ToLower(reference);
+  if (const auto found = loader.gameItemLookup.find(lookup); found != loader.gameItemLookup.end() && found->second) {
+    return found->second.get();
+  }
+  const std::string game = engine::Text::ToLower(ItemExporter::exportedPackName) + "###";
+  if (!DebugItemManager::main || !lookup.starts_with(game)) return nullptr;
+  return DebugItemManager::main->GetItemByName(reference.substr(game.size()));
+}
+
+}  // namespace
 
 std::optional<std::string> ModItemReferences::Reference(const engine::OrderedJson& entry) {
   if (entry.is_string()) return "KNW###" + entry.get<std::string>();
@@ -32,9 +50,8 @@ std::vector<engine::Ref<engine::GameObject>> ModItemReferences::Read(ModItemLoad
     const std::optional<std::string> reference = Reference(*entry);
     if (!reference) continue;
     written.push_back(*reference);
-    if (auto found = loader.gameItemLookup.find(engine::Text::ToLower(*reference));
-        found != loader.gameItemLookup.end() && found->second) {
-      objects.push_back(found->second);
+    if (engine::GameObject* known = Known(loader, *reference)) {
+      objects.emplace_back(known);
       continue;
     }
     ModLog::LogWarning(modpack, component,

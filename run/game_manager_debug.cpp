@@ -1,6 +1,5 @@
 // GameManager: the development keys of the testing play type, and the item export. Nothing here
 // acts outside development mode (the per-frame step calls it only then).
-#include <algorithm>
 #include <filesystem>
 
 #include "combat/enemy.h"
@@ -15,7 +14,6 @@
 #include "platform/core/log.h"
 #include "platform/core/object_registry.h"
 #include "platform/input/input_system.h"
-#include "platform/storage/files.h"
 #include "run/game_manager.h"
 #include "saves/save_manager.h"
 
@@ -27,17 +25,6 @@ bool Pressed(KeyCode key) { return engine::Input::GetKeyDown(key); }
 
 /// The export's folder, in the persistent data folder.
 std::filesystem::path ExportFolder() { return engine::Application::persistentDataPath() / "exportedItems"; }
-
-/// A name that stays one file inside the export folder whatever a (mod's) text holds: path
-/// separators and characters no file name may hold become "_"; empty, "." and ".." are no name.
-std::string SafeFileName(std::string_view name) {
-  std::string safe;
-  for (const char c : name) {
-    const bool forbidden = static_cast<unsigned char>(c) < 0x20 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
-    safe += forbidden ? '_' : c;
-  }
-  return safe == "." || safe == ".." ? std::string() : safe;
-}
 
 }  // namespace
 
@@ -89,20 +76,5 @@ void GameManager::ExportItems() const {
     engine::Debug::LogError("No folder " + folder.string() + " to export the items into");
     return;
   }
-  for (const engine::Ref<Item2>& item : catalogue->item2s) {
-    if (!item) continue;
-    const std::string name = SafeFileName(ItemExporter::TitleName(*item));
-    if (name.empty()) {
-      engine::Debug::LogWarning("Not exported: " + item->gameObject().name + " has no name a file may take");
-      continue;
-    }
-    try {
-      const engine::OrderedJson document = ItemExporter::SerializeItem(*item, folder);
-      if (!engine::File::WriteAllText(folder / (name + ".item.json"), document.dump(2))) {
-        engine::Debug::LogWarning("Could not write the export of " + item->gameObject().name);
-      }
-    } catch (const std::exception& error) {
-      engine::Debug::LogWarning("Cannot export " + item->gameObject().name + " " + error.what());
-    }
-  }
+  ItemExporter::ExportItems(catalogue->item2s, folder);
 }
