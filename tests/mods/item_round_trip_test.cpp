@@ -102,6 +102,7 @@ class Describe {
     fields_["rarity"] = Name(item.rarity);
     fields_["type"] = Names(item.itemType);
     fields_["group"] = Names(item.itemGroupings);
+    // The loot takes an empty list of heroes or zones as every one, as the reader's lists of all.
     const auto& heroes = item.validForCharacters;
     const bool everyHero = heroes.empty() || std::find(heroes.begin(), heroes.end(), Character::CharacterName::Any) != heroes.end();
     fields_["heroes"] = everyHero ? "every hero" : Names(heroes);
@@ -267,9 +268,17 @@ void ReadBackRules(const Item2& original, Fields& expected) {
   for (auto& [field, value] : expected) {
     // An effect hidden from the card is written as a null "description": no description.
     if (field.ends_with(".text") && value == Text("hidden") && field.find("effect") != std::string::npos) value.clear();
-    // An empty list of create areas is written as [], which the reader reads as [self].
-    if (field.starts_with("create") && !field.ends_with(".text")) {
+    if (field.starts_with("create") && field.find('.') == std::string::npos) {
+      // An empty list of create areas is written as [], which the reader reads as [self]; no
+      // rarities are not written, and the reader allows all four; nor is a count below 1, and
+      // the reader creates one.
       if (const size_t empty = value.find(" in [] "); empty != std::string::npos) value.replace(empty, 7, " in [self] ");
+      if (const size_t none = value.find(" rarities [] "); none != std::string::npos) {
+        value.replace(none, 13, " rarities [Common,Uncommon,Rare,Legendary] ");
+      }
+      if (const size_t count = value.rfind(" x"); count != std::string::npos && std::stoi(value.substr(count + 2)) < 1) {
+        value.replace(count, std::string::npos, " x1");
+      }
     }
   }
   // An item that declares no use costs is free to use: its own use trigger says so.
