@@ -1,7 +1,9 @@
-// The title screen, played as a player would with the pointer: a new player ticks the agreement,
-// logs in and starts a quick run with each hero through the hero and mode selection; story mode
-// starts the tutorial run, and later lists the story slots, each going on where it was left; with
-// every quick-run number taken the title asks to free the oldest first.
+// The title screen, played as a player would with the pointer, from the boot scene on: a new
+// player ticks the agreement and logs in (the SDK's stand-in signs the account in, the game
+// server's confirms it) and starts a quick run with each hero through the hero and mode
+// selection; a returning one goes through the hero carousel; story mode starts the tutorial run,
+// and later lists the story slots, each going on where it was left; with every quick-run number
+// taken the title asks to free the oldest first.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -40,6 +42,10 @@
 #include "platform/ui/toggle.h"
 #include "presentation/scene_loader.h"
 #include "publisher/login_manager.h"
+#include "platform/device/device_settings.h"
+#include "publisher/game_entry.h"
+#include "publisher/procedure_component.h"
+#include "publisher/procedures.h"
 #include "publisher/sdk_runtime_data.h"
 #include "run/run_type.h"
 #include "run/run_type_button.h"
@@ -55,7 +61,7 @@ class TitleScreen : public ::testing::Test {
   TitleScreen() {
     SingleUI::windows().lastTimeOpened = -1;
     LoginManager::Instance().Reset();
-    SDKRuntimeData::id = "5150";
+    app::RegisterFirstScene();
     app::RegisterTitleScene();
     app::RegisterGameScene();
     app::RegisterOverworldScene();
@@ -64,6 +70,15 @@ class TitleScreen : public ::testing::Test {
     Item2::allItems.clear();
     LoginManager::Instance().Reset();
     SDKRuntimeData::id.clear();
+    SDKRuntimeData::UserNick.clear();
+    SDKRuntimeData::state.clear();
+  }
+
+  /// The account the SDK's stand-in signs in, which the game server's stand-in confirms.
+  static std::string Account() { return engine::Device::Settings().account.uid; }
+  template <class S>
+  [[nodiscard]] static bool In() {
+    return GameEntry::Procedure() && GameEntry::Procedure()->CurrentStateIsTarget<S>();
   }
 
   static engine::GameObject& Find(const char* name) {
@@ -94,28 +109,29 @@ class TitleScreen : public ::testing::Test {
     engine.RunFrames(2);
   }
 
-  /// The game opens on the title, its login panel up.
+  /// The game opens on the title, its login panel up: the first time as the binary starts it
+  /// (the boot scene and its shell, the splash, the SDK started), later straight.
   void OpenTitle() {
-    engine::SceneManager::LoadScene(app::kTitleScene);
+    if (!GameEntry::Procedure()) {
+      engine::GameObject::Create("Singleton")->AddComponent<Singleton>();  // as the binary makes it
+      engine::SceneManager::LoadScene(app::kFirstScene);
+      ASSERT_TRUE(engine.RunUntil([] { return InScene(app::kTitleScene) && MenuManager::main && !In<GameMain::Procedure::ProcedureLaunch>(); }, 30))
+          << "the splash hands over to the title, the SDK started";
+    } else {
+      engine::SceneManager::LoadScene(app::kTitleScene);
+    }
     engine.RunSeconds(0.5f);
     ASSERT_NE(MenuManager::main, nullptr);
   }
 
-  /// The SDK is ready; the player ticks the agreement and presses login; the account logs in.
+  /// The player ticks the agreement and presses login; the SDK's stand-in signs the account in
+  /// and the game server's confirms it.
   void LogIn() {
-    LoginManager& login = LoginManager::Instance();
-    if (login.isChangeToPassport) return;  // still logged in from before
-    login.isVXSDKInitFinished = true;
+    if (In<ProcedureNormal>()) return;  // still logged in from before
     if (!Find("Agree").GetComponent<engine::Toggle>()->isOn()) Click(Find("Agree"));
     Click(Find("Login"));
-    EXPECT_TRUE(login.isLoginOnclick) << "the login was asked for";
-    EXPECT_TRUE(Shown("Mask"));
-    EXPECT_TRUE(Shown("LoginCaption"));
-    // What the start-up procedures do once the SDK's login has passed.
-    login.isLoginOnclick = false;
-    login.isChangeToPassport = true;
-    MenuManager::main->OpenMask(false, true);
-    MenuManager::main->HideButtonContinueGame();
+    ASSERT_TRUE(engine.RunUntil([] { return In<ProcedureNormal>(); }, 20)) << "the login passed";
+    EXPECT_EQ(SDKRuntimeData::id, Account());
     engine.RunSeconds(0.6f);
   }
 
@@ -149,20 +165,15 @@ class TitleScreen : public ::testing::Test {
 };
 
 TEST_F(TitleScreen, ANewPlayerAgreesLogsInAndStartsAQuickRunWithEachHero) {
+  OpenTitle();
+  EXPECT_EQ(MenuManager::main->startText->text(), MenuManager::kStartCaption);
+  LogIn();
   for (const Hero hero : {Hero::Dadod, Hero::Vaduzur, Hero::Zodo, Hero::VE8, Hero::Zuvizuvu}) {
     SCOPED_TRACE(std::string(EnumNames<Hero>::names[static_cast<size_t>(hero)]));
-    LoginManager::Instance().Reset();
-    OpenTitle();
-    EXPECT_EQ(MenuManager::main->startText->text(), MenuManager::kStartCaption);
-    // Without the agreement the login refuses and asks for nothing.
-    LoginManager::Instance().isVXSDKInitFinished = true;
-    if (engine::PlayerPrefs::GetInt("IsTogSure", 0) == 0) {
-      Click(Find("Login"));
-      EXPECT_FALSE(LoginManager::Instance().isLoginOnclick);
-    }
-    LogIn();
+    OpenTitle();  // back on the title after the last run, still logged in
     EXPECT_TRUE(Shown("Entries")) << "the hand-over to the entry buttons";
     EXPECT_FALSE(Shown("LoginPanel"));
+    EXPECT_FALSE(Shown("Mask"));
     EXPECT_TRUE(Shown("StartGameQuickly"));
     EXPECT_FALSE(Shown("StoryMode")) << "a player who never started the story";
     StartQuickRun(hero);
@@ -215,13 +226,9 @@ TEST_F(TitleStory, ANewStoryPlaysTheTutorialRunAsDadodAndTheTitleThenOffersStory
   EXPECT_EQ(global.storyModeSlot, 0);
   ASSERT_TRUE(global.mission);
   EXPECT_EQ(global.mission, global.tutorialMission);
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("5150MenuButton"), 1);
-  // Back on the title, and after a restart, the account sees story mode's three entries.
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(Account() + "MenuButton"), 1) << "kept for the next start";
+  // Back on the title the account sees story mode's three entries.
   OpenTitle();
-  EXPECT_TRUE(Shown("StoryMode"));
-  LoginManager::Instance().Reset();
-  OpenTitle();
-  LogIn();
   EXPECT_TRUE(Shown("StoryMode"));
   EXPECT_TRUE(Shown("StartGame"));
   EXPECT_TRUE(Shown("ContinueGame"));
@@ -229,14 +236,19 @@ TEST_F(TitleStory, ANewStoryPlaysTheTutorialRunAsDadodAndTheTitleThenOffersStory
 }
 
 TEST_F(TitleStory, StoryModeListsTheThreeSlotsAndEachGoesOnWhereItsFilesLeftIt) {
-  engine::PlayerPrefs::SetInt("5150MenuButton", 1);
-  Write("knwStoryModeMetaData5150_0_0.sav");
-  Write("knwStoryModeOverworld5150_0_0.sav");
-  Write("knwStoryModeMetaData5150_2_0.sav");
-  Write("knwStoryModeOverworld5150_2_0.sav");
-  Write("knwStoryModeRun5150_2.sav");
+  // What an earlier start of the game left: the account started story mode, slot 1 has a town,
+  // slot 3 a town and an interrupted run.
+  engine::PlayerPrefs::SetInt(Account() + "MenuButton", 1);
+  for (const char* file : {"knwStoryModeMetaData%_0_0.sav", "knwStoryModeOverworld%_0_0.sav", "knwStoryModeMetaData%_2_0.sav",
+                           "knwStoryModeOverworld%_2_0.sav", "knwStoryModeRun%_2.sav"}) {
+    std::string name = file;
+    Write(name.replace(name.find('%'), 1, Account()));
+  }
   OpenTitle();
   LogIn();
+  EXPECT_FALSE(Shown("StartGameQuickly")) << "story mode's entries";
+  EXPECT_TRUE(Shown("StartGame"));
+  EXPECT_TRUE(Shown("ContinueGame"));
   OpenStoryMenu();
   for (const char* used : {"Slot1", "Slot3"}) EXPECT_TRUE(ShownBelow(used, "Entry/All")) << used;
   EXPECT_TRUE(ShownBelow("Slot2", "Entry/New")) << "an empty slot";
@@ -289,7 +301,7 @@ TEST_F(TitleScreen, LeavingARunGoesBackToTheTitleWhichOpensTheCredits) {
 }
 
 TEST_F(TitleScreen, AReturningPlayersQuickRunGoesThroughTheHeroCarouselWhichRefusesALockedMode) {
-  engine::PlayerPrefs::SetInt("5150MenuButton", 1);
+  engine::PlayerPrefs::SetInt(Account() + "MenuButton", 1);
   OpenTitle();
   LogIn();
   auto* carousel = engine::FindObjectOfType<CostumeSelector>();
@@ -343,12 +355,12 @@ TEST_F(TitleScreen, AReturningPlayersQuickRunGoesThroughTheHeroCarouselWhichRefu
 }
 
 TEST_F(TitleScreen, WithEveryQuickRunNumberTakenTheBoxFreesTheOldestBeforeTheHeroSelectionOpens) {
+  OpenTitle();
+  LogIn();
   const std::filesystem::path data = engine::Application::persistentDataPath();
   for (int n = 0; n < 9999; ++n) std::ofstream(data / Singleton::QuickRunSaveFileName(n)).put('x');
   const std::filesystem::path oldest = data / Singleton::QuickRunSaveFileName(41);
   std::filesystem::last_write_time(oldest, std::filesystem::file_time_type::clock::now() - std::chrono::hours(5));
-  OpenTitle();
-  LogIn();
   const auto box = [] { return engine::GameObject::Find("TooManySaves(Clone)"); };
   Click(Find("QuickRun"));
   ASSERT_NE(box(), nullptr) << "no run is started as save -1";
@@ -369,9 +381,10 @@ TEST_F(TitleScreen, WithEveryQuickRunNumberTakenTheBoxFreesTheOldestBeforeTheHer
 
 TEST_F(TitleScreen, TheAgreementIsNeededBeforeALoginIsSent) {
   OpenTitle();
-  LoginManager::Instance().isVXSDKInitFinished = true;
   Click(Find("Login"));
-  EXPECT_FALSE(LoginManager::Instance().isLoginOnclick);
+  engine.RunSeconds(0.5f);
+  EXPECT_TRUE(In<GameMain::Procedure::ProcedureMainMenu>()) << "no login was asked for";
+  EXPECT_TRUE(SDKRuntimeData::id.empty());
   EXPECT_FALSE(Shown("Mask"));
   bool refused = false;
   for (const auto* label : engine::FindObjectsOfType<engine::TextLabel>()) {
@@ -382,7 +395,9 @@ TEST_F(TitleScreen, TheAgreementIsNeededBeforeALoginIsSent) {
 
 TEST_F(TitleScreen, AnAutomaticLoginWaitsForTheSdk) {
   engine::PlayerPrefs::SetInt("IsAutoLogin", 1);
-  OpenTitle();
+  engine::SceneManager::LoadScene(app::kTitleScene);  // no shell: nothing starts the SDK
+  engine.RunSeconds(0.5f);
+  ASSERT_NE(MenuManager::main, nullptr);
   MenuManager::main->ChcekIsAutoLogin();
   EXPECT_FALSE(LoginManager::Instance().isLoginOnclick) << "the SDK has not started yet";
   LoginManager::Instance().isVXSDKInitFinished = true;
