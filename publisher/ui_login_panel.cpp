@@ -18,8 +18,12 @@
 #include "presentation/scene_loader.h"
 #include "presentation/sound_manager.h"
 #include "publisher/login_manager.h"
+#include "publisher/vx_sdk_manager.h"
 
 namespace {
+
+/// Seconds a new start of the SDK may take before the network-error panel comes back.
+constexpr float kSdkRetryTimeLimit = 5;
 
 void Blip() {
   if (SoundManager::main) SoundManager::main->PlaySFX("menuBlip");
@@ -127,10 +131,20 @@ void UILoginPanel::ShowNetAbnormalPanel() {
   ShowCircle(false);
   if (!Singleton::Instance) return;
   Singleton::Instance->CreateNetAbnomalPanel(
-      [] {
+      [panel = engine::Ref<UILoginPanel>(this)] {
         ShowCircle(true);
-        // The SDK is started again by its manager; once it is ready the held request logs in.
-        if (!LoginManager::Instance().isVXSDKInitFinished) LoginManager::Instance().isLoginOnclick = true;
+        if (LoginManager::Instance().isVXSDKInitFinished) return;
+        if (!VXSDKManager::instance) {
+          engine::Debug::LogError("No SDK manager to start the SDK again");
+          return;
+        }
+        // Started again for a login: once it is ready it logs in at once; its time-out shows this panel again.
+        VXSDKManager::instance->VXSDKInit(
+            true,
+            [panel] {
+              if (panel) panel->ShowNetAbnormalPanel();
+            },
+            kSdkRetryTimeLimit);
       },
       nullptr);
 }

@@ -28,6 +28,10 @@ constexpr int kForcedUpdateCancelled = UpdateStateCode::CANCEL_FORCE_UPDATE;
 constexpr float kInitTimeLimit = 5;
 
 bool OnChannel(std::string_view channel) { return LoginManager::Instance().platInfo.vxpid == channel; }
+
+void HideTitleCircle() {
+  if (MenuManager::main && MenuManager::main->circlePanel) MenuManager::main->circlePanel->SetActive(false);
+}
 }  // namespace
 
 void VXSDKManager::Awake() {
@@ -54,6 +58,7 @@ void VXSDKManager::VXSDKInit(bool isLogin, Action action, float timeMax) {
                   if (isLogin) manager->isOpenTime = false;
                   LoginManager& login = LoginManager::Instance();
                   if (!VXCode::isSucc(code)) {
+                    HideTitleCircle();
                     if (MenuManager::main) MenuManager::main->CreatePopUp("网络异常", {0, 0}, 0.5f);
                     return;
                   }
@@ -61,7 +66,10 @@ void VXSDKManager::VXSDKInit(bool isLogin, Action action, float timeMax) {
                   manager->CheckAndroidUpdate();
                   manager->DoSetCallbackLoginState();
                   login.isVXSDKInitFinished = true;
-                  if (isLogin) login.isLoginOnclick = true;
+                  if (isLogin) {
+                    login.isLoginOnclick = true;
+                    HideTitleCircle();
+                  }
                 });
 }
 
@@ -144,6 +152,7 @@ void VXSDKManager::OnLoginFailed(int code, const std::string& message) {
   LoginManager& login = LoginManager::Instance();
   login.isThisLoginFail = true;
   login.isChangeToPassport = false;
+  if (MenuManager::main) MenuManager::main->OpenMask(false, false);  // the login button again
   GFLog::Info("登录失败 " + std::to_string(code) + " " + message);
 }
 

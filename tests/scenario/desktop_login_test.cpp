@@ -1,7 +1,8 @@
 // The game as the binary starts it, with its default settings: the boot scene, the splash and
 // the title; the player ticks the agreement and presses login, the SDK's stand-in signs its
 // account in, the game server's stand-in confirms it, and the title hands over to its entry
-// buttons, which work.
+// buttons, which work. A failed login brings the login button back; an SDK that did not start
+// is started again by the network-error panel's retry, which then logs in.
 #include <gtest/gtest.h>
 
 #include "app/first_scene.h"
@@ -16,6 +17,7 @@
 #include "platform/core/source_tree.h"
 #include "platform/device/device_settings.h"
 #include "platform/device/game_server_device.h"
+#include "platform/device/publisher_sdk_device.h"
 #include "platform/input/scripted_input.h"
 #include "platform/json/json.h"
 #include "platform/testing/headless_engine.h"
@@ -68,21 +70,29 @@ class DesktopLogin : public ::testing::Test {
   [[nodiscard]] static bool In() {
     return GameEntry::Procedure() && GameEntry::Procedure()->CurrentStateIsTarget<S>();
   }
+  static engine::PublisherSdkDevice& Sdk() { return engine::Engine::current().Service<engine::PublisherSdkDevice>(); }
+
+  /// As the binary starts: the global state, the boot scene, the splash, the title's login panel.
+  void OpenTitle() {
+    engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
+    engine::SceneManager::LoadScene(app::kFirstScene);
+    ASSERT_TRUE(engine.RunUntil(
+        [] { return engine::SceneManager::GetActiveScene().name == app::kTitleScene && Shown("LoginPanel"); }, 30))
+        << "the splash hands over to the title's login panel";
+  }
+  void Agree() {
+    Click(Find("Agree"));
+    ASSERT_TRUE(Find("Agree").GetComponent<engine::Toggle>()->isOn());
+  }
 
   engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::ScriptedInput input;
 };
 
 TEST_F(DesktopLogin, TheAgreementAndTheLoginButtonLogTheDevicesAccountIntoTheTitle) {
-  engine::GameObject::Create("Singleton")->AddComponent<Singleton>();  // as the binary makes it
-  engine::SceneManager::LoadScene(app::kFirstScene);
-  ASSERT_TRUE(engine.RunUntil(
-      [] { return engine::SceneManager::GetActiveScene().name == app::kTitleScene && Shown("LoginPanel"); }, 30))
-      << "the splash hands over to the title's login panel";
+  OpenTitle();
   ASSERT_TRUE(engine.RunUntil([] { return In<GameMain::Procedure::ProcedureMainMenu>(); }, 10)) << "the SDK started";
-
-  Click(Find("Agree"));
-  ASSERT_TRUE(Find("Agree").GetComponent<engine::Toggle>()->isOn());
+  Agree();
   Click(Find("Login"));
   ASSERT_TRUE(engine.RunUntil([] { return In<ProcedureNormal>(); }, 20)) << "the game server confirmed the login";
 
@@ -100,6 +110,41 @@ TEST_F(DesktopLogin, TheAgreementAndTheLoginButtonLogTheDevicesAccountIntoTheTit
   ASSERT_TRUE(Shown("StartGameQuickly"));
   Click(Find("QuickRun"));
   EXPECT_NE(engine::FindObjectOfType<NewCharacterSelector>(), nullptr) << "the entry buttons work";
+}
+
+TEST_F(DesktopLogin, ALoginTheSdkReportsFailedBringsTheLoginButtonBack) {
+  Sdk().scripts["login"] = {.code = -1};
+  OpenTitle();
+  Agree();
+  Click(Find("Login"));
+  ASSERT_TRUE(engine.RunUntil([] { return !Sdk().Calls("login").empty(); }, 10));
+  engine.RunFrames(4);
+  EXPECT_TRUE(In<GameMain::Procedure::ProcedureMainMenu>()) << "back to waiting for the login button";
+  EXPECT_FALSE(Shown("Mask")) << "the login mask closed without success";
+  EXPECT_TRUE(Shown("Login")) << "the login button is back";
+  EXPECT_TRUE(SDKRuntimeData::id.empty());
+
+  Sdk().scripts.erase("login");
+  Click(Find("Login"));
+  ASSERT_TRUE(engine.RunUntil([] { return In<ProcedureNormal>(); }, 20)) << "the next login passes";
+}
+
+TEST_F(DesktopLogin, TheNetworkErrorPanelsRetryStartsTheSdkAgainAndLogsIn) {
+  Sdk().scripts["setCallbackInitState"] = {.code = -1};  // no network as the game starts
+  OpenTitle();
+  EXPECT_FALSE(LoginManager::Instance().isVXSDKInitFinished);
+  EXPECT_TRUE(In<GameMain::Procedure::ProcedureLaunch>());
+  Agree();
+  Click(Find("Login"));
+  ASSERT_TRUE(Shown("Retry")) << "the network-error panel";
+  EXPECT_FALSE(Shown("Circle"));
+
+  Sdk().scripts.erase("setCallbackInitState");  // the network is back
+  Click(Find("Retry"));
+  ASSERT_TRUE(engine.RunUntil([] { return In<ProcedureNormal>(); }, 20)) << "the new start logs in at once";
+  EXPECT_EQ(Sdk().Calls("setCallbackInitState").size(), 2U);
+  EXPECT_FALSE(Shown("Circle")) << "the manager hid the waiting circle";
+  EXPECT_EQ(SDKRuntimeData::id, engine::Device::Settings().account.uid);
 }
 
 }  // namespace
