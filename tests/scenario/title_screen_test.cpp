@@ -173,6 +173,7 @@ TEST_F(TitleScreen, ANewPlayerAgreesLogsInAndStartsAQuickRunWithEachHero) {
     OpenTitle();  // back on the title after the last run, still logged in
     EXPECT_TRUE(Shown("Entries")) << "the hand-over to the entry buttons";
     EXPECT_FALSE(Shown("LoginPanel"));
+    EXPECT_FALSE(Shown("StartText")) << "the caption invites the login only";
     EXPECT_FALSE(Shown("Mask"));
     EXPECT_TRUE(Shown("StartGameQuickly"));
     EXPECT_FALSE(Shown("StoryMode")) << "a player who never started the story";
