@@ -121,6 +121,8 @@ void LoadStoryGame::Fill(int slot) {
   if (storyModeSlotScreenshot) {
     if (auto sprite = SaveManager::LoadImage(SaveManager::StoryScreenshotFileName(slot))) {
       storyModeSlotScreenshot->sprite = sprite;
+      // The template's area is a plain backing until the slot has its picture.
+      storyModeSlotScreenshot->color = engine::Color::white();
       storyModeSlotScreenshot->transform().SetLocalPosition({0, 0, 0});
       if (auto* rect = storyModeSlotScreenshot->gameObject().GetComponent<engine::RectTransform>())
         rect->SetSizeDelta({600, 338});
