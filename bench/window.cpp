@@ -2,7 +2,10 @@
 // the battle scene at 1280x720 and 2560x1440, and the 5,000-sprite scene at 1280x720. Needs a
 // display large enough for the window, e.g.
 //   xvfb-run -a -s "-screen 0 2600x1500x24" build/bench/bench/bench_window
-// Frame pacing is off, so each iteration is one frame as fast as it goes.
+// Frame pacing is off, so each iteration is one frame as fast as it goes, drawn whether or not
+// it changed; the idle benchmarks keep the game's pacing and redraw rule and measure the
+// processor's share while the run screen rests (about 3.5 % of one core in a debug build under
+// a virtual display, either drawing path; 155 % and 53 % before frames at rest were kept).
 //
 // Time is the main thread's wall time per frame (work plus waiting on the driver), CPU its
 // own processor time; process_cpu is the processor time of every thread of the process per
@@ -38,11 +41,11 @@ double ThreadSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
 enum class Scene { Battle, Sprites };
 
 struct WindowScene {
-  WindowScene(WindowDrawing drawing, int width, int height, Scene scene) {
+  WindowScene(WindowDrawing drawing, int width, int height, Scene scene, bool pacing = false) {
     engine::SdlBackendOptions settings;
     settings.audio = false;
     settings.drawing = drawing;
-    settings.pacing = false;
+    settings.pacing = pacing;
     settings.width = width;
     settings.height = height;
     auto made = std::make_unique<engine::SdlBackend>(settings);
@@ -78,7 +81,10 @@ void Frames(benchmark::State& state, WindowDrawing drawing, int width, int heigh
   WindowScene window(drawing, width, height, scene);
   if (!window.Ready(state, drawing, width, height)) return;
   const double processStart = ProcessSeconds();
-  for (auto _ : state) window.game->Step();
+  for (auto _ : state) {
+    engine::RenderSystem::current().RedrawWindow();  // drawn even where the scene rests
+    window.game->Step();
+  }
   state.counters["process_cpu_ms"] =
       benchmark::Counter((ProcessSeconds() - processStart) * 1e3 / double(state.iterations()));
 }
@@ -104,7 +110,27 @@ void Draws(benchmark::State& state, WindowDrawing drawing, int width, int height
   state.counters["draw_cpu_ms"] = benchmark::Counter(drawCpu * 1e3 / frames);
 }
 
+/// The battle's run screen left alone at the game's own pace: the share of one core the whole
+/// process spends (idle_core_percent) while nothing moves and nothing is pressed.
+void Idle(benchmark::State& state, WindowDrawing drawing) {
+  WindowScene window(drawing, 1280, 720, Scene::Battle, true);
+  if (!window.Ready(state, drawing, 1280, 720)) return;
+  window.game->RunSeconds(1.0f);  // what the last frames started has finished
+  double cpu = 0, wall = 0;
+  for (auto _ : state) {
+    const double processStart = ProcessSeconds();
+    const auto wallStart = std::chrono::steady_clock::now();
+    window.game->RunSeconds(2.0f);
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    cpu += ProcessSeconds() - processStart;
+  }
+  state.counters["idle_core_percent"] = benchmark::Counter(100 * cpu / wall);
+}
+
 constexpr int kFrames = 300;
+
+BENCHMARK_CAPTURE(Idle, battle_gpu_1280x720, WindowDrawing::Gpu)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Idle, battle_software_1280x720, WindowDrawing::Software)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(Frames, battle_gpu_1280x720, WindowDrawing::Gpu, 1280, 720, Scene::Battle)->Iterations(kFrames);
 BENCHMARK_CAPTURE(Frames, battle_software_1280x720, WindowDrawing::Software, 1280, 720, Scene::Battle)->Iterations(kFrames);

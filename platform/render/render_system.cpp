@@ -14,7 +14,8 @@ namespace engine {
 
 RenderSystem::RenderSystem() {
   hook_ = Engine::current().AddFrameHook(FramePhase::Render, [this] {
-    if (RenderDevice* device = Engine::current().backend().frameDevice()) RenderFrame(*device);
+    RenderDevice* device = Engine::current().backend().frameDevice();
+    windowFrameDrawn_ = device && RenderChangedFrame(*device);
   });
 }
 
@@ -117,8 +118,51 @@ void RenderSystem::RenderCamera(const Camera& camera, RenderDevice& device) {
   device.Draw(scratch_, viewport);
 }
 
-void RenderSystem::RenderFrame(RenderDevice& device) {
-  device.BeginFrame();
+namespace {
+
+bool SameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height; }
+bool SameVector(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+  return a.has_value() == b.has_value() && (!a || SameRect(*a, *b));
+}
+
+bool SameQuad(const DrawQuad& a, const DrawQuad& b) {
+  return a.texture == b.texture && SameRect(a.uv, b.uv) && SameVector(a.origin, b.origin) && SameVector(a.axisX, b.axisX) &&
+         SameVector(a.axisY, b.axisY) && SameColor(a.color, b.color) && SameClip(a.clip, b.clip) && a.mask == b.mask &&
+         SameColor(a.outline.color, b.outline.color) && a.outline.thickness == b.outline.thickness && a.lit == b.lit &&
+         a.key.layer == b.key.layer && a.key.order == b.key.order && a.key.depth == b.key.depth;
+}
+
+bool SameMask(const MaskShape& a, const MaskShape& b) {
+  return a.texture == b.texture && SameRect(a.uv, b.uv) && SameVector(a.origin, b.origin) && SameVector(a.axisX, b.axisX) &&
+         SameVector(a.axisY, b.axisY) && a.alphaCutoff == b.alphaCutoff;
+}
+
+bool SameLighting(const Lighting& a, const Lighting& b) {
+  if (a.on != b.on || !SameColor(a.ambient, b.ambient) || a.points.size() != b.points.size()) return false;
+  for (size_t i = 0; i < a.points.size(); ++i) {
+    const PointLight &p = a.points[i], &q = b.points[i];
+    if (!SameVector(p.centre, q.centre) || p.innerRadius != q.innerRadius || p.outerRadius != q.outerRadius ||
+        !SameColor(p.color, q.color)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+template <typename T, typename Same>
+bool SameList(const std::vector<T>& a, const std::vector<T>& b, Same same) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (!same(a[i], b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void RenderSystem::BuildFrame(Vector2Int size, std::vector<FramePart>& parts) {
   if (holes_ > 0) Compact();
   // By depth, cameras of equal depth in order of enabling (an insertion, which unlike a stable
   // sort needs no buffer of its own).
@@ -129,15 +173,59 @@ void RenderSystem::RenderFrame(RenderDevice& device) {
                                [](float depth, const Camera* other) { return depth < other->depth; });
     drawOrder_.insert(at, camera);
   }
-  for (Camera* camera : drawOrder_) RenderCamera(*camera, device);
-  if (!overlays_.empty()) {
-    scratch_.Clear();
-    const Vector2Int size = device.frameSize();
-    for (size_t i = 0; i < overlays_.size(); ++i) overlays_[i].second(scratch_, size);
-    scratch_.Sort();
-    device.Draw(scratch_, std::nullopt);
+  // The parts keep their lists' room from frame to frame.
+  parts.resize(drawOrder_.size() + (overlays_.empty() ? 0 : 1));
+  for (size_t c = 0; c < drawOrder_.size(); ++c) {
+    const Camera& camera = *drawOrder_[c];
+    DrawList& list = parts[c].list;
+    list.Clear();
+    parts[c].viewport = camera.ViewFor(size).pixelRect();
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+      Color background = camera.backgroundColor;
+      background.a = 1;  // the clear replaces what was there
+      const SortKey first{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), 0};
+      list.AddRect(*parts[c].viewport, nullptr, {0, 0, 1, 1}, background, first);
+    }
+    BuildDrawList(camera, size, list);
   }
+  if (!overlays_.empty()) {
+    FramePart& part = parts.back();
+    part.list.Clear();
+    part.viewport.reset();
+    for (size_t i = 0; i < overlays_.size(); ++i) overlays_[i].second(part.list, size);
+    part.list.Sort();
+  }
+  for (FramePart& part : parts) {
+    part.textureVersions.clear();
+    for (const DrawQuad& quad : part.list.quads()) part.textureVersions.push_back(quad.texture ? quad.texture->version() : 0);
+  }
+}
+
+void RenderSystem::DrawFrame(RenderDevice& device, const std::vector<FramePart>& parts) {
+  device.BeginFrame();
+  for (const FramePart& part : parts) device.Draw(part.list, part.viewport);
   device.EndFrame();
+}
+
+void RenderSystem::RenderFrame(RenderDevice& device) {
+  BuildFrame(device.frameSize(), frame_);
+  DrawFrame(device, frame_);
+}
+
+bool RenderSystem::RenderChangedFrame(RenderDevice& device) {
+  const Vector2Int size = device.frameSize();
+  BuildFrame(size, frame_);
+  const auto samePart = [](const FramePart& a, const FramePart& b) {
+    return SameClip(a.viewport, b.viewport) && a.textureVersions == b.textureVersions &&
+           SameLighting(a.list.lighting(), b.list.lighting()) && SameList(a.list.masks(), b.list.masks(), SameMask) &&
+           SameList(a.list.quads(), b.list.quads(), SameQuad);
+  };
+  if (!redrawWindow_ && size == windowFrameSize_ && SameList(frame_, windowFrame_, samePart)) return false;
+  DrawFrame(device, frame_);
+  std::swap(frame_, windowFrame_);
+  windowFrameSize_ = size;
+  redrawWindow_ = false;
+  return true;
 }
 
 void RenderSystem::RenderFrame(Texture2D& target) {

@@ -4,11 +4,12 @@
 // gathers the quads of every renderer into a draw list, sorts it and draws it; then the screen
 // overlays (the UI canvas) add their own sorted list on top.
 //
-// Frames are drawn only when something looks at them: every frame into the device the window
-// offers (the GPU, or the software rasteriser), and on request (CaptureFrame, Camera::Render)
-// into pictures by the software rasteriser.
+// Frames are drawn only when something looks at them: into the device the window offers (the
+// GPU, or the software rasteriser) whenever the frame would look different from the one it
+// shows, and on request (CaptureFrame, Camera::Render) into pictures by the software rasteriser.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -50,6 +51,14 @@ class RenderSystem {
   void RenderCamera(const Camera& camera, RenderDevice& device);
   /// A whole frame: cameras without a target texture, then the overlays.
   void RenderFrame(RenderDevice& device);
+  /// The window's frame, drawn only when its draw lists, their textures or the frame's size
+  /// differ from the frame drawn last (or a redraw was asked for): a screen at rest costs its
+  /// lists, not its pixels. True when it drew.
+  bool RenderChangedFrame(RenderDevice& device);
+  /// Whether the window's last frame was drawn; false: the window still shows the one before.
+  [[nodiscard]] bool windowFrameDrawn() const noexcept { return windowFrameDrawn_; }
+  /// The next window frame is drawn whatever it shows (the window was uncovered or resized).
+  void RedrawWindow() noexcept { redrawWindow_ = true; }
   /// A whole frame drawn by the software rasteriser into a picture.
   void RenderFrame(Texture2D& target);
   /// The frame as the screen would show it, as a new texture (screenshots).
@@ -74,6 +83,17 @@ class RenderSystem {
 
   void Compact();
 
+  /// One list of a frame: a camera's (in its viewport) or the overlays' (the whole frame), with
+  /// the version of each quad's texture when it was listed.
+  struct FramePart {
+    DrawList list;
+    std::optional<Rect> viewport;
+    std::vector<uint64_t> textureVersions;
+  };
+  /// Fills `parts` with the frame's lists for a target of this size, in drawing order.
+  void BuildFrame(Vector2Int size, std::vector<FramePart>& parts);
+  static void DrawFrame(RenderDevice& device, const std::vector<FramePart>& parts);
+
   // In order of enabling, so equal sort keys draw in a stable order. Removal leaves a hole
   // (each renderer knows its slot); holes are squeezed out once they are many.
   std::vector<Renderer*> renderers_;
@@ -86,6 +106,10 @@ class RenderSystem {
   int nextId_ = 1;
   Engine::HookId hook_ = 0;
   DrawList scratch_;
+  std::vector<FramePart> frame_, windowFrame_;  // being built; last drawn into the window
+  Vector2Int windowFrameSize_;
+  bool windowFrameDrawn_ = false;
+  bool redrawWindow_ = true;
 };
 
 }  // namespace engine

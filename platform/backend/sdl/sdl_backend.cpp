@@ -125,13 +125,23 @@ double SdlBackend::BeginFrame() {
   int fps = Application::targetFrameRate();
   if (fps <= 0) fps = options_.defaultFrameRate;
   const double period = 1.0 / double(std::max(1, fps));
-  // With vertical sync at no more than the wanted rate, the buffer swap waits for the display;
-  // otherwise the loop sleeps to the frame's time (a minimised window swaps nothing).
+  // With vertical sync at no more than the wanted rate, the last frame's buffer swap waited for
+  // the display; otherwise the loop sleeps to the frame's time (a minimised window and a frame
+  // that looked like the one before swap nothing).
   SDL_DisplayMode mode{};
-  const bool swapPaces = presenter_ && presenter_->vsync() && !minimised() &&
+  const bool swapPaces = presenter_ && presenter_->vsync() && !minimised() && restingFrames_ == 0 &&
                          SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 && fps >= mode.refresh_rate;
   double now = Now();
-  if (options_.pacing && !swapPaces) {
+  if (options_.pacing && restingFrames_ >= kFramesBeforeResting) {
+    // The screen has rested for a while: the next frame comes at the resting pace, or at once
+    // when the player does anything (the event stays queued for the frame).
+    const double wake = std::max(nextFrame_, lastFrame_ + kRestingPeriod);
+    if (now < wake) {
+      SDL_WaitEventTimeout(nullptr, std::max(1, int((wake - now) * 1000)));
+      now = Now();
+    }
+    nextFrame_ = now + period;
+  } else if (options_.pacing && !swapPaces) {
     if (now < nextFrame_) {
       std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame_ - now));
       now = Now();
@@ -152,6 +162,8 @@ void SdlBackend::PollEvents() {
       presenter_->Resize();
       ReportSize();
     }
+    // An uncovered, restored or resized window is drawn again even when nothing in it moved.
+    if (event.type == SDL_WINDOWEVENT && Engine::running()) RenderSystem::current().RedrawWindow();
     for (size_t i = 0; i < listeners_.size(); ++i) listeners_[i].second(event);
   }
 }
@@ -159,7 +171,10 @@ void SdlBackend::PollEvents() {
 RenderDevice* SdlBackend::frameDevice() { return presenter_ && !minimised() ? &presenter_->device() : nullptr; }
 
 void SdlBackend::Present() {
-  if (presenter_ && !minimised()) presenter_->Present();
+  const RenderSystem* render = Engine::running() ? Engine::current().FindService<RenderSystem>() : nullptr;
+  const bool drawn = presenter_ && !minimised() && render && render->windowFrameDrawn();
+  restingFrames_ = drawn ? 0 : restingFrames_ + 1;
+  if (drawn) presenter_->Present();
 }
 
 TexturePtr SdlBackend::ReadWindowPixels() {

@@ -5,7 +5,9 @@
 // window_drawing.h for the switch); where OpenGL cannot start, the software path serves.
 //
 // Frame pacing sleeps to the next frame's time and never spins; with vertical sync the buffer
-// swap paces instead. A minimised window draws nothing.
+// swap paces instead. A minimised window draws nothing, and a frame that looks like the one
+// shown is not drawn again; once the screen has rested for a few frames the loop waits for
+// the player's next event, running only a few frames a second until something changes.
 //
 // Other engine parts receive the raw SDL events through AddEventListener (the input system
 // translates them); listeners run on the main thread at the input phase of each frame.
@@ -84,6 +86,10 @@ class SdlBackend : public Backend {
   void ReportSize();
   [[nodiscard]] bool minimised() const;
 
+  /// Unchanged frames in a row after which the screen rests, and the frame period while it does.
+  static constexpr int kFramesBeforeResting = 3;
+  static constexpr double kRestingPeriod = 0.05;
+
   SdlBackendOptions options_;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<WindowPresenter> presenter_;
@@ -91,6 +97,7 @@ class SdlBackend : public Backend {
   Uint64 startCounter_ = 0;
   double lastFrame_ = 0;
   double nextFrame_ = 0;
+  int restingFrames_ = 0;  // frames in a row that showed nothing new
   bool attached_ = false;
   bool quit_ = false;
   std::vector<std::pair<int, EventListener>> listeners_;
