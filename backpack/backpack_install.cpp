@@ -30,26 +30,30 @@ using engine::GameObject;
 constexpr float kSquaresDepth = 0.2f;
 
 engine::Ref<engine::SpriteRenderer> FramePiece(engine::Transform& frame, const char* name, engine::Vector3 local,
-                                               int order) {
+                                               engine::Vector2 size, int order) {
   GameObject* go = GameObject::Create(name, &frame);
   go->transform().SetLocalPosition(local);
   auto* renderer = go->AddComponent<engine::SpriteRenderer>();
   renderer->drawMode = engine::SpriteDrawMode::Sliced;
+  renderer->size = size;
   renderer->sortingOrder = order;
   return renderer;
 }
 
 /// The hero's frame: straps above, below and beside the squares, and the cloth behind them. The
-/// level-up fits it around whatever squares the bag holds.
+/// level-up fits it around whatever squares the bag holds: it sets the straps' lengths and
+/// places the side straps' centres 1.5 units beside the outer squares' centres, the top's 1.25
+/// above and the bottom's 1 below, so the straps' thickness (2, 1.5 and 1 units) makes them meet
+/// the squares' edges.
 void BuildFrame(engine::Transform& inventory, engine::Transform& bag) {
   GameObject* go = GameObject::Create("BackpackFrame", &inventory);
   auto* frame = go->AddComponent<ModularBackpack>();
   frame->gridParent = &bag;
-  frame->topRenderer = FramePiece(go->transform(), "Top", {0, 2, 0}, -2);
-  frame->bottomRenderer = FramePiece(go->transform(), "Bottom", {0, -2, -1}, -2);
-  frame->leftRenderer = FramePiece(go->transform(), "Left", {-2.5f, 0, 0}, -2);
-  frame->rightRenderer = FramePiece(go->transform(), "Right", {2.5f, 0, 0}, -2);
-  frame->backgroundRenderer = FramePiece(go->transform(), "Background", {0, 0, 1}, -3);
+  frame->topRenderer = FramePiece(go->transform(), "Top", {0, 2.25f, 0}, {4, 1.5f}, -2);
+  frame->bottomRenderer = FramePiece(go->transform(), "Bottom", {0, -2, -1}, {4.25f, 1}, -2);
+  frame->leftRenderer = FramePiece(go->transform(), "Left", {-2.5f, 0.5f, 0}, {2, 5}, -2);
+  frame->rightRenderer = FramePiece(go->transform(), "Right", {2.5f, 0.5f, 0}, {2, 5}, -2);
+  frame->backgroundRenderer = FramePiece(go->transform(), "Background", {0, 0, 1}, {3, 3}, -3);
 }
 
 void BuildManagers(engine::Transform& bag) {

@@ -98,8 +98,10 @@ void LevelUpManager::ResizeBackpack(ModularBackpack& modBack) {
     if (Transform* right = GetRightMostGrid(row); right && LocalX(*right) > maxX) maxX = LocalX(*right);
   }
   if (fixedFrame) maxX = 5, minX = -5;
+  // The squares' span (the sum of the two ends' distances from the centre column only while
+  // the squares reach both sides of it); a bag without squares gets no width.
   const float centreX = (minX + maxX) / 2;
-  const float width = maxX + std::abs(minX);
+  const float width = minX <= maxX ? maxX - minX : 0;
 
   engine::SpriteRenderer* top = topBackpackSprite.get();
   engine::SpriteRenderer* bottom = bottomBackpackSprite.get();
@@ -125,7 +127,7 @@ void LevelUpManager::ResizeBackpack(ModularBackpack& modBack) {
   }
   if (fixedFrame) maxY = 2, minY = -2;
   const float centreY = (minY + maxY) / 2;
-  const float height = maxY + std::abs(minY);
+  const float height = minY <= maxY ? maxY - minY : 0;
 
   for (engine::SpriteRenderer* side : {left, right}) {
     if (!side) continue;
