@@ -1,5 +1,6 @@
 // The town's storage in the scene "Overworld", played through the pointer and the finger: the
-// storage button shows the stored items fifty to a page, a chest's contents show beside them
+// storage button shows the stored items fifty to a page, a press on a chest walks the hero
+// there and opens it, a chest's contents show beside them
 // and move across at a quick touch or through the swap buttons, a resting finger shows an
 // item's card, a podium shows the item picked for it, and a chest pulled down gives its
 // contents back.
@@ -23,6 +24,8 @@
 #include "town/overworld_inventory_manager.h"
 #include "town/overworld_podium.h"
 #include "town/overworld_structure.h"
+#include "town_people/overworld_dadod.h"
+#include "town_people/overworld_follow_a_star_path.h"
 
 namespace scenario {
 namespace {
@@ -86,6 +89,30 @@ TEST_F(OverworldStorage, TheStorageButtonShowsTheStoredItemsFiftyToAPage) {
     EXPECT_FALSE(ScreenShown());
     engine.RunSeconds(0.3f);
   }
+}
+
+TEST_F(OverworldStorage, APressOnAChestWalksTheHeroThereAndOpensItBesideTheStorage) {
+  engine::GameObject& chest = Place("Chest Overworld", {-6.5f, -2.5f, 0});
+  chest.GetComponent<ItemStorage>()->storedItems = {Shown("Healing Moss")};
+  meta->storedItems = {Shown("Battle Horn")};
+  Overworld_Dadod* hero = Overworld_Dadod::main;
+  ASSERT_TRUE(engine.RunUntil([&] { return hero->IsFreeToMove() && !hero->overworld_FollowAStarPath->IsMoving(); }, 20))
+      << "the hero walks in";
+  const engine::Vector3 from = hero->transform().position();
+
+  TapAt(chest.transform().position());
+  ASSERT_TRUE(engine.RunUntil([&] { return ScreenShown(); }, 15)) << "the hero walks to the chest and opens it";
+  engine.RunSeconds(0.4f);  // the screen slides in
+  EXPECT_LT(engine::Vector3::Distance(hero->transform().position(), chest.transform().position()), 2)
+      << "he stands at the chest, having come from " << from.x << ", " << from.y;
+  EXPECT_EQ(chest.GetComponentInChildren<engine::SpriteRenderer>()->sprite, chest.GetComponent<Overworld_Chest>()->openSprite);
+  ASSERT_EQ(Panels().size(), 2u);
+  EXPECT_EQ(Panels()[1]->GetAllItemButtons().size(), 1u) << "the chest's item beside the stored one";
+
+  PressButton(*Panels()[0]->closeButton);
+  engine.RunSeconds(0.6f);
+  EXPECT_FALSE(ScreenShown());
+  EXPECT_EQ(chest.GetComponentInChildren<engine::SpriteRenderer>()->sprite, chest.GetComponent<Overworld_Chest>()->closedSprite);
 }
 
 TEST_F(OverworldStorage, AQuickTouchMovesAnItemIntoTheOpenChestAndBackWithoutAMenu) {
