@@ -81,17 +81,19 @@ TEST_F(TownVillagers, ANewHouseLetsItsFirstVillagerOutHalfAMinuteLaterWhoWalksTh
   EXPECT_NE(costume->head->sprite, nullptr);
   EXPECT_LT(villager.transform().position().y, out.y - 1) << "it has stepped down out of the doorway";
   EXPECT_GT(costume->body->color.a, 0.9f) << "fading in as it steps out";
+  // It sets off along a path and walks it: a fifth of a second on the way takes it 0.3 units on.
   const engine::Ref<Overworld_NPC> watched(&villager);
+  const auto onItsWay = [&] {
+    return watched && villager.phase == Overworld_NPC::Phase::Moving && villager.overworld_FollowAStarPath->IsMoving();
+  };
   bool walked = false;
-  engine.RunUntil([&] {
-    walked = walked || (watched && villager.phase == Overworld_NPC::Phase::Moving &&
-                        villager.overworld_FollowAStarPath->IsMoving());
-    return walked;
-  }, 20);
-  ASSERT_TRUE(walked) << "the villager sets off along a path";
-  const Vector3 setOff = villager.transform().position();
-  engine.RunSeconds(1);
-  EXPECT_GT(Vector3::Distance(villager.transform().position(), setOff), 0.5f) << "and walks it";
+  for (float waited = 0; waited < 20 && watched && !walked; waited += 0.2f) {
+    const bool before = onItsWay();
+    const Vector3 from = villager.transform().position();
+    engine.RunSeconds(0.2f);
+    walked = before && onItsWay() && Vector3::Distance(villager.transform().position(), from) > 0.2f;
+  }
+  EXPECT_TRUE(walked) << "the villager walks the town";
 }
 
 TEST_F(TownVillagers, ATownEnteredWithAHouseStandingFillsWithUpToThreeVillagers) {
