@@ -109,6 +109,17 @@ class TitleScreen : public ::testing::Test {
     engine.RunFrames(2);
   }
 
+  /// A touch on the title's login screen away from its controls.
+  void TouchTheScreen() {
+    const engine::Vector2 at{80, 660};
+    input.MovePointer(at);
+    engine.RunFrames(2);
+    input.PressPointer(at);
+    engine.RunFrames(2);
+    input.ReleasePointer();
+    engine.RunFrames(2);
+  }
+
   /// The game opens on the title, its login panel up: the first time as the binary starts it
   /// (the boot scene and its shell, the splash, the SDK started), later straight.
   void OpenTitle() {
@@ -394,17 +405,26 @@ TEST_F(TitleScreen, TheAgreementIsNeededBeforeALoginIsSent) {
   EXPECT_TRUE(refused) << "the pop-up asks for the agreement";
 }
 
-TEST_F(TitleScreen, AnAutomaticLoginWaitsForTheSdk) {
+TEST_F(TitleScreen, ATouchOfTheScreenLogsARememberedAccountInOnceTheSdkIsReady) {
   engine::PlayerPrefs::SetInt("IsAutoLogin", 1);
   engine::SceneManager::LoadScene(app::kTitleScene);  // no shell: nothing starts the SDK
   engine.RunSeconds(0.5f);
   ASSERT_NE(MenuManager::main, nullptr);
-  MenuManager::main->ChcekIsAutoLogin();
+  TouchTheScreen();
   EXPECT_FALSE(LoginManager::Instance().isLoginOnclick) << "the SDK has not started yet";
-  LoginManager::Instance().isVXSDKInitFinished = true;
-  MenuManager::main->ChcekIsAutoLogin();
+  LoginManager::Instance().isVXSDKInitFinished = true;  // what the SDK manager reports once it has
+  TouchTheScreen();
   EXPECT_TRUE(LoginManager::Instance().isLoginOnclick);
   EXPECT_TRUE(Shown("LoginCaption"));
+}
+
+TEST_F(TitleScreen, ARememberedAccountNeedsNoLoginButton) {
+  engine::PlayerPrefs::SetInt("IsAutoLogin", 1);
+  OpenTitle();
+  TouchTheScreen();
+  ASSERT_TRUE(engine.RunUntil([] { return In<ProcedureNormal>(); }, 20)) << "the login passed";
+  engine.RunSeconds(0.6f);
+  EXPECT_TRUE(Shown("Entries"));
 }
 
 }  // namespace
