@@ -322,6 +322,12 @@ TEST_F(TitleScreen, AReturningPlayersQuickRunGoesThroughTheHeroCarouselWhichRefu
   Click(Find("StartGame"));
   engine.RunSeconds(0.4f);
   ASSERT_TRUE(carousel->characterSelectMaster->activeInHierarchy());
+  Click(carousel->characterMenu->transform().Find("Close")->gameObject());
+  engine.RunSeconds(0.4f);
+  EXPECT_FALSE(carousel->characterSelectMaster->activeSelf()) << "its back button closes it";
+  Click(Find("StartGame"));
+  engine.RunSeconds(0.4f);
+  ASSERT_TRUE(carousel->characterSelectMaster->activeInHierarchy()) << "and it opens again";
   engine::Transform& menu = *carousel->characterMenu->transform().Find("Icons");
   // Vaduzur's icon, then Zodo's while the strip still glides to Vaduzur: he stays.
   Click(menu.Find("Vaduzur")->gameObject());
