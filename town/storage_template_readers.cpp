@@ -12,8 +12,10 @@
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/text_label.h"
 #include "town/overworld_chest.h"
 #include "town/overworld_inventory.h"
+#include "town/overworld_npc_ui_button.h"
 #include "town/overworld_podium.h"
 #include "town/swap_button.h"
 
@@ -69,6 +71,14 @@ void ReadGridLayout(GameObject& object, const OrderedJson& value, GameObject&) {
   fields.Done();
 }
 
+void ReadNpcButton(GameObject& object, const OrderedJson& value, GameObject& root) {
+  Fields fields(value);
+  auto* entry = object.AddComponent<Overworld_NPC_UI_Button>();
+  fields.With("npcImage", [&](const OrderedJson& v) { entry->npcImage = Ui::ComponentAt<engine::Image>(root, v); });
+  fields.With("npcName", [&](const OrderedJson& v) { entry->npcName = Ui::ComponentAt<engine::TextLabel>(root, v); });
+  fields.Done();
+}
+
 void ReadChest(GameObject& object, const OrderedJson& value, GameObject&) {
   Fields fields(value);
   auto* chest = object.AddComponent<Overworld_Chest>();
@@ -94,6 +104,7 @@ void AddStorageReaders(Ui::Readers& readers) {
            {"gridLayout", ReadGridLayout},
            {"overworldChest", ReadChest},
            {"overworldPodium", ReadPodium},
+           {"npcUIButton", ReadNpcButton},
            {"inventoryItemButton", CardTemplateReader::ReadInventoryItemButton}}) {
     readers.extraKeys.insert_or_assign(key, reader);
   }

@@ -8,6 +8,7 @@
 //   "gridLayout"  {"cellSize": [w, h], "spacing": [x, y], "columns"}
 //   "overworldChest" {"openSprite", "closedSprite": sprite names}
 //   "overworldPodium" {"itemSprite": path}
+//   "npcUIButton" {"npcImage", "npcName": paths}: an entry of the townspeople list
 //   "inventoryItemButton" the entry's keys, as the cards read them
 #include "platform/ui/ui_template_reader.h"
 

@@ -250,7 +250,7 @@ const Ui::Readers& Readers() {
     made.extraKeys.insert_or_assign("tiler", ReadTiler);
     AddStorageReaders(made);
     AddResearchReaders(made);
-    TownPeopleTemplates::AddStructureReaders(made);
+    TownPeopleTemplates::AddTownReaders(made);
     return made;
   }();
   return readers;

@@ -19,9 +19,11 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/tilemap.h"
+#include "platform/ui/button.h"
 #include "run/run_set_up_templates.h"
 #include "town/overworld_manager.h"
 #include "town/overworld_z_positioner.h"
+#include "town_people/build_npcs_ui_list.h"
 #include "town_people/follow_object_camera.h"
 #include "town_people/overworld_dadod.h"
 #include "town_people/overworld_follow_a_star_path.h"
@@ -241,6 +243,32 @@ void BuildParticleManager(const Layout& town) {
   particles->newItemParticleSystemPrefab = burst;
 }
 
+/// The townspeople list, and the button on the interface that opens it afresh or closes it.
+void BuildPeopleList() {
+  GameObject* ui = GameObject::FindWithTag("UI Canvas");
+  GameObject* listTemplate = engine::Templates::Get("Townspeople List");
+  if (!ui || !listTemplate) return;
+  GameObject* made = engine::Instantiate(*listTemplate, &ui->transform());
+  made->SetActive(false);
+  auto* list = made->GetComponent<BuildNPCsUIList>();
+  if (!list) return;
+  const engine::Ref<BuildNPCsUIList> shown(list);
+  if (engine::Transform* close = made->transform().Find("Entries/Close")) {
+    if (auto* button = close->gameObject().GetComponent<engine::Button>()) button->onClick.AddListener([shown] {
+        if (shown) shown->DisableList();
+      });
+  }
+  ui_kit::KeyButton(ui->transform(), "People", "townPeople", {560, 90}, {150, 48}, [shown] {
+    if (!shown) return;
+    if (shown->gameObject().activeSelf()) {
+      shown->DisableList();
+      return;
+    }
+    shown->gameObject().SetActive(true);
+    shown->BuildList();
+  });
+}
+
 }  // namespace
 
 void Install() {
@@ -255,6 +283,7 @@ void Install() {
   GameObject* people = GameObject::Create("NPCS");
   TownspeopleTemplates::InstallNPCManager(&people->transform(), town->look);
   TownspeopleCast::Place(&people->transform(), town->look);
+  BuildPeopleList();
 }
 
 }  // namespace TownPeople

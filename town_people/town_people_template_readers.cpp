@@ -5,7 +5,9 @@
 
 #include "core/input_handler.h"
 #include "heroes/authored_fields.h"
+#include "heroes/authored_templates.h"
 #include "platform/core/game_object.h"
+#include "town_people/build_npcs_ui_list.h"
 #include "town_people/npc_phase_names.h"
 #include "town_people/overworld_interactable.h"
 #include "town_people/overworld_npc_destination.h"
@@ -57,12 +59,21 @@ void ReadInteractable(GameObject& object, const OrderedJson& value, GameObject&)
   fields.Done();
 }
 
+void ReadList(GameObject& object, const OrderedJson& value, GameObject& root) {
+  Fields fields(value);
+  auto* list = object.AddComponent<BuildNPCsUIList>();
+  fields.With("parent", [&](const OrderedJson& v) { list->parent = &engine::UiTemplateReader::Find(root, v.get<std::string>()).transform(); });
+  fields.With("npcUIStandInPrefab", [&](const OrderedJson& v) { list->npcUIStandInPrefab = authored::TemplateNamed(v.get<std::string>()); });
+  fields.Done();
+}
+
 }  // namespace
 
-void AddStructureReaders(engine::UiTemplateReader::Readers& readers) {
+void AddTownReaders(engine::UiTemplateReader::Readers& readers) {
   readers.extraKeys.insert_or_assign("npcSpawner", ReadSpawner);
   readers.extraKeys.insert_or_assign("npcDestination", ReadDestination);
   readers.extraKeys.insert_or_assign("interactable", ReadInteractable);
+  readers.extraKeys.insert_or_assign("npcList", ReadList);
 }
 
 }  // namespace TownPeopleTemplates

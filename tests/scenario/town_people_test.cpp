@@ -26,6 +26,10 @@
 #include "town_people/overworld_dadod.h"
 #include "town_people/overworld_follow_a_star_path.h"
 #include "town_people/overworld_npc.h"
+#include "core/pop_up_manager.h"
+#include "platform/ui/image.h"
+#include "town/overworld_npc_ui_button.h"
+#include "town_people/build_npcs_ui_list.h"
 
 namespace scenario {
 namespace {
@@ -246,6 +250,99 @@ TEST_F(TownPeople, ThePadsConfirmNearATownspersonWalksTheHeroUpToTalk) {
   confirm();
   ASSERT_TRUE(engine.RunUntil([&] { return talk->ShowingConversation(); }, 5));
   EXPECT_EQ(Shown(), LangaugeManager::main->GetTextByKey("ConstanceMeeting_greet"));
+}
+
+class TownspeopleList : public TownPeople {
+ protected:
+  [[nodiscard]] static Vector2 ScreenCentreOf(const GameObject& object) {
+    const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return Screen((corners[0] + corners[2]) * 0.5f);
+  }
+  void Press(const GameObject& button) {
+    input.PressPointer(ScreenCentreOf(button));
+    engine.RunFrames(2);
+    input.ReleasePointer();
+    engine.RunFrames(2);
+  }
+  [[nodiscard]] static BuildNPCsUIList* List() { return engine::FindObjectOfType<BuildNPCsUIList>(true); }
+  [[nodiscard]] static std::vector<Overworld_NPC_UI_Button*> Entries() {
+    std::vector<Overworld_NPC_UI_Button*> entries;
+    for (engine::Transform* child : List()->parent->children()) {
+      if (auto* entry = child->gameObject().GetComponent<Overworld_NPC_UI_Button>()) entries.push_back(entry);
+    }
+    return entries;
+  }
+  [[nodiscard]] static Overworld_NPC_UI_Button* EntryFor(const Overworld_NPC* person) {
+    for (Overworld_NPC_UI_Button* entry : Entries()) {
+      if (entry->npc.get() == person) return entry;
+    }
+    return nullptr;
+  }
+  void OpenList() {
+    Press(*GameObject::Find("People"));
+    ASSERT_TRUE(List()->gameObject().activeSelf());
+    engine.RunFrames(2);
+  }
+};
+
+TEST_F(TownspeopleList, TheButtonListsThePeopleWithAPortraitByNameTheNewsBrightAndTheCloseButtonLast) {
+  WaitUntilFree();
+  OpenList();
+  std::vector<std::string> names;
+  for (Overworld_NPC_UI_Button* entry : Entries()) names.push_back(entry->npc->gameObject().name);
+  std::vector<std::string> withPortrait;
+  for (Overworld_NPC* npc : Overworld_NPC::npcs) {
+    if (npc->portraitSprite) withPortrait.push_back(npc->gameObject().name);
+  }
+  std::sort(withPortrait.begin(), withPortrait.end());
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(names, withPortrait);
+  for (Overworld_NPC_UI_Button* entry : Entries()) {
+    EXPECT_EQ(entry->npcImage->sprite, entry->npc->portraitSprite);
+    EXPECT_EQ(entry->npcImage->color == engine::Color::white(), entry->npc->HasSomethingToSay()) << entry->npc->gameObject().name;
+  }
+  Overworld_NPC_UI_Button* constance = EntryFor(Person("Constance"));
+  ASSERT_NE(constance, nullptr);
+  EXPECT_EQ(constance->npcName->text(), LangaugeManager::main->GetTextByKey("CONSTANCE"));
+  const auto& children = List()->parent->children();
+  EXPECT_EQ(children.back()->gameObject().name, "Close") << "the list's own button stays, at the end";
+
+  Press(*GameObject::Find("People"));
+  EXPECT_FALSE(List()->gameObject().activeSelf()) << "a second press closes it";
+  OpenList();
+  EXPECT_EQ(Entries().size(), names.size()) << "a rebuild lists everybody once";
+  Press(children.back()->gameObject());
+  EXPECT_FALSE(List()->gameObject().activeSelf());
+}
+
+TEST_F(TownspeopleList, AnEntryWalksTheHeroToThatPersonAndTheyTalk) {
+  WaitUntilFree();
+  OpenList();
+  Overworld_NPC* constance = Person("Constance");
+  Press(EntryFor(constance)->gameObject());
+  ASSERT_TRUE(engine.RunUntil([&] { return !List()->gameObject().activeSelf(); }, 2)) << "the list closes once a path is found";
+  EXPECT_EQ(avatar->GetTargetForInteraction(), &constance->transform());
+  ASSERT_TRUE(engine.RunUntil([&] { return talk->ShowingConversation(); }, 10)) << "he walks up and they talk";
+  EXPECT_EQ(Shown(), LangaugeManager::main->GetTextByKey("ConstanceMeeting_greet"));
+}
+
+TEST_F(TownspeopleList, SomeoneOffTheMapSaysNotAvailableWithoutAPathSearch) {
+  WaitUntilFree();
+  OpenList();
+  Overworld_NPC* reza = Person("Reza");
+  reza->transform().SetPosition({-24, 2, 0});
+  reza->ChangePhase(Overworld_NPC::Phase::Idle);
+  auto* follower = avatar->overworld_FollowAStarPath.get();
+  follower->doneSearch = true;  // a search would clear it until it is answered
+  Press(EntryFor(reza)->gameObject());
+  EXPECT_TRUE(follower->doneSearch) << "no path was asked for";
+  EXPECT_TRUE(List()->gameObject().activeSelf());
+  EXPECT_EQ(avatar->GetTargetForInteraction(), nullptr);
+  bool said = false;
+  for (engine::TextLabel* label : engine::FindObjectsOfType<engine::TextLabel>()) {
+    said = said || label->text() == LangaugeManager::main->GetTextByKey("gm39");
+  }
+  EXPECT_TRUE(said) << "gm39 pops up";
 }
 
 }  // namespace
