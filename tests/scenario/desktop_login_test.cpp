@@ -28,56 +28,25 @@
 #include "publisher/procedure_component.h"
 #include "publisher/procedures.h"
 #include "publisher/sdk_runtime_data.h"
+#include "title_steps.h"
 
 namespace scenario {
 namespace {
 
-class DesktopLogin : public ::testing::Test {
- protected:
-  DesktopLogin() {
-    SingleUI::windows().lastTimeOpened = -1;
-    LoginManager::Instance().Reset();
-    app::RegisterFirstScene();
-    app::RegisterTitleScene();
-  }
-  ~DesktopLogin() override {
-    LoginManager::Instance().Reset();
-    SDKRuntimeData::id.clear();
-    SDKRuntimeData::UserNick.clear();
-    SDKRuntimeData::state.clear();
-  }
+class DesktopLogin : public ::testing::Test, public TitleSteps<DesktopLogin> {
+  friend TitleSteps<DesktopLogin>;
 
-  static engine::GameObject& Find(const char* name) {
-    engine::GameObject* found = engine::GameObject::Find(name);
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-  }
-  static bool Shown(const char* name) {
-    engine::GameObject* found = engine::GameObject::Find(name);
-    return found && found->activeInHierarchy();
-  }
-  void Click(const engine::GameObject& button) {
-    const auto corners = button.GetComponent<engine::RectTransform>()->GetWorldCorners();
-    const engine::Vector2 at{640 + (corners[0].x + corners[2].x) / 2 * 64, 360 + (corners[0].y + corners[2].y) / 2 * 64};
-    input.MovePointer(at);
-    engine.RunFrames(2);
-    input.PressPointer(at);
-    engine.RunFrames(2);
-    input.ReleasePointer();
-    engine.RunFrames(2);
-  }
-  template <class S>
-  [[nodiscard]] static bool In() {
-    return GameEntry::Procedure() && GameEntry::Procedure()->CurrentStateIsTarget<S>();
-  }
+ protected:
+  DesktopLogin() { SingleUI::windows().lastTimeOpened = -1; }
+
   static engine::PublisherSdkDevice& Sdk() { return engine::Engine::current().Service<engine::PublisherSdkDevice>(); }
 
   /// As the binary starts: the global state, the boot scene, the splash, the title's login panel.
-  void OpenTitle() {
+  void OpenLoginPanel() {
     engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
     engine::SceneManager::LoadScene(app::kFirstScene);
     ASSERT_TRUE(engine.RunUntil(
-        [] { return engine::SceneManager::GetActiveScene().name == app::kTitleScene && Shown("LoginPanel"); }, 30))
+        [] { return InScene(app::kTitleScene) && Shown("LoginPanel"); }, 30))
         << "the splash hands over to the title's login panel";
   }
   void Agree() {
@@ -90,7 +59,7 @@ class DesktopLogin : public ::testing::Test {
 };
 
 TEST_F(DesktopLogin, TheAgreementAndTheLoginButtonLogTheDevicesAccountIntoTheTitle) {
-  OpenTitle();
+  OpenLoginPanel();
   ASSERT_TRUE(engine.RunUntil([] { return In<GameMain::Procedure::ProcedureMainMenu>(); }, 10)) << "the SDK started";
   Agree();
   Click(Find("Login"));
@@ -114,7 +83,7 @@ TEST_F(DesktopLogin, TheAgreementAndTheLoginButtonLogTheDevicesAccountIntoTheTit
 
 TEST_F(DesktopLogin, ALoginTheSdkReportsFailedBringsTheLoginButtonBack) {
   Sdk().scripts["login"] = {.code = -1};
-  OpenTitle();
+  OpenLoginPanel();
   Agree();
   Click(Find("Login"));
   ASSERT_TRUE(engine.RunUntil([] { return !Sdk().Calls("login").empty(); }, 10));
@@ -131,7 +100,7 @@ TEST_F(DesktopLogin, ALoginTheSdkReportsFailedBringsTheLoginButtonBack) {
 
 TEST_F(DesktopLogin, TheNetworkErrorPanelsRetryStartsTheSdkAgainAndLogsIn) {
   Sdk().scripts["setCallbackInitState"] = {.code = -1};  // no network as the game starts
-  OpenTitle();
+  OpenLoginPanel();
   EXPECT_FALSE(LoginManager::Instance().isVXSDKInitFinished);
   EXPECT_TRUE(In<GameMain::Procedure::ProcedureLaunch>());
   Agree();

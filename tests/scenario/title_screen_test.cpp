@@ -50,64 +50,19 @@
 #include "run/run_type.h"
 #include "run/run_type_button.h"
 #include "run/run_type_selector.h"
+#include "title_steps.h"
 
 namespace scenario {
 namespace {
 
 using Hero = Character::CharacterName;
 
-class TitleScreen : public ::testing::Test {
+class TitleScreen : public ::testing::Test, public TitleSteps<TitleScreen> {
+  friend TitleSteps<TitleScreen>;
+
  protected:
-  TitleScreen() {
-    SingleUI::windows().lastTimeOpened = -1;
-    LoginManager::Instance().Reset();
-    app::RegisterFirstScene();
-    app::RegisterTitleScene();
-    app::RegisterGameScene();
-    app::RegisterOverworldScene();
-  }
-  ~TitleScreen() override {
-    Item2::allItems.clear();
-    LoginManager::Instance().Reset();
-    SDKRuntimeData::id.clear();
-    SDKRuntimeData::UserNick.clear();
-    SDKRuntimeData::state.clear();
-  }
-
-  /// The account the SDK's stand-in signs in, which the game server's stand-in confirms.
-  static std::string Account() { return engine::Device::Settings().account.uid; }
-  template <class S>
-  [[nodiscard]] static bool In() {
-    return GameEntry::Procedure() && GameEntry::Procedure()->CurrentStateIsTarget<S>();
-  }
-
-  static engine::GameObject& Find(const char* name) {
-    engine::GameObject* found = engine::GameObject::Find(name);
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-  }
-  static bool Shown(const char* name) {
-    engine::GameObject* found = engine::GameObject::Find(name);
-    return found && found->activeInHierarchy();
-  }
-  /// The object at `path` below the object named `name` is shown.
-  static bool ShownBelow(const char* name, const char* path) {
-    engine::GameObject* found = engine::GameObject::Find(name);
-    engine::Transform* below = found ? found->transform().Find(path) : nullptr;
-    return below && below->gameObject().activeInHierarchy();
-  }
-  static bool InScene(const char* name) { return engine::SceneManager::GetActiveScene().name == name; }
-
-  void Click(const engine::GameObject& button) {
-    const auto corners = button.GetComponent<engine::RectTransform>()->GetWorldCorners();
-    const engine::Vector2 at{640 + (corners[0].x + corners[2].x) / 2 * 64, 360 + (corners[0].y + corners[2].y) / 2 * 64};
-    input.MovePointer(at);
-    engine.RunFrames(2);
-    input.PressPointer(at);
-    engine.RunFrames(2);
-    input.ReleasePointer();
-    engine.RunFrames(2);
-  }
+  TitleScreen() { SingleUI::windows().lastTimeOpened = -1; }
+  ~TitleScreen() override { Item2::allItems.clear(); }
 
   /// A touch on the title's login screen away from its controls.
   void TouchTheScreen() {
@@ -118,32 +73,6 @@ class TitleScreen : public ::testing::Test {
     engine.RunFrames(2);
     input.ReleasePointer();
     engine.RunFrames(2);
-  }
-
-  /// The game opens on the title, its login panel up: the first time as the binary starts it
-  /// (the boot scene and its shell, the splash, the SDK started), later straight.
-  void OpenTitle() {
-    if (!GameEntry::Procedure()) {
-      engine::GameObject::Create("Singleton")->AddComponent<Singleton>();  // as the binary makes it
-      engine::SceneManager::LoadScene(app::kFirstScene);
-      ASSERT_TRUE(engine.RunUntil([] { return InScene(app::kTitleScene) && MenuManager::main && !In<GameMain::Procedure::ProcedureLaunch>(); }, 30))
-          << "the splash hands over to the title, the SDK started";
-    } else {
-      engine::SceneManager::LoadScene(app::kTitleScene);
-    }
-    engine.RunSeconds(0.5f);
-    ASSERT_NE(MenuManager::main, nullptr);
-  }
-
-  /// The player ticks the agreement and presses login; the SDK's stand-in signs the account in
-  /// and the game server's confirms it.
-  void LogIn() {
-    if (In<ProcedureNormal>()) return;  // still logged in from before
-    if (!Find("Agree").GetComponent<engine::Toggle>()->isOn()) Click(Find("Agree"));
-    Click(Find("Login"));
-    ASSERT_TRUE(engine.RunUntil([] { return In<ProcedureNormal>(); }, 20)) << "the login passed";
-    EXPECT_EQ(SDKRuntimeData::id, Account());
-    engine.RunSeconds(0.6f);
   }
 
   /// From the entry button through the hero and mode selection into the run.

@@ -1,0 +1,115 @@
+#pragma once
+// The player's steps on the title screen, shared by the fixtures that start from it: the game
+// opened as the binary opens it (the boot scene, the splash, the title), the login through the
+// SDK's and the game server's stand-ins, and a click on a button of the title's canvas. A mixin
+// over the fixture, which holds the engine and the scripted input and befriends the mixin.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/first_scene.h"
+#include "app/game_scene.h"
+#include "app/overworld_scene.h"
+#include "app/title_scene.h"
+#include "core/singleton.h"
+#include "frontend/menu_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene_manager.h"
+#include "platform/device/device_settings.h"
+#include "platform/input/scripted_input.h"
+#include "platform/testing/headless_engine.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/toggle.h"
+#include "publisher/game_entry.h"
+#include "publisher/login_manager.h"
+#include "publisher/procedure_component.h"
+#include "publisher/procedures.h"
+#include "publisher/sdk_runtime_data.h"
+
+namespace scenario {
+
+template <class Fixture>
+class TitleSteps {
+ protected:
+  TitleSteps() {
+    LoginManager::Instance().Reset();
+    app::RegisterFirstScene();
+    app::RegisterTitleScene();
+    app::RegisterGameScene();
+    app::RegisterOverworldScene();
+  }
+  ~TitleSteps() {
+    LoginManager::Instance().Reset();
+    SDKRuntimeData::id.clear();
+    SDKRuntimeData::UserNick.clear();
+    SDKRuntimeData::state.clear();
+  }
+
+  /// The account the SDK's stand-in signs in, which the game server's stand-in confirms.
+  static std::string Account() { return engine::Device::Settings().account.uid; }
+  template <class S>
+  [[nodiscard]] static bool In() {
+    return GameEntry::Procedure() && GameEntry::Procedure()->CurrentStateIsTarget<S>();
+  }
+
+  static engine::GameObject& Find(const char* name) {
+    engine::GameObject* found = engine::GameObject::Find(name);
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+  }
+  static bool Shown(const char* name) {
+    engine::GameObject* found = engine::GameObject::Find(name);
+    return found && found->activeInHierarchy();
+  }
+  /// The object at `path` below the object named `name` is shown.
+  static bool ShownBelow(const char* name, const char* path) {
+    engine::GameObject* found = engine::GameObject::Find(name);
+    engine::Transform* below = found ? found->transform().Find(path) : nullptr;
+    return below && below->gameObject().activeInHierarchy();
+  }
+  static bool InScene(const char* name) { return engine::SceneManager::GetActiveScene().name == name; }
+
+  /// The pointer moved over a button of the title's canvas, pressed and let go there.
+  void Click(const engine::GameObject& button) {
+    const auto corners = button.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const engine::Vector2 at{640 + (corners[0].x + corners[2].x) / 2 * 64, 360 + (corners[0].y + corners[2].y) / 2 * 64};
+    Input().MovePointer(at);
+    Engine().RunFrames(2);
+    Input().PressPointer(at);
+    Engine().RunFrames(2);
+    Input().ReleasePointer();
+    Engine().RunFrames(2);
+  }
+
+  /// The game opens on the title, its login panel up: the first time as the binary starts it
+  /// (the boot scene and its shell, the splash, the SDK started), later straight.
+  void OpenTitle() {
+    if (!GameEntry::Procedure()) {
+      engine::GameObject::Create("Singleton")->AddComponent<Singleton>();  // as the binary makes it
+      engine::SceneManager::LoadScene(app::kFirstScene);
+      ASSERT_TRUE(Engine().RunUntil([] { return InScene(app::kTitleScene) && MenuManager::main && !In<GameMain::Procedure::ProcedureLaunch>(); }, 30))
+          << "the splash hands over to the title, the SDK started";
+    } else {
+      engine::SceneManager::LoadScene(app::kTitleScene);
+    }
+    Engine().RunSeconds(0.5f);
+    ASSERT_NE(MenuManager::main, nullptr);
+  }
+
+  /// The player ticks the agreement and presses login; the SDK's stand-in signs the account in
+  /// and the game server's confirms it.
+  void LogIn() {
+    if (In<ProcedureNormal>()) return;  // still logged in from before
+    if (!Find("Agree").GetComponent<engine::Toggle>()->isOn()) Click(Find("Agree"));
+    Click(Find("Login"));
+    ASSERT_TRUE(Engine().RunUntil([] { return In<ProcedureNormal>(); }, 20)) << "the login passed";
+    EXPECT_EQ(SDKRuntimeData::id, Account());
+    Engine().RunSeconds(0.6f);
+  }
+
+ private:
+  engine::HeadlessEngine& Engine() { return static_cast<Fixture&>(*this).engine; }
+  engine::ScriptedInput& Input() { return static_cast<Fixture&>(*this).input; }
+};
+
+}  // namespace scenario
