@@ -1,7 +1,7 @@
 #pragma once
 // ItemAtlas: the encyclopedia window of the run screen. So far its closing and its research
-// lookup, which item cards, the item menu and the town storage share; its pages come with the
-// front end.
+// lookup, which item cards, the item menu and the town storage share (the storage takes the open
+// research once per pass over its list); its pages come with the front end.
 #include <vector>
 
 #include "platform/core/component.h"
@@ -20,14 +20,18 @@ class ItemAtlas : public engine::Cloneable<ItemAtlas> {
   /// Closes the window once.
   void EndEvent();
 
+  /// Filled by `FindResearch`: the building windows of `overworldResearchUI`.
+  std::vector<Overworld_BuildingInterface*> overworldResearch;
+
   /// The open research that asks for the item: `specific` names this very item, `general`
-  /// accepts it by type and rarity. A research names what it asks for with the town's research
-  /// records; until they exist no research asks for any item, and both lists stay empty.
-  void FindResearch(const Item2& itemToCheck, Researches& researchesSpecific, Researches& researchesGeneral) const {
-    (void)itemToCheck;
-    researchesSpecific.clear();
-    researchesGeneral.clear();
-  }
+  /// accepts it by type and rarity.
+  void FindResearch(const Item2& itemToCheck, Researches& researchesSpecific, Researches& researchesGeneral);
+  /// The researches still open in the discovered research buildings, loaded: available and not
+  /// complete. Callers checking many items take this once and match each item against it.
+  [[nodiscard]] Researches OpenResearches();
+  /// Which of `open` ask for the item, as `FindResearch` sorts them.
+  static void MatchResearch(const Item2& itemToCheck, const Researches& open, Researches& researchesSpecific,
+                            Researches& researchesGeneral);
 
  private:
   bool ended_ = false;

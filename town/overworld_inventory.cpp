@@ -170,6 +170,11 @@ std::string OverworldInventory::GetFirstItemString() const {
 bool OverworldInventory::CanAcceptItem(Item2* item) const {
   if (!originOfItems || !item) return false;
   if (totalMax >= 1 && ListCount() >= totalMax) return false;
+  return AcceptsKind(item);
+}
+
+bool OverworldInventory::AcceptsKind(const Item2* item) const {
+  if (!item) return false;
   if (!itemTypesAllowed.empty() && !Item2::ShareItemTypes(itemTypesAllowed, item->itemType)) return false;
   return canAcceptOneOfAKindItems || item->oneOfAKindType != Item2::OneOfAKindType::OneTotal;
 }
@@ -183,18 +188,23 @@ bool OverworldInventory::HasItemsThatAreValid(const OverworldInventory& validFor
   return std::any_of(originOfItems->begin(), originOfItems->end(), [&](const std::string& name) { return validFor.CanAcceptItem(name); });
 }
 
-bool OverworldInventory::AskedForByNoResearch(const Item2& item) {
-  if (!DebugItemManager::main) return true;
+ItemAtlas::Researches OverworldInventory::OpenResearch() {
+  ItemAtlas* atlas = DebugItemManager::main ? DebugItemManager::main->itemAtlas.get() : nullptr;
+  return atlas ? atlas->OpenResearches() : ItemAtlas::Researches{};
+}
+
+bool OverworldInventory::AskedForByNoResearch(const Item2& item, const ItemAtlas::Researches& open) {
   ItemAtlas::Researches specific, general;
-  DebugItemManager::main->FindResearch(item, specific, general);
+  ItemAtlas::MatchResearch(item, open, specific, general);
   return specific.empty() && general.empty();
 }
 
 bool OverworldInventory::HasItemsThatAreValidAndDontHaveResarch(const OverworldInventory& validFor) const {
   if (!originOfItems) return false;
+  const ItemAtlas::Researches open = OpenResearch();
   return std::any_of(originOfItems->begin(), originOfItems->end(), [&](const std::string& name) {
     Item2* item = town::CatalogueItem(name);
-    return validFor.CanAcceptItem(item) && item->oneOfAKindType != Item2::OneOfAKindType::OneTotal && AskedForByNoResearch(*item);
+    return validFor.CanAcceptItem(item) && item->oneOfAKindType != Item2::OneOfAKindType::OneTotal && AskedForByNoResearch(*item, open);
   });
 }
 
@@ -266,17 +276,21 @@ void OverworldInventory::RemoveItemButton(Overworld_InventoryItemButton& button,
 }
 
 void OverworldInventory::TakeFromOthers(const std::function<bool(const std::string&)>& wanted) {
+  if (!originOfItems) return;
   for (OverworldInventory* other : OpenPanels()) {
     if (other == this || !other->originOfItems || other->originOfItems == originOfItems) continue;
     std::vector<std::string>& from = *other->originOfItems;
-    for (size_t i = 0; i < from.size();) {
-      if (CanAcceptItem(from[i]) && wanted(from[i])) {
-        AddItem(0, from[i]);
-        from.erase(from.begin() + long(i));
+    std::vector<std::string> taken, kept;
+    for (std::string& name : from) {
+      const bool room = totalMax < 1 || ListCount() + int(taken.size()) < totalMax;
+      if (room && AcceptsKind(town::CatalogueItem(name)) && wanted(name)) {
+        taken.push_back(Item2::GetDisplayName(name));
       } else {
-        ++i;
+        kept.push_back(std::move(name));
       }
     }
+    from = std::move(kept);
+    originOfItems->insert(originOfItems->begin(), std::make_move_iterator(taken.rbegin()), std::make_move_iterator(taken.rend()));
   }
 }
 
@@ -292,9 +306,10 @@ void OverworldInventory::TakeAllResearch(bool) {
     return;
   }
   PlaySfx("putdown");
-  TakeFromOthers([](const std::string& name) {
+  const ItemAtlas::Researches open = OpenResearch();
+  TakeFromOthers([&open](const std::string& name) {
     Item2* item = town::CatalogueItem(name);
-    return item && item->oneOfAKindType != Item2::OneOfAKindType::OneTotal && AskedForByNoResearch(*item);
+    return item && item->oneOfAKindType != Item2::OneOfAKindType::OneTotal && AskedForByNoResearch(*item, open);
   });
   UpdateAllPages();
 }

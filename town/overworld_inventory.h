@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/item_atlas.h"
 #include "items/item2.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
@@ -89,8 +90,10 @@ class OverworldInventory : public engine::Cloneable<OverworldInventory> {
   static void UpdateAllPages();
   /// The open panels, in the engine's order.
   [[nodiscard]] static std::vector<OverworldInventory*> OpenPanels();
-  /// The item is asked for by no open research, by name or by type and rarity.
-  [[nodiscard]] static bool AskedForByNoResearch(const Item2& item);
+  /// The researches still open, found once for a whole pass over a list.
+  [[nodiscard]] static ItemAtlas::Researches OpenResearch();
+  /// The item is asked for by none of `open`, by name or by type and rarity.
+  [[nodiscard]] static bool AskedForByNoResearch(const Item2& item, const ItemAtlas::Researches& open);
 
  protected:
   void Awake() override;
@@ -102,6 +105,10 @@ class OverworldInventory : public engine::Cloneable<OverworldInventory> {
   void DestroyButtons();
   Overworld_InventoryItemButton* MakeButton(Item2& item, int index);
   /// Moves every entry of the other open panels that `wanted` lets through to the front.
+  /// Moves every entry of the other panels' lists that this panel accepts and `wanted` holds
+  /// to the front of this list, each in front of the one taken before it, in one pass.
   void TakeFromOthers(const std::function<bool(const std::string&)>& wanted);
+  /// The item's kind is accepted here, whatever room is left.
+  [[nodiscard]] bool AcceptsKind(const Item2* item) const;
   [[nodiscard]] int ListCount() const { return originOfItems ? int(originOfItems->size()) : 0; }
 };

@@ -7,6 +7,8 @@
 #include "core/pixel_art_sprites.h"
 #include "core/pop_up_manager.h"
 #include "core/ui_kit.h"
+#include "frontend/item_atlas.h"
+#include "heroes/debug_item_manager.h"
 #include "heroes/authored_fields.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
@@ -27,6 +29,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
+#include "saves/meta_progress_save_manager.h"
+#include "town/overworld_building_interface.h"
+#include "town/overworld_building_interface_launcher.h"
 #include "town/overworld_building_manager.h"
 #include "town/overworld_button.h"
 #include "town/overworld_button_group.h"
@@ -305,6 +310,20 @@ void BuildSplashes() {
   }
 }
 
+/// The research windows of the catalogue's buildings, through which item cards and the storage
+/// ask which open research wants an item; the encyclopedia's window is not in the town.
+void InstallResearchAtlas(const Overworld_BuildingManager& catalogue) {
+  auto* atlas = GameObject::Create("ResearchAtlas")->AddComponent<ItemAtlas>();
+  for (const auto& structure : catalogue.allStructures) {
+    auto* launcher = structure ? structure->GetComponent<Overworld_BuildingInterfaceLauncher>() : nullptr;
+    GameObject* window = launcher ? launcher->buildingInterfacePrefab.get() : nullptr;
+    auto* building = window ? window->GetComponent<Overworld_BuildingInterface>() : nullptr;
+    if (building && !building->researches.empty()) atlas->overworldResearchUI.emplace_back(window);
+  }
+  if (DebugItemManager::main && !DebugItemManager::main->itemAtlas) DebugItemManager::main->itemAtlas = atlas;
+  if (MetaProgressSaveManager::main && !MetaProgressSaveManager::main->itemAtlas) MetaProgressSaveManager::main->itemAtlas = atlas;
+}
+
 }  // namespace
 
 void Install() {
@@ -338,6 +357,7 @@ void Install() {
   for (const std::string& name : town->tileOffers) {
     if (GameObject* tile = engine::Templates::Get(name)) catalogue->allTiles.emplace_back(tile);
   }
+  InstallResearchAtlas(*catalogue);
   auto* saver = engine::FindObjectOfType<TilemapCustomSaver>();
   saver->ConvertStringToBuildings(buildings->transform(), town->structures);
   auto* save = managers->AddComponent<Overworld_SaveManager>();
