@@ -64,6 +64,7 @@
 #include "saves/options_save_manager.h"
 #include "saves/save_manager.h"
 #include "saves/save_menu_templates.h"
+#include "town/resource_gained_install.h"
 #include "town_people/conversation_templates.h"
 
 namespace app {
@@ -322,6 +323,8 @@ void BuildGameScene() {
   popUps->popUpPrefab = run.popUpPrefab;
   // Conversations held in the run: dungeon figures speak once a battle is over.
   ConversationTemplates::InstallConversations();
+  // A story run's floors left bring the town's yields home.
+  town::InstallResourceGains(*managers, canvases.ui->transform());
 }
 
 }  // namespace

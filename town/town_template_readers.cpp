@@ -25,6 +25,7 @@
 #include "town/overworld_z_positioner.h"
 #include "town/selling_tile.h"
 #include "town/research_template_readers.h"
+#include "town/resource_gained_install.h"
 #include "town/storage_template_readers.h"
 #include "town/town_enum_names.h"
 #include "town/town_tiles.h"
@@ -250,6 +251,7 @@ const Ui::Readers& Readers() {
     made.extraKeys.insert_or_assign("tiler", ReadTiler);
     AddStorageReaders(made);
     AddResearchReaders(made);
+    town::AddResourceGainReaders(made);
     TownPeopleTemplates::AddTownReaders(made);
     return made;
   }();
