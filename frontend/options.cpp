@@ -28,6 +28,8 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 #include "presentation/sound_manager.h"
+#include "publisher/login_manager.h"
+#include "publisher/publisher_channels.h"
 #include "run/game_manager.h"
 #include "saves/meta_progress_save_manager.h"
 #include "saves/options_save_manager.h"
@@ -94,6 +96,12 @@ void Options::Start() {
   if (mask) mask->SetActive(true);
   if (engine::EventSystem* events = engine::EventSystem::current(); events && musicSlider) {
     events->SetSelectedGameObject(&musicSlider->gameObject());
+  }
+  // On the store and the game-box client the account is switched in their own apps, whose login
+  // state reports it.
+  if (const auto& channel = LoginManager::Instance().platInfo.vxpid;
+      BtnSwitch && channel && (*channel == publisher_channels::kStore || *channel == publisher_channels::kGameBox)) {
+    BtnSwitch->SetActive(false);
   }
   if (engine::GameObject* popUpMask = engine::GameObject::FindWithTag("PopUpSpriteMask")) {
     if (auto* spriteMask = popUpMask->GetComponent<engine::SpriteMask>()) spriteMask->SetEnabled(false);

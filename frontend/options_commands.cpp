@@ -16,7 +16,6 @@
 #include "platform/core/log.h"
 #include "platform/input/input_system.h"
 #include "platform/savestore/save_store.h"
-#include "platform/storage/player_prefs.h"
 #include "platform/system/clipboard.h"
 #include "platform/system/open_url.h"
 #include "platform/text/text.h"
@@ -24,7 +23,9 @@
 #include "platform/ui/rect_transform.h"
 #include "presentation/scene_loader.h"
 #include "presentation/sound_manager.h"
+#include "publisher/login_manager.h"
 #include "publisher/sdk_runtime_data.h"
+#include "publisher/vx_sdk.h"
 #include "run/game_manager.h"
 #include "saves/meta_progress_save_manager.h"
 #include "saves/save_manager.h"
@@ -189,9 +190,9 @@ void Options::OnSwitchAccountAndLogOutClick(const std::string& type) {
 
 void Options::OnSwitchAccount() {
   Blip();
-  // The next title waits for the login button.
-  engine::PlayerPrefs::SetInt("IsAutoLogin", 0);
-  engine::PlayerPrefs::Save();
+  // The next title waits for the login button, and the SDK forgets the account.
+  LoginManager::Instance().SwitchAccount();
+  VXSDK::invoke("logout");
   EndEvent();
   if (SceneLoader::main) SceneLoader::main->LoadScene("MainMenu");
 }

@@ -30,6 +30,11 @@ class LoginManager {
   PlatformInfo platInfo;
   std::string thisPackageName;
 
+  /// The player gives the account up to log in with another: the next title waits for the
+  /// login button ("IsAutoLogin" 0, written at once) and the procedures go back to waiting for
+  /// a login.
+  void SwitchAccount();
+
   /// Back to the state at start (tests).
   void Reset() { *this = LoginManager(); }
 };

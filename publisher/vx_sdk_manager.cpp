@@ -163,11 +163,7 @@ void VXSDKManager::IsQplLogout() {
 namespace {
 /// An account switch on the channels that reload the title for it.
 void SwitchAccount() {
-  engine::PlayerPrefs::SetInt("IsAutoLogin", 0);
-  engine::PlayerPrefs::Save();
-  LoginManager& login = LoginManager::Instance();
-  login.isChangeToPassport = false;
-  login.isSwitchAccount = true;
+  LoginManager::Instance().SwitchAccount();
   if (SceneLoader::main) SceneLoader::main->LoadScene("MainMenu");
 }
 }  // namespace

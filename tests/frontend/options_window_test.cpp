@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "core/langauge_manager.h"
@@ -23,6 +24,8 @@
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
+#include "publisher/login_manager.h"
+#include "publisher/publisher_channels.h"
 #include "publisher/sdk_runtime_data.h"
 #include "saves/meta_progress_save_manager.h"
 #include "tests/core/ui_templates.h"
@@ -123,6 +126,20 @@ TEST_F(OptionsWindow, TheLanguageIsOfferedOnTheTitleOnly) {
   Options& onTitle = Open("MainMenu");
   EXPECT_TRUE(onTitle.languageDropDown->gameObject().activeSelf());
   EXPECT_EQ(onTitle.languageDropDown->options.size(), LangaugeManager::main->discoveredLanguages.size());
+}
+
+TEST_F(OptionsWindow, TheAccountSwitchIsNotOfferedOnTheStoreNorTheGameBoxClient) {
+  struct Case {
+    std::optional<std::string> channel;
+    bool offered;
+  };
+  for (const Case& c : {Case{std::nullopt, true}, Case{std::string(publisher_channels::kCommunity), true},
+                       Case{std::string(publisher_channels::kStore), false}, Case{std::string(publisher_channels::kGameBox), false}}) {
+    SCOPED_TRACE(c.channel.value_or("unknown"));
+    LoginManager::Instance().platInfo.vxpid = c.channel;
+    EXPECT_EQ(Open().BtnSwitch->activeSelf(), c.offered);
+  }
+  LoginManager::Instance().Reset();
 }
 
 TEST_F(OptionsWindow, ResettingTheTutorialsLeavesEveryFileInPlace) {

@@ -2,15 +2,19 @@
 // the title; the player ticks the agreement and presses login, the SDK's stand-in signs its
 // account in, the game server's stand-in confirms it, and the title hands over to its entry
 // buttons, which work. A failed login brings the login button back; an SDK that did not start
-// is started again by the network-error panel's retry, which then logs in.
+// is started again by the network-error panel's retry, which then logs in. Switching account in
+// the options logs the SDK out and brings the login panel back, which logs the next account in.
 #include <gtest/gtest.h>
 
 #include "app/first_scene.h"
 #include "app/title_scene.h"
+#include "core/langauge_manager.h"
 #include "core/single_ui.h"
 #include "core/singleton.h"
+#include "frontend/confirm.h"
 #include "frontend/menu_manager.h"
 #include "frontend/new_character_selector.h"
+#include "frontend/options.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/scene_manager.h"
@@ -20,9 +24,12 @@
 #include "platform/device/publisher_sdk_device.h"
 #include "platform/input/scripted_input.h"
 #include "platform/json/json.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text_label.h"
 #include "platform/ui/toggle.h"
+#include "presentation/scene_loader.h"
 #include "publisher/game_entry.h"
 #include "publisher/login_manager.h"
 #include "publisher/procedure_component.h"
@@ -114,6 +121,38 @@ TEST_F(DesktopLogin, TheNetworkErrorPanelsRetryStartsTheSdkAgainAndLogsIn) {
   EXPECT_EQ(Sdk().Calls("setCallbackInitState").size(), 2U);
   EXPECT_FALSE(Shown("Circle")) << "the manager hid the waiting circle";
   EXPECT_EQ(SDKRuntimeData::id, engine::Device::Settings().account.uid);
+}
+
+TEST_F(DesktopLogin, SwitchingAccountInTheOptionsLogsOutAndTheTitlesLoginPanelLogsTheNextAccountIn) {
+  OpenTitle();
+  LogIn();
+  ASSERT_TRUE(Shown("Entries"));
+  Click(Find("Options"));
+  auto* options = engine::FindObjectOfType<Options>();
+  ASSERT_NE(options, nullptr);
+  engine.RunSeconds(0.6f);
+  ASSERT_TRUE(options->BtnSwitch->activeInHierarchy()) << "offered on the community platform";
+  Click(*options->BtnSwitch);
+  Confirm* box = engine::FindObjectOfType<Confirm>();
+  ASSERT_NE(box, nullptr) << "the switch asks first";
+  EXPECT_EQ(box->text->text(), LangaugeManager::main->GetTextByKey("opt13d"));
+  EXPECT_TRUE(Sdk().Calls("logout").empty());
+  Click(box->yesButton->gameObject());
+  ASSERT_TRUE(engine.RunUntil([] { return In<GameMain::Procedure::ProcedureMainMenu>(); }, 20)) << "back to waiting for a login";
+  ASSERT_TRUE(engine.RunUntil([] { return InScene(app::kTitleScene) && MenuManager::main && !SceneLoader::main->isLoading; }, 20));
+  engine.RunSeconds(0.6f);
+  EXPECT_EQ(Sdk().Calls("logout").size(), 1U) << "the SDK forgot the account";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("IsAutoLogin", 1), 0) << "no automatic login on the next start";
+  EXPECT_TRUE(SDKRuntimeData::id.empty());
+  EXPECT_TRUE(Shown("LoginPanel")) << "the title's login state";
+  EXPECT_TRUE(Shown("Login"));
+  EXPECT_FALSE(Shown("Mask"));
+  EXPECT_FALSE(Shown("Entries"));
+
+  LogIn();
+  EXPECT_EQ(Sdk().Calls("login").size(), 2U);
+  EXPECT_TRUE(Shown("Entries")) << "the next login hands over to the entries again";
+  EXPECT_FALSE(Shown("LoginPanel"));
 }
 
 }  // namespace
