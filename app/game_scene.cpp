@@ -51,6 +51,7 @@
 #include "presentation/animation_event.h"
 #include "presentation/item_animation_proxy.h"
 #include "presentation/map_manager.h"
+#include "publisher/publisher_templates.h"
 #include "run/game_manager.h"
 #include "run/item_spawn_menu_templates.h"
 #include "run/items_held.h"
@@ -317,6 +318,9 @@ void BuildGameScene() {
   RunSetUpTemplates::RegisterAll();
   // The developer panel's item spawn menu.
   ItemSpawnMenuTemplates::RegisterAll();
+  // The share window the last boss's fall offers on the community platform.
+  PublisherTemplates::RegisterAll();
+  run.sharePanel = engine::Templates::Get("SharePanel");
   diagnostics::InstallBugReporter();
   managers->AddComponent<DebugMenu>()->itemSpawnBox = engine::Templates::Get("ItemSpawnMenu");
   auto* popUps = managers->AddComponent<PopUpManager>();

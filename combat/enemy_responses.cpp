@@ -6,6 +6,7 @@
 #include "combat/enemy.h"
 #include "combat/game_flow_manager.h"
 #include "combat/player.h"
+#include "combat/share_prompt.h"
 #include "combat/status.h"
 #include "combat/status_effect.h"
 #include "core/digital_cursor.h"
@@ -207,6 +208,7 @@ engine::Coroutine Enemy::Die() {
   if (boxCollider2D) boxCollider2D->SetEnabled(false);
   if (MetaProgressSaveManager::main) MetaProgressSaveManager::main->FindNewItem(gameObject(), true);
   co_await OnDeathEffects();
+  combat::ConsiderSharePrompt();
 
   if (GameManager::main) {
     for (const auto& item : rewardItems) GameManager::main->rewardItems.push_back(item);

@@ -42,6 +42,7 @@ TEST_F(BattleScene, EveryReferenceTheRunNeedsIsSetOnceTheSceneIsBuilt) {
       Needs("GameManager", "textAmountPrefab", gm, &GameManager::textAmountPrefab),
       Needs("GameManager", "petPlacementIcon", gm, &GameManager::petPlacementIcon),
       Needs("GameManager", "fadeOutPrefab", gm, &GameManager::fadeOutPrefab),
+      Needs("GameManager", "sharePanel", gm, &GameManager::sharePanel),
       Needs("GameManager", "highlightAreaForValidPlacement", gm, &GameManager::highlightAreaForValidPlacement),
       Needs("GameManager", "chest", gm, &GameManager::chest),
       Needs("GameManager", "store", gm, &GameManager::store),

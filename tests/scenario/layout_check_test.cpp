@@ -23,7 +23,7 @@ namespace {
 
 /// The content folders of UI templates (each file one template, named after it).
 const char* const kUiFolders[] = {"tutorial", "statistics", "options", "pause", "credits", "title", "unlocks",
-                                  "cards", "menus", "saves", "runsetup", "spawnmenu", "carvings"};
+                                  "cards", "menus", "saves", "runsetup", "spawnmenu", "carvings", "publisher"};
 
 /// Texts meant to lie over a button, with why: (template, text, button) by object name.
 struct Intended {
