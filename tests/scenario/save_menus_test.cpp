@@ -70,7 +70,7 @@ TEST_F(SaveMenus, ARunIsDeletedFromTheListAfterItsQuestionAndTheCloudPanelOpens)
   CloudPanel* cloud = engine::FindObjectOfType<CloudPanel>();
   ASSERT_TRUE(cloud);
   EXPECT_TRUE(cloud->noLocalData->activeSelf());  // no story slot and no quick-play file yet
-  EXPECT_TRUE(cloud->noCloudData->activeSelf());  // the desktop has no cloud
+  EXPECT_TRUE(cloud->noCloudData->activeSelf());  // the scene opened alone has no SDK manager to reach the cloud
 }
 
 }  // namespace
