@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "combat/enemy.h"
 #include "platform/core/game_object.h"

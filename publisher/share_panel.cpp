@@ -37,7 +37,7 @@ std::string SharePanel::TimeName() {
   const auto since = std::chrono::system_clock::now().time_since_epoch();
   const double seconds = std::chrono::duration<double>(since).count();
   char digits[32];
-  const auto [end, failed] = std::to_chars(std::begin(digits), std::end(digits), seconds, std::chars_format::fixed);
+  const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), seconds, std::chars_format::fixed);
   return "KnapShare" + std::string(digits, end) + ".png";
 }
 
