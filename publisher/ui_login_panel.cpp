@@ -17,7 +17,9 @@
 #include "platform/ui/toggle.h"
 #include "presentation/scene_loader.h"
 #include "presentation/sound_manager.h"
+#include "publisher/gf_log.h"
 #include "publisher/login_manager.h"
+#include "publisher/publisher_channels.h"
 #include "publisher/vx_sdk_manager.h"
 
 namespace {
@@ -41,6 +43,12 @@ bool CaptionShown() {
   return MenuManager::main && MenuManager::main->txtGameLoging && MenuManager::main->txtGameLoging->activeInHierarchy();
 }
 
+/// The SDK manager the panel's pages go through; its absence is logged.
+VXSDKManager* Sdk() {
+  if (!VXSDKManager::instance) engine::Debug::LogError("No SDK manager to open the page with");
+  return VXSDKManager::instance;
+}
+
 /// A new login request, as the login button makes it.
 void RequestLogin() {
   LoginManager::Instance().isLoginOnclick = true;
@@ -57,12 +65,16 @@ void UILoginPanel::Start() {
       if (self) self->OnTogSureClick();
     });
   }
+  RefreshBillboardEntry();
   CheckButtonClose();
 }
 
 void UILoginPanel::Update() {
   timer += engine::Time::deltaTime();
-  if (timer > refreshTime) timer = 0;
+  if (timer > refreshTime) {
+    RefreshBillboardEntry();
+    timer = 0;
+  }
   // Each login waits afresh from the moment its caption shows.
   const bool shown = CaptionShown();
   if (shown && !captionShown_) netAbnomalTimer = 0;
@@ -78,6 +90,16 @@ void UILoginPanel::Update() {
 
 void UILoginPanel::TogSureIsOn() {
   if (TogSure) TogSure->SetIsOnWithoutNotify(engine::PlayerPrefs::GetInt(kAgreementKey, 0) != 0);
+}
+
+void UILoginPanel::RefreshBillboardEntry() {
+  // A title without the shell (no SDK manager) has no notices to ask about.
+  if (!VXSDKManager::instance) return;
+  VXSDKManager::instance->LoadBillBoardStatus(
+      [marker = imgBillBoard](bool unread) {
+        if (marker) marker->SetActive(unread);
+      },
+      [](const std::string&) { GFLog::Error("拉取公告状态失败！"); });
 }
 
 void UILoginPanel::CheckButtonClose() {
@@ -114,11 +136,44 @@ void UILoginPanel::OnTogSureClick() {
 void UILoginPanel::OnBtnOrderClick() {
   Blip();
   const std::string channel = LoginManager::Instance().platInfo.vxpid.value_or("");
-  if (channel == "1") {
+  if (channel == publisher_channels::kCommunity) {
+    if (VXSDKManager* sdk = Sdk()) sdk->OpenOrder();
+  } else if (channel == publisher_channels::kGameBox) {
     Open(LegalPages::Get().gameBoxPage);
-  } else if (channel == "1372") {
+  } else if (channel == publisher_channels::kStore) {
     Open(LegalPages::Get().storePage);
   }
+}
+
+void UILoginPanel::OnBtnCommunityClick() {
+  Blip();
+  if (VXSDKManager* sdk = Sdk()) sdk->OpenCommunity();
+}
+
+void UILoginPanel::OnBtnH5Click() {
+  Blip();
+  if (VXSDKManager* sdk = Sdk()) sdk->OpenH5();
+}
+
+void UILoginPanel::OnBtnQQClick() {
+  Blip();
+  if (VXSDKManager* sdk = Sdk()) sdk->OpenQQ();
+}
+
+void UILoginPanel::OnBtnSupportClick() {
+  Blip();
+  if (VXSDKManager* sdk = Sdk()) sdk->OpenCustomerService(LoginManager::Instance().PlayerUid);
+}
+
+void UILoginPanel::OnBtnBillBoardClick() {
+  Blip();
+  VXSDKManager* sdk = Sdk();
+  if (!sdk) return;
+  sdk->OpenBillBoard(
+      [panel = engine::Ref<UILoginPanel>(this)] {
+        if (panel) panel->RefreshBillboardEntry();
+      },
+      [](const std::string& message) { GFLog::Error("The notice board did not open: " + message); });
 }
 
 void UILoginPanel::OnBtnPrivacyClick() { Open(LegalPages::Get().privacyPolicy); }
@@ -168,6 +223,11 @@ const CommandButton<UILoginPanel>::Commands& UILoginPanel::Commands() {
     for (const auto& [name, call] : std::initializer_list<std::pair<std::string_view, Call>>{
              {"OnBtnLoginClick", &UILoginPanel::OnBtnLoginClick},
              {"OnBtnOrderClick", &UILoginPanel::OnBtnOrderClick},
+             {"OnBtnCommunityClick", &UILoginPanel::OnBtnCommunityClick},
+             {"OnBtnH5Click", &UILoginPanel::OnBtnH5Click},
+             {"OnBtnQQClick", &UILoginPanel::OnBtnQQClick},
+             {"OnBtnSupportClick", &UILoginPanel::OnBtnSupportClick},
+             {"OnBtnBillBoardClick", &UILoginPanel::OnBtnBillBoardClick},
              {"OnBtnPrivacyClick", &UILoginPanel::OnBtnPrivacyClick},
              {"OnBtnUserClick", &UILoginPanel::OnBtnUserClick},
              {"OnBtnRecord", &UILoginPanel::OnBtnRecord}}) {

@@ -1,7 +1,8 @@
 #pragma once
 // UILoginPanel: the title's login panel. The agreement toggle, the login button (which asks the
 // start-up procedures for a login, or shows the network-error panel while the SDK is not ready),
-// the channel pages and the legal pages; it gives up a login that waits too long.
+// the channel's pages, the notice board with its unread marker (refreshed every `refreshTime`),
+// customer support and the legal pages; it gives up a login that waits too long.
 #include "frontend/command_button.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
@@ -30,11 +31,19 @@ class UILoginPanel : public engine::Cloneable<UILoginPanel> {
   void OnBtnLoginClick();
   void OnTogSureClick();
   void OnBtnOrderClick();
+  void OnBtnCommunityClick();
+  void OnBtnH5Click();
+  void OnBtnQQClick();
+  void OnBtnSupportClick();
+  /// Opens the notice board; once it has opened the marker is asked again.
+  void OnBtnBillBoardClick();
   void OnBtnPrivacyClick();
   void OnBtnUserClick();
   void OnBtnRecord();
   /// The toggle as stored.
   void TogSureIsOn();
+  /// Asks the SDK whether notices are unread and shows the marker exactly then.
+  void RefreshBillboardEntry();
   /// The chat-group and forum buttons are for the community platform's build only.
   void CheckButtonClose();
   /// The SDK is not ready: the network-error panel, whose retry starts the SDK again.

@@ -4,7 +4,15 @@
 // buttons, which work. A failed login brings the login button back; an SDK that did not start
 // is started again by the network-error panel's retry, which then logs in. Switching account in
 // the options logs the SDK out and brings the login panel back, which logs the next account in.
+// The panel's channel buttons reach the SDK's pages, its notice board (whose unread marker
+// follows the SDK) and customer support; the chat group and the forum belong to the community
+// platform's own build.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/first_scene.h"
 #include "app/title_scene.h"
@@ -19,8 +27,10 @@
 #include "platform/core/object_registry.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/source_tree.h"
+#include "platform/device/customer_support_device.h"
 #include "platform/device/device_settings.h"
 #include "platform/device/game_server_device.h"
+#include "platform/device/native_bridge.h"
 #include "platform/device/publisher_sdk_device.h"
 #include "platform/input/scripted_input.h"
 #include "platform/json/json.h"
@@ -47,6 +57,14 @@ class DesktopLogin : public ::testing::Test, public TitleSteps<DesktopLogin> {
   DesktopLogin() { SingleUI::windows().lastTimeOpened = -1; }
 
   static engine::PublisherSdkDevice& Sdk() { return engine::Engine::current().Service<engine::PublisherSdkDevice>(); }
+  /// The pages the SDK was asked to open ("Zorvhub_openPageDetail"), by their "biz".
+  static std::vector<std::string> PagesOpened() {
+    std::vector<std::string> pages;
+    for (const auto& call : Sdk().Calls("Zorvhub_openPageDetail")) {
+      pages.push_back(engine::JsonText::Parse(call.param).value_or(nullptr).value("biz", ""));
+    }
+    return pages;
+  }
 
   /// As the binary starts: the global state, the boot scene, the splash, the title's login panel.
   void OpenLoginPanel() {
@@ -121,6 +139,51 @@ TEST_F(DesktopLogin, TheNetworkErrorPanelsRetryStartsTheSdkAgainAndLogsIn) {
   EXPECT_EQ(Sdk().Calls("setCallbackInitState").size(), 2U);
   EXPECT_FALSE(Shown("Circle")) << "the manager hid the waiting circle";
   EXPECT_EQ(SDKRuntimeData::id, engine::Device::Settings().account.uid);
+}
+
+TEST_F(DesktopLogin, TheCommunityBuildsLoginPanelOpensThePlatformsPagesTheNoticesAndSupportAndMarksUnreadNotices) {
+  // The community platform's own build, by the package name its channel builds name.
+  std::ifstream builds(engine::source_tree::Content() / "config/channel_builds.json");
+  engine::Device::Settings().packageName = engine::JsonText::Parse(std::string(std::istreambuf_iterator<char>(builds), {}))
+                                               .value_or(nullptr)
+                                               .value("gamePlatformPackage", "");
+  Sdk().billboardUnread = true;
+  OpenLoginPanel();
+  ASSERT_TRUE(engine.RunUntil([] { return In<GameMain::Procedure::ProcedureMainMenu>(); }, 10)) << "the SDK started";
+  engine.RunFrames(3);
+  EXPECT_TRUE(Shown("Unread")) << "an unread notice marks the notice board";
+  ASSERT_TRUE(Shown("QQ"));
+  ASSERT_TRUE(Shown("Community"));
+
+  Sdk().billboardUnread = false;  // the player reads them
+  Click(Find("BillBoard"));
+  engine.RunFrames(3);  // the board's reply, then the marker's
+  EXPECT_EQ(Sdk().Calls("Zorvhub_qvrOpenBillboard").size(), 1U);
+  EXPECT_FALSE(Shown("Unread")) << "asked again once the board has opened";
+  Sdk().billboardUnread = true;  // a new notice
+  engine.RunSeconds(10.5f);
+  EXPECT_TRUE(Shown("Unread")) << "asked again every 10 s";
+
+  for (const char* button : {"Order", "Community", "H5"}) Click(Find(button));
+  EXPECT_EQ(PagesOpened(), (std::vector<std::string>{"1", "2", "3"})) << "the game's page, the forum, the events";
+  Click(Find("QQ"));
+  EXPECT_EQ(Sdk().Calls("Zorvhub_joinQQGroup").size(), 1U);
+  const auto& support = engine::NativeBridge::LoadClass<engine::CustomerSupportDevice>(engine::CustomerSupportDevice::kClassName);
+  ASSERT_TRUE(support.started()) << "started with the first scene";
+  Click(Find("Support"));
+  ASSERT_FALSE(support.journal().empty());
+  EXPECT_EQ(support.journal().back().operation, "openSupport");
+}
+
+TEST_F(DesktopLogin, TheDesktopBuildOffersNeitherTheChatGroupNorTheForum) {
+  OpenLoginPanel();
+  ASSERT_TRUE(engine.RunUntil([] { return In<GameMain::Procedure::ProcedureMainMenu>(); }, 10));
+  Agree();
+  Click(Find("Login"));  // the login hides them again once the channel is known
+  EXPECT_FALSE(Shown("QQ"));
+  EXPECT_FALSE(Shown("Community"));
+  EXPECT_TRUE(Shown("BillBoard"));
+  EXPECT_TRUE(Shown("Support"));
 }
 
 TEST_F(DesktopLogin, SwitchingAccountInTheOptionsLogsOutAndTheTitlesLoginPanelLogsTheNextAccountIn) {

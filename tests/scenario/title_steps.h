@@ -20,6 +20,7 @@
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/toggle.h"
+#include "presentation/scene_loader.h"
 #include "publisher/game_entry.h"
 #include "publisher/login_manager.h"
 #include "publisher/procedure_component.h"
@@ -33,6 +34,7 @@ class TitleSteps {
  protected:
   TitleSteps() {
     LoginManager::Instance().Reset();
+    SceneLoader::isStart = false;  // each test starts the game afresh: the first load's logo and support
     app::RegisterFirstScene();
     app::RegisterTitleScene();
     app::RegisterGameScene();
