@@ -45,21 +45,11 @@ GameObject* ObjectAt(GameObject& root, const OrderedJson& path) { return &Ui::Fi
 
 engine::SpritePtr Sprite(const OrderedJson& value) { return PixelArtSprites::Get(value.get<std::string>()); }
 
-/// A catalogue item by its name, else a town template (a structure or a ground tile).
-engine::Ref<GameObject> Unlockable(const std::string& name) {
-  const std::string wanted = Item2::GetDisplayName(name);
-  for (GameObject* item : DebugItemManager::LoadTo("Items")) {
-    if (Item2::GetDisplayName(item->name) == wanted) return item;
-  }
-  if (engine::Templates::Has(name)) return engine::Templates::Get(name);
-  throw std::invalid_argument("no item or town template named " + name);
-}
-
 Research ReadResearch(const OrderedJson& value) {
   Fields fields(value);
   Research research;
   fields.Read("type", research.type);
-  fields.With("item", [&](const OrderedJson& v) { research.item = Unlockable(v.get<std::string>()); });
+  fields.With("item", [&](const OrderedJson& v) { research.item = UnlockableNamed(v.get<std::string>()); });
   fields.With("mission", [&](const OrderedJson& v) {
     research.mission = RunTypeAssets::Get().FindMission(v.get<std::string>());
     if (!research.mission) throw std::invalid_argument("no mission " + v.dump());
@@ -76,7 +66,7 @@ Research ReadResearch(const OrderedJson& value) {
   fields.ReadEnums("itemTypesRequired", research.itemTypesRequired);
   fields.ReadEnums("itemRaritiesRequired", research.itemRaritiesRequired);
   fields.With("itemsRequired", [&](const OrderedJson& v) {
-    for (const auto& name : Fields::List(v)) research.itemsRequired.push_back(Unlockable(name.get<std::string>()));
+    for (const auto& name : Fields::List(v)) research.itemsRequired.push_back(UnlockableNamed(name.get<std::string>()));
   });
   fields.Done();
   return research;
@@ -157,6 +147,15 @@ void ReadTownHallButton(GameObject& object, const OrderedJson& value, GameObject
 }
 
 }  // namespace
+
+engine::Ref<engine::GameObject> UnlockableNamed(const std::string& name) {
+  const std::string wanted = Item2::GetDisplayName(name);
+  for (engine::GameObject* item : DebugItemManager::LoadTo("Items")) {
+    if (Item2::GetDisplayName(item->name) == wanted) return item;
+  }
+  if (engine::Templates::Has(name)) return engine::Templates::Get(name);
+  throw std::invalid_argument("no item or town template named " + name);
+}
 
 void AddResearchReaders(Ui::Readers& readers) {
   for (auto& [key, reader] : std::initializer_list<std::pair<const char*, Ui::ExtraKey>>{

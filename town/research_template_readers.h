@@ -19,4 +19,8 @@ namespace TownTemplates {
 
 void AddResearchReaders(engine::UiTemplateReader::Readers& readers);
 
+/// A catalogue item by its name, else a town template (a structure or a ground tile); throws for
+/// a name neither knows.
+[[nodiscard]] engine::Ref<engine::GameObject> UnlockableNamed(const std::string& name);
+
 }  // namespace TownTemplates

@@ -27,6 +27,7 @@
 #include "town/research_template_readers.h"
 #include "town/resource_gained_install.h"
 #include "town/storage_template_readers.h"
+#include "town/store_template_readers.h"
 #include "town/town_enum_names.h"
 #include "town/town_tiles.h"
 #include "town_people/town_people_template_readers.h"
@@ -251,6 +252,7 @@ const Ui::Readers& Readers() {
     made.extraKeys.insert_or_assign("tiler", ReadTiler);
     AddStorageReaders(made);
     AddResearchReaders(made);
+    AddStoreReaders(made);
     town::AddResourceGainReaders(made);
     TownPeopleTemplates::AddTownReaders(made);
     return made;

@@ -8,6 +8,7 @@
 #include "town/overworld_building_interface_launcher.h"
 #include "town/overworld_chest.h"
 #include "town/overworld_manager.h"
+#include "town_people/overworld_shop_keeper.h"
 
 engine::Vector2 Overworld_Interactable::GetClosestPointOnCollider(float x, float y) const {
   if (collider) return collider->ClosestPoint({x, y});
@@ -75,9 +76,17 @@ void Overworld_Interactable::Interact(Key pressed) {
 void Overworld_Interactable::Start() {
   collider = GetComponent<engine::Collider2D>();
   // An action left without an event uses what the object itself offers: its building window,
-  // then its chest.
+  // then its chest; a shop keeper's shop opens on every action.
   auto* launcher = GetComponent<Overworld_BuildingInterfaceLauncher>();
   auto* chest = GetComponent<Overworld_Chest>();
+  auto* keeper = GetComponent<Overworld_ShopKeeper>();
+  for (interactable_Action& action : interactable_Actions) {
+    if (!keeper) break;
+    if (!action.keyEvent) action.keyEvent.emplace();
+    action.keyEvent->AddListener([ref = engine::Ref<Overworld_ShopKeeper>(keeper)] {
+      if (ref) ref->OpenShopDirect();
+    });
+  }
   for (interactable_Action& action : interactable_Actions) {
     if (action.keyEvent) continue;
     action.keyEvent.emplace();

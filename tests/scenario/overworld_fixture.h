@@ -8,10 +8,12 @@
 #include "app/overworld_scene.h"
 #include "core/single_ui.h"
 #include "core/singleton.h"
+#include "items/item2.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/source_tree.h"
+#include "platform/core/templates.h"
 #include "platform/input/scripted_input.h"
 #include "platform/render/camera.h"
 #include "platform/testing/headless_engine.h"
@@ -83,6 +85,16 @@ class OverworldFixture : public ::testing::Test {
     TapAt(world);
     engine.RunSeconds(rest);
     TapAt(world);
+  }
+  /// A structure of the town's templates, as the town's layout places one.
+  engine::GameObject& Place(const char* name, engine::Vector3 at) {
+    engine::GameObject* made = engine::Instantiate(*engine::Templates::Get(name), &town->buildingsParent.get()->gameObject().transform());
+    made->transform().SetPosition(at);
+    made->name = Item2::GetDisplayName(name);
+    const engine::Ref<engine::GameObject> placed(made);
+    engine.RunFrames(2);
+    EXPECT_TRUE(placed) << name << " stands where it was placed";
+    return *made;
   }
   [[nodiscard]] int Held(ResourceType type) const { return meta->GetResourceAmount(type); }
   [[nodiscard]] static engine::GameObject* Named(const char* name) { return engine::GameObject::Find(name); }

@@ -40,16 +40,6 @@ class OverworldStorage : public OverworldFixture {
   [[nodiscard]] static Names Repeated(const char* name, int count) { return Names(size_t(count), Shown(name)); }
   [[nodiscard]] std::vector<OverworldInventory*> Panels() const { return OverworldInventory::OpenPanels(); }
   [[nodiscard]] bool ScreenShown() const { return storage->inventoryInterface->activeSelf(); }
-  /// A structure of the town's templates, as the town's layout places one.
-  engine::GameObject& Place(const char* name, engine::Vector3 at) {
-    engine::GameObject* made = engine::Instantiate(*engine::Templates::Get(name), &town->buildingsParent.get()->gameObject().transform());
-    made->transform().SetPosition(at);
-    made->name = Item2::GetDisplayName(name);
-    const engine::Ref<engine::GameObject> placed(made);
-    engine.RunFrames(2);
-    EXPECT_TRUE(placed) << name << " stands where it was placed";
-    return *made;
-  }
   /// The hero has walked to the object and uses it.
   void Use(Overworld_InteractiveObject& object) {
     object.Interact();
