@@ -17,7 +17,7 @@ namespace {
 
 std::string& WordServer() {
   static std::string server = [] {
-    std::string read = "https://words.satcheldeep.example";
+    std::string read = "https://word-list.invalid";  // the desktop answers it (platform/device/)
     engine::ReadContentSettings("config/word_list.json",
                                 {{"server", "an https address", [&](const engine::OrderedJson& value) {
                                     if (value.is_string()) read = value.get<std::string>();

@@ -14,6 +14,7 @@ DeviceSettings::DeviceSettings()
       account{SATCHEL_DEVICE_ACCOUNT_UID, SATCHEL_DEVICE_ACCOUNT_NAME, SATCHEL_DEVICE_ACCOUNT_EXT},
       gameServerUrl(SATCHEL_DEVICE_GAME_SERVER_URL),
       cloudFileUrl(SATCHEL_DEVICE_CLOUD_URL),
+      wordListUrl(SATCHEL_DEVICE_WORD_LIST_URL),
       buildVersion(SATCHEL_BUILD_VERSION) {}
 
 DeviceSettings& Device::Settings() { return Engine::current().Service<DeviceSettings>(); }

@@ -35,6 +35,9 @@ struct DeviceSettings {
   std::string gameServerUrl;
   /// Where the SDK's cloud serves kept saves: each file's address is this, its save id and ".json".
   std::string cloudFileUrl;
+  /// Where the word-list server's stand-in answers: an https address ending in "/"; the list is
+  /// its "qudao/zorvix/words.json".
+  std::string wordListUrl;
   /// The build's version, as the device reports it and crash files carry it.
   std::string buildVersion;
 };

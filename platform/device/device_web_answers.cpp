@@ -1,12 +1,20 @@
 #include "platform/device/device_web_answers.h"
 
 #include <charconv>
+#include <filesystem>
+#include <optional>
+#include <ranges>
 #include <string>
 
+#include "platform/core/application.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/device/device_settings.h"
 #include "platform/device/game_server_device.h"
 #include "platform/device/publisher_sdk_device.h"
+#include "platform/json/json.h"
+#include "platform/storage/files.h"
+#include "platform/util/base64.h"
 
 namespace engine {
 namespace {
@@ -26,6 +34,31 @@ InProcessAnswer CloudFile(const InProcessRequest& request, std::string_view path
   return {404, "Not Found"};
 }
 
+/// The sensitive-word list, "qudao/zorvix/words.json" under the word-list server's address, as
+/// the publisher serves it: "data" is Base64 of the words joined by "|". The words are those of
+/// the content file "device/word_list.txt", one a line; blank lines are skipped, as an empty
+/// word would be found in every text.
+InProcessAnswer WordList(const InProcessRequest& request, std::string_view path) {
+  if (path != "qudao/zorvix/words.json") return {404, "Not Found"};
+  if (request.method != WebRequestMethod::Get) return {405, "Method Not Allowed"};
+  const std::filesystem::path file = Application::contentPath() / "device/word_list.txt";
+  const std::optional<std::string> text = File::ReadAllText(file);
+  if (!text) {
+    Debug::LogError("The word-list server's stand-in has no list: " + file.string() + " is missing");
+    return {500, "Internal Server Error"};
+  }
+  std::string list;
+  for (const auto piece : std::views::split(std::string_view(*text), '\n')) {
+    std::string_view word(piece.begin(), piece.end());
+    if (word.ends_with('\r')) word.remove_suffix(1);
+    if (word.empty()) continue;
+    if (!list.empty()) list += '|';
+    list += word;
+  }
+  const OrderedJson answer{{"code", 1}, {"msg", "ok"}, {"data", Base64::Encode(list)}};
+  return {200, JsonText::Write(answer, false)};
+}
+
 /// Registers `answer` for the address, handing it what follows the address.
 template <class Answer>
 void Stand(WebAnswerers& answerers, const std::string& address, Answer answer) {
@@ -41,6 +74,7 @@ void Device::RegisterWebAnswers(WebAnswerers& answerers) {
   Stand(answerers, built.gameServerUrl,
         [](const InProcessRequest& request, std::string_view path) { return GameServer().Answer(request, path); });
   Stand(answerers, built.cloudFileUrl, CloudFile);
+  Stand(answerers, built.wordListUrl, WordList);
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The phone's servers the desktop stands in for, answered inside the process
-// (platform/web/web_answerers.h): the game server (game_server_device.h) and the SDK's cloud,
-// which serves the files the SDK stand-in kept (publisher_sdk_device.h). They stand at the
+// (platform/web/web_answerers.h): the game server (game_server_device.h), the SDK's cloud,
+// which serves the files the SDK stand-in kept (publisher_sdk_device.h), and the publisher's
+// word-list server, which serves a small sensitive-word list from the content. They stand at the
 // build's addresses (reserved ".invalid" hosts by default), so a test or build that points the
 // game at another server is never answered by them.
 namespace engine {
