@@ -25,6 +25,9 @@ namespace {
 
 using engine::GameObject;
 
+/// Above every sorting order of the town's world.
+constexpr int kTownCanvasOrder = 100;
+
 /// The store of the slot's progress and what reads it: the catalogue, achievements, options.
 void BuildManagers() {
   GameObject* go = GameObject::Create("Managers");
@@ -41,10 +44,11 @@ void BuildOverworldScene() {
   BuildMainCamera({0.15f, 0.35f, 0.2f, 1})->AddComponent<PixelZoomer>();
   EnsureLastingServices();
   BuildEventSystem();
-  // The building windows stand on the primary canvas, under the storage screen and pop-ups.
-  ui::CameraCanvas("PrimaryCanvas", "PrimaryCanvas", 1);
-  engine::Canvas* uiCanvas = ui::CameraCanvas("UI Canvas", "UI Canvas", 5);
-  engine::Canvas* cards = ui::CameraCanvas("SecondaryCanvas", "SecondaryCanvas", 8);
+  // The building windows stand on the primary canvas, under the storage screen and pop-ups; all
+  // three draw over the town, whose sprites and particles sort up to a few dozen.
+  ui::CameraCanvas("PrimaryCanvas", "PrimaryCanvas", kTownCanvasOrder);
+  engine::Canvas* uiCanvas = ui::CameraCanvas("UI Canvas", "UI Canvas", kTownCanvasOrder + 4);
+  engine::Canvas* cards = ui::CameraCanvas("SecondaryCanvas", "SecondaryCanvas", kTownCanvasOrder + 7);
   BuildManagers();
   cards::InstallCards(*cards);
   // The item menu of the stored items, once the cards it shows are known.

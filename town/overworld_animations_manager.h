@@ -1,6 +1,10 @@
 #pragma once
 // Overworld_Animations_Manager: the emotion bubble over the townsperson who is speaking.
+#include <array>
+#include <string_view>
 #include <vector>
+
+#include "heroes/authored_enum.h"
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -27,4 +31,10 @@ class Overworld_Animations_Manager : public engine::Cloneable<Overworld_Animatio
   void OnDestroy() override {
     if (main == this) main = nullptr;
   }
+};
+
+/// The emotions as conversations and the bubbles' template name them.
+template <>
+struct EnumNames<Overworld_Animations_Manager::Animation_Type> {
+  static constexpr std::array<std::string_view, 4> names{"love", "hungry", "mad", "sad"};
 };

@@ -42,6 +42,8 @@
 #include "town/overworld_resource_manager.h"
 #include "town/overworld_save_manager.h"
 #include "town/overworld_tile_manager.h"
+#include "town/raid_install.h"
+#include "town/raid_manager.h"
 #include "town/splash_particles.h"
 #include "town/storage_install.h"
 #include "town/tilemap_custom_saver.h"
@@ -71,6 +73,8 @@ struct TownLayout {
   std::vector<std::string> catalogue, tileOffers;
   std::string structures;
   Vector2 camera;
+  RaidLayout raid;
+  HintsLayout hints;
 };
 
 engine::Vector2Int WholeCell(Vector2 v) { return {int(v.x), int(v.y)}; }
@@ -135,6 +139,8 @@ std::optional<TownLayout> ReadLayout() {
     fields.Read("tileOffers", town.tileOffers);
     fields.Read("structures", town.structures);
     fields.ReadVector("camera", town.camera);
+    fields.With("raid", [&](const OrderedJson& v) { town.raid = ReadRaid(v); });
+    fields.With("hints", [&](const OrderedJson& v) { town.hints = ReadHints(v); });
     fields.Done();
     return town;
   } catch (const std::exception& error) {
@@ -331,7 +337,11 @@ void Install() {
   if (!PopUpManager::main) GameObject::Create("PopUps")->AddComponent<PopUpManager>()->popUpPrefab = engine::Templates::Get("Town Pop Up");
   const std::optional<TownLayout> town = ReadLayout();
   GameObject* managers = GameObject::Create("TownManagers");
+  // The town manager calls the raid as it wakes: it wakes once it knows the raid manager.
+  managers->SetActive(false);
   auto* manager = managers->AddComponent<Overworld_Manager>();
+  if (town) manager->raidManager = InstallRaid(town->raid);
+  managers->SetActive(true);
   auto* catalogue = managers->AddComponent<Overworld_BuildingManager>();
   managers->AddComponent<Overworld_CardManager>()->overWorldCardPrefab = engine::Templates::Get("Card");
   if (GameObject* cards = GameObject::FindWithTag("SecondaryCanvas")) {
@@ -366,6 +376,7 @@ void Install() {
   if (engine::Camera* camera = engine::Camera::main()) {
     camera->transform().SetPosition({town->camera.x, town->camera.y, camera->transform().position().z});
   }
+  InstallHintsAndEmotes(town->hints);
 }
 
 }  // namespace town

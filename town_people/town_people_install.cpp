@@ -22,6 +22,7 @@
 #include "platform/ui/button.h"
 #include "run/run_set_up_templates.h"
 #include "town/overworld_manager.h"
+#include "town/raid_manager.h"
 #include "town/overworld_z_positioner.h"
 #include "town_people/build_npcs_ui_list.h"
 #include "town_people/follow_object_camera.h"
@@ -281,6 +282,8 @@ void Install() {
   BuildRunManager(*town, manager);
   BuildParticleManager(*town);
   GameObject* people = GameObject::Create("NPCS");
+  // The raid sends the townspeople away.
+  if (manager && manager->raidManager) manager->raidManager->npcsParent = &people->transform();
   TownspeopleTemplates::InstallNPCManager(&people->transform(), town->look);
   TownspeopleCast::Place(&people->transform(), town->look);
   BuildPeopleList();

@@ -3,7 +3,9 @@
 // first building stands and whose store holds enough to build, played through the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/overworld_scene.h"
 #include "core/single_ui.h"
@@ -19,7 +21,9 @@
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/rect_transform.h"
 #include "saves/meta_progress_save_manager.h"
+#include "town/overworld_button.h"
 #include "town/overworld_manager.h"
+#include "town/overworld_structure.h"
 
 namespace scenario {
 
@@ -95,6 +99,29 @@ class OverworldFixture : public ::testing::Test {
     engine.RunFrames(2);
     EXPECT_TRUE(placed) << name << " stands where it was placed";
     return *made;
+  }
+  /// Builds a house through the build bar and its place button, and leaves build mode.
+  Overworld_Structure& BuildHouse() {
+    PressButton(*Named("Build"));
+    engine.RunSeconds(0.3f);
+    Overworld_Button* button = nullptr;
+    for (Overworld_Button* candidate : Overworld_Button::buttons) {
+      if (candidate->gameObject().name == "HOUSE") button = candidate;
+    }
+    EXPECT_NE(button, nullptr);
+    const std::vector<Overworld_Structure*> before = Overworld_Structure::StructuresOfType("HOUSE");
+    PressButton(button->gameObject());
+    engine.RunSeconds(0.4f);
+    PressButton(*town->btnPlacement);
+    engine.RunSeconds(0.3f);
+    PressButton(*Named("Done"));
+    engine.RunSeconds(0.3f);
+    EXPECT_TRUE(town->IsState(Overworld_Manager::State::MOVING));
+    for (Overworld_Structure* house : Overworld_Structure::StructuresOfType("HOUSE")) {
+      if (std::find(before.begin(), before.end(), house) == before.end()) return *house;
+    }
+    ADD_FAILURE() << "no house was built";
+    return *Overworld_Structure::StructuresOfType("HOUSE").front();
   }
   [[nodiscard]] int Held(ResourceType type) const { return meta->GetResourceAmount(type); }
   [[nodiscard]] static engine::GameObject* Named(const char* name) { return engine::GameObject::Find(name); }

@@ -37,29 +37,6 @@ class TownVillagers : public OverworldFixture {
     }
     return -1;
   }
-  /// Builds a house through the build bar and its place button, and leaves build mode.
-  Overworld_Structure& BuildHouse() {
-    PressButton(*Named("Build"));
-    engine.RunSeconds(0.3f);
-    Overworld_Button* button = nullptr;
-    for (Overworld_Button* candidate : Overworld_Button::buttons) {
-      if (candidate->gameObject().name == "HOUSE") button = candidate;
-    }
-    EXPECT_NE(button, nullptr);
-    const std::vector<Overworld_Structure*> before = Overworld_Structure::StructuresOfType("HOUSE");
-    PressButton(button->gameObject());
-    engine.RunSeconds(0.4f);
-    PressButton(*town->btnPlacement);
-    engine.RunSeconds(0.3f);
-    PressButton(*Named("Done"));
-    engine.RunSeconds(0.3f);
-    EXPECT_TRUE(town->IsState(State::MOVING));
-    for (Overworld_Structure* house : Overworld_Structure::StructuresOfType("HOUSE")) {
-      if (std::find(before.begin(), before.end(), house) == before.end()) return *house;
-    }
-    ADD_FAILURE() << "no house was built";
-    return *Overworld_Structure::StructuresOfType("HOUSE").front();
-  }
 };
 
 TEST_F(TownVillagers, ANewHouseLetsItsFirstVillagerOutHalfAMinuteLaterWhoWalksTheTown) {

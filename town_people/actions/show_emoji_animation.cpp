@@ -2,11 +2,6 @@
 
 #include "heroes/authored_fields.h"
 
-template <>
-struct EnumNames<Overworld_Animations_Manager::Animation_Type> {
-  static constexpr std::array<std::string_view, 4> names{"love", "hungry", "mad", "sad"};
-};
-
 std::unique_ptr<ShowEmojiAnimation> ShowEmojiAnimation::Read(const engine::OrderedJson& json) {
   auto action = std::make_unique<ShowEmojiAnimation>();
   authored::Fields fields(json);
