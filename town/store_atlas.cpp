@@ -58,11 +58,13 @@ Item2* CatalogueItemNamed(const std::string& text) {
   return nullptr;
 }
 
+/// The town's info card, moved into the card area and pinned there.
 void Place(engine::GameObject& card, engine::Transform* area) {
   if (!area) return;
   card.transform().SetParent(area, false);
   card.transform().SetLocalPosition({});
   card.transform().SetLocalScale({1, 1, 1});
+  if (Card* shown = card.GetComponentInChildren<Card>(true)) shown->stuck = true;
 }
 
 }  // namespace
@@ -208,7 +210,6 @@ engine::Coroutine StoreAtlas::LoadCard(std::string text) {
       }
     }
   }
-  if (transform().parent()) transform().SetAsFirstSibling();
 }
 
 void StoreAtlas::SetMission(std::shared_ptr<Missions> mission) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,27 +102,34 @@ class OverworldFixture : public ::testing::Test {
     return *made;
   }
   /// Builds a house through the build bar and its place button, and leaves build mode.
-  Overworld_Structure& BuildHouse() {
+  Overworld_Structure& BuildHouse() { return Build("HOUSE"); }
+  /// Builds the structure of that display name through the build bar, where the pointer rests
+  /// (at `at` when given), and leaves build mode.
+  Overworld_Structure& Build(const std::string& shown, std::optional<engine::Vector3> at = {}) {
     PressButton(*Named("Build"));
     engine.RunSeconds(0.3f);
     Overworld_Button* button = nullptr;
     for (Overworld_Button* candidate : Overworld_Button::buttons) {
-      if (candidate->gameObject().name == "HOUSE") button = candidate;
+      if (candidate->gameObject().name == shown) button = candidate;
     }
     EXPECT_NE(button, nullptr);
-    const std::vector<Overworld_Structure*> before = Overworld_Structure::StructuresOfType("HOUSE");
+    const std::vector<Overworld_Structure*> before = Overworld_Structure::StructuresOfType(shown);
     PressButton(button->gameObject());
     engine.RunSeconds(0.4f);
+    if (at) {
+      input.MovePointer(Screen(*at));
+      engine.RunSeconds(0.3f);
+    }
     PressButton(*town->btnPlacement);
     engine.RunSeconds(0.3f);
     PressButton(*Named("Done"));
     engine.RunSeconds(0.3f);
     EXPECT_TRUE(town->IsState(Overworld_Manager::State::MOVING));
-    for (Overworld_Structure* house : Overworld_Structure::StructuresOfType("HOUSE")) {
-      if (std::find(before.begin(), before.end(), house) == before.end()) return *house;
+    for (Overworld_Structure* built : Overworld_Structure::StructuresOfType(shown)) {
+      if (std::find(before.begin(), before.end(), built) == before.end()) return *built;
     }
-    ADD_FAILURE() << "no house was built";
-    return *Overworld_Structure::StructuresOfType("HOUSE").front();
+    ADD_FAILURE() << "no " << shown << " was built";
+    return *Overworld_Structure::StructuresOfType(shown).front();
   }
   [[nodiscard]] int Held(ResourceType type) const { return meta->GetResourceAmount(type); }
   [[nodiscard]] static engine::GameObject* Named(const char* name) { return engine::GameObject::Find(name); }

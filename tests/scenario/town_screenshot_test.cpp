@@ -1,5 +1,5 @@
 // Pictures of the town drawn by the software renderer, kept for CI as artifacts/town.png and,
-// with the store's shop open over it, artifacts/town-shop.png.
+// with the store's shop open over it and the well on show, artifacts/town-shop.png.
 #include <filesystem>
 #include <set>
 
@@ -8,6 +8,7 @@
 #include "platform/render/render_system.h"
 #include "tests/scenario/overworld_fixture.h"
 #include "tests/support/kept_picture.h"
+#include "presentation/item_atlas_button.h"
 #include "town/store_atlas.h"
 
 namespace scenario {
@@ -31,6 +32,12 @@ TEST_F(OverworldFixture, AScreenshotOfTheTownAndOfItsShop) {
   TapAt(store.transform().position());
   ASSERT_TRUE(engine.RunUntil([] { return engine::FindObjectOfType<StoreAtlas>() != nullptr; }, 15));
   engine.RunSeconds(0.5f);
+  // The offer on show: the well's card and price.
+  StoreAtlas* atlas = engine::FindObjectOfType<StoreAtlas>();
+  for (engine::Transform* entry : atlas->itemButtonParent->children()) {
+    if (entry->gameObject().GetComponent<ItemAtlasButton>()->key == "WELL") PressButton(entry->gameObject());
+  }
+  engine.RunSeconds(0.3f);
   engine::TexturePtr shop = engine::RenderSystem::current().CaptureFrame();
   ASSERT_TRUE(shop);
   EXPECT_GT(std::filesystem::file_size(KeepPicture(*shop, "town-shop.png")), 0u);
