@@ -99,6 +99,19 @@ void NewItemWindow::SetBuilding(Overworld_Structure& structure) {
   }
 }
 
+void NewItemWindow::SetBuilding(SellingTile& tile) {
+  engine::Debug::LogWarning("SetBuilding");
+  ClearContent();
+  SetTitle("gm71");
+  Overworld_CardManager* cards = Overworld_CardManager::main;
+  if (!cards) return;
+  if (engine::GameObject* card = cards->DisplayCard(tile)) {
+    cards->MakeIndependent();
+    if (contentTransform) card->transform().SetParent(&*contentTransform, false);
+    Pin(*card);
+  }
+}
+
 void NewItemWindow::SetMission(Missions& mission) {
   ClearContent();
   SetTitle("gm72");
@@ -116,7 +129,7 @@ void NewItemWindow::SetLore(const std::string& lore) {
   }
 }
 
-void NewItemWindow::SetCostume(const std::shared_ptr<engine::AnimatorController>& controller) {
+void NewItemWindow::SetCostume(const std::shared_ptr<const engine::AnimatorController>& controller) {
   ClearContent();
   SetTitle("gm72c");
   AddCard(simpleCardPrefab);

@@ -14,6 +14,7 @@ class Character;
 class Item2;
 class Missions;
 class Overworld_Structure;
+class SellingTile;
 
 namespace engine {
 class Animator;
@@ -40,9 +41,10 @@ class NewItemWindow : public engine::Cloneable<NewItemWindow> {
   void SetItems(const std::vector<Item2*>& items);
   void SetCharacter(const Character& character);
   void SetBuilding(Overworld_Structure& structure);
+  void SetBuilding(SellingTile& tile);
   void SetMission(Missions& mission);
   void SetLore(const std::string& lore);
-  void SetCostume(const std::shared_ptr<engine::AnimatorController>& controller);
+  void SetCostume(const std::shared_ptr<const engine::AnimatorController>& controller);
   void SetSimpleImageCard(const engine::SpritePtr& s, const std::string& unlockName, const std::string& cardName,
                           const std::string& text);
   void ToggleInventory();

@@ -65,7 +65,7 @@ engine::GameObject* NewUnlockManager::OpenNewLoreWindow(const std::string& lore)
   return Opened(OpenWindow(newItemWindowPrefab), [&](NewItemWindow& w) { w.SetLore(lore); });
 }
 
-engine::GameObject* NewUnlockManager::OpenNewCostumeWindow(const std::shared_ptr<engine::AnimatorController>& controller) {
+engine::GameObject* NewUnlockManager::OpenNewCostumeWindow(const std::shared_ptr<const engine::AnimatorController>& controller) {
   return Opened(OpenWindow(newCostumeWindowPrefab), [&](NewItemWindow& w) { w.SetCostume(controller); });
 }
 

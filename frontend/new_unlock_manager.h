@@ -33,7 +33,7 @@ class NewUnlockManager : public engine::Cloneable<NewUnlockManager> {
   engine::GameObject* OpenNewConstructionWindow(Overworld_Structure& structure);
   engine::GameObject* OpenNewMissionWindow(Missions& mission);
   engine::GameObject* OpenNewLoreWindow(const std::string& lore);
-  engine::GameObject* OpenNewCostumeWindow(const std::shared_ptr<engine::AnimatorController>& controller);
+  engine::GameObject* OpenNewCostumeWindow(const std::shared_ptr<const engine::AnimatorController>& controller);
   engine::GameObject* OpenNewSimpleImageWindow(const engine::SpritePtr& s, const std::string& unlockName,
                                                const std::string& cardName, const std::string& text);
 

@@ -205,18 +205,18 @@ class Overworld_Manager : public engine::Cloneable<Overworld_Manager> {
   /// The developer switch: every resource test passes while it is on.
   void CheatButton();
   void SetCheatButtonText();
-  /// Announcement windows, each a copy of the "NewItemWindow" template under the object tagged
-  /// "UI Canvas", drawn over its siblings and returned; the player closes it. What a window
-  /// shows is the unlock windows' own; none opens while their template is not authored.
+  /// Announcement windows, each a copy of `newItemWindowPrefab` (`newCostumeWindowPrefab` for a
+  /// costume) under the object tagged "UI Canvas", filled by its `NewItemWindow` and returned;
+  /// all but the picture window are drawn over their siblings. The player closes it.
   engine::GameObject* OpenNewItemsWindow(const std::vector<Item2*>& items);
   engine::GameObject* OpenNewMissionWindow(const std::shared_ptr<Missions>& mission);
   engine::GameObject* OpenNewLoreWindow(const std::string& lore);
   engine::GameObject* OpenNewSimpleImageWindow(const engine::SpritePtr& sprite, const std::string& unlockName,
                                                const std::string& cardName, const std::string& cardText);
-  engine::GameObject* OpenNewConstructionWindow(const Overworld_Structure& structure);
-  engine::GameObject* OpenNewConstructionWindow(const SellingTile& tile);
+  engine::GameObject* OpenNewConstructionWindow(Overworld_Structure& structure);
+  engine::GameObject* OpenNewConstructionWindow(SellingTile& tile);
   engine::GameObject* OpenNewCharacterWindow(Character::CharacterName character);
-  engine::GameObject* OpenNewCostumeWindow(const engine::AnimatorController& costume);
+  engine::GameObject* OpenNewCostumeWindow(const std::shared_ptr<const engine::AnimatorController>& costume);
 
  protected:
   void Awake() override;

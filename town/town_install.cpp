@@ -7,9 +7,10 @@
 #include "core/pixel_art_sprites.h"
 #include "core/pop_up_manager.h"
 #include "core/ui_kit.h"
+#include "frontend/frontend_templates.h"
 #include "frontend/item_atlas.h"
-#include "heroes/debug_item_manager.h"
 #include "heroes/authored_fields.h"
+#include "heroes/debug_item_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -340,6 +341,8 @@ void Install() {
   // The town manager calls the raid as it wakes: it wakes once it knows the raid manager.
   managers->SetActive(false);
   auto* manager = managers->AddComponent<Overworld_Manager>();
+  FrontendTemplates::RegisterAll();
+  manager->newItemWindowPrefab = manager->newCostumeWindowPrefab = engine::Templates::Get("NewItemWindow");
   if (town) manager->raidManager = InstallRaid(town->raid);
   managers->SetActive(true);
   auto* catalogue = managers->AddComponent<Overworld_BuildingManager>();

@@ -1,7 +1,8 @@
 // A research building in the scene "Overworld": the hero uses the library, its window lists the
 // researches on offer, a resource slot is paid from the store at a press (refused with "gm35"
-// when the store cannot), the last part completes the research and unlocks its item, and an
-// item slot opens the storage filtered to what fits and takes the entry the player picks.
+// when the store cannot), the last part completes the research and unlocks its item, announced
+// in a window with the item's card, and an item slot opens the storage filtered to what fits and
+// takes the entry the player picks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/langauge_manager.h"
+#include "frontend/new_item_window.h"
 #include "items/item2.h"
 #include "run/items_held.h"
 #include "platform/core/templates.h"
@@ -98,6 +100,10 @@ TEST_F(OverworldResearch, PayingEveryPartOfAResearchUnlocksItsItem) {
   EXPECT_EQ(meta->GetNewResearch("Battle Horn"), "Battle Horn11");
   EXPECT_NE(std::find(meta->itemsUnlocked.begin(), meta->itemsUnlocked.end(), Item2::GetDisplayName("Battle Horn")),
             meta->itemsUnlocked.end());
+  const std::vector<NewItemWindow*> announced = engine::FindObjectsOfType<NewItemWindow>();
+  ASSERT_EQ(announced.size(), 1u) << "the unlock is announced";
+  EXPECT_EQ(announced[0]->itemNameText->text(), LangaugeManager::main->GetTextByKey("gm65"));
+  EXPECT_EQ(announced[0]->contentTransform->childCount(), 1) << "the horn's card";
 }
 
 TEST_F(OverworldResearch, AResourceTheStoreCannotPayIsRefusedWithItsMessage) {

@@ -37,10 +37,10 @@ void PerformSpecialAction::AddBuilding() {
   Overworld_BuildingManager* catalogue = Overworld_BuildingManager::main;
   Overworld_Manager* town = Overworld_Manager::main;
   if (!genericObject || !catalogue || catalogue->BuildingUnlocked(*genericObject)) return;
-  if (const auto* structure = genericObject->GetComponent<Overworld_Structure>()) {
+  if (auto* structure = genericObject->GetComponent<Overworld_Structure>()) {
     catalogue->AddBuilding(*genericObject);
     if (town) window = town->OpenNewConstructionWindow(*structure);
-  } else if (const auto* tile = genericObject->GetComponent<SellingTile>()) {
+  } else if (auto* tile = genericObject->GetComponent<SellingTile>()) {
     catalogue->AddTile(genericObject->name);
     if (town) window = town->OpenNewConstructionWindow(*tile);
   }
@@ -69,7 +69,7 @@ void PerformSpecialAction::Start(engine::DialogueController&) {
       break;
     case ActionType::UnlockCostume:
       if (costume && MetaProgressSaveManager::main) MetaProgressSaveManager::main->UnlockCostume(*costume);
-      if (costume && town) window = town->OpenNewCostumeWindow(*costume);
+      if (costume && town) window = town->OpenNewCostumeWindow(costume);
       break;
     case ActionType::PulseDestroy:
       if (Overworld_BuildingManager::main) Overworld_BuildingManager::main->PulseDestroy();

@@ -36,6 +36,7 @@ class DialogueActions : public ::testing::Test {
     engine::Templates::Register("NewItemWindow", [](GameObject&) {});
     meta = GameObject::Create("MetaProgress")->AddComponent<MetaProgressSaveManager>();
     town = GameObject::Create("Town")->AddComponent<Overworld_Manager>();
+    town->newItemWindowPrefab = town->newCostumeWindowPrefab = engine::Templates::Get("NewItemWindow");
     storage = GameObject::Create("Storage")->AddComponent<Overworld_InventoryManager>();
     CheckForTooManyLoops::currentLoops = 0;
   }
