@@ -80,9 +80,18 @@ for binary in "$fuzz"/*_fuzzer; do
   done
   dict=()
   [ -f "$dicts/$target.dict" ] && dict=(-dict="$dicts/$target.dict")
+  artifacts="build/fuzz/artifacts/$target"
+  mkdir -p "$artifacts"
   echo "== fuzz $target (${fuzz_seconds} s)"
+  status=0
   "$binary" -max_total_time="$fuzz_seconds" -timeout=10 -print_final_stats=1 "${dict[@]}" \
-    -artifact_prefix=build/fuzz/ "${corpora[@]}"
+    -artifact_prefix="$artifacts/" "${corpora[@]}" || status=$?
+  # The input that crashed, leaked or hung moves where the ordinary tests replay it.
+  if [ -n "$(ls -A "$artifacts")" ]; then
+    mkdir -p "fuzz/regressions/$target"
+    mv -v "$artifacts"/* "fuzz/regressions/$target/"
+  fi
+  [ "$status" -eq 0 ] || exit "$status"
 done
 echo "== pictures kept by the tests (the window's two paths as -gpu and -software pairs):"
 ls -1 "$(pwd)"/artifacts/*.png || true
