@@ -72,7 +72,7 @@ class OverworldResearch : public OverworldFixture {
 
 TEST_F(OverworldResearch, TheLibraryListsItsResearchesIncompleteAndMarksTheBuildingDiscovered) {
   Use();
-  for (const char* name : {"Battle Horn", "Farm", "Stone Path Tile", "heardAboutResearchFromReza", "lore1"}) {
+  for (const char* name : {"Battle Horn", "Farm", "Stone Path Tile", "heardAboutResearchFromReza", "The First Descent", "lore1"}) {
     EXPECT_NE(Row(name), nullptr) << name;
   }
   EXPECT_NE(std::find(meta->researchBuildingsDiscovered.begin(), meta->researchBuildingsDiscovered.end(), "LIBRARY"),
