@@ -3,7 +3,8 @@
 // server's confirms it) and starts a quick run with each hero through the hero and mode
 // selection; a returning one goes through the hero carousel; story mode starts the tutorial run,
 // and later lists the story slots, each going on where it was left; with every quick-run number
-// taken the title asks to free the oldest first.
+// taken the title asks to free the oldest first; switching account during a run leaves it for the
+// title's login panel.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,6 +24,7 @@
 #include "frontend/costume_selector.h"
 #include "frontend/menu_manager.h"
 #include "frontend/new_character_selector.h"
+#include "frontend/options.h"
 #include "frontend/pause_menu.h"
 #include "frontend/tutorial_manager.h"
 #include "items/item2.h"
@@ -239,6 +241,27 @@ TEST_F(TitleScreen, LeavingARunGoesBackToTheTitleWhichOpensTheCredits) {
   EXPECT_TRUE(Shown("StartGameQuickly"));
   Click(Find("Credits"));
   EXPECT_TRUE(engine.RunUntil([] { return InScene(app::kCreditsScene); }, 20));
+}
+
+TEST_F(TitleScreen, SwitchingAccountDuringARunLeavesItForTheTitlesLoginPanel) {
+  OpenTitle();
+  LogIn();
+  StartQuickRun(Hero::VE8);
+  Click(Find("PauseButton"));
+  auto* menu = engine::FindObjectOfType<PauseMenu>();
+  ASSERT_NE(menu, nullptr);
+  Click(menu->transform().Find("Box/Options")->gameObject());
+  auto* options = engine::FindObjectOfType<Options>();
+  ASSERT_NE(options, nullptr);
+  Click(*options->BtnSwitch);
+  Confirm* box = engine::FindObjectOfType<Confirm>();
+  ASSERT_NE(box, nullptr) << "the switch asks first";
+  Click(box->yesButton->gameObject());
+  ASSERT_TRUE(engine.RunUntil([] { return InScene(app::kTitleScene) && MenuManager::main && !SceneLoader::main->isLoading; }, 20));
+  engine.RunSeconds(0.6f);
+  EXPECT_TRUE(In<GameMain::Procedure::ProcedureMainMenu>());
+  EXPECT_TRUE(Shown("LoginPanel")) << "the title waits for a login";
+  EXPECT_FALSE(Shown("Entries"));
 }
 
 TEST_F(TitleScreen, AReturningPlayersQuickRunGoesThroughTheHeroCarouselWhichRefusesALockedMode) {

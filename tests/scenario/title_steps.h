@@ -42,6 +42,7 @@ class TitleSteps {
   }
   ~TitleSteps() {
     LoginManager::Instance().Reset();
+    SceneLoader::isStart = false;
     SDKRuntimeData::id.clear();
     SDKRuntimeData::UserNick.clear();
     SDKRuntimeData::state.clear();
