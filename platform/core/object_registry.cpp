@@ -174,12 +174,19 @@ void ObjectRegistry::DestroyImmediate(GameObject* root) {
   PreOrder(*root, [](GameObject& go) {
     for (size_t i = 0; i < go.components_.size(); ++i) go.components_[i]->DisableNow();
   });
+  // An OnDestroy may make or switch on objects under the root: they are disabled too (before
+  // their own OnDestroy when the walk reaches them, else after it), or they would stay in the
+  // loops and the lists their OnEnable joined once freed.
   PreOrder(*root, [](GameObject& go) {
     for (size_t i = 0; i < go.components_.size(); ++i) {
       Component* c = go.components_[i].get();
+      c->DisableNow();
       c->StopAllCoroutines();
       if (c->awoken_) c->OnDestroy();
     }
+  });
+  PreOrder(*root, [](GameObject& go) {
+    for (size_t i = 0; i < go.components_.size(); ++i) go.components_[i]->DisableNow();
   });
   Free(root);
 }

@@ -67,6 +67,19 @@ TEST_F(EngineCore, LifecycleOrderAcrossTheFirstFrames) {
   EXPECT_EQ(journal.back(), "r.OnDestroy");
 }
 
+/// Makes a child with a recorder under its own object as it is destroyed.
+class MakesAChildAsItGoes : public Cloneable<MakesAChildAsItGoes> {
+ protected:
+  void OnDestroy() override { GameObject::Create("late", &transform())->AddComponent<Recorder>(); }
+};
+
+TEST_F(EngineCore, WhatAnOnDestroyMakesUnderTheDestroyedObjectIsDisabledBeforeItIsFreed) {
+  GameObject::Create("a")->AddComponent<MakesAChildAsItGoes>();
+  Destroy(GameObject::Find("a"));
+  engine.Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.OnDisable", "r.OnDestroy"}));
+}
+
 class Waits : public Cloneable<Waits> {
  public:
   Coroutine Fixed() {
