@@ -206,6 +206,9 @@ void BuildHero(GameManager& run, GameObject& cellTemplate, GameObject& spacerTem
   const Vector2 size = figureSprite->size();
   GameObject* world = GameObject::Create("World");
   world->transform().SetPosition({0, kGround - kWorldGround, 0});
+  // Whatever stands in the room stands beside the hero: more than him and his pets there means the
+  // room is not empty, for saving and for the commands of an empty room.
+  run.combatVisualTransform = &world->transform();
   GameObject* go = GameObject::Create("Player", &world->transform());
   go->transform().SetPosition({kHeroX, kGround + size.y / 2, 0});
   GameObject* figure = GameObject::Create("Figure", &go->transform());

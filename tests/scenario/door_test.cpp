@@ -1,7 +1,8 @@
 // Doors in the scene "Game", played through the mouse: a door shows the zone behind it or the
 // door that ends the run, a click walks the hero in and the next floor starts 0.35 s after he
-// reaches it; a locked door without its key refuses with "gm39", and the door into Chaos calls
-// on the four other heroes, staying locked when one is missing.
+// reaches it; under one floor before the boss the first floor's door leads to the boss floor,
+// titled the second of two; a locked door without its key refuses with "gm39", and the door into
+// Chaos calls on the four other heroes, staying locked when one is missing.
 #include "battle_scene.h"
 #include "core/langauge_manager.h"
 #include "core/singleton.h"
@@ -12,6 +13,8 @@
 #include "dungeon/dungeon_level.h"
 #include "platform/core/templates.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/text_label.h"
+#include "run/run_type_manager.h"
 #include "saves/meta_progress_save_manager.h"
 #include "tests/support/sounds_heard.h"
 
@@ -79,6 +82,18 @@ TEST_F(DoorScene, AClickWalksTheHeroInAndTheNextFloorStartsAQuarterAndATenthOfAS
   EXPECT_EQ(run->floor, floorBefore + 1);
   EXPECT_FALSE(run->dungeonPlayer->locked);
   EXPECT_NEAR(hero->transform().position().y, heroStart.y, 1e-4f);
+}
+
+TEST_F(DoorScene, UnderOneFloorBeforeTheBossTheDoorOfTheFirstFloorLeadsToTheBossAsTheSecondOfTwo) {
+  LangaugeManager::main->ChooseLanague(0);
+  RunTypeManager::Find()->runProperties.push_back(
+      std::make_shared<RunType::RunProperty>(RunType::RunProperty::Type::oneFloorBeforeBoss, 0));
+  run->floor = 1;
+  run->dungeonLevel->currentFloor = Floor::first;
+  Click(PlaceDoor());
+  ASSERT_TRUE(engine.RunUntil([&] { return run->floor == 2; }, 5));
+  EXPECT_EQ(run->dungeonLevel->currentFloor, Floor::boss);
+  EXPECT_EQ(run->levelPart->text(), "Boss floor (2 of 2)") << "the level walks two floors, the boss the second";
 }
 
 TEST_F(DoorScene, TheLookAndLockFollowTheZoneBehindTheDoorAndTheFloor) {

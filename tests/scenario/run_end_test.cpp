@@ -38,11 +38,12 @@ class RunEnd : public BattleScene {
 
   [[nodiscard]] std::string Text(const char* key) const { return LangaugeManager::main->GetTextByKey(key); }
 
-  /// Gives the combat visuals exactly `count` children (the scene has no parent of its own for
-  /// them yet: the figures stand under the battle's world object).
+  /// Gives the combat visuals exactly `count` children: the hero first, then stand-ins for
+  /// whoever else stands beside him.
   void CombatVisuals(int count) {
-    if (!run->combatVisualTransform) run->combatVisualTransform = &engine::GameObject::Create("CombatVisuals")->transform();
+    ASSERT_TRUE(run->combatVisualTransform);
     engine::Transform& visuals = *run->combatVisualTransform;
+    ASSERT_EQ(visuals.GetChild(0), &hero->transform());
     while (visuals.childCount() > count) engine::DestroyImmediate(&visuals.GetChild(visuals.childCount() - 1)->gameObject());
     while (visuals.childCount() < count) engine::GameObject::Create("Visual", &visuals);
   }
@@ -104,7 +105,7 @@ TEST_F(RunEnd, AnIronManQuitInBattleSaysWhyAndStays) {
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   GameManager::QuitGame(false);
   engine.RunSeconds(1);
-  EXPECT_EQ(run->popUps.back(), Text("gm3"));
+  EXPECT_EQ(run->popUps.back(), Text("gm2")) << "the enemies stand beside the hero";
   EXPECT_FALSE(SceneLoader::main->IsLoading());
   EXPECT_EQ(GameManager::main, run);
 }

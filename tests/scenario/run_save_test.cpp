@@ -237,15 +237,6 @@ TEST_F(RunSaveScene, TheBagFrameTellsWhoseRunItIsWhateverTheSavedHeroNumber) {
   }
 }
 
-TEST_F(RunSaveScene, ARunContinuedInASceneOpenedForAnotherHeroPlaysItsOwnHero) {
-  Open(Character::CharacterName::Vaduzur);
-  PressSave();
-  Open(Character::CharacterName::Dadod);
-  LoadRun();
-  EXPECT_EQ(Singleton::Instance->characterNumber, 3) << "the saved bag frame is Vaduzur's, not the new scene's";
-  EXPECT_EQ(Singleton::Instance->character, Character::CharacterName::Vaduzur);
-}
-
 TEST_F(RunSaveScene, AMissionRunComesBackWithItsMissionAndProperties) {
   OpenRunOf("The First Descent", "", Character::CharacterName::Dadod);
   const auto authored = RunTypeAssets::Get().FindMission("The First Descent");

@@ -4,7 +4,8 @@
 // selection; a returning one goes through the hero carousel; story mode starts the tutorial run,
 // and later lists the story slots, each going on where it was left; with every quick-run number
 // taken the title asks to free the oldest first; switching account during a run leaves it for the
-// title's login panel.
+// title's login panel; a saved quick run continued from the title plays the hero it was saved with,
+// whichever hero the title last started.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -52,6 +53,8 @@
 #include "run/run_type.h"
 #include "run/run_type_button.h"
 #include "run/run_type_selector.h"
+#include "saves/save_manager.h"
+#include "saves/save_slot.h"
 #include "title_steps.h"
 
 namespace scenario {
@@ -262,6 +265,46 @@ TEST_F(TitleScreen, SwitchingAccountDuringARunLeavesItForTheTitlesLoginPanel) {
   EXPECT_TRUE(In<GameMain::Procedure::ProcedureMainMenu>());
   EXPECT_TRUE(Shown("LoginPanel")) << "the title waits for a login";
   EXPECT_FALSE(Shown("Entries"));
+}
+
+TEST_F(TitleScreen, AQuickRunContinuedFromTheTitlePlaysTheHeroItWasSavedWith) {
+  OpenTitle();
+  LogIn();
+  StartQuickRun(Hero::Vaduzur);
+  const int saved = Singleton::Instance->saveNumber;
+  const std::filesystem::path file = engine::Application::persistentDataPath() / Singleton::QuickRunSaveFileName(saved);
+  // The S key saves once the run's start has settled.
+  for (int tries = 0; tries < 10 && !std::filesystem::exists(file); ++tries) {
+    input.PressKey(engine::KeyCode::S);
+    engine.RunFrames(1);
+    input.ReleaseKey(engine::KeyCode::S);
+    engine.RunSeconds(1.5f);
+  }
+  ASSERT_TRUE(std::filesystem::exists(file)) << "the Vaduzur run is saved";
+  // Another run, with Dadod, is the hero the title now remembers; an account that has started
+  // story mode once sees the title's continue entry.
+  OpenTitle();
+  StartQuickRun(Hero::Dadod);
+  engine::PlayerPrefs::SetInt(Account() + "MenuButton", 1);
+  OpenTitle();
+  ASSERT_EQ(Singleton::Instance->character, Hero::Dadod);
+
+  Click(Find("ContinueGame"));
+  SaveSlot* slot = nullptr;
+  for (SaveSlot* listed : engine::FindObjectsOfType<SaveSlot>()) {
+    if (listed->saveNumber == saved) slot = listed;
+  }
+  ASSERT_NE(slot, nullptr) << "the saved run is listed";
+  Click(slot->gameObject());
+  ASSERT_TRUE(engine.RunUntil(
+      [] {
+        return InScene(app::kGameScene) && TutorialManager::main && !TutorialManager::main->isLoading && SaveManager::main &&
+               !SaveManager::main->isSavingOrLoading && Player::main && Player::main->chosenCharacter;
+      },
+      30))
+      << "the run goes on";
+  EXPECT_EQ(Player::main->chosenCharacter->characterName, Hero::Vaduzur) << "the saved run's hero, not the title's";
+  EXPECT_EQ(Singleton::Instance->character, Hero::Vaduzur);
 }
 
 TEST_F(TitleScreen, AReturningPlayersQuickRunGoesThroughTheHeroCarouselWhichRefusesALockedMode) {

@@ -1,16 +1,19 @@
 // VE8's energy circuit, played through the mouse: its battle buttons are labelled from the first
 // battle, the starting bag wins a battle by firing the core each turn, a bag laid out as a circuit
 // (a splitter, a rotator and a storage cell) runs by itself every turn and uses its weapons in the
-// recorded order, and a test run out of battle leaves the bag as it found it.
+// recorded order, a test run out of battle leaves the bag as it found it, and the level that
+// rewards a component offers five below the bag, each of the rarity rolled for it.
+#include <algorithm>
+
 #include "battle_scene.h"
 #include "core/langauge_manager.h"
 #include "platform/ui/text_label.h"
-#include "platform/util/random.h"
 #include "heroes/energy_ball.h"
 #include "heroes/energy_emitter.h"
 #include "heroes/mana_stone.h"
 #include "heroes/ve8_manager.h"
 #include "practice_items.h"
+#include "run/run_type_manager.h"
 
 namespace scenario {
 namespace {
@@ -34,6 +37,39 @@ class VE8Circuit : public BattleScene {
     }
     ADD_FAILURE() << "no out-of-battle button " << key;
     return *run->outOfBattleButtons;
+  }
+
+  /// The starting bag wins the fight beside the hero, firing the core each turn.
+  void WinByFiringTheCore() {
+    StartBattle();
+    ASSERT_TRUE(RunUntilPlayerTurn(1));
+    engine.RunSeconds(1);  // the battle buttons slide in
+    for (int turn = 2; turn < 10 && !Won(); ++turn) {
+      ClickButton(BattleButton("b11"));
+      ASSERT_TRUE(SettleCircuit());
+      if (Won()) break;
+      ASSERT_TRUE(EndTurnUntilTurn(turn));
+    }
+    ASSERT_TRUE(Won());
+  }
+
+  /// A won fight brings the hero to the level that rewards a component: the after-battle button
+  /// levels him up and five components wait below the bag, left to right.
+  void TakeTheComponentReward(std::vector<ItemMovement*>& offered) {
+    hero->level = 1;
+    hero->experience = 8;  // what the next level, the third of the table, asks
+    WinByFiringTheCore();
+    ASSERT_TRUE(engine.RunUntil([&] { return run->afterBattleButton->activeInHierarchy(); }, 10));
+    engine.RunSeconds(1);
+    ClickButton(*run->afterBattleButton);
+    engine.RunSeconds(1);
+    for (ItemMovement* item : ItemMovement::allItems) {
+      if (item->myItem && item->returnsToOutOfInventoryPosition && !item->inGrid && item->gameObject().activeInHierarchy() &&
+          Item2::ShareItemTypes(item->myItem->itemType, {Item2::ItemType::Component})) {
+        offered.push_back(item);
+      }
+    }
+    std::ranges::sort(offered, {}, [](const ItemMovement* item) { return item->transform().position().x; });
   }
 
   std::vector<std::string> journal;
@@ -159,16 +195,16 @@ TEST_F(VE8Circuit, ATestRunOutOfBattleLeavesTheBagAsItWas) {
 
 TEST_F(VE8Circuit, ComponentRewardsWaitBelowTheBagAndGoBackWhenDroppedOutside) {
   Open({Name::VE8, {"Rat"}});
-  const std::vector<engine::GameObject*> offered = Circuit().SpawnComponenets(5);
+  std::vector<ItemMovement*> offered;
+  TakeTheComponentReward(offered);
   ASSERT_EQ(offered.size(), 5u);
   for (size_t i = 0; i < offered.size(); ++i) {
-    const Item2* item = offered[i]->GetComponent<Item2>();
+    const Item2* item = offered[i]->myItem;
     ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(Item2::ShareItemTypes(item->itemType, {Item2::ItemType::Component})) << offered[i]->name;
-    EXPECT_EQ(Vector2(offered[i]->transform().position()), (Vector2{1.5f * float(i) - 3, -5}));
+    EXPECT_TRUE(Item2::ShareItemTypes(item->itemType, {Item2::ItemType::Component})) << offered[i]->gameObject().name;
+    EXPECT_EQ(offered[i]->outOfInventoryPosition, (engine::Vector3{1.5f * float(i) - 3, -5, 0})) << "its resting place";
   }
-  engine.RunFrames(2);
-  ItemMovement* first = offered[0]->GetComponent<ItemMovement>();
+  ItemMovement* first = offered[0];
   DragAndDrop(At(*first), {7, -1});
   EXPECT_TRUE(engine.RunUntil([&] { return (At(*first) - Vector2{-3, -5}).magnitude() < 0.01f; }, 5))
       << "dropped outside the bag, it goes back";
@@ -176,17 +212,15 @@ TEST_F(VE8Circuit, ComponentRewardsWaitBelowTheBagAndGoBackWhenDroppedOutside) {
 
 TEST_F(VE8Circuit, ComponentRewardsAreRolledByRarityLikeAnyOtherLoot) {
   Open({Name::VE8, {"Rat"}});
-  engine::Random::InitState(11);
-  int legendary = 0, offers = 0;
-  for (int round = 0; round < 8; ++round) {
-    for (engine::GameObject* offer : Circuit().SpawnComponenets(5)) {
-      ++offers;
-      if (offer->GetComponent<Item2>()->rarity == Item2::Rarity::Legendary) ++legendary;
-      engine::DestroyImmediate(offer);
-    }
+  // Luck past every threshold: each roll is Legendary, and so must each component be.
+  RunTypeManager::Find()->runProperties.push_back(
+      std::make_shared<RunType::RunProperty>(RunType::RunProperty::Type::increaseLuck, 100000));
+  std::vector<ItemMovement*> offered;
+  TakeTheComponentReward(offered);
+  ASSERT_EQ(offered.size(), 5u);
+  for (const ItemMovement* offer : offered) {
+    EXPECT_EQ(offer->myItem->rarity, Item2::Rarity::Legendary) << offer->gameObject().name;
   }
-  EXPECT_EQ(offers, 40);
-  EXPECT_LT(legendary, 6) << "a Legendary component is as rare as Legendary loot on the first floor";
 }
 
 }  // namespace
