@@ -40,6 +40,16 @@ struct EnumNames<DungeonSpawner::DungeonEventSpawn::Type> {
 };
 
 template <>
+struct EnumNames<DungeonSpawner::DungeonProperty::Type> {
+  static constexpr std::array<std::string_view, 3> names{"chosenBoss", "eventInFloors", "scavenger"};
+};
+
+template <>
+struct EnumNames<DungeonSpawner::DungeonProperty::Length> {
+  static constexpr std::array<std::string_view, 3> names{"forZone", "forFloor", "Perm"};
+};
+
+template <>
 struct EnumNames<DungeonEvent::DungeonEventType> {
   static constexpr std::array<std::string_view, 16> names{
       "Enemy", "Elite", "Chest", "Store", "Chance", "Lock", "Exit", "Healer", "EventNoNPC", "ExitAlternate",

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/pixel_art_sprites.h"
+#include "dungeon/dungeon_enum_names.h"
 #include "dungeon/event_dialog_templates.h"
 #include "dungeon/lady_luck_master.h"
 #include "dungeon/match2_card.h"
@@ -29,16 +30,6 @@ template <>
 struct EnumNames<SimpleClickItem::Type> {
   static constexpr std::array<std::string_view, 7> names{"heal",        "xp",          "gold",       "createEventNextFloor",
                                                          "freeItem",    "getBackpack", "createCurse"};
-};
-
-template <>
-struct EnumNames<DungeonSpawner::DungeonProperty::Type> {
-  static constexpr std::array<std::string_view, 3> names{"chosenBoss", "eventInFloors", "scavenger"};
-};
-
-template <>
-struct EnumNames<DungeonSpawner::DungeonProperty::Length> {
-  static constexpr std::array<std::string_view, 3> names{"forZone", "forFloor", "Perm"};
 };
 
 template <>
