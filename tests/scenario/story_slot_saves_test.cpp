@@ -82,7 +82,8 @@ TEST_F(StorySlotScene, EachRunWritesTheNextFileAndTheNextRunReadsTheNewestThatRe
   EXPECT_TRUE(meta->HasMetaProgressMarker(Marker::bossesEncountered)) << "meeting the boss is remembered";
   const std::vector<std::string> carried = ItemsInTheBag();
   EXPECT_FALSE(carried.empty());
-  ASSERT_TRUE(engine.RunUntil([] { return engine::File::Exists(SlotFile(0)); }, 2)) << "an empty slot starts at 0";
+  // The death writes the file before the end is shown: it is there as the hero falls.
+  ASSERT_TRUE(engine::File::Exists(SlotFile(0))) << "an empty slot starts at 0";
 
   const auto lastRun = Saved<LastRun>(0, "lastRun");
   EXPECT_EQ(lastRun.result, LastRun::Result::died);
@@ -101,7 +102,7 @@ TEST_F(StorySlotScene, EachRunWritesTheNextFileAndTheNextRunReadsTheNewestThatRe
   EXPECT_TRUE(Has(meta->itemsDiscovered, "SKIPPING STONE")) << "Dadod's bag, read from file 0";
   EXPECT_EQ(meta->lastRun.result, LastRun::Result::none) << "a new run begins its own record";
   LoseTheBattle();
-  ASSERT_TRUE(engine.RunUntil([] { return engine::File::Exists(SlotFile(1)); }, 2));
+  ASSERT_TRUE(engine::File::Exists(SlotFile(1)));
   EXPECT_TRUE(engine::File::Exists(SlotFile(0)));
   EXPECT_EQ(Saved<LastRun>(1, "lastRun").character, Character::CharacterName::Vaduzur);
   EXPECT_TRUE(Has(Saved<std::vector<std::string>>(1, "itemsDiscovered"), "BREAD LOAF"));
@@ -113,9 +114,13 @@ TEST_F(StorySlotScene, EachRunWritesTheNextFileAndTheNextRunReadsTheNewestThatRe
   meta = MetaProgressSaveManager::main;
   EXPECT_TRUE(Has(SaveIncrementer::blacklist, SlotFile(1).filename().string()));
   EXPECT_TRUE(Has(meta->itemsDiscovered, "SKIPPING STONE"));
-  EXPECT_FALSE(Has(meta->itemsDiscovered, "BREAD LOAF")) << "what only file 1 held is not read";
+  // The items a boss fight brings are drawn at random, at times one of Vaduzur's, so file 0 is
+  // compared whole: so far the new run has seen only Dadod's starting items, which file 0 holds.
+  EXPECT_EQ(meta->currentSaveFile, SlotFile(0).string());
+  EXPECT_EQ(meta->itemsDiscovered, Saved<std::vector<std::string>>(0, "itemsDiscovered"))
+      << "what only file 1 held is not read";
   LoseTheBattle();
-  ASSERT_TRUE(engine.RunUntil([] { return engine::File::Exists(SlotFile(2)); }, 2));
+  ASSERT_TRUE(engine::File::Exists(SlotFile(2)));
   EXPECT_EQ(Saved<LastRun>(2, "lastRun").character, Character::CharacterName::Dadod);
 }
 
