@@ -1,17 +1,18 @@
 #pragma once
 // A whole quick run of the scene "Game", headless and by scripted input only: an auto-player,
 // parameterised by hero and seed, that plays what the screen shows the way a careful player
-// would. On the map it clicks the nearest room whose event waits (the floor's exit last); beside
-// the hero it presses what stands there (a figure, a chest, the merchant, a click item, the
-// door, the prize), clicking the part of it nothing else covers; in a dialog it tries each of the
-// event's choices once, leaving last, and when asked for an item gives the one of least worth;
-// at the merchant it buys what its gold allows, the most worth first, selling a lesser item
-// when the bag is full; in battle it spends its energy use by use on what is worth most then
-// (healing when hurt, blocking what is coming when in danger, else the hardest blow), then the
-// battle buttons, then it ends the turn; what an enemy throws in goes on a free square or over
-// the least worth item; after a battle it presses the after-battle button, chooses the
-// level-up's squares, picks a curse when asked and takes the offer of most worth that fits the
-// bag. What it did is kept in a journal for the scenarios to check.
+// would. A hint window it reads and closes. On the map it clicks the nearest room whose event
+// waits (the floor's exit last); beside the hero it presses what stands there (a figure, a
+// chest, the merchant, a click item, the door, the prize), clicking the part of it nothing else
+// covers; in a dialog it tries each of the event's choices once, leaving last, and when asked
+// for an item gives the one of least worth; at the merchant it buys what its gold allows, the
+// most worth first, selling a lesser item when the bag is full; in battle it spends its energy
+// use by use on what is worth most then (healing when hurt, blocking what is coming when in
+// danger, else the hardest blow), then the battle buttons, then it ends the turn; what an enemy
+// throws in goes on a free square or over the least worth item; after a battle it presses the
+// after-battle button, chooses the level-up's squares, picks a curse when asked and takes the
+// offer of most worth that fits the bag. What it did is kept in a journal for the scenarios to
+// check.
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -29,6 +30,7 @@
 #include "backpack/grid_extension.h"
 #include "backpack/level_up_manager.h"
 #include "core/langauge_manager.h"
+#include "core/tutorial.h"
 #include "dungeon/chest.h"
 #include "dungeon/custom_event.h"
 #include "dungeon/door.h"
@@ -87,15 +89,20 @@ class QuickRunScene : public QuickRunHeroPlay {
 
   /// A new quick run for the hero, every draw of it from the seed, with a new journal.
   void StartRun(Character::CharacterName heroName, uint32_t seed) {
+    engine::Random::InitState(seed);
+    Open({heroName, {}});
+    LangaugeManager::main->ChooseLanague(0);
+    NewJournal();
+  }
+
+  /// The journal of a run just started, which begins on its first floor.
+  void NewJournal() {
     journal = {};
     fighting = false;
     pressed.clear();
     tried.clear();
     triedChoices.clear();
-    engine::Random::InitState(seed);
-    Open({heroName, {}});
-    LangaugeManager::main->ChooseLanague(0);
-    journal.floors.push_back(run->floor);
+    journal.floors.push_back(GameManager::main->floor);
   }
 
   [[nodiscard]] static bool InScene(const char* name) { return engine::SceneManager::GetActiveScene().name == name; }
@@ -121,6 +128,13 @@ class QuickRunScene : public QuickRunHeroPlay {
     run = GameManager::main;
     flow = GameFlowManager::main;
     hero = Player::main;
+    if (engine::GameObject* ok = OpenHintsButton()) {
+      // What a new player is shown the first time the game meets a mechanic: read, then closed.
+      journal.Note("hint");
+      ClickButton(*ok);
+      engine.RunSeconds(0.5f);
+      return true;
+    }
     if (InBattle()) {
       fighting = true;
       journal.Note("battle turn " + std::to_string(flow->turnNumber));
@@ -174,6 +188,15 @@ class QuickRunScene : public QuickRunHeroPlay {
       return PressBeside(*beside);
     }
     return WalkOn();
+  }
+
+  /// The OK button of a hint window open.
+  static engine::GameObject* OpenHintsButton() {
+    for (Tutorial* hint : engine::FindObjectsOfType<Tutorial>()) {
+      engine::Transform* ok = hint->transform().Find("OK");
+      if (ok && ok->gameObject().activeInHierarchy()) return &ok->gameObject();
+    }
+    return nullptr;
   }
 
   // ---- battle ----

@@ -80,31 +80,6 @@ class TitleScreen : public ::testing::Test, public TitleSteps<TitleScreen> {
     engine.RunFrames(2);
   }
 
-  /// From the entry button through the hero and mode selection into the run.
-  void StartQuickRun(Hero hero) {
-    Click(Find("QuickRun"));
-    auto* selector = engine::FindObjectOfType<NewCharacterSelector>();
-    ASSERT_NE(selector, nullptr) << "the hero selector opened";
-    const std::string name(EnumNames<Hero>::names[static_cast<size_t>(hero)]);
-    Click(selector->transform().Find(name)->gameObject());
-    engine.RunSeconds(0.5f);
-    EXPECT_EQ(Singleton::Instance->character, hero);
-    ASSERT_GT(selector->costumeParent->childCount(), 0) << "the hero's costumes";
-    Click(Find("Go"));
-    auto* modes = engine::FindObjectOfType<RunTypeSelector>();
-    ASSERT_NE(modes, nullptr) << "the mode selection opened";
-    engine.RunSeconds(0.5f);
-    ASSERT_TRUE(modes->selectedRunTypeButton) << "the standard mode is pressed";
-    Click(modes->goAdventuringButton->gameObject());
-    ASSERT_TRUE(engine.RunUntil(
-        [] {
-          return InScene(app::kGameScene) && TutorialManager::main && !TutorialManager::main->isLoading && Player::main &&
-                 Player::main->chosenCharacter;
-        },
-        30))
-        << "the run started";
-  }
-
   engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::ScriptedInput input;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The player's steps on the title screen, shared by the fixtures that start from it: the game
 // opened as the binary opens it (the boot scene, the splash, the title), the login through the
-// SDK's and the game server's stand-ins, and a click on a button of the title's canvas. A mixin
+// SDK's and the game server's stand-ins, a click on a button of the title's canvas, and a new
+// player's quick run through the hero and mode selection. A mixin
 // over the fixture, which holds the engine and the scripted input and befriends the mixin.
 #include <gtest/gtest.h>
 
@@ -11,8 +12,11 @@
 #include "app/game_scene.h"
 #include "app/overworld_scene.h"
 #include "app/title_scene.h"
+#include "combat/player.h"
 #include "core/singleton.h"
 #include "frontend/menu_manager.h"
+#include "frontend/new_character_selector.h"
+#include "frontend/tutorial_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/device/device_settings.h"
@@ -26,6 +30,7 @@
 #include "publisher/procedure_component.h"
 #include "publisher/procedures.h"
 #include "publisher/sdk_runtime_data.h"
+#include "run/run_type_selector.h"
 
 namespace scenario {
 
@@ -108,6 +113,36 @@ class TitleSteps {
     ASSERT_TRUE(Engine().RunUntil([] { return In<ProcedureNormal>(); }, 20)) << "the login passed";
     EXPECT_EQ(SDKRuntimeData::id, Account());
     Engine().RunSeconds(0.6f);
+  }
+
+  /// From the entry button through the hero selector (the hero, then the costume numbered
+  /// `costume`) and the mode selection (its standard mode pressed) into the run.
+  void StartQuickRun(Character::CharacterName hero, int costume = 0) {
+    Click(Find("QuickRun"));
+    auto* selector = engine::FindObjectOfType<NewCharacterSelector>();
+    ASSERT_NE(selector, nullptr) << "the hero selector opened";
+    const std::string name(EnumNames<Character::CharacterName>::names[static_cast<size_t>(hero)]);
+    Click(selector->transform().Find(name)->gameObject());
+    Engine().RunSeconds(0.5f);
+    EXPECT_EQ(Singleton::Instance->character, hero);
+    ASSERT_GT(selector->costumeParent->childCount(), costume) << "the hero's costumes";
+    if (costume > 0) {
+      Click(selector->costumeParent->GetChild(costume)->gameObject());
+      EXPECT_EQ(Singleton::Instance->costumeNumber, costume);
+    }
+    Click(Find("Go"));
+    auto* modes = engine::FindObjectOfType<RunTypeSelector>();
+    ASSERT_NE(modes, nullptr) << "the mode selection opened";
+    Engine().RunSeconds(0.5f);
+    ASSERT_TRUE(modes->selectedRunTypeButton) << "the standard mode is pressed";
+    Click(modes->goAdventuringButton->gameObject());
+    ASSERT_TRUE(Engine().RunUntil(
+        [] {
+          return InScene(app::kGameScene) && TutorialManager::main && !TutorialManager::main->isLoading && Player::main &&
+                 Player::main->chosenCharacter;
+        },
+        30))
+        << "the run started";
   }
 
  private:
