@@ -7,6 +7,7 @@
 #include "cards/cards_install.h"
 #include "core/core_services.h"
 #include "core/pixel_zoomer.h"
+#include "frontend/frontend_install.h"
 #include "heroes/debug_item_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
@@ -55,6 +56,7 @@ void BuildOverworldScene() {
   BuildItemMenuTemplates(*GameObject::Find("Managers")->AddComponent<ContextMenuManager>(), nullptr);
   town::Install();
   InstallCoreServices(uiCanvas->transform());
+  frontend::InstallTownMenus();
   ConversationTemplates::InstallConversations();
   TownPeople::Install();
 }

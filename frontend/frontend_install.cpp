@@ -149,14 +149,28 @@ void InstallUnlockWindows() {
   unlocks->newItemWindowPrefab = unlocks->newCostumeWindowPrefab = engine::Templates::Get("NewItemWindow");
 }
 
-void InstallRunMenus(GameManager& run) {
-  InstallUserMenus();
-  run.options = engine::Templates::Get("Options");
+namespace {
+
+/// The top bar's button to the pause menu.
+void InstallPauseButton() {
   if (engine::Transform* canvas = Tagged("UI Canvas")) {
     ui_kit::KeyButton(*canvas, "PauseButton", "pmOpen", {-586, 336}, {96, 40}, [] {
       if (UserManager::main) UserManager::main->ShowPauseMenu();
     });
   }
+}
+
+}  // namespace
+
+void InstallRunMenus(GameManager& run) {
+  InstallUserMenus();
+  run.options = engine::Templates::Get("Options");
+  InstallPauseButton();
+}
+
+void InstallTownMenus() {
+  InstallUserMenus();
+  InstallPauseButton();
 }
 
 void InstallTitle(engine::Transform& canvas) {

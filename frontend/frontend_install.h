@@ -23,6 +23,9 @@ void InstallUserMenus();
 /// The run's menus: the host above, the options window the top bar opens, and the top bar's
 /// button to the pause menu.
 void InstallRunMenus(GameManager& run);
+/// The town's menus: the host above and the top bar's button to the pause menu, whose quitting
+/// saves the town first.
+void InstallTownMenus();
 /// The unlock announcements' manager with its window; after the cards, whose templates it shows.
 void InstallUnlockWindows();
 /// The title screen on the scene's canvas, its pop-ups, and the story's first mission.

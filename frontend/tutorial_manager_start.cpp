@@ -151,6 +151,9 @@ void TutorialManager::StartTutorial() {
   calls->SetAllEncounters();
   tutorialSequence = Sequence::openingMessage;
   calls->ChoseCharacter();
+  // The scene holds no bag of its own: the tutorial's chest lays its items out for the hero's
+  // starting bag, built as every other start builds it.
+  calls->SetBagSize();
   calls->SpawnVuzi();
 }
 

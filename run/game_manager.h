@@ -383,6 +383,8 @@ class GameManager : public engine::Cloneable<GameManager> {
   /// Brings the parked backpack down and shows the view buttons.
   void MoveInventoryDown();
   engine::Coroutine MoveInventoryDownCoroutine();
+  /// Registers the cells of the backpack view's squares and items where they stand once it has come down.
+  void IndexTheMovedInventory();
   void HideBackpackAndMapButtons();
   void ShowBackpackAndMapButtons();
   void ShowOptions();

@@ -3,6 +3,7 @@
 // battle, and the small slide and fade sequences other parts reuse.
 #include <algorithm>
 
+#include "backpack/grid_object.h"
 #include "backpack/item_movement.h"
 #include "backpack/level_up_manager.h"
 #include "backpack/modular_backpack.h"
@@ -228,6 +229,14 @@ engine::Coroutine GameManager::MoveInventoryDownCoroutine() {
     inventoryTransform->SetPosition(engine::Vector3::Lerp(at, {at.x, kBroughtDownBackpackY, at.z}, std::min(t, 1.0f)));
     co_await engine::NextFrame();
   }
+  IndexTheMovedInventory();
+}
+
+void GameManager::IndexTheMovedInventory() {
+  // The cell index knows the squares and items where they were registered, which a bag built
+  // while parked out of sight has left.
+  if (!inventoryTransform) return;
+  for (GridObject* carried : inventoryTransform->gameObject().GetComponentsInChildren<GridObject>()) carried->UpdateGridPositions({0, 0});
 }
 
 void GameManager::HideBackpackAndMapButtons() { Show(mapandInventoryButtons, false); }

@@ -47,6 +47,7 @@ class CatalogueContent : public CatalogueTest {
     });
   }
   bool IsItem(const std::string& name) const { return catalogue->GetItemByName(name) != nullptr; }
+  static bool IsTemplate(const std::string& name) { return fs::exists(kContent / "templates" / (name + ".json")); }
 };
 
 TEST_F(CatalogueContent, EveryItemAndEnemyFileReadsWithoutAnUnknownKey) {
@@ -105,12 +106,15 @@ TEST_F(CatalogueContent, EveryItemOrEnemyTheContentNamesExists) {
           }
           const bool summons = json.value("type", "") == "summon";
           const bool enemy = reference.kind == Kind::enemy || (reference.kind == Kind::byAttack && summons);
+          // The tutorial's run property names the figures it sets beside the hero.
+          const bool figure = json.value("type", "") == "doTutorial";
           for (const auto& named : value.is_array() ? value : engine::OrderedJson::array({value})) {
             if (!named.is_string()) continue;
             const auto name = named.template get<std::string>();
             ++checked;
-            EXPECT_TRUE(enemy ? IsEnemy(name) : IsItem(name))
-                << file.filename() << " names " << (enemy ? "an enemy " : "an item ") << name << " under " << key;
+            EXPECT_TRUE(figure ? IsTemplate(name) : enemy ? IsEnemy(name) : IsItem(name))
+                << file.filename() << " names " << (figure ? "a template " : enemy ? "an enemy " : "an item ") << name
+                << " under " << key;
           }
         }
       };

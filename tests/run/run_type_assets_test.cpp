@@ -46,8 +46,12 @@ TEST_F(RunTypeAssetsTest, TheShippedModesAndMissionsReadWholeWithTheirTitlesInEv
   ASSERT_NE(mission, nullptr);
   ASSERT_NE(mission->validForCharacter, nullptr);
   EXPECT_EQ(mission->validForCharacter->characterName, Character::CharacterName::Dadod);
-  ASSERT_EQ(mission->conditionalRunProperties.size(), 1u);
+  // The story's first run: the intro, and the backpack the tutorial lays beside the hero.
+  ASSERT_EQ(mission->conditionalRunProperties.size(), 2u);
   EXPECT_FALSE(mission->conditionalRunProperties[0].runProperty.showOnCard);
+  EXPECT_EQ(mission->conditionalRunProperties[1].runProperty.type, Type::doTutorial);
+  ASSERT_EQ(mission->conditionalRunProperties[1].runProperty.assignedPrefabs.size(), 1u);
+  EXPECT_EQ(mission->conditionalRunProperties[1].runProperty.assignedPrefabs[0]->name, "ClickItemBackpack");
 
   auto* language = engine::GameObject::Create("LangaugeManager")->AddComponent<LangaugeManager>();
   for (int number = 0; number < 3; ++number) {

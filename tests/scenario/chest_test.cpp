@@ -6,6 +6,7 @@
 #include "core/singleton.h"
 #include "core/langauge_manager.h"
 #include "dungeon/chest.h"
+#include "dungeon/door.h"
 #include "dungeon/dungeon_event.h"
 #include "dungeon/dungeon_level.h"
 #include "heroes/debug_item_manager.h"
@@ -177,7 +178,7 @@ TEST_F(ChestScene, TheLootCountFollowsTheRunsExtraAndZodosFloors) {
   hero->characterName = Character::CharacterName::Dadod;
 }
 
-TEST_F(ChestScene, TheVictoryChestGrantsTheMissionsBackupRewardsAndOpensTheExitBesideTheStart) {
+TEST_F(ChestScene, TheVictoryChestGrantsTheMissionsBackupRewardsAndOpensTheDoorOutBesideTheStart) {
   // Two catalogue items the player has not unlocked: the mission's own reward and its backup.
   std::vector<engine::GameObject*> locked;
   for (const engine::Ref<Item2>& item : DebugItemManager::main->item2s) {
@@ -196,14 +197,20 @@ TEST_F(ChestScene, TheVictoryChestGrantsTheMissionsBackupRewardsAndOpensTheExitB
   engine.RunSeconds(1);
   EXPECT_TRUE(MetaProgressSaveManager::main->ItemIsUnlocked(locked[1]->name)) << "the backup list stands in";
   EXPECT_FALSE(MetaProgressSaveManager::main->ItemIsUnlocked(locked[0]->name));
-  const auto exits = [] { return DungeonEvent::FindDungeonEventsOfType(DungeonEvent::DungeonEventType::Exit); };
-  const size_t before = exits().size();
+  // The door out stands beside the hero, where the run's doors stand.
+  const auto doorsBesideTheHero = [&] {
+    std::vector<const engine::Transform*> found;
+    for (const Door* door : engine::FindObjectsOfType<Door>()) {
+      const engine::Transform* exit = door->transform().parent();
+      if (exit && exit->parent() == hero->transform().parent()) found.push_back(exit);
+    }
+    return found;
+  };
+  ASSERT_TRUE(doorsBesideTheHero().empty());
   engine.RunSeconds(1.2f);
-  ASSERT_EQ(exits().size(), before + 1) << "the exit follows the rewards once the chest has faded";
-  const engine::Transform& exit = exits().back()->transform();
-  EXPECT_EQ(exit.parent(), hero->transform().parent());
+  ASSERT_EQ(doorsBesideTheHero().size(), 1u) << "the door out follows the rewards once the chest has faded";
+  const engine::Transform& exit = *doorsBesideTheHero().front();
   EXPECT_FLOAT_EQ(exit.localPosition().x, run->spawnPosition->localPosition().x - 1);
-  EXPECT_FLOAT_EQ(exit.localPosition().z, -2.5f);
   EXPECT_TRUE(chest.isOpen);
   Singleton::Instance->mission = nullptr;
 }

@@ -128,6 +128,7 @@ class QuickRunScene : public QuickRunHeroPlay {
     run = GameManager::main;
     flow = GameFlowManager::main;
     hero = Player::main;
+    if (StepBeforeTheRun()) return true;
     if (engine::GameObject* ok = OpenHintsButton()) {
       // What a new player is shown the first time the game meets a mechanic: read, then closed.
       journal.Note("hint");
@@ -189,6 +190,10 @@ class QuickRunScene : public QuickRunHeroPlay {
     }
     return WalkOn();
   }
+
+  /// What the player does before the run's own decisions, when the game shows more than a
+  /// returning player's run; true when he did something.
+  virtual bool StepBeforeTheRun() { return false; }
 
   /// The OK button of a hint window open.
   static engine::GameObject* OpenHintsButton() {

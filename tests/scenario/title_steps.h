@@ -20,6 +20,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/device/device_settings.h"
+#include "platform/render/camera.h"
 #include "platform/input/scripted_input.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/rect_transform.h"
@@ -77,10 +78,11 @@ class TitleSteps {
   }
   static bool InScene(const char* name) { return engine::SceneManager::GetActiveScene().name == name; }
 
-  /// The pointer moved over a button of the title's canvas, pressed and let go there.
+  /// The pointer moved over a button of the scene's canvas, pressed and let go there.
   void Click(const engine::GameObject& button) {
     const auto corners = button.GetComponent<engine::RectTransform>()->GetWorldCorners();
-    const engine::Vector2 at{640 + (corners[0].x + corners[2].x) / 2 * 64, 360 + (corners[0].y + corners[2].y) / 2 * 64};
+    const engine::Vector3 centre = engine::Camera::main()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+    const engine::Vector2 at{centre.x, centre.y};
     Input().MovePointer(at);
     Engine().RunFrames(2);
     Input().PressPointer(at);
