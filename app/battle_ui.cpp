@@ -5,6 +5,7 @@
 #include "combat/status.h"
 #include "combat/status_effect.h"
 #include "combat/status_effect_icon.h"
+#include "platform/animation/animator.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
+#include "presentation/animation_visibility.h"
 
 namespace app::ui {
 
@@ -51,6 +53,13 @@ GameObject* StatusEffectTemplate(const std::string& name) {
   GameObject* root = engine::Templates::Create(name);
   StatusEffectIcon::Dress(*root->AddComponent<StatusEffect>(), StatusEffectIcon::ReadSprites());
   return root;
+}
+
+engine::Animator* AnimateActionPoints(GameObject& counter) {
+  auto* animator = counter.AddComponent<engine::Animator>();
+  animator->SetController(engine::AnimationLibrary::current().Controller("ActionPoints"));
+  counter.AddComponent<AnimationVisibility>();
+  return animator;
 }
 
 void DressStatus(Status& status, engine::Transform& canvas, GameObject& statusEffectTemplate, GameObject& damageTemplate,

@@ -10,6 +10,7 @@
 #include "platform/ui/text_label.h"
 
 namespace engine {
+class Animator;
 class Canvas;
 class Image;
 }
@@ -33,6 +34,10 @@ engine::GameObject* FloatingTextTemplate(const std::string& name, float fontSize
 
 /// The template of one status-effect icon: the icon picture and its number.
 engine::GameObject* StatusEffectTemplate(const std::string& name);
+
+/// Gives an action-point counter its animator: it pops in ("ApIntro"), pulses as points come and
+/// go ("AP_PulseUp", "AP_PulseDown") and shrinks away, switching itself off ("ApExit").
+engine::Animator* AnimateActionPoints(engine::GameObject& counter);
 
 /// Gives a combatant's Status its display: health, armor, the row of status effects and the
 /// flying damage numbers, with the health line at `healthAt` and the effects above it; the

@@ -244,7 +244,7 @@ void BuildHero(GameManager& run, GameObject& cellTemplate, GameObject& spacerTem
   ap->tag = "PlayerActionPoints";
   ap->AddComponent<engine::RectTransform>()->SetSizeDelta({64, 64});
   GameObject* holder = &ui::Panel(ap->transform(), "AP", {}, {64, 64}, {0.2f, 0.45f, 0.8f, 1})->gameObject();
-  hero->APAnimator = holder->AddComponent<engine::Animator>();
+  hero->APAnimator = ui::AnimateActionPoints(*holder);
   hero->apText = ui::Label(holder->transform(), "APText", {}, {64, 64}, 36);
   hero->experienceText = ui::Label(canvases.ui->transform(), "Experience", {-500, 330}, {260, 40}, 24,
                                    engine::TextAlignment::Left);

@@ -49,7 +49,7 @@ void AddActionPointCounter(GameObject& figure, CombatPet& pet) {
   engine::Image* panel = ui::Panel(figure.transform(), "ActionPoints", {}, {40, 40}, {0.2f, 0.45f, 0.8f, 1});
   GameObject& counter = panel->gameObject();
   ui::Label(counter.transform(), "APText", {}, {40, 40}, 26);
-  pet.APAnimator = counter.AddComponent<engine::Animator>();
+  pet.APAnimator = ui::AnimateActionPoints(counter);
   GameObject* anchor = GameObject::Create("APPosition", &figure.transform());
   anchor->transform().SetLocalPosition(kActionPointsAt);
   pet.APPosition = &anchor->transform();

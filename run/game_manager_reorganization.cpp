@@ -349,8 +349,9 @@ engine::Coroutine GameManager::MoveItems() {
   co_await engine::WaitForEndOfFrame{};
   std::vector<engine::Ref<ItemMovement>> items(ItemMovement::allItems.begin(), ItemMovement::allItems.end());
   for (const engine::Ref<ItemMovement>& item : items) {
-    if (!item || item->inGrid || &item->gameObject() == reorgnizeItem.get() || item->isDragging ||
-        item->returnsToOutOfInventoryPosition || (InBattle() && item->GetComponent<Carving>())) {
+    // Only items in play: one parked inactive (a curse not yet handed out) stays where it is.
+    if (!item || !item->gameObject().activeInHierarchy() || item->inGrid || &item->gameObject() == reorgnizeItem.get() ||
+        item->isDragging || item->returnsToOutOfInventoryPosition || (InBattle() && item->GetComponent<Carving>())) {
       continue;
     }
     // The move shows the item again where it lands.

@@ -83,7 +83,7 @@ void SaveManager::UpdateSettingsPath(int num) {
   }
   settings_ = engine::SaveSettings(Singleton::QuickRunSaveFileName(num));
   if (global) global->saveNumber = num;
-  engine::Debug::LogWarning("saveNumber" + std::to_string(num));
+  engine::Debug::Log("saveNumber" + std::to_string(num));  // a trace, not a warning: nothing is wrong
 }
 
 // ---- deletion ----

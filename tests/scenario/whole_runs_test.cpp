@@ -4,7 +4,8 @@
 // is not stuck, and the floor he fell on is reported. Each run leaves its outcome in a file, and
 // the tally, which runs after them all, requires every hero to reach the last boss floor in at
 // least a quarter of his seeds: falling on the way is a roguelike's luck, but a hero who seldom
-// gets there cannot win with what the loot offers him.
+// gets there cannot win with what the loot offers him. The log of every run holds no warning and
+// no error.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/core/log.h"
 #include "quick_run_scene.h"
 
 namespace scenario {
@@ -66,10 +68,20 @@ std::filesystem::path OutcomeFile(const std::string& hero, uint32_t seed) {
 
 TEST_P(WholeRun, ReachesTheLastBossFloorWithoutGettingStuck) {
   const auto [heroName, seed] = GetParam();
+  engine::LogCapture logged;
   StartRun(heroName, seed);
   const auto reachedOrFell = [&] { return Lost() || (GameManager::main && GameManager::main->floor >= kLastBossFloor); };
   ASSERT_TRUE(PlayUntil(reachedOrFell, 6000)) << "stuck on floor " << journal.floors.back() << Phases() << journal.Recent();
 
+  // A warning or an error in the log of an ordinary run is a fault of the game. The player's own
+  // waits that run out (an action that offers nothing more, a use the turn refuses) are the test
+  // loop's lines, not the game's.
+  std::string faults;
+  for (const auto& [type, line] : logged.lines()) {
+    if (type == engine::LogType::Info || line.starts_with("RunUntil: ")) continue;
+    faults += (type == engine::LogType::Error ? "error: " : "warning: ") + line + '\n';
+  }
+  EXPECT_EQ(faults, "") << "the run's log holds warnings or errors";
   const int floor = journal.floors.back();
   std::filesystem::create_directories(kOutcomes);
   std::ofstream(OutcomeFile(HeroName(heroName), seed)) << floor << ' ' << (Lost() ? "fell" : "reached") << '\n';
