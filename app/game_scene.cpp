@@ -24,6 +24,7 @@
 #include "combat/player.h"
 #include "combat/status.h"
 #include "core/core_services.h"
+#include "core/pixel_art_sprites.h"
 #include "core/pop_up_manager.h"
 #include "dungeon/dungeon_install.h"
 #include "frontend/frontend_install.h"
@@ -181,11 +182,14 @@ GameObject* SpacerTemplate() {
   return root;
 }
 
-/// The free-form bag's cram button beside the backpack, with its price; only Vaduzur shows it.
+/// The free-form bag's cram button, with its price; only Vaduzur shows it. It stands in the
+/// screen's left column under the run's counters, clear of the bag and of the map, which both
+/// take the middle.
 GameObject* BuildCramButton(const Canvases& canvases) {
-  GameObject* go = &ui::Panel(canvases.ui->transform(), "CramButton", {-260, 100}, {72, 72}, {0.45f, 0.3f, 0.55f, 1})
-                        ->gameObject();
-  go->GetComponent<engine::Image>()->raycastTarget = true;
+  engine::Image* picture = ui::Panel(canvases.ui->transform(), "CramButton", {-570, 150}, {72, 72}, Color::white());
+  picture->sprite = PixelArtSprites::Get("run/Cram");
+  picture->raycastTarget = true;
+  GameObject* go = &picture->gameObject();
   auto* button = go->AddComponent<CramButton>();
   button->animator = go->AddComponent<engine::Animator>();
   GameObject* price = &ui::Panel(go->transform(), "Price", {30, 30}, {36, 36}, {0.2f, 0.45f, 0.8f, 1})->gameObject();
@@ -246,7 +250,8 @@ void BuildHero(GameManager& run, GameObject& cellTemplate, GameObject& spacerTem
   GameObject* holder = &ui::Panel(ap->transform(), "AP", {}, {64, 64}, {0.2f, 0.45f, 0.8f, 1})->gameObject();
   hero->APAnimator = ui::AnimateActionPoints(*holder);
   hero->apText = ui::Label(holder->transform(), "APText", {}, {64, 64}, 36);
-  hero->experienceText = ui::Label(canvases.ui->transform(), "Experience", {-500, 330}, {260, 40}, 24,
+  // The experience line heads the run's counters on the left, beside the pause menu's button.
+  hero->experienceText = ui::Label(canvases.ui->transform(), "Experience", {-400, 330}, {260, 40}, 24,
                                    engine::TextAlignment::Left);
   hero->cramButton = BuildCramButton(canvases);
 }
