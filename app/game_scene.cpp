@@ -192,6 +192,7 @@ GameObject* BuildCramButton(const Canvases& canvases) {
   GameObject* go = &picture->gameObject();
   auto* button = go->AddComponent<CramButton>();
   button->animator = go->AddComponent<engine::Animator>();
+  button->animator->SetController(engine::AnimationLibrary::current().Controller("CramButton"));
   GameObject* price = &ui::Panel(go->transform(), "Price", {30, 30}, {36, 36}, {0.2f, 0.45f, 0.8f, 1})->gameObject();
   button->energyTransform = &price->transform();
   button->energyNumberText = ui::Label(price->transform(), "PriceText", {}, {36, 36}, 24);

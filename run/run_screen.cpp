@@ -278,17 +278,24 @@ void BuildBottomBar(GameManager& run, engine::Transform& ui) {
 void BuildPrompts(GameManager& run, engine::Transform& ui) {
   GameObject* sheet = ui_kit::Rect(ui, "PromptSheet", {0, -360}, {1920, 0});
   sheet->transform().SetLocalScale({kPromptSheetScale, kPromptSheetScale, 1});
-  const auto panel = [&](const char* name, Vector2 size, float hiddenY) {
+  const auto panel = [&](const char* name, Vector2 size, float hiddenY, Vector2 pivot) {
     engine::Image* image = ui_kit::Panel(sheet->transform(), name, {}, size, kPanelColour);
     auto* rect = image->GetComponent<engine::RectTransform>();
     rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect->SetPivot(pivot);
     rect->SetAnchoredPosition({0, hiddenY});
     engine::TextLabel* text = ui_kit::Label(image->transform(), "Text", {}, size - Vector2{40, 10}, 36);
     text->gameObject().AddComponent<ReplacementText>();
-    return &image->transform();
+    return text;
   };
-  run.promptTrans = panel("PromptBar", {1300, 80}, kPromptHidden);
-  run.tutorialText = panel("TutorialPanel", {1200, 180}, kTutorialHidden);
+  // The prompt bar stands on its lower edge: shown, it lies between the bag's squares and the top
+  // row of offers, narrow enough to leave the hero's health line free; a long prompt shrinks.
+  engine::TextLabel* prompt = panel("PromptBar", {860, 64}, kPromptHidden, {0.5f, 0});
+  prompt->enableAutoSizing = true;
+  prompt->fontSizeMin = 20;
+  prompt->fontSizeMax = 32;
+  run.promptTrans = prompt->transform().parent();
+  run.tutorialText = panel("TutorialPanel", {1200, 180}, kTutorialHidden, {0.5f, 0.5f})->transform().parent();
 }
 
 void BuildBanner(GameManager& run, engine::Transform& ui) {

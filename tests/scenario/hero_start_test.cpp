@@ -1,6 +1,7 @@
 // Every hero starts a battle with its own bag, health, action points, battle buttons and
 // objects; the pet hero's pet is summoned beside it; the free-form bag's cram button charges its
-// rising price. (The pets' whole battle is in zuvizuvu_pets_test.cpp.)
+// rising price and wiggles under a resting pointer. (The pets' whole battle is in
+// zuvizuvu_pets_test.cpp.)
 #include <set>
 
 #include "backpack/grid_square.h"
@@ -10,6 +11,7 @@
 #include "heroes/combat_pet.h"
 #include "heroes/pet_item2.h"
 #include "heroes/character.h"
+#include "platform/animation/animator.h"
 
 namespace scenario {
 namespace {
@@ -105,6 +107,14 @@ TEST_F(BattleScene, VaduzursCramButtonChargesOneMoreActionPointEachPress) {
   ClickButton(CramButtonObject());
   EXPECT_EQ(cram->currentEnergyCost, 3) << "an unpaid press leaves the price";
   EXPECT_FALSE(run->popUps.empty());
+
+  // The button wiggles while the pointer rests on it and stands still once it has left.
+  input.MovePointer(ScreenCentreOf(CramButtonObject()));
+  engine.RunSeconds(0.2f);
+  EXPECT_TRUE(cram->animator->GetCurrentAnimatorStateInfo(0).IsName("cramWiggle"));
+  input.MovePointer(Screen({0, -4.5f}));
+  engine.RunSeconds(0.2f);
+  EXPECT_TRUE(cram->animator->GetCurrentAnimatorStateInfo(0).IsName("cramStatic"));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The layout check of the run screen as each hero meets it, in English and in Chinese: with the
-// bag shown, with the map opened by its button and in the first turn of a battle, the screen's
-// canvases hold no text out of its rectangle, broken inside a word or over another text or a
-// button, and no button that shows neither a picture nor a label.
+// bag shown, with the map opened by its button, with a room's card shown by a first click on the
+// room and in the first turn of a battle, the screen's canvases hold no text out of its
+// rectangle, broken inside a word or over another text or a button, and no button that shows
+// neither a picture nor a label.
 #include <sstream>
 
 #include "battle_scene.h"
@@ -67,6 +68,9 @@ TEST_P(RunScreenLayout, TheBagTheMapAndTheBattleShowNoBrokenTextNorABlankButton)
   ASSERT_TRUE(engine.RunUntil([&] { return run->viewingTop == GameManager::ViewingTop::map; }, 5));
   engine.RunSeconds(1);
   Look("the map");
+  ClickAt(fightRoom()->position());  // a first click shows the room's card
+  engine.RunSeconds(0.5f);
+  Look("a room's card");
   StartBattle();
   ASSERT_TRUE(RunUntilPlayerTurn(1));
   engine.RunSeconds(1);

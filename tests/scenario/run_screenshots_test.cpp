@@ -2,7 +2,8 @@
 // artifacts/ at the repository root: a tutorial window as a new player's pets arrive, the run
 // screen in a battle, the reward pick after it and the floor map, all reached through input.
 // Each picture is drawn by the software renderer and must show more than a blank screen; the
-// hero's action points show in the battle only.
+// hero's action points show in the battle only, and the pick's prompt leaves the hero's health
+// line free.
 #include <filesystem>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "core/tutorial.h"
 #include "platform/animation/animator.h"
 #include "platform/render/render_system.h"
+#include "window_layout_checks.h"
 
 namespace scenario {
 namespace {
@@ -73,6 +75,9 @@ TEST_P(RunScreenshots, TheRunScreenInBattleTheRewardPickAndTheMap) {
   ASSERT_TRUE(engine.RunUntil([&] { return run->finishReorganizingButton->activeInHierarchy(); }, 10));
   engine.RunSeconds(1);  // the offers have landed below the bag and the prompt has slid in
   Keep("reward-pick");
+  // The prompt bar leaves the hero's health line free.
+  const Box bar = WorldBox(*run->promptTrans->gameObject().GetComponent<engine::RectTransform>());
+  EXPECT_FALSE(bar.Overlaps(*DrawnBox(*hero->stats->healthText))) << "the health line";
 
   ClickButton(*run->finishReorganizingButton);
   engine.RunSeconds(0.5f);  // the bag has slid back into place
