@@ -123,7 +123,7 @@ void GameManager::Start() {
 void GameManager::Update() {
   const Singleton* state = Singleton::Instance;
   const bool development = state && state->developmentMode;
-  if (engine::Input::GetKeyDown(KeyCode::S)) SaveGame();
+  if (engine::Input::GetKeyDown(KeyCode::S) && !DebugMenuChordHeld()) SaveGame();
   // A battle won while cursed offers this choice in play; the key is a developer's shortcut to it.
   if (development && engine::Input::GetKeyDown(KeyCode::V)) OfferCurseChoice();
   FollowViewedEvents();

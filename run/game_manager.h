@@ -777,6 +777,9 @@ class GameManager : public engine::Cloneable<GameManager> {
   /// The run screen's keys and the pad's logical buttons: rotation, the map or the backpack, the
   /// end of the turn, and the choice of target (game_manager_keys.cpp).
   void KeyBoardControls();
+  /// Control is held while mod debugging is on: the key belongs to the debug menu's shortcuts
+  /// (Ctrl+S, Ctrl+M, Ctrl+D), not to the run.
+  static bool DebugMenuChordHeld();
   // Development mode's keys and the item export (game_manager_debug.cpp).
   void DebugKeys();
   void ExportItems() const;

@@ -13,12 +13,18 @@
 #include "run/item_spawn_menu.h"
 #include "saves/save_manager.h"
 
+bool GameManager::DebugMenuChordHeld() {
+  namespace Input = engine::Input;
+  using engine::KeyCode;
+  const Singleton* state = Singleton::Instance;
+  return state && state->modDebugging && (Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl));
+}
+
 void GameManager::KeyBoardControls() {
   namespace Input = engine::Input;
   using engine::KeyCode;
   if (saveManager && saveManager->isSavingOrLoading) return;
-  const Singleton* state = Singleton::Instance;
-  if (state && state->modDebugging && (Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl))) return;
+  if (DebugMenuChordHeld()) return;
   if (ItemSpawnMenu::main) return;
 
   const DigitalCursor* cursor = DigitalCursor::main;

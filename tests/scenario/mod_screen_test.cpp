@@ -2,8 +2,6 @@
 // the game finds them at start-up, the debug menu's Ctrl+M opens the screen in a run, and the
 // player enables packs, is asked before one is disabled mid-run, reads why a pack cannot load,
 // opens a website after saying yes, switches debugging, reloads, and closes the screen.
-#include "app/first_scene.h"
-#include "battle_scene.h"
 #include "core/langauge_manager.h"
 #include "core/singleton.h"
 #include "core/workshop_wizard.h"
@@ -14,6 +12,7 @@
 #include "mods/mod_meta_save.h"
 #include "mods/mod_selection.h"
 #include "mods/modpack_info_display.h"
+#include "mod_steps.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/application.h"
 #include "platform/storage/files.h"
@@ -29,52 +28,11 @@ namespace {
 namespace fs = std::filesystem;
 using engine::KeyCode;
 
-class ModScreen : public BattleScene {
+class ModScreen : public ModRun {
  protected:
-  ModScreen() {
-    const fs::path mods = engine::Application::persistentDataPath() / "Mods";
-    fs::create_directories(mods);
-    for (const char* pack : {"archer", "archer_copy", "fletcher"}) {
-      fs::copy(fs::path(SATCHEL_TESTS_DIR) / "mods" / "fixture_packs" / pack, mods / pack, fs::copy_options::recursive);
-    }
-  }
-  ~ModScreen() override {
-    if (ModLoader::main) engine::DestroyImmediate(&ModLoader::main->gameObject());
-  }
+  ModScreen() : ModRun({"archer", "archer_copy", "fletcher"}) {}
 
-  /// The game's start (the boot scene installs the mod managers), then a run with the
-  /// developer's tools on.
-  void StartGameAndRun() {
-    engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
-    app::RegisterFirstScene(app::kGameScene);  // the developer's start, straight into a run
-    engine::SceneManager::LoadScene(app::kFirstScene);
-    engine.RunFrames(2);
-    Open({Character::CharacterName::Dadod, {"Rat"}});
-    LangaugeManager::main->SetLanguage("English");
-    Singleton::Instance->modDebugging = true;
-    Singleton::Instance->developmentMode = true;
-  }
-  void CtrlM() {
-    input.PressKey(KeyCode::LeftControl);
-    input.PressKey(KeyCode::M);
-    engine.RunFrames(1);
-    input.ReleaseKey(KeyCode::M);
-    input.ReleaseKey(KeyCode::LeftControl);
-    engine.RunFrames(2);
-  }
-  void Click(const engine::GameObject& control) {
-    input.PressPointer(ScreenCentreOf(control));
-    engine.RunFrames(1);
-    input.ReleasePointer();
-    engine.RunFrames(2);
-  }
   static ModSelection* Screen() { return engine::FindObjectOfType<ModSelection>(); }
-  static ModpackInfoDisplay* Row(const std::string& shownName) {
-    for (ModpackInfoDisplay* row : engine::FindObjectsOfType<ModpackInfoDisplay>()) {
-      if (row->modNameUI->text() == shownName) return row;
-    }
-    return nullptr;
-  }
   static Confirm* Question() { return engine::FindObjectOfType<Confirm>(); }
   static std::vector<std::string> SavedPacks() {
     std::vector<std::string> names;
@@ -87,7 +45,7 @@ TEST_F(ModScreen, ThePacksFoundAtStartUpAreEnabledFromTheScreenAndDisablingInARu
   StartGameAndRun();
   ASSERT_TRUE(ModLoader::main);
   EXPECT_EQ(ModLoader::main->modpacks.size(), 3u);
-  CtrlM();
+  Ctrl(KeyCode::M);
   ASSERT_TRUE(Screen());
   ModpackInfoDisplay* archer = Row("Archer's Pack");
   ModpackInfoDisplay* fletcher = Row("Fletcher's Pack");
@@ -140,7 +98,7 @@ TEST_F(ModScreen, ThePacksFoundAtStartUpAreEnabledFromTheScreenAndDisablingInARu
 
 TEST_F(ModScreen, TheWebsiteOpensOnlyAfterYesAndTheDebuggingSwitchFollowsTheAnswer) {
   StartGameAndRun();
-  CtrlM();
+  Ctrl(KeyCode::M);
   ModpackInfoDisplay* archer = Row("Archer's Pack");
   ASSERT_TRUE(archer);
   auto& opened = engine.Service<engine::OpenedTargets>().targets;
@@ -169,7 +127,7 @@ TEST_F(ModScreen, TheWebsiteOpensOnlyAfterYesAndTheDebuggingSwitchFollowsTheAnsw
 
 TEST_F(ModScreen, AReloadAndAClosedMessageBoxBothKeepTheSavedPacksAndTheCloseButtonEndsTheScreen) {
   StartGameAndRun();
-  CtrlM();
+  Ctrl(KeyCode::M);
   Click(Row("Fletcher's Pack")->modEnabledUI->gameObject());
   ASSERT_EQ(SavedPacks(), std::vector<std::string>{"fletcher"});
   Click(Screen()->reloadButton->gameObject());

@@ -17,6 +17,7 @@
 #include <random>
 #include <tuple>
 
+#include "another_process.h"
 #include "battle_scene.h"
 #include "combat/enemy.h"
 #include "combat/pet_master.h"
@@ -56,22 +57,9 @@ class RunSaveRestart : public BattleScene {
   RunSaveRestart() { SDKRuntimeData::id = "4471"; }
   ~RunSaveRestart() override { SDKRuntimeData::id.clear(); }
 
-  /// The first life, in a child process that ends without tearing anything down (its engine's
-  /// data folder is this process's): plays and saves, and writes down what it saw.
+  /// The first life, in another process: plays and saves, and writes down what it saw.
   void PlayAndSaveInAnotherProcess(Hero chosen, int run) {
     InAnotherProcess([&] { PlayAndSave(chosen, run); });
-  }
-  void InAnotherProcess(const std::function<void()>& firstLife) {
-    const pid_t player = fork();
-    ASSERT_GE(player, 0);
-    if (player == 0) {
-      firstLife();
-      std::fflush(stdout);
-      _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(player, &status, 0), player);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first life failed, status " << status;
   }
 
   void PlayAndSave(Hero chosen, int run) {

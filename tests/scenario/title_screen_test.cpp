@@ -29,6 +29,9 @@
 #include "frontend/pause_menu.h"
 #include "frontend/tutorial_manager.h"
 #include "items/item2.h"
+#include "mods/mod_loader.h"
+#include "mods/mod_selection.h"
+#include "mods/modpack_info_display.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
@@ -365,6 +368,29 @@ TEST_F(TitleScreen, WithEveryQuickRunNumberTakenTheBoxFreesTheOldestBeforeTheHer
   EXPECT_TRUE(std::filesystem::exists(data / Singleton::QuickRunSaveFileName(40)));
   EXPECT_EQ(Singleton::Instance->saveNumber, 41) << "the new run takes the freed number";
   EXPECT_NE(engine::FindObjectOfType<NewCharacterSelector>(), nullptr) << "on to the hero selection";
+}
+
+TEST_F(TitleScreen, TheModsButtonOpensTheModScreenOverThePacksFoundAtStartUp) {
+  const std::filesystem::path mods = engine::Application::persistentDataPath() / "Mods";
+  std::filesystem::create_directories(mods);
+  std::filesystem::copy(std::filesystem::path(SATCHEL_TESTS_DIR) / "mods" / "fixture_packs" / "fletcher", mods / "fletcher",
+                        std::filesystem::copy_options::recursive);
+  OpenTitle();
+  LogIn();
+  Click(Find("Entries").transform().Find("Mods")->gameObject());  // the title's button, not the mod managers' object
+  auto* screen = engine::FindObjectOfType<ModSelection>();
+  ASSERT_NE(screen, nullptr) << "the mod screen opened";
+  engine.RunSeconds(0.6f);
+  const std::vector<ModpackInfoDisplay*> rows = engine::FindObjectsOfType<ModpackInfoDisplay>();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->modNameUI->text(), "Fletcher's Pack");
+  Click(rows[0]->modEnabledUI->gameObject());
+  EXPECT_TRUE(rows[0]->modpack->loaded) << "outside a run the pack loads without asking";
+  Click(screen->closeButton->gameObject());
+  engine.RunSeconds(0.5f);
+  EXPECT_EQ(engine::FindObjectOfType<ModSelection>(), nullptr);
+  EXPECT_TRUE(Shown("Entries")) << "the title's buttons are back";
+  engine::DestroyImmediate(&ModLoader::main->gameObject());
 }
 
 TEST_F(TitleScreen, TheAgreementIsNeededBeforeALoginIsSent) {
