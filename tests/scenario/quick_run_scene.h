@@ -49,8 +49,10 @@
 #include "platform/core/object_registry.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
+#include "platform/ui/button.h"
 #include "platform/util/random.h"
 #include "presentation/interactive_dungeon_item.h"
+#include "publisher/share_panel.h"
 
 namespace scenario {
 
@@ -147,6 +149,12 @@ class QuickRunScene : public QuickRunHeroPlay {
       journal.Note("statistics");
       ClickButton(stats->transform().Find("Box/CloseButton")->gameObject());
       engine.RunSeconds(1);
+      return true;
+    }
+    if (SharePanel* share = engine::FindObjectOfType<SharePanel>(); share && share->BtnClose) {
+      // The last boss's fall offers a community player the share window, over the bar's buttons.
+      journal.Note("share window closed");
+      ClickButton(share->BtnClose->gameObject());
       return true;
     }
     if (SelectItemDialogue* pick = OpenPick()) {
