@@ -291,7 +291,6 @@ TEST(ContentTally, EveryDungeonTemplateIsReachedByARunOrSaysWhyNot) {
                         {"Components Chest", "not yet placed: no level or reward lists it"},
                         {"Cursed Chest", "not yet placed: no level or reward lists it"},
                         {"Pets Chest", "not yet placed: no level or reward lists it"},
-                        {"ClickItemBackpack", "not yet placed: no click-item event lists it"},
                         {"ClickItemOmen", "not yet placed: no click-item event lists it"}};
   for (const auto& entry : std::filesystem::directory_iterator(kContent / "templates")) {
     const std::string name = entry.path().stem().string();
