@@ -1,9 +1,9 @@
 #include "platform/device/device_web_answers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <optional>
-#include <ranges>
 #include <string>
 
 #include "platform/core/application.h"
@@ -48,8 +48,11 @@ InProcessAnswer WordList(const InProcessRequest& request, std::string_view path)
     return {500, "Internal Server Error"};
   }
   std::string list;
-  for (const auto piece : std::views::split(std::string_view(*text), '\n')) {
-    std::string_view word(piece.begin(), piece.end());
+  // A line at a time by hand: clang 14 cannot compile views::split over libstdc++ 12's ranges.
+  for (std::string_view rest = *text; !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    std::string_view word = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
     if (word.ends_with('\r')) word.remove_suffix(1);
     if (word.empty()) continue;
     if (!list.empty()) list += '|';
