@@ -11,18 +11,16 @@
 #include <vector>
 
 #include "app/credits_scene.h"
+#include "app/desktop_window.h"
 #include "app/first_scene.h"
 #include "app/game_scene.h"
 #include "app/overworld_scene.h"
 #include "app/title_scene.h"
 #include "core/singleton.h"
 #include "heroes/character.h"
-#include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
-#include "platform/core/source_tree.h"
-#include "platform/storage/user_data_folder.h"
 
 namespace {
 
@@ -52,14 +50,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Usage: satchel [--software-drawing | --gpu-drawing] [-debug] [hero]\n");
     return 2;
   }
-  auto backend = std::make_unique<engine::SdlBackend>();
-  if (!backend->ok()) return 1;
-  engine::EngineOptions options;
-  options.backend = std::move(backend);
-  options.contentPath = engine::source_tree::Content();
-  options.persistentDataPath = engine::UserDataFolder("SatchelDeep");
-  options.commandLineArgs = arguments;
-  engine::Engine game(std::move(options));
+  auto options = app::DesktopWindowOptions(arguments);
+  if (!options) return 1;
+  engine::Engine game(std::move(*options));
   // The global state lasts across scenes; a named hero starts a returning player's quick run.
   auto* global = engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
   if (*hero != Name::Any) {

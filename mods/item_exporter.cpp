@@ -21,6 +21,7 @@
 #include "heroes/item_sprite_changer.h"
 #include "heroes/mana_stone.h"
 #include "items/value_changer.h"
+#include "mods/exported_names.h"
 #include "mods/mod_enum_names.h"
 #include "mods/mod_utils.h"
 #include "platform/animation/animator.h"
@@ -39,17 +40,8 @@ namespace {
 using engine::OrderedJson;
 using Option = ContextMenuButton::ContextMenuButtonAndCost;
 
-template <class Enum>
-std::string Name(Enum value) {
-  return std::string(EnumNames<Enum>::names.at(size_t(value)));
-}
-
-template <class Enum>
-OrderedJson Names(const std::vector<Enum>& values) {
-  OrderedJson names = OrderedJson::array();
-  for (Enum value : values) names.push_back(Name(value));
-  return names;
-}
+using exported::Name;
+using exported::Names;
 
 /// The kinds an item file can describe: the item, its cells, its picture and the special kinds
 /// the reader makes.

@@ -7,6 +7,7 @@
 #include "core/langauge_manager.h"
 #include "heroes/item2_enum_names.h"
 #include "items/value_changer.h"
+#include "mods/exported_names.h"
 #include "mods/item_exporter.h"
 #include "mods/mod_enum_names.h"
 #include "mods/modded_item.h"
@@ -19,17 +20,8 @@ using Area = Item2::Area;
 using Type = Item2::ItemType;
 using Kind = ValueChanger::ReplaceWithValue;
 
-template <class Enum>
-std::string Name(Enum value) {
-  return std::string(EnumNames<Enum>::names.at(size_t(value)));
-}
-
-template <class Enum>
-OrderedJson Names(const std::vector<Enum>& values) {
-  OrderedJson names = OrderedJson::array();
-  for (Enum value : values) names.push_back(Name(value));
-  return names;
-}
+using exported::Name;
+using exported::Names;
 
 template <class Enum>
 bool Exactly(const std::vector<Enum>& values, Enum only) {

@@ -11,7 +11,6 @@
 #include "battle_scene.h"
 #include "platform/core/object_registry.h"
 #include "platform/render/sprite_renderer.h"
-#include "practice_items.h"
 
 namespace scenario {
 namespace {
@@ -88,16 +87,7 @@ TEST_F(BagFrame, EveryHerosFrameMeetsTheEdgesOfItsSquaresFromTheStart) {
 }
 
 TEST_F(BagFrame, TheFrameMeetsTheBagGrownByALevelUp) {
-  PracticeItem("Practice Hammer", Item2::Effect::Type::Damage, 40, Item2::Effect::Target::enemy, {150, 150, 160, 255});
-  Open({Name::Dadod, {"Rat", "Pickpocket"}}, {"Practice Hammer"});
-  StartBattle();
-  ASSERT_TRUE(RunUntilPlayerTurn(1));
-  for (int blow = 0; blow < 2 && Enemy::EnemiesAlive(); ++blow) {
-    Tap(At(*Item("Practice Hammer")));
-    ClickButton(*MenuButton(ContextMenuButton::Type::useItem));
-  }
-  ASSERT_TRUE(engine.RunUntil([&] { return Won() && run->afterBattleButton->activeInHierarchy(); }, 10));
-  engine.RunSeconds(1);
+  ASSERT_NO_FATAL_FAILURE(WinAFightWorthALevelUp());
   ClickButton(*run->afterBattleButton);
   LevelUpManager& levelUp = *LevelUpManager::main;
   ASSERT_TRUE(levelUp.levelingUp);

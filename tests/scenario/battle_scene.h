@@ -43,6 +43,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
 #include "run/game_manager.h"
+#include "practice_items.h"
 #include "tests/support/kept_picture.h"
 
 namespace scenario {
@@ -190,6 +191,20 @@ class BattleScene : public ::testing::Test {
     });
   }
   [[nodiscard]] bool BattleStarted() const { return battleStarted_; }
+  /// Dadod's fight against a rat and a pickpocket, won by two blows of a heavy practice hammer:
+  /// returns a second after the after-battle button (which opens the level-up) is shown.
+  void WinAFightWorthALevelUp() {
+    PracticeItem("Practice Hammer", Item2::Effect::Type::Damage, 40, Item2::Effect::Target::enemy, {150, 150, 160, 255});
+    Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}}, {"Practice Hammer"});
+    StartBattle();
+    ASSERT_TRUE(RunUntilPlayerTurn(1));
+    for (int blow = 0; blow < 2 && Enemy::EnemiesAlive(); ++blow) {
+      Tap(At(*Item("Practice Hammer")));
+      ClickButton(*MenuButton(ContextMenuButton::Type::useItem));
+    }
+    ASSERT_TRUE(engine.RunUntil([&] { return Won() && run->afterBattleButton->activeInHierarchy(); }, 10));
+    engine.RunSeconds(1);
+  }
   /// The battle is over and the hero stands / has fallen.
   [[nodiscard]] bool Lost() const { return GameManager::main && GameManager::main->dead; }
   [[nodiscard]] bool Won() const {

@@ -7,22 +7,12 @@
 #include "backpack/level_up_manager.h"
 #include "battle_scene.h"
 #include "core/langauge_manager.h"
-#include "practice_items.h"
 
 namespace scenario {
 namespace {
 
 TEST_F(BattleScene, TheLevelUpsNewSquaresAreChosenAroundTheBagAndItsFinishButtonEndsIt) {
-  PracticeItem("Practice Hammer", Item2::Effect::Type::Damage, 40, Item2::Effect::Target::enemy, {150, 150, 160, 255});
-  Open({Character::CharacterName::Dadod, {"Rat", "Pickpocket"}}, {"Practice Hammer"});
-  StartBattle();
-  ASSERT_TRUE(RunUntilPlayerTurn(1));
-  for (int blow = 0; blow < 2 && Enemy::EnemiesAlive(); ++blow) {
-    Tap(At(*Item("Practice Hammer")));
-    ClickButton(*MenuButton(ContextMenuButton::Type::useItem));
-  }
-  ASSERT_TRUE(engine.RunUntil([&] { return Won() && run->afterBattleButton->activeInHierarchy(); }, 10));
-  engine.RunSeconds(1);
+  ASSERT_NO_FATAL_FAILURE(WinAFightWorthALevelUp());
   const size_t squares = GridSquare::allGrids.size();
 
   ClickButton(*run->afterBattleButton);

@@ -8,11 +8,6 @@
 // on one of which he sets out; its end brings him back to the town, which he leaves through
 // the pause menu's quit, the town saved. The game is then started again in a new process,
 // whose title continues the slot in its town as it was left.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -32,6 +27,7 @@
 #include "town_people/overworld_dadod.h"
 #include "town_people/overworld_follow_a_star_path.h"
 #include "town_people/overworld_npc.h"
+#include "another_process.h"
 #include "whole_game_scene.h"
 
 namespace scenario {
@@ -79,21 +75,6 @@ class WholeGameStory : public WholeGameScene {
  protected:
   using ResourceType = Overworld_ResourceManager::ResourceType;
   using Marker = MetaProgressSaveManager::Marker;
-
-  /// The first life of the game, in a child process that ends without tearing anything down, as
-  /// a closed game leaves its data folder (this process's) behind.
-  static void InAnotherProcess(const std::function<void()>& firstLife) {
-    const pid_t player = fork();
-    ASSERT_GE(player, 0);
-    if (player == 0) {
-      firstLife();
-      std::fflush(stdout);
-      _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(player, &status, 0), player);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first life failed, status " << status;
-  }
 
   /// The run the title or the town started, played to its end and left for the town.
   void PlayTheRunBackToTown() {

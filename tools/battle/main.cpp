@@ -12,17 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/desktop_window.h"
 #include "app/fight_room.h"
 #include "app/game_scene.h"
 #include "core/singleton.h"
 #include "dungeon/dungeon_player.h"
 #include "frontend/tutorial_manager.h"
-#include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
-#include "platform/core/source_tree.h"
-#include "platform/storage/user_data_folder.h"
 
 namespace {
 
@@ -68,14 +66,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Usage: battle [--software-drawing] [hero] [enemy ...]\n");
     return 2;
   }
-  auto backend = std::make_unique<engine::SdlBackend>();
-  if (!backend->ok()) return 1;
-  engine::EngineOptions options;
-  options.backend = std::move(backend);
-  options.contentPath = engine::source_tree::Content();
-  options.persistentDataPath = engine::UserDataFolder("SatchelDeep");
-  options.commandLineArgs = std::move(engineOptions);
-  engine::Engine game(std::move(options));
+  auto options = app::DesktopWindowOptions(std::move(engineOptions));
+  if (!options) return 1;
+  engine::Engine game(std::move(*options));
   // A returning player's new quick run, with the hero named.
   auto* global = engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
   global->character = lineup.hero;

@@ -9,14 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/desktop_window.h"
 #include "app/overworld_scene.h"
 #include "core/singleton.h"
-#include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
-#include "platform/core/source_tree.h"
-#include "platform/storage/user_data_folder.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> names, engineOptions;
@@ -29,14 +27,9 @@ int main(int argc, char** argv) {
     }
     slot = std::stoi(names.front());
   }
-  auto backend = std::make_unique<engine::SdlBackend>();
-  if (!backend->ok()) return 1;
-  engine::EngineOptions options;
-  options.backend = std::move(backend);
-  options.contentPath = engine::source_tree::Content();
-  options.persistentDataPath = engine::UserDataFolder("SatchelDeep");
-  options.commandLineArgs = std::move(engineOptions);
-  engine::Engine game(std::move(options));
+  auto options = app::DesktopWindowOptions(std::move(engineOptions));
+  if (!options) return 1;
+  engine::Engine game(std::move(*options));
   auto* global = engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
   global->storyMode = true;
   global->storyModeSlot = slot;
