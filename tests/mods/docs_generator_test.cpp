@@ -45,25 +45,40 @@ TEST(DocsGenerator, DeprecatedValuesAreLeftOutAndOnlySpriteChangeModeDescribesIt
   }
 }
 
-class DocsGeneratorSwitch : public ModsTest {};
+class DocsGeneratorSwitch : public ModsTest {
+ protected:
+  // The tool writes beside the program's working folder: here that is a folder inside the
+  // test's data folder, so the documents land in it.
+  void SetUp() override {
+    ModsTest::SetUp();
+    fs::create_directories(DataFolder() / "game");
+    fs::create_directories(DataFolder() / "KNWModDocs" / "schemas" / "Enum");
+    workingFolder_ = fs::current_path();
+    fs::current_path(DataFolder() / "game");
+  }
+  void TearDown() override {
+    fs::current_path(workingFolder_);
+    ModsTest::TearDown();
+  }
 
-TEST_F(DocsGeneratorSwitch, TheSwitchWritesEveryDocumentInDevelopmentModeOnly) {
+ private:
+  fs::path workingFolder_;
+};
+
+TEST_F(DocsGeneratorSwitch, TheSwitchWritesEveryDocumentOnTheNextFrameInDevelopmentModeOnly) {
   const fs::path folder = DataFolder() / "KNWModDocs" / "schemas" / "Enum";
-  fs::create_directories(folder);
   auto* docs = engine::GameObject::Create("Docs")->AddComponent<DocsGenerator>();
-  const fs::path written = folder / "TriggerType.schema.json";
   for (const bool development : {false, true}) {
     global->developmentMode = development;
     docs->generateEnumSchemas = true;
     engine.RunFrames(1);
     EXPECT_FALSE(docs->generateEnumSchemas);
-    if (!development) {
-      EXPECT_FALSE(fs::exists(written));
-    }
+    EXPECT_EQ(engine::Directory::GetFiles(folder, "*.schema.json").size(), development ? 21u : 0u)
+        << (development ? "development mode" : "a player's build");
   }
-  // The tool writes beside the working folder; here it is pointed at the test's own.
-  docs->WriteAll(folder);
-  EXPECT_EQ(engine::Directory::GetFiles(folder, "*.schema.json").size(), 21u);
+  const auto areaDistance = engine::File::ReadAllText(folder / "AreaDistance.schema.json");
+  ASSERT_TRUE(areaDistance);
+  EXPECT_EQ(*areaDistance, DocsGenerator::DocumentText(Enumeration("AreaDistance")));
 }
 
 }  // namespace
