@@ -237,6 +237,9 @@ void BuildPreview(Overworld_Manager& manager) {
   manager.previewObject = preview;
   manager.previewSpriteRenderer = sprite;
   manager.destroyingSprite = PixelArtSprites::Get("town/Blank Square");
+  // The price panel that follows the preview over a structure in demolish mode.
+  manager.resourceDisplayPanelPrefab = engine::Templates::Get("Cost Panel");
+  manager.resourceDisplayPanelPrefabWithPopulationRequirement = engine::Templates::Get("Cost Panel With Population");
   preview->SetActive(false);
 }
 
@@ -285,7 +288,10 @@ Overworld_Button* BuildBuildBar(Overworld_Manager& manager, Overworld_BuildingMa
   catalogue.buildingButtonPrefab = engine::Templates::Get("Build Button");
   manager.buildModePanel = panel;
   manager.nothingBuilding = &ui_kit::Label(panel->transform(), "NothingToBuild", {0, 0}, {600, 40}, 24)->gameObject();
-  manager.constructionIndicatorText = ui_kit::Label(ui, "Prompt", {0, 250}, {900, 40}, 26);
+  // The prompt stands on a bar of its own: demolish mode hides the prompt's parent while it asks
+  // for the confirming press, which must not take the whole interface with it.
+  GameObject* promptBar = ui_kit::Rect(ui, "PromptBar", {0, 250}, {900, 40});
+  manager.constructionIndicatorText = ui_kit::Label(promptBar->transform(), "Prompt", {0, 0}, {900, 40}, 26);
 
   GameObject* buttons = ui_kit::Rect(ui, "BuildButtons", {560, -40}, {160, 300});
   catalogue.buildButtons = buttons;

@@ -101,6 +101,38 @@ class OverworldFixture : public ::testing::Test {
     EXPECT_TRUE(placed) << name << " stands where it was placed";
     return *made;
   }
+  [[nodiscard]] static Overworld_Button* ButtonFor(const std::string& shown) {
+    for (Overworld_Button* button : Overworld_Button::buttons) {
+      if (button->gameObject().name == shown) return button;
+    }
+    return nullptr;
+  }
+  void OpenBuildMode() {
+    PressButton(*Named("Build"));
+    engine.RunSeconds(0.3f);
+    ASSERT_TRUE(town->IsState(Overworld_Manager::State::NewBuildMode));
+  }
+  /// Build mode with a tile button's path on the cursor.
+  void TakePathTile() {
+    OpenBuildMode();
+    ASSERT_NE(ButtonFor("PATH"), nullptr);
+    PressButton(ButtonFor("PATH")->gameObject());
+    engine.RunSeconds(0.3f);
+    ASSERT_TRUE(town->IsState(Overworld_Manager::State::BUILDING));
+  }
+  /// Demolish mode, through the build bar.
+  void OpenDemolishMode() {
+    OpenBuildMode();
+    PressButton(*Named("Demolish"));
+    engine.RunSeconds(0.3f);
+    ASSERT_TRUE(town->IsState(Overworld_Manager::State::DESTROYING));
+  }
+  /// The view brought over a world point.
+  void LookAt(engine::Vector3 world) {
+    engine::Transform& camera = engine::Camera::main()->transform();
+    camera.SetPosition({world.x, world.y, camera.position().z});
+    engine.RunFrames(1);
+  }
   /// Builds a house through the build bar and its place button, and leaves build mode.
   Overworld_Structure& BuildHouse() { return Build("HOUSE"); }
   /// Builds the structure of that display name through the build bar, where the pointer rests
@@ -108,10 +140,7 @@ class OverworldFixture : public ::testing::Test {
   Overworld_Structure& Build(const std::string& shown, std::optional<engine::Vector3> at = {}) {
     PressButton(*Named("Build"));
     engine.RunSeconds(0.3f);
-    Overworld_Button* button = nullptr;
-    for (Overworld_Button* candidate : Overworld_Button::buttons) {
-      if (candidate->gameObject().name == shown) button = candidate;
-    }
+    Overworld_Button* button = ButtonFor(shown);
     EXPECT_NE(button, nullptr);
     const std::vector<Overworld_Structure*> before = Overworld_Structure::StructuresOfType(shown);
     PressButton(button->gameObject());

@@ -18,20 +18,7 @@ using engine::Vector2;
 using engine::Vector3;
 using State = Overworld_Manager::State;
 
-class OverworldScene : public OverworldFixture {
- protected:
-  [[nodiscard]] static Overworld_Button* ButtonFor(const std::string& shown) {
-    for (Overworld_Button* button : Overworld_Button::buttons) {
-      if (button->gameObject().name == shown) return button;
-    }
-    return nullptr;
-  }
-  void OpenBuildMode() {
-    PressButton(*Named("Build"));
-    engine.RunSeconds(0.3f);
-    ASSERT_TRUE(town->IsState(State::NewBuildMode));
-  }
-};
+using OverworldScene = OverworldFixture;
 
 TEST_F(OverworldScene, TheNewTownStandsWithItsRubbleAndTheOldShop) {
   EXPECT_EQ(Overworld_Structure::StructuresOfType("SHOP RUBBLE").size(), 1u);
@@ -40,10 +27,7 @@ TEST_F(OverworldScene, TheNewTownStandsWithItsRubbleAndTheOldShop) {
 }
 
 TEST_F(OverworldScene, DemolishModePullsTheOldShopDownForItsRefund) {
-  OpenBuildMode();
-  PressButton(*Named("Demolish"));
-  engine.RunSeconds(0.3f);
-  ASSERT_TRUE(town->IsState(State::DESTROYING));
+  OpenDemolishMode();
   Overworld_Structure* shop = Overworld_Structure::StructuresOfType("SHOP RUBBLE").front();
   const engine::Ref<Overworld_Structure> pulled(shop);
   const int material = Held(ResourceType::BuildingMaterial);
@@ -55,12 +39,7 @@ TEST_F(OverworldScene, DemolishModePullsTheOldShopDownForItsRefund) {
 }
 
 TEST_F(OverworldScene, ATileButtonLaysAPathWhereThePlayerClicks) {
-  OpenBuildMode();
-  Overworld_Button* path = ButtonFor("PATH");
-  ASSERT_NE(path, nullptr);
-  PressButton(path->gameObject());
-  engine.RunSeconds(0.3f);
-  ASSERT_TRUE(town->IsState(State::BUILDING));
+  TakePathTile();
   const int material = Held(ResourceType::BuildingMaterial);
   const Vector3 cell = Overworld_Manager::AlignToGrid(engine::Camera::main()->transform().position() + Vector3{1, -1, 10});
   TapAt(cell);
