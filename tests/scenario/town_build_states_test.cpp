@@ -1,7 +1,7 @@
 // The town's build states played through the mouse, touch, keys and pad: the camera pans by
 // keys and by a finger at the screen's edge, the build states zoom out, refused placements and
 // demolitions pop up their reason, demolish mode shows the price of the copy being pulled down,
-// and the pad lays path tiles where its stick leads as the mouse does.
+// and the keys and the pad lay path tiles and put them away as the mouse does.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -35,6 +35,12 @@ class TownBuildStates : public OverworldFixture {
     return bool(Overworld_TileManager::main->GetTileAtPosition(Overworld_Manager::AlignToGrid(world), shown));
   }
   [[nodiscard]] static Vector3 CursorAt() { return DigitalCursor::main->transform().position(); }
+  void TapKey(KeyCode key) {
+    input.PressKey(key);
+    engine.RunFrames(1);
+    input.ReleaseKey(key);
+    engine.RunFrames(2);
+  }
   void TapPad(engine::GamepadButton button) {
     input.PressPadButton(button);
     engine.RunFrames(1);
@@ -245,6 +251,23 @@ TEST_F(TownBuildStates, DemolishModeShowsThePriceOfTheLastCopyAndRubbleAtItsBase
 }
 
 // ---- keys and pad ----
+
+TEST_F(TownBuildStates, EnterLaysAPathUnderTheCursorAndEscapePutsItAway) {
+  TakePathTile();
+  input.MovePointer(Screen(CameraAt() + Vector3{1, -1, 0}));  // the mouse rests over the town, off the buttons
+  engine.RunSeconds(0.3f);
+  TapKey(KeyCode::Return);  // the keys take the cursor over, to where the mouse rests
+  engine.RunSeconds(0.3f);
+  const Vector3 cell = Overworld_Manager::AlignToGrid(CursorAt());
+  const int material = Held(ResourceType::BuildingMaterial);
+  TapKey(KeyCode::Return);
+  EXPECT_TRUE(TileAt(cell));
+  EXPECT_EQ(Held(ResourceType::BuildingMaterial), material - 3);
+  TapKey(KeyCode::Escape);
+  engine.RunSeconds(0.3f);
+  EXPECT_TRUE(town->IsState(State::NewBuildMode));
+  EXPECT_EQ(town->tile_currentlyBuilding, nullptr) << "the path left the cursor";
+}
 
 TEST_F(TownBuildStates, ThePadLaysAPathWhereItsStickLeadsAndItsCancelPutsItAway) {
   TakePathTile();
