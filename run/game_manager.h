@@ -433,6 +433,9 @@ class GameManager : public engine::Cloneable<GameManager> {
   engine::Coroutine HidePromptText(engine::Ref<engine::Transform> t, float destY);
   /// Shows the text on the prompt bar, re-translated by `key` on a language change.
   void ShowPromptTextWithKey(const std::string& text, const std::string& key);
+  /// The prompt bar's panel shows while the bar has something to say: an empty prompt (one item
+  /// to take, nothing hidden) leaves no bare bar over the hero's health line.
+  void ShowPromptBar(bool shown);
   /// Shows the banner with the text; `key` re-translates it on a language change.
   void Announcement(const std::string& text, const std::string& key);
 

@@ -15,6 +15,7 @@
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
 #include "run/game_manager.h"
@@ -88,6 +89,7 @@ void GameManager::CreatePopUpWorld(const std::string& text, engine::Vector2 worl
 
 engine::Coroutine GameManager::ShowPromptText(engine::Ref<engine::Transform> t, float destY, bool posRight) {
   if (!t) t = promptTrans;
+  if (t.get() == promptTrans.get()) ShowPromptBar(true);
   engine::Ref<engine::RectTransform> panel(t ? t->gameObject().GetComponent<engine::RectTransform>() : nullptr);
   if (!panel) co_return;
   engine::Vector2 target{0, destY};
@@ -112,6 +114,11 @@ void GameManager::ShowPromptTextWithKey(const std::string& text, const std::stri
     }
   }
   StartCoroutine(ShowPromptText(promptTrans, 430, false));
+}
+
+void GameManager::ShowPromptBar(bool shown) {
+  if (!promptTrans) return;
+  if (auto* bar = promptTrans->gameObject().GetComponent<engine::Image>()) bar->SetEnabled(shown);
 }
 
 // ---- the banner ----

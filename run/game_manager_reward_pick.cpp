@@ -220,6 +220,7 @@ void GameManager::ChangeItemsAllowedToTake(int num) {
   if (auto* lid = engine::FindObjectOfType<ChestForLimitedItemGet>()) {
     lid->chestState = remaining < 1 ? ChestForLimitedItemGet::ChestState::close : ChestForLimitedItemGet::ChestState::open;
   }
+  ShowPromptBar(!key.empty());
   if (!promptText) return;
   auto* replacement = promptText->GetComponent<ReplacementText>();
   if (key.empty()) {

@@ -12,6 +12,7 @@
 #include "heroes/pet_item2.h"
 #include "heroes/character.h"
 #include "platform/animation/animator.h"
+#include "platform/ui/image.h"
 
 namespace scenario {
 namespace {
@@ -59,6 +60,12 @@ TEST_F(BattleScene, EachHeroStartsWithItsOwnBagHealthPointsButtonsAndObjects) {
     }
     EXPECT_EQ(inBag, definition.startingObjects.size());
     EXPECT_EQ(offered, definition.startingObjectsForLimitedItemGet.size());
+    // The prompt bar of a starting pick stands only with something to say: Zuvizuvu may take one
+    // of his two pets, nothing is hidden, and the prompt is empty.
+    if (offered > 0) {
+      const auto* bar = run->promptTrans->gameObject().GetComponent<engine::Image>();
+      EXPECT_EQ(bar->enabled(), !run->promptText->text().empty()) << "\"" << run->promptText->text() << "\"";
+    }
     EXPECT_EQ(CramButtonObject().activeSelf(), c.hero == Name::Vaduzur);
 
     StartBattle();
