@@ -22,6 +22,7 @@
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/rect_transform.h"
 #include "saves/meta_progress_save_manager.h"
+#include "tests/scenario/town_steps.h"
 #include "town/overworld_button.h"
 #include "town/overworld_manager.h"
 #include "town/overworld_structure.h"
@@ -93,13 +94,11 @@ class OverworldFixture : public ::testing::Test {
   }
   /// A structure of the town's templates, as the town's layout places one.
   engine::GameObject& Place(const char* name, engine::Vector3 at) {
-    engine::GameObject* made = engine::Instantiate(*engine::Templates::Get(name), &town->buildingsParent.get()->gameObject().transform());
-    made->transform().SetPosition(at);
-    made->name = Item2::GetDisplayName(name);
-    const engine::Ref<engine::GameObject> placed(made);
+    engine::GameObject& made = PlaceStructure(name, at);
+    const engine::Ref<engine::GameObject> placed(&made);
     engine.RunFrames(2);
     EXPECT_TRUE(placed) << name << " stands where it was placed";
-    return *made;
+    return made;
   }
   [[nodiscard]] static Overworld_Button* ButtonFor(const std::string& shown) {
     for (Overworld_Button* button : Overworld_Button::buttons) {

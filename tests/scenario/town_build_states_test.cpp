@@ -100,6 +100,26 @@ TEST_F(TownBuildStates, WalkingNeverPans) {
   EXPECT_NEAR(CameraAt().x, from.x, 0.01f) << "outside build mode the camera stays on the hero";
 }
 
+TEST_F(TownBuildStates, OneFingerDragsTheViewInBuildModeOnly) {
+  const auto drag = [&] {
+    const Vector3 from = CameraAt();
+    input.BeginTouch(0, {640, 400});
+    engine.RunFrames(1);
+    for (int step = 1; step <= 10; ++step) {
+      input.MoveTouch(0, {640.0f - 10 * float(step), 400});
+      engine.RunFrames(1);
+    }
+    input.EndTouch(0);
+    engine.RunFrames(2);
+    return CameraAt().x - from.x;
+  };
+  EXPECT_NEAR(drag(), 0, 0.01f) << "walking: the camera stays on the hero";
+  OpenBuildMode();
+  input.MovePointer({640, 400});  // the mouse that pressed "Build" leaves the buttons
+  engine.RunFrames(2);
+  EXPECT_NEAR(drag(), 2, 0.05f) << "100 pixels to the left move the view 2 units to the right";
+}
+
 // ---- zoom and the pause after a change of state ----
 
 TEST_F(TownBuildStates, TheBuildStatesZoomOutToThreeQuartersAndWalkingZoomsBackIn) {

@@ -1,7 +1,9 @@
 // The town's people in the scene "Overworld" of a new story slot, played through the pointer,
 // the keys and the pad: the hero walks in to the start point, a short press on a townsperson
-// walks him there and her conversation plays and marks the meeting, a held pointer and the keys
-// walk him freely, and the pad walks him up to whoever stands nearest.
+// walks him there and her conversation plays and marks the meeting (after which he is held while
+// the town looks for a forced conversation), a short press never picks the farm, a held pointer
+// and the keys walk him freely, the pad walks him up to whoever stands nearest, and the town's
+// exit opens the run menu only with the run button shown, walking him back otherwise.
 #include <gtest/gtest.h>
 
 #include "app/overworld_scene.h"
@@ -30,6 +32,9 @@
 #include "platform/ui/image.h"
 #include "town/overworld_npc_ui_button.h"
 #include "town_people/build_npcs_ui_list.h"
+#include "town_people/overworld_interactable.h"
+#include "platform/core/time.h"
+#include "tests/scenario/town_steps.h"
 
 namespace scenario {
 namespace {
@@ -94,6 +99,44 @@ class TownPeople : public ::testing::Test {
     input.ReleaseKey(key);
     engine.RunFrames(1);
   }
+  /// A short press on Constance: the hero walks up, her meeting plays line by line, and she is let go.
+  void PlayConstancesMeeting(Overworld_NPC& constance) {
+    Tap(constance.transform().position() + Vector3{0, -0.4f, 0});
+    EXPECT_EQ(avatar->GetTargetForInteraction(), &constance.transform());
+    ASSERT_TRUE(engine.RunUntil([&] { return talk->ShowingConversation(); }, 10)) << "he walks up and they talk";
+    EXPECT_EQ(constance.phase, Overworld_NPC::Phase::Talking);
+    for (const char* line : {"ConstanceMeeting_greet", "ConstanceMeeting_who", "ConstanceMeeting_bye"}) {
+      EXPECT_EQ(Shown(), LangaugeManager::main->GetTextByKey(line));
+      NextLine();
+    }
+    ASSERT_TRUE(engine.RunUntil([&] { return !talk->ShowingConversation(); }, 5));
+    ASSERT_TRUE(engine.RunUntil([&] { return constance.phase != Overworld_NPC::Phase::Talking; }, 5)) << "she is let go";
+  }
+  /// The town opened again on the slot as saved.
+  void ReopenTown() {
+    ASSERT_TRUE(MetaProgressSaveManager::main->SaveAll());
+    engine::SceneManager::LoadScene(app::kOverworldScene);
+    engine.RunFrames(2);
+    Singleton::Instance->mapjoystickButton = false;
+    avatar = Overworld_Dadod::main;
+    talk = Overworld_ConversationManager::main;
+  }
+  /// The walk the hero was sent on, once its path is planned, to its end.
+  void WaitForTheWalk() {
+    engine.RunUntil([&] { return avatar->overworld_FollowAStarPath->IsMoving(); }, 1);
+    engine.RunUntil([&] { return !avatar->overworld_FollowAStarPath->IsMoving(); }, 8);
+  }
+  /// Short presses on the ground, each as far as the view allows, until the hero stands within
+  /// `reach` of the point.
+  void WalkByShortPresses(Vector3 goal, float reach) {
+    for (int leg = 0; leg < 10 && Vector2::Distance(AvatarAt(), {goal.x, goal.y}) >= reach; ++leg) {
+      const Vector3 camera = engine::Camera::main()->transform().position();
+      Vector2 step{goal.x - camera.x, goal.y - camera.y};
+      if (step.magnitude() > 7) step = step.normalized() * 7;
+      Tap({camera.x + step.x, camera.y + step.y, 0});
+      WaitForTheWalk();
+    }
+  }
   /// Lets the line finish typing, then moves on with the space bar.
   void NextLine() {
     ASSERT_TRUE(engine.RunUntil([&] { return !talk->showingTextRoutine.running(); }, 10));
@@ -130,19 +173,8 @@ TEST_F(TownPeople, AShortPressOnConstanceWalksTheHeroThereAndTheirMeetingPlays) 
   ASSERT_TRUE(constance->HasSomethingToSay());
   EXPECT_TRUE(constance->exclamationMark->activeSelf()) << "something new to say";
   engine.RunSeconds(1);
-  Tap(constance->transform().position() + Vector3{0, -0.4f, 0});
-  EXPECT_EQ(avatar->GetTargetForInteraction(), &constance->transform());
-  ASSERT_TRUE(engine.RunUntil([&] { return talk->ShowingConversation(); }, 10)) << "he walks up and they talk";
-  EXPECT_EQ(constance->phase, Overworld_NPC::Phase::Talking);
-  EXPECT_EQ(Shown(), LangaugeManager::main->GetTextByKey("ConstanceMeeting_greet"));
-  NextLine();
-  EXPECT_EQ(Shown(), LangaugeManager::main->GetTextByKey("ConstanceMeeting_who"));
-  NextLine();
+  PlayConstancesMeeting(*constance);
   EXPECT_TRUE(MetaProgressSaveManager::main->HasMetaProgressMarker(Marker::metConstance));
-  EXPECT_EQ(Shown(), LangaugeManager::main->GetTextByKey("ConstanceMeeting_bye"));
-  NextLine();
-  ASSERT_TRUE(engine.RunUntil([&] { return !talk->ShowingConversation(); }, 5));
-  ASSERT_TRUE(engine.RunUntil([&] { return constance->phase != Overworld_NPC::Phase::Talking; }, 5)) << "she is let go";
   EXPECT_FALSE(constance->HasSomethingToSay()) << "nothing new once met";
 }
 
@@ -188,11 +220,7 @@ TEST_F(TownPeople, RezaOpensTheMissionMenuAndTheNewRunButtonOpensTheRunMenu) {
 TEST_F(TownPeople, AForcedConversationAtOpenWalksTheLockedHeroToTheRider) {
   // A slot whose hero has met the courier: the rider calls him over as the town opens.
   MetaProgressSaveManager::main->AddMetaProgressMarker(Marker::metParcel);
-  ASSERT_TRUE(MetaProgressSaveManager::main->SaveAll());
-  engine::SceneManager::LoadScene(app::kOverworldScene);
-  engine.RunFrames(2);
-  avatar = Overworld_Dadod::main;
-  talk = Overworld_ConversationManager::main;
+  ReopenTown();
   Overworld_NPC* rider = Person("Overworld Rider Variant");
   ASSERT_NE(rider, nullptr);
   ASSERT_TRUE(rider->HasForcedConversation());
@@ -251,6 +279,53 @@ TEST_F(TownPeople, ThePadsConfirmNearATownspersonWalksTheHeroUpToTalk) {
   ASSERT_TRUE(engine.RunUntil([&] { return talk->ShowingConversation(); }, 5));
   EXPECT_EQ(Shown(), LangaugeManager::main->GetTextByKey("ConstanceMeeting_greet"));
 }
+
+TEST_F(TownPeople, OnceATownspersonIsLetGoTheHeroIsHeldJustOverAQuarterSecondWhileNobodyCallsHim) {
+  WaitUntilFree();
+  PlayConstancesMeeting(*Person("Constance"));
+  float lockedUntil = -1;
+  for (float waited = 0; waited < 1; waited += engine::Time::deltaTime()) {
+    if (avatar->isLocked) lockedUntil = waited;
+    engine.RunFrames(1);
+  }
+  EXPECT_NEAR(lockedUntil, 0.28f, 0.04f) << "held while the town looks for a forced conversation";
+  EXPECT_TRUE(avatar->IsFreeToMove());
+}
+
+TEST_F(TownPeople, AShortPressNeverChoosesTheFarmEvenWhereItOffersAnInteraction) {
+  WaitUntilFree();
+  engine::GameObject& farm = PlaceStructure("Farm", {3, 7, 0});
+  farm.AddComponent<Overworld_Interactable>();  // a farm that could be talked to
+  engine.RunFrames(2);
+  ASSERT_EQ(Overworld_Interactable::GetClosestInteractable(3, 7, 0.5f), farm.GetComponent<Overworld_Interactable>());
+  Tap({3, 7, 0});
+  engine.RunFrames(2);
+  EXPECT_EQ(avatar->GetTargetForInteraction(), nullptr);
+  EXPECT_TRUE(avatar->overworld_FollowAStarPath->IsMoving()) << "he walks towards the pressed spot all the same";
+}
+
+class TownExit : public TownPeople, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TownExit, TheHeroWalksBackFromTheExitAndTheRunMenuOpensOnlyWithTheRunButtonShown) {
+  const bool runButtonShown = GetParam();
+  if (runButtonShown) {
+    MetaProgressSaveManager::main->AddMetaProgressMarker(Marker::firstBuildingBuilt);
+    ReopenTown();
+  }
+  WaitUntilFree();
+  ASSERT_EQ(Overworld_Manager::main->newRunButton->activeSelf(), runButtonShown);
+  const Vector3 exit = avatar->exitOffMap->position();
+  WalkByShortPresses(exit, 3);
+  engine.RunSeconds(1);
+  EXPECT_EQ(engine::FindObjectsOfType<RunTypeSelector>().size(), runButtonShown ? 1u : 0u);
+  if (runButtonShown) return;
+  const Vector3 start = avatar->startTarget->position();
+  EXPECT_TRUE(engine.RunUntil([&] { return Vector2::Distance(AvatarAt(), {start.x, start.y}) < 1; }, 15))
+      << "he walks back to his start";
+}
+
+INSTANTIATE_TEST_SUITE_P(RunButton, TownExit, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Shown" : "Hidden"; });
 
 class TownspeopleList : public TownPeople {
  protected:
