@@ -14,6 +14,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/source_tree.h"
+#include "platform/core/templates.h"
 #include "platform/input/scripted_input.h"
 #include "platform/render/camera.h"
 #include "platform/testing/headless_engine.h"
@@ -22,6 +23,7 @@
 #include "platform/core/object_registry.h"
 #include "run/run_type_selector.h"
 #include "saves/meta_progress_save_manager.h"
+#include "town/overworld_building_manager.h"
 #include "town/overworld_manager.h"
 #include "town_people/follow_object_camera.h"
 #include "town_people/overworld_conversation_manager.h"
@@ -137,6 +139,14 @@ class TownPeople : public ::testing::Test {
       WaitForTheWalk();
     }
   }
+  /// A press and release of the pointer on the middle of a control of the interface.
+  void PressCentreOf(const GameObject& control) {
+    const auto corners = control.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    input.PressPointer(Screen((corners[0] + corners[2]) * 0.5f));
+    engine.RunFrames(2);
+    input.ReleasePointer();
+    engine.RunFrames(2);
+  }
   /// Lets the line finish typing, then moves on with the space bar.
   void NextLine() {
     ASSERT_TRUE(engine.RunUntil([&] { return !talk->showingTextRoutine.running(); }, 10));
@@ -207,13 +217,16 @@ TEST_F(TownPeople, RezaOpensTheMissionMenuAndTheNewRunButtonOpensTheRunMenu) {
   EXPECT_TRUE(MetaProgressSaveManager::main->HasMetaProgressMarker(Marker::talkedToRezaAndUnlockedMissionMenu));
   EXPECT_EQ(Shown(), LangaugeManager::main->GetTextByKey("RezaMissions_go"));
   NextLine();
+  // He offers the town's first building: its announcement waits to be closed.
+  ASSERT_TRUE(engine.RunUntil([] { return GameObject::Find("NewItemWindow(Clone)") != nullptr; }, 3)) << "the store is announced";
+  EXPECT_TRUE(Overworld_BuildingManager::main->BuildingUnlocked(*engine::Templates::Get("Store")));
+  engine.RunSeconds(0.5f);
+  PressCentreOf(GameObject::Find("NewItemWindow(Clone)")->transform().Find("Box/Close")->gameObject());
+  ASSERT_TRUE(engine.RunUntil([&] { return Shown() == LangaugeManager::main->GetTextByKey("RezaMissions_build"); }, 5));
+  NextLine();
   ASSERT_TRUE(engine.RunUntil([&] { return !talk->ShowingConversation() && avatar->IsFreeToMove(); }, 5));
   engine.RunSeconds(0.5f);
-  const auto corners = newRun->GetComponent<engine::RectTransform>()->GetWorldCorners();
-  input.PressPointer(Screen((corners[0] + corners[2]) * 0.5f));
-  engine.RunFrames(2);
-  input.ReleasePointer();
-  engine.RunFrames(2);
+  PressCentreOf(*newRun);
   EXPECT_NE(engine::FindObjectOfType<RunTypeSelector>(), nullptr) << "the run menu is open";
 }
 

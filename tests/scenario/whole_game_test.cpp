@@ -4,10 +4,11 @@
 // progress file holding what the run found. For Dadod a new story slot plays the story's first
 // run from its opening scene (the backpack found beside the hero, the tutorial's chest packed) to
 // its victory chest and arrives in the town, where Constance's welcome brings up the build bar,
-// whose demolish mode pulls the old shop down for its material, and Reza's opens the missions,
-// on one of which he sets out; its end brings him back to the town, which he leaves through
-// the pause menu's quit, the town saved. The game is then started again in a new process,
-// whose title continues the slot in its town as it was left.
+// whose demolish mode pulls the old shop down for its material, and Reza's opens the missions
+// and offers the store, which is built where the shop stood; on a mission he sets out, its end
+// brings him back to the town, which he leaves through the pause menu's quit, the town saved.
+// The game is then started again in a new process, whose title continues the slot in its town
+// as it was left, from where a second mission is set out on and played back home.
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "run/run_type_button.h"
 #include "saves/meta_progress_save_manager.h"
 #include "saves/save_manager.h"
+#include "town/overworld_button.h"
 #include "town/overworld_manager.h"
 #include "town/overworld_structure.h"
 #include "town_people/overworld_conversation_manager.h"
@@ -124,7 +126,11 @@ class WholeGameStory : public WholeGameScene {
     for (int line = 0; line < 60 && talk->ShowingConversation(); ++line) {
       engine.RunUntil([&] { return !talk->showingTextRoutine.running(); }, 10);
       engine.RunSeconds(0.3f);
-      if (talk->ViewingOptions()) {
+      if (engine::GameObject* window = engine::GameObject::Find("NewItemWindow(Clone)")) {
+        // An announcement the conversation waits on: read, then closed.
+        Click(window->transform().Find("Box/Close")->gameObject());
+        engine.RunSeconds(1);
+      } else if (talk->ViewingOptions()) {
         Click(talk->conversationOptionsPanel->GetComponentsInChildren<engine::Button>().front()->gameObject());
       } else {
         TapKey(engine::KeyCode::Space);
@@ -153,6 +159,31 @@ class WholeGameStory : public WholeGameScene {
     EXPECT_TRUE(meta->HasMetaProgressMarker(Marker::destroyedOldShop));
     Click(Find("Done"));
     engine.RunSeconds(0.3f);
+    EXPECT_TRUE(town->IsState(Overworld_Manager::State::MOVING));
+  }
+
+  /// The build bar's store, placed where the old shop stood and paid for with its material.
+  void BuildTheStoreWhereTheShopStood(engine::Vector3 where) {
+    const int material = meta->GetResourceAmount(ResourceType::BuildingMaterial);
+    Click(Find("Build"));
+    engine.RunSeconds(0.3f);
+    Overworld_Button* store = nullptr;
+    for (Overworld_Button* button : Overworld_Button::buttons) {
+      if (button->gameObject().name == "STORE" && button->gameObject().activeInHierarchy()) store = button;
+    }
+    ASSERT_NE(store, nullptr) << "the build bar offers the store";
+    Click(store->gameObject());
+    engine.RunSeconds(0.4f);
+    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(where);
+    input.MovePointer({at.x, at.y});
+    engine.RunSeconds(0.3f);
+    Click(*town->btnPlacement);
+    engine.RunSeconds(0.5f);
+    Click(Find("Done"));
+    engine.RunSeconds(0.3f);
+    EXPECT_EQ(Overworld_Structure::StructuresOfType("STORE").size(), 1u) << "the store stands";
+    EXPECT_LT(meta->GetResourceAmount(ResourceType::BuildingMaterial), material) << "paid for with material";
+    EXPECT_TRUE(meta->HasMetaProgressMarker(Marker::firstBuildingBuilt));
     EXPECT_TRUE(town->IsState(Overworld_Manager::State::MOVING));
   }
 
@@ -203,9 +234,11 @@ TEST_F(WholeGameStory, DadodsStoryGoesFromTheTitleThroughTheFirstRunTheTownAndAM
     EXPECT_TRUE(meta->HasMetaProgressMarker(Marker::backpackCollected)) << "the backpack was found";
     TalkTo("Constance");
     EXPECT_TRUE(meta->HasMetaProgressMarker(Marker::metConstance));
+    const engine::Vector3 oldShop = Overworld_Structure::StructuresOfType("SHOP RUBBLE").front()->transform().position();
     PullTheOldShopDown();
     TalkTo("Reza");
     EXPECT_TRUE(meta->HasMetaProgressMarker(Marker::talkedToRezaAndUnlockedMissionMenu));
+    BuildTheStoreWhereTheShopStood(oldShop);
     SetOutOnAMission();
     PlayTheRunBackToTown();
     EXPECT_TRUE(Overworld_Structure::StructuresOfType("SHOP RUBBLE").empty()) << "the town as it was left";
@@ -226,7 +259,16 @@ TEST_F(WholeGameStory, DadodsStoryGoesFromTheTitleThroughTheFirstRunTheTownAndAM
   EXPECT_TRUE(Overworld_Structure::StructuresOfType("SHOP RUBBLE").empty()) << "the town read back as it was left";
   EXPECT_TRUE(meta->HasMetaProgressMarker(Marker::destroyedOldShop));
   EXPECT_TRUE(meta->HasMetaProgressMarker(Marker::talkedToRezaAndUnlockedMissionMenu));
-  EXPECT_GE(meta->GetMetaProgressMarkerValue(Marker::runsPlayed), 1) << "the mission's run counted";
+  EXPECT_EQ(Overworld_Structure::StructuresOfType("STORE").size(), 1u) << "the store still stands";
+  const int runs = meta->GetMetaProgressMarkerValue(Marker::runsPlayed);
+  EXPECT_GE(runs, 1) << "the mission's run counted";
+
+  // The town's first building stands, so its run button is there: a second mission, and home.
+  ASSERT_TRUE(Shown("NewRun")) << "the run button of a town with a building";
+  SetOutOnAMission();
+  PlayTheRunBackToTown();
+  EXPECT_EQ(meta->GetMetaProgressMarkerValue(Marker::runsPlayed), runs + 1) << "the second mission's run counted";
+  EXPECT_EQ(Overworld_Structure::StructuresOfType("STORE").size(), 1u);
 }
 
 }  // namespace

@@ -7,13 +7,23 @@
 #include "core/language_table.h"
 #include "platform/core/source_tree.h"
 #include "platform/dialogue/dialogue_graph_library.h"
+#include "platform/testing/headless_engine.h"
 #include "support/language_tables.h"
+#include "town/town_template_readers.h"
 #include "town_people/actions/interact_with_dungeon_item.h"
 #include "town_people/dialogue_node_registration.h"
 
 namespace {
 
-TEST(ShippedConversations, EveryGraphReadsAndEveryKeyIsInEveryTable) {
+/// The town's templates, which the conversations' actions name (the buildings they offer).
+class ShippedConversations : public ::testing::Test {
+ protected:
+  ShippedConversations() { TownTemplates::RegisterAll(); }
+
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
+};
+
+TEST_F(ShippedConversations, EveryGraphReadsAndEveryKeyIsInEveryTable) {
   engine::DialogueGraphLibrary library(GameDialogueNodeTypes());
   library.LoadFolder(engine::source_tree::Content() / "conversations");
   for (const auto& refusal : library.refusals()) ADD_FAILURE() << refusal.file << " refused: " << refusal.reason;
@@ -30,7 +40,7 @@ TEST(ShippedConversations, EveryGraphReadsAndEveryKeyIsInEveryTable) {
   }
 }
 
-TEST(ShippedConversations, NoGraphSpawnsADungeonItem) {
+TEST_F(ShippedConversations, NoGraphSpawnsADungeonItem) {
   // What a spawn should make is not settled: it does nothing, so no conversation may count on it.
   engine::DialogueGraphLibrary library(GameDialogueNodeTypes());
   library.LoadFolder(engine::source_tree::Content() / "conversations");
