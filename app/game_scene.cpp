@@ -163,6 +163,7 @@ GameObject* BuildManagers() {
   go->AddComponent<ItemsHeld>();
   // The catalogue's lists: every item and enemy template, read once per engine.
   go->AddComponent<DebugItemManager>()->GetItems();
+  frontend::InstallAtlasReference();
   // The pets a level-up may offer, whose items are among the catalogue's.
   PetMasterCatalogue::InstallPetManager();
   // Whatever the hero, the scene holds one carving deck and one energy circuit.

@@ -33,12 +33,13 @@ constexpr int kTownCanvasOrder = 100;
 void BuildManagers() {
   GameObject* go = GameObject::Create("Managers");
   go->AddComponent<MetaProgressSaveManager>();
+  go->AddComponent<DebugItemManager>()->GetItems();
+  frontend::InstallAtlasReference();
   // The town stands on the slot's progress: it is read before any town manager starts.
   MetaProgressSaveManager::main->Load();
   go->AddComponent<OptionsSaveManager>();
   go->AddComponent<AchievementAbstractor>();
   go->AddComponent<ItemsHeld>();
-  go->AddComponent<DebugItemManager>()->GetItems();
 }
 
 void BuildOverworldScene() {

@@ -31,6 +31,7 @@ void BuildManagers() {
   go->AddComponent<AchievementAbstractor>();
   go->AddComponent<ItemsHeld>();
   go->AddComponent<DebugItemManager>()->GetItems();
+  frontend::InstallAtlasReference();
 }
 
 void BuildTitleScene() {

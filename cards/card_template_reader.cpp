@@ -9,6 +9,7 @@
 #include "cards/card_effect_property.h"
 #include "core/highlight_text.h"
 #include "core/pixel_art_sprites.h"
+#include "frontend/lore.h"
 #include "frontend/simple_hover_text.h"
 #include "platform/json/json.h"
 #include "platform/ui/image.h"
@@ -136,11 +137,27 @@ void ReadHoverText(GameObject& object, const OrderedJson& value, GameObject&) {
   }
 }
 
+/// {"loreTypes": [{"sprite": name, "nameKey": key}, ...]}: the lore table of a lore card.
+void ReadLore(GameObject& object, const OrderedJson& value, GameObject&) {
+  auto* table = object.AddComponent<Lore>();
+  for (const auto& [key, field] : value.items()) {
+    if (key != "loreTypes") throw std::invalid_argument("unknown key \"" + key + "\"");
+    for (const OrderedJson& entry : field) {
+      Lore::LoreType& made = table->loreTypes.emplace_back();
+      for (const auto& [entryKey, entryField] : entry.items()) {
+        if (entryKey == "sprite") made.sprite = PixelArtSprites::Get(entryField.get<std::string>());
+        else if (entryKey == "nameKey") made.nameKey = entryField.get<std::string>();
+        else throw std::invalid_argument("unknown lore key \"" + entryKey + "\"");
+      }
+    }
+  }
+}
+
 const Ui::Readers& CardReaders() {
   static const Ui::Readers readers{
       [](std::string_view name) { return PixelArtSprites::Get(name); },
       {{"card", ReadCard}, {"cardEffectProperty", ReadRow}, {"highlightText", ReadHighlighter}, {"hoverText", ReadHoverText},
-       {"inventoryItemButton", CardTemplateReader::ReadInventoryItemButton}}};
+       {"inventoryItemButton", CardTemplateReader::ReadInventoryItemButton}, {"lore", ReadLore}}};
   return readers;
 }
 

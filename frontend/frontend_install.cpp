@@ -11,11 +11,13 @@
 #include "core/ui_kit.h"
 #include "core/user_manager.h"
 #include "frontend/frontend_templates.h"
+#include "frontend/item_atlas.h"
 #include "frontend/new_unlock_manager.h"
 #include "frontend/player_stat_tracking.h"
 #include "frontend/tutorial_manager.h"
 #include "heroes/authored_fields.h"
 #include "heroes/authored_templates.h"
+#include "heroes/debug_item_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -26,6 +28,7 @@
 #include "publisher/game_entry.h"
 #include "publisher/procedure_dirty_word_prepare.h"
 #include "run/run_type_assets.h"
+#include "saves/meta_progress_save_manager.h"
 
 namespace frontend {
 namespace {
@@ -139,7 +142,15 @@ void InstallUserMenus() {
   auto* menus = GameObject::Create("UserManager")->AddComponent<UserManager>();
   menus->pauseMenu = engine::Templates::Get("PauseMenu");
   menus->optionsMenu = engine::Templates::Get("Options");
-  if (GameManager::main) menus->itemAtlas = GameManager::main->itemAtlasPrefab;
+  menus->itemAtlas = engine::Templates::Get("ItemAtlas");
+}
+
+void InstallAtlasReference() {
+  FrontendTemplates::RegisterAll();
+  GameObject* window = engine::Templates::Get("ItemAtlas");
+  ItemAtlas* atlas = window ? window->GetComponent<ItemAtlas>() : nullptr;
+  if (DebugItemManager::main) DebugItemManager::main->itemAtlas = atlas;
+  if (MetaProgressSaveManager::main) MetaProgressSaveManager::main->itemAtlas = atlas;
 }
 
 void InstallUnlockWindows() {

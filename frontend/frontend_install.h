@@ -26,6 +26,9 @@ void InstallRunMenus(GameManager& run);
 /// The town's menus: the host above and the top bar's button to the pause menu, whose quitting
 /// saves the town first.
 void InstallTownMenus();
+/// The encyclopedia's template answers the research look-ups of the catalogue and of the
+/// meta-progress store (which counts the research the town offers as it loads).
+void InstallAtlasReference();
 /// The unlock announcements' manager with its window; after the cards, whose templates it shows.
 void InstallUnlockWindows();
 /// The title screen on the scene's canvas, its pop-ups, and the story's first mission.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "cards/card_template_reader.h"
 #include "core/close_window_button.h"
 #include "core/digital_input_select_on_button.h"
 #include "core/single_ui.h"
@@ -19,6 +20,7 @@
 #include "frontend/create_menu.h"
 #include "frontend/costume_selector.h"
 #include "frontend/credits_scroll.h"
+#include "frontend/item_atlas.h"
 #include "frontend/menu_manager.h"
 #include "frontend/new_character_selector.h"
 #include "frontend/new_item_window.h"
@@ -47,11 +49,14 @@
 #include "publisher/sv_img_play.h"
 #include "publisher/txt_game_loging.h"
 #include "publisher/ui_login_panel.h"
+#include "platform/ui/layout_group.h"
+#include "run/item_spawn_menu_templates.h"
 #include "run/run_type_assets.h"
 #include "saves/load_story_game.h"
 #include "saves/save_menu_templates.h"
 #include "saves/too_many_saves_box.h"
 #include "town/overworld_resource_display_panel.h"
+#include "town/town_template_readers.h"
 
 template <>
 struct EnumNames<SingleUI::State> {
@@ -208,6 +213,7 @@ void ReadScrollRect(GameObject& object, const OrderedJson& value, GameObject& ro
   fields.With("content", [&](const OrderedJson& path) { scroll->content = Ui::ComponentAt<engine::RectTransform>(root, path); });
   fields.Read("horizontal", scroll->horizontal);
   fields.Read("vertical", scroll->vertical);
+  fields.Read("scrollSensitivity", scroll->scrollSensitivity);
   fields.Done();
 }
 
@@ -455,6 +461,42 @@ void ReadNewItemWindow(GameObject& object, const OrderedJson& value, GameObject&
               });
 }
 
+void ReadItemAtlas(GameObject& object, const OrderedJson& value, GameObject& root) {
+  using A = ItemAtlas;
+  ReadRefs<A>(object, value, root,
+              {At("loreButton", &A::loreButton), At("researchButton", &A::researchButton),
+               At("itemButtonParent", &A::itemButtonParent), At("selectorButtonParent", &A::selectorButtonParent),
+               At("cardButtonParent", &A::cardButtonParent),
+               At("cardButtonVerticalLayoutGroup", &A::cardButtonVerticalLayoutGroup),
+               At("disableButton", &A::disableButton), At("searchField", &A::searchField),
+               At("inputField", &A::inputField), At("itemCountNumber", &A::itemCountNumber),
+               At("backButton", &A::backButton), At("restoringButton", &A::restoringButton),
+               At("eventBoxAnimator", &A::eventBoxAnimator), At("characterSelectMenu", &A::characterSelectMenu)},
+              [](A& atlas, const std::string& key, const OrderedJson& field) {
+                if (key == "disableSearchOnController") {
+                  atlas.disableSearchOnController = field.get<bool>();
+                  return true;
+                }
+                if (key == "additionalInfoPrefab" || key == "enemyCardPrefab" || key == "loreCardPrefab") {
+                  // The cards may be wanted before the scene has its card templates.
+                  CardTemplateReader::RegisterAll();
+                }
+                if (key == "overworldResearchUI") {
+                  // The research buildings' windows are the town's templates.
+                  TownTemplates::RegisterAll();
+                  authored::Fields::Each(field, [&](const OrderedJson& name, size_t) {
+                    atlas.overworldResearchUI.push_back(authored::TemplateNamed(name.get<std::string>()));
+                  });
+                  return true;
+                }
+                return TemplateKey(key, field, "itemButton", atlas.itemButton) ||
+                       TemplateKey(key, field, "itemTypeButton", atlas.itemTypeButton) ||
+                       TemplateKey(key, field, "additionalInfoPrefab", atlas.additionalInfoPrefab) ||
+                       TemplateKey(key, field, "enemyCardPrefab", atlas.enemyCardPrefab) ||
+                       TemplateKey(key, field, "loreCardPrefab", atlas.loreCardPrefab);
+              });
+}
+
 void ReadHeroSelector(GameObject& object, const OrderedJson& value, GameObject& root) {
   using N = NewCharacterSelector;
   ReadRefs<N>(object, value, root,
@@ -485,6 +527,10 @@ void ReadHeroSelector(GameObject& object, const OrderedJson& value, GameObject& 
 const Ui::Readers& FrontendTemplates::Readers() {
   static const Ui::Readers readers = [] {
     Ui::Readers made = ItemPartTemplates::Readers();
+    // The encyclopedia's search field and entries are read as the spawn menu's are.
+    for (const char* shared : {"inputField", "itemAtlasButton"}) {
+      made.extraKeys.emplace(shared, ItemSpawnMenuTemplates::Readers().extraKeys.find(shared)->second);
+    }
     for (auto& [key, reader] : std::initializer_list<std::pair<const char*, Ui::ExtraKey>>{
              {"singleUI", ReadSingleUI},
              {"closeWindowButton", ReadCloseWindowButton},
@@ -519,6 +565,8 @@ const Ui::Readers& FrontendTemplates::Readers() {
              {"basicPopUp", ReadBare<BasicPopUp>},
              {"basicPopUpCommand", ReadCommand<BasicPopUp>},
              {"newItemWindow", ReadNewItemWindow},
+             {"itemAtlas", ReadItemAtlas},
+             {"itemAtlasCommand", ReadCommand<ItemAtlas>},
              {"mainMenuPhysics", ReadBare<MainMenuPhysics>},
              {"slider", ReadSlider},
              {"toggle", ReadToggle},
@@ -535,4 +583,6 @@ const Ui::Readers& FrontendTemplates::Readers() {
 
 void FrontendTemplates::RegisterAll() {
   for (const char* folder : {"tutorial", "statistics", "options", "pause", "credits", "title", "unlocks"}) Ui::RegisterFolder(folder, Readers);
+  // The encyclopedia's entry grid and research windows are read with the town's keys.
+  Ui::RegisterFolder("atlas", TownTemplates::Readers);
 }

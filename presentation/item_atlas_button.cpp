@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "cards/card.h"
+#include "cards/card_manager.h"
+#include "core/tutorial_pop_up_manager.h"
+#include "frontend/item_atlas.h"
 #include "items/item2.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
@@ -11,6 +14,7 @@
 #include "platform/core/transform.h"
 #include "platform/input/input_system.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
@@ -37,6 +41,10 @@ void ItemAtlasButton::SetSprite(const engine::SpriteRenderer& renderer, std::str
 
 void ItemAtlasButton::DisplayMyItem() {
   if (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Moved) return;
+  if (ItemAtlas* atlas = engine::FindObjectOfType<ItemAtlas>()) {
+    DisplayInAtlas(*atlas);
+    return;
+  }
   StoreAtlas* shop = engine::FindObjectOfType<StoreAtlas>();
   if (!shop) return;
   switch (type) {
@@ -55,6 +63,38 @@ void ItemAtlasButton::DisplayMyItem() {
       shop->SetMission(mission);
       shop->SetCosts(costs);
       OpenCardMission(*mission);
+      break;
+    default:
+      break;
+  }
+}
+
+void ItemAtlasButton::PressOnClick() {
+  auto* press = GetComponentInChildren<engine::Button>();
+  if (!press) return;
+  press->onClick.AddListener([pressed = engine::Ref<ItemAtlasButton>(this)] {
+    if (pressed) pressed->DisplayMyItem();
+  });
+}
+
+void ItemAtlasButton::DisplayInAtlas(ItemAtlas& atlas) const {
+  switch (type) {
+    case Type::item:
+    case Type::structure:
+    case Type::lore:
+      atlas.LoadCardPublic(key);
+      break;
+    case Type::selector:
+      atlas.FindItemsOfType(itemType);
+      break;
+    case Type::help:
+      if (TutorialPopUpManager::main) TutorialPopUpManager::main->DisplayTutorial(key);
+      break;
+    case Type::term:
+      if (CardManager::main()) atlas.LoadCardPublic(key + "d");
+      break;
+    case Type::research:
+      atlas.LoadResearch(key);
       break;
     default:
       break;

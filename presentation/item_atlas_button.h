@@ -1,11 +1,12 @@
 #pragma once
 // ItemAtlasButton: one entry of an atlas-style list (the encyclopedia, a shop, the item spawn
-// menu): its key and the icon of what it stands for; in the town shop also its price, what it
-// sells and the mark of an offer already owned.
+// menu): its kind, key and the icon of what it stands for; in the town shop also its price, what
+// it sells and the mark of an offer already owned.
 #include <memory>
 #include <string>
 
 #include "platform/core/component.h"
+#include "items/item2_records.h"
 #include "platform/core/object.h"
 #include "town/overworld_resource_manager.h"
 
@@ -14,6 +15,7 @@ class GameObject;
 class Image;
 class SpriteRenderer;
 }  // namespace engine
+class ItemAtlas;
 class Missions;
 class SellingTile;
 
@@ -25,6 +27,8 @@ class ItemAtlasButton : public engine::Cloneable<ItemAtlasButton> {
   static constexpr float kIconLength = 170;
 
   Type type = Type::item;
+  /// What a `selector` entry lists.
+  Item2Records::ItemType itemType = Item2Records::ItemType::undefined;
   engine::Ref<engine::Image> itemImage;
   std::string key;
   Overworld_ResourceManager::Resources costs;
@@ -36,9 +40,11 @@ class ItemAtlasButton : public engine::Cloneable<ItemAtlasButton> {
   /// Stores the key; the icon takes the renderer's picture and colour at its native proportions,
   /// mirrored when the renderer is flipped, scaled to the icon length.
   void SetSprite(const engine::SpriteRenderer& renderer, std::string key);
-  /// The press: in the town shop it shows what the entry sells and its price. Ignored while a
-  /// finger scrolls the list.
+  /// The press: in the encyclopedia it opens the entry's list or card, in the town shop it
+  /// shows what the entry sells and its price. Ignored while a finger scrolls the list.
   void DisplayMyItem();
+  /// The first button on or below the entry presses it.
+  void PressOnClick();
   /// Shows the check mark when what the entry sells is owned already.
   void ConsiderOwned();
   /// The item is unlocked, or the name is an available building or tile or an unlocked mission.
@@ -48,6 +54,7 @@ class ItemAtlasButton : public engine::Cloneable<ItemAtlasButton> {
   void OpenCardMission(Missions& missions);
 
  private:
+  void DisplayInAtlas(ItemAtlas& atlas) const;
   /// The display form of the entry's key (else of its text), or the mission's name.
   [[nodiscard]] std::string OwnedName() const;
 };

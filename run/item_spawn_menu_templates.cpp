@@ -108,7 +108,9 @@ void ReadBare(GameObject& object, const OrderedJson& value, GameObject&) {
   object.AddComponent<T>();
 }
 
-const Ui::Readers& SpawnMenuReaders() {
+}  // namespace
+
+const Ui::Readers& ItemSpawnMenuTemplates::Readers() {
   static const Ui::Readers readers{[](std::string_view name) { return PixelArtSprites::Get(name); },
                                    {{"itemSpawnMenu", ReadMenu},
                                     {"itemSpawnMenuButton", ReadEntry},
@@ -121,6 +123,4 @@ const Ui::Readers& SpawnMenuReaders() {
   return readers;
 }
 
-}  // namespace
-
-void ItemSpawnMenuTemplates::RegisterAll() { Ui::RegisterFolder("spawnmenu", SpawnMenuReaders); }
+void ItemSpawnMenuTemplates::RegisterAll() { Ui::RegisterFolder("spawnmenu", Readers); }

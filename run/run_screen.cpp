@@ -7,7 +7,7 @@
 #include "core/input_handler.h"
 #include "core/pixel_art_sprites.h"
 #include "core/ui_kit.h"
-#include "frontend/item_atlas.h"
+#include "frontend/frontend_templates.h"
 #include "frontend/options.h"
 #include "frontend/player_stats_display.h"
 #include "frontend/replacement_text.h"
@@ -332,21 +332,6 @@ GameObject* RisingText(const char* name, float fontSize, Color colour, bool drif
   return root;
 }
 
-/// A window with a title and a close button that ends the window's own component.
-template <typename Window>
-GameObject* WindowTemplate(const char* name, const char* titleKey, Vector2 size) {
-  GameObject* root = engine::Templates::Create(name);
-  root->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
-  auto* background = root->AddComponent<engine::Image>();
-  background->color = kPanelColour;
-  KeyLabel(root->transform(), "Title", titleKey, {0, size.y / 2 - 48}, {size.x - 40, 56}, 40);
-  ui_kit::KeyButton(root->transform(), "CloseButton", "rs14", {0, -size.y / 2 + 50}, {180, 56}, [] {
-    if (auto* open = engine::FindObjectOfType<Window>()) open->EndEvent();
-  }, "cancel");
-  root->AddComponent<Window>();
-  return root;
-}
-
 /// The marker of a lucky find: a golden word that rises by the item and removes itself.
 GameObject* LuckyMessage() {
   GameObject* root = engine::Templates::Create("LuckyMessage");
@@ -407,7 +392,9 @@ void BuildTemplates(GameManager& run) {
   run.goldIndicatorPrefab = RisingText("GoldIndicator", 30, {1, 0.8f, 0.46f, 1}, true);
   run.curseIndicatorPrefab = RisingText("CurseIndicator", 30, {0.75f, 0.45f, 0.85f, 1}, true);
   run.luckyMessagePrefab = LuckyMessage();
-  run.itemAtlasPrefab = WindowTemplate<ItemAtlas>("ItemAtlas", "rs4", {960, 600});
+  // The encyclopedia is the front end's authored window.
+  FrontendTemplates::RegisterAll();
+  run.itemAtlasPrefab = engine::Templates::Get("ItemAtlas");
 
   // A square an item that arrived in play may be placed on.
   GameObject* square = engine::Templates::Create("PlacementSquare");

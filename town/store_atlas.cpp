@@ -119,11 +119,7 @@ void StoreAtlas::CreateButton(const Overworld_ShopKeeper::ShopItem& shopItem) {
       entry->type = ItemAtlasButton::Type::structure;
     }
   }
-  if (auto* press = made->GetComponentInChildren<engine::Button>()) {
-    press->onClick.AddListener([pressed = engine::Ref<ItemAtlasButton>(entry)] {
-      if (pressed) pressed->DisplayMyItem();
-    });
-  }
+  entry->PressOnClick();
   entry->ConsiderOwned();
 }
 

@@ -8,9 +8,7 @@
 #include "core/pop_up_manager.h"
 #include "core/ui_kit.h"
 #include "frontend/frontend_templates.h"
-#include "frontend/item_atlas.h"
 #include "heroes/authored_fields.h"
-#include "heroes/debug_item_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -30,9 +28,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
-#include "saves/meta_progress_save_manager.h"
-#include "town/overworld_building_interface.h"
-#include "town/overworld_building_interface_launcher.h"
 #include "town/overworld_building_manager.h"
 #include "town/overworld_button.h"
 #include "town/overworld_button_group.h"
@@ -323,20 +318,6 @@ void BuildSplashes() {
   }
 }
 
-/// The research windows of the catalogue's buildings, through which item cards and the storage
-/// ask which open research wants an item; the encyclopedia's window is not in the town.
-void InstallResearchAtlas(const Overworld_BuildingManager& catalogue) {
-  auto* atlas = GameObject::Create("ResearchAtlas")->AddComponent<ItemAtlas>();
-  for (const auto& structure : catalogue.allStructures) {
-    auto* launcher = structure ? structure->GetComponent<Overworld_BuildingInterfaceLauncher>() : nullptr;
-    GameObject* window = launcher ? launcher->buildingInterfacePrefab.get() : nullptr;
-    auto* building = window ? window->GetComponent<Overworld_BuildingInterface>() : nullptr;
-    if (building && !building->researches.empty()) atlas->overworldResearchUI.emplace_back(window);
-  }
-  if (DebugItemManager::main && !DebugItemManager::main->itemAtlas) DebugItemManager::main->itemAtlas = atlas;
-  if (MetaProgressSaveManager::main && !MetaProgressSaveManager::main->itemAtlas) MetaProgressSaveManager::main->itemAtlas = atlas;
-}
-
 }  // namespace
 
 void Install() {
@@ -376,7 +357,6 @@ void Install() {
   for (const std::string& name : town->tileOffers) {
     if (GameObject* tile = engine::Templates::Get(name)) catalogue->allTiles.emplace_back(tile);
   }
-  InstallResearchAtlas(*catalogue);
   auto* saver = engine::FindObjectOfType<TilemapCustomSaver>();
   saver->ConvertStringToBuildings(buildings->transform(), town->structures);
   auto* save = managers->AddComponent<Overworld_SaveManager>();

@@ -23,7 +23,7 @@ namespace {
 
 /// The content folders of UI templates (each file one template, named after it).
 const char* const kUiFolders[] = {"tutorial", "statistics", "options", "pause", "credits", "title", "unlocks",
-                                  "cards", "menus", "saves", "runsetup", "spawnmenu", "carvings", "publisher"};
+                                  "cards", "menus", "saves", "runsetup", "spawnmenu", "carvings", "publisher", "atlas"};
 
 /// The texts the check has looked at, all windows together.
 int textsChecked = 0;

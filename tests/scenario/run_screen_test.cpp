@@ -370,9 +370,9 @@ TEST_F(RunScreen, TheOptionsAndTheEncyclopediaOpenAndCloseFromTheirButtons) {
   ClickButton(*atlas);
   EXPECT_TRUE(engine::FindObjectOfType<ItemAtlas>());
   EXPECT_TRUE(run->isItemAtlasOpen);
-  // The window's own close button ends it.
-  ClickButton(engine::FindObjectOfType<ItemAtlas>()->transform().Find("CloseButton")->gameObject());
-  engine.RunFrames(1);
+  // The window's own close button ends it, once its box has gone.
+  ClickButton(engine::FindObjectOfType<ItemAtlas>()->transform().Find("Box/Close")->gameObject());
+  engine.RunSeconds(0.5f);
   EXPECT_FALSE(engine::FindObjectOfType<ItemAtlas>());
   EXPECT_FALSE(run->isItemAtlasOpen);
 }
