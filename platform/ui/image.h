@@ -27,6 +27,9 @@ class Image : public Cloneable<Image, Graphic> {
   /// Simple and filled pictures keep the sprite's proportions: drawn as large as the rectangle
   /// allows, placed in it by its pivot.
   bool preserveAspect = false;
+  /// Sliced pictures draw each pixel of the sprite's borders this many rectangle units wide, so
+  /// that a small pixel-art frame keeps a visible rim round a large panel.
+  float borderScale = 1;
 
   /// Sizes the rectangle to the sprite's pixels.
   void SetNativeSize();

@@ -114,8 +114,9 @@ struct Painter {
     if (image.type == Image::Type::Sliced && sprite && texture && !sprite->border().empty()) {
       const SpriteBorder& b = sprite->border();
       const Rect& s = sprite->rect();
-      float xs[4] = {lo.x, lo.x + b.left, hi.x - b.right, hi.x};
-      float ys[4] = {lo.y, lo.y + b.bottom, hi.y - b.top, hi.y};
+      const float scale = image.borderScale;
+      float xs[4] = {lo.x, lo.x + b.left * scale, hi.x - b.right * scale, hi.x};
+      float ys[4] = {lo.y, lo.y + b.bottom * scale, hi.y - b.top * scale, hi.y};
       float us[4] = {s.x, s.x + b.left, s.xMax() - b.right, s.xMax()};
       float vs[4] = {s.y, s.y + b.bottom, s.yMax() - b.top, s.yMax()};
       for (int i = 0; i < 3; ++i) {

@@ -1,6 +1,7 @@
 // UiTemplateReader: authored JSON nodes into UI object trees.
 #include "platform/ui/ui_template_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include "platform/core/templates.h"
 #include "platform/storage/files.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
@@ -61,6 +63,22 @@ void ReadImage(GameObject& object, const OrderedJson& json, const std::string& w
     if (readers.sprite) image->sprite = readers.sprite(name);
   }
   keys.Read("raycastTarget", image->raycastTarget);
+  // A frame drawn nine-sliced: its outer `border` pixels stay at the edges, `scale` units each.
+  if (const OrderedJson* slice = keys.Take("slice")) {
+    Keys sliced(*slice, where + ".slice");
+    float border = 0;
+    sliced.Read("border", border);
+    sliced.Read("scale", image->borderScale);
+    sliced.Done();
+    if (!image->sprite) throw std::invalid_argument(where + ".slice: a sliced image needs a sprite");
+    const Sprite& whole = *image->sprite;
+    if (border <= 0 || 2 * border >= std::min(whole.rect().width, whole.rect().height)) {
+      throw std::invalid_argument(where + ".slice.border: must leave a middle in the sprite");
+    }
+    image->sprite = Sprite::Create(whole.texture(), whole.rect(), whole.pivot(), whole.pixelsPerUnit(), {border, border, border, border});
+    image->sprite->name = whole.name;
+    image->type = Image::Type::Sliced;
+  }
   keys.Done();
 }
 

@@ -2,7 +2,8 @@
 // Authored UI object trees: a JSON node per object, read into a template root. A node's keys:
 //   "name", "tag", "active" (default true), "children" (a list of nodes)
 //   "position", "size", "pivot", "anchorMin", "anchorMax", "scale"   its rectangle, as [x, y]
-//   "image"       {"color": [r, g, b, a], "sprite": name, "raycastTarget": bool}
+//   "image"       {"color": [r, g, b, a], "sprite": name, "raycastTarget": bool,
+//                  "slice": {"border": sprite pixels kept at each edge, "scale": units a pixel}}
 //   "text"        {"text", "fontSize", "alignment" (TopLeft .. BottomRight), "color",
 //                  "lineSpacing", "wrap", "raycastTarget"}
 //   "canvasGroup" {"alpha", "blocksRaycasts", "interactable"}

@@ -1,8 +1,8 @@
 // The layout check of the run screen as each hero meets it, in English and in Chinese: with the
-// bag shown, with the map opened by its button, with a room's card shown by a first click on the
-// room and in the first turn of a battle, the screen's canvases hold no text out of its
-// rectangle, broken inside a word or over another text or a button, and no button that shows
-// neither a picture nor a label.
+// bag shown, with the map opened by its button, with the card of a room of three enemies shown
+// by a first click on the room and in the first turn of a battle, the screen's canvases hold no
+// text out of its rectangle, broken inside a word or over another text or a button, and no
+// button that shows neither a picture nor a label.
 #include <sstream>
 
 #include "battle_scene.h"
@@ -60,7 +60,8 @@ class RunScreenLayout : public BattleScene, public ::testing::WithParamInterface
 };
 
 TEST_P(RunScreenLayout, TheBagTheMapAndTheBattleShowNoBrokenTextNorABlankButton) {
-  Open({GetParam().hero, {"Rat"}});
+  // Three enemies, so that the room's card lists several names.
+  Open({GetParam().hero, {"Shield Bearer", "Rat Swarm", "Pickpocket"}});
   LangaugeManager::main->SetLanguage(GetParam().language);
   engine.RunSeconds(1);
   Look("the bag");

@@ -25,8 +25,10 @@ inline const Intended kIntendedOverlaps[] = {
     // The caption inviting a touch to start lies on the login screen, whose whole panel is the
     // touch that logs a remembered account in.
     {"MainMenu", "StartText", "LoginPanel"},
-    // A combatant's health lies on the touch area of its status display, which opens its card.
+    // A combatant's health and the numbers of its status effects lie on the touch area of its
+    // status display, which opens the effects' cards.
     {"PrimaryCanvas", "Health", "PressArea"},
+    {"PrimaryCanvas", "Value", "PressArea"},
 };
 
 inline bool IsIntended(const std::string& window, const engine::Transform& text, const engine::Transform& button) {
