@@ -1,9 +1,10 @@
 // The town's people in the scene "Overworld" of a new story slot, played through the pointer,
 // the keys and the pad: the hero walks in to the start point, a short press on a townsperson
 // walks him there and her conversation plays and marks the meeting (after which he is held while
-// the town looks for a forced conversation), a short press never picks the farm, a held pointer
-// and the keys walk him freely, the pad walks him up to whoever stands nearest, and the town's
-// exit opens the run menu only with the run button shown, walking him back otherwise.
+// the town looks for a forced conversation), one who walks off during her bubble shrinks it, a
+// short press never picks the farm, a held pointer and the keys walk him freely, the pad walks
+// him up to whoever stands nearest, and the town's exit opens the run menu only with the run
+// button shown, walking him back otherwise.
 #include <gtest/gtest.h>
 
 #include "app/overworld_scene.h"
@@ -34,6 +35,8 @@
 #include "platform/ui/image.h"
 #include "town/overworld_npc_ui_button.h"
 #include "town_people/build_npcs_ui_list.h"
+#include "platform/dialogue/dialogue_graph.h"
+#include "town_people/dialogue_node_registration.h"
 #include "town_people/overworld_interactable.h"
 #include "platform/core/time.h"
 #include "tests/scenario/town_steps.h"
@@ -315,6 +318,27 @@ TEST_F(TownPeople, AShortPressNeverChoosesTheFarmEvenWhereItOffersAnInteraction)
   engine.RunFrames(2);
   EXPECT_EQ(avatar->GetTargetForInteraction(), nullptr);
   EXPECT_TRUE(avatar->overworld_FollowAStarPath->IsMoving()) << "he walks towards the pressed spot all the same";
+}
+
+TEST_F(TownPeople, ATownspersonWhoWalksOffDuringHerBubbleShrinksIt) {
+  WaitUntilFree();
+  Overworld_NPC* constance = Person("Constance");
+  ASSERT_NE(constance, nullptr);
+  // The test town's Constance says one line in her bubble, and her talk sets her walking off.
+  constance->alternateDialogueGraphs.clear();
+  constance->defaultDialogueGraph = engine::DialogueGraph::Parse("ConstanceInAHurry", R"({
+    "actors": [{"asset": "Constance", "displayName": "Constance", "actorType": "townsperson", "tasks": ["EndEarly"]}],
+    "nodes": [{"id": "line", "kind": "speak", "actor": "Constance", "key": "again", "text": "Can't stop, dear!", "next": "end"},
+              {"id": "end", "kind": "end"}]})", GameDialogueNodeTypes());
+  constance->onTalk.AddListener([constance] { constance->WalkAway(); });
+  Tap(constance->transform().position() + Vector3{0, -0.4f, 0});
+  ASSERT_TRUE(engine.RunUntil([&] { return talk->littleConversationPanel->activeInHierarchy(); }, 10)) << "he walks up; her bubble opens";
+  const float opened = engine::Time::time();
+  ASSERT_TRUE(engine.RunUntil([&] { return constance->phase == Overworld_NPC::Phase::Moving; }, 2)) << "she sets off";
+  engine.RunFrames(3);
+  EXPECT_LT(talk->littleConversationPanel->transform().localScale().x, 1) << "the bubble shrinks";
+  ASSERT_TRUE(engine.RunUntil([&] { return !talk->littleConversationPanel->activeInHierarchy(); }, 1));
+  EXPECT_LT(engine::Time::time() - opened, 1.5f) << "long before it would have closed by itself";
 }
 
 class TownExit : public TownPeople, public ::testing::WithParamInterface<bool> {};
