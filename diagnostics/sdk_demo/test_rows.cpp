@@ -32,12 +32,12 @@ void TestToggle::OnGUI() {
 }
 
 TestLine::TestLine(std::string label, std::string button, Action onClick)
-    : _labelText(std::move(label)), _buttonText(std::move(button)), OnClick(std::move(onClick)) {
+    : OnClick(std::move(onClick)), _labelText(std::move(label)), _buttonText(std::move(button)) {
   _inputText = _lastInputText = TestStorage::Get(StorageKey());
 }
 
 TestLine::TestLine(std::string label, std::string defaultText, std::string button, Action onClick)
-    : _labelText(std::move(label)), _buttonText(std::move(button)), OnClick(std::move(onClick)) {
+    : OnClick(std::move(onClick)), _labelText(std::move(label)), _buttonText(std::move(button)) {
   _inputText = _lastInputText = TestStorage::Get(StorageKey(), defaultText);
 }
 

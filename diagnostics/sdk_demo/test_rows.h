@@ -3,12 +3,14 @@
 // labels, spaces, a line of buttons, a toggle, and a line of label, text field and button whose
 // text is remembered across launches.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace sdk_demo {
 
-class ITestRow {
+/// Rows live with their page; a reply that outlives the page finds them gone (weak_from_this).
+class ITestRow : public std::enable_shared_from_this<ITestRow> {
  public:
   virtual ~ITestRow() = default;
   virtual void OnGUI() = 0;
@@ -75,6 +77,7 @@ class TestLine : public ITestRow {
   [[nodiscard]] const std::string& GetText() const noexcept { return _inputText; }
   /// A new text is remembered and announced; the same text again does nothing.
   void SetText(const std::string& text);
+  Action OnClick;
   Action OnTextChange;
   void OnGUI() override;
 
@@ -85,7 +88,6 @@ class TestLine : public ITestRow {
   std::string _buttonText;
   std::string _inputText;
   std::string _lastInputText;
-  Action OnClick;
 };
 
 }  // namespace sdk_demo

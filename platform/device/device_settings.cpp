@@ -15,6 +15,8 @@ DeviceSettings::DeviceSettings()
       gameServerUrl(SATCHEL_DEVICE_GAME_SERVER_URL),
       cloudFileUrl(SATCHEL_DEVICE_CLOUD_URL),
       wordListUrl(SATCHEL_DEVICE_WORD_LIST_URL),
+      imageUrl(SATCHEL_DEVICE_IMAGE_URL),
+      sdkDemoUrl(SATCHEL_DEVICE_SDK_DEMO_URL),
       buildVersion(SATCHEL_BUILD_VERSION) {}
 
 DeviceSettings& Device::Settings() { return Engine::current().Service<DeviceSettings>(); }

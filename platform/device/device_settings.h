@@ -38,6 +38,12 @@ struct DeviceSettings {
   /// Where the word-list server's stand-in answers: an https address ending in "/"; the list is
   /// its "qudao/zorvix/words.json".
   std::string wordListUrl;
+  /// Where the SDK's picture server serves uploaded pictures: each one's address is this and
+  /// its file name.
+  std::string imageUrl;
+  /// Where the SDK demo server's stand-in answers: an https address ending in "/"; the test
+  /// pages' login check is its "sdk/api/login.php".
+  std::string sdkDemoUrl;
   /// The build's version, as the device reports it and crash files carry it.
   std::string buildVersion;
 };

@@ -62,6 +62,61 @@ InProcessAnswer WordList(const InProcessRequest& request, std::string_view path)
   return {200, JsonText::Write(answer, false)};
 }
 
+/// A picture "uploadImage" took, its file name under the picture server's address.
+InProcessAnswer UploadedImage(const InProcessRequest& request, std::string_view path) {
+  if (request.method != WebRequestMethod::Get) return {405, "Method Not Allowed"};
+  const auto* sdk = Engine::current().FindService<PublisherSdkDevice>();
+  const std::string* bytes = sdk ? sdk->UploadedImage(path) : nullptr;
+  if (!bytes) return {404, "Not Found"};
+  return {200, *bytes};
+}
+
+/// A query's value of `key`, percent-escapes and "+" decoded; none when the query lacks it.
+std::optional<std::string> QueryValue(std::string_view query, std::string_view key) {
+  while (!query.empty()) {
+    const std::size_t end = std::min(query.find('&'), query.size());
+    const std::string_view pair = query.substr(0, end);
+    query.remove_prefix(std::min(end + 1, query.size()));
+    const std::size_t equals = pair.find('=');
+    if (pair.substr(0, equals) != key) continue;
+    std::string value;
+    const std::string_view raw = equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+      if (raw[i] == '%' && i + 2 < raw.size()) {
+        int byte = 0;
+        const auto [digitsEnd, failure] = std::from_chars(raw.data() + i + 1, raw.data() + i + 3, byte, 16);
+        if (failure == std::errc() && digitsEnd == raw.data() + i + 3) {
+          value += char(byte);
+          i += 2;
+          continue;
+        }
+      }
+      value += raw[i] == '+' ? ' ' : raw[i];
+    }
+    return value;
+  }
+  return std::nullopt;
+}
+
+/// The SDK demo server's login check, "sdk/api/login.php?name=..&uid=..&ext=..": the account
+/// the SDK stand-in signs in, with its session, is confirmed with code 1 and the account in
+/// "content"; another account or session gets code 0, a query without uid or ext code -1.
+InProcessAnswer DemoLogin(const InProcessRequest& request, std::string_view path) {
+  constexpr std::string_view kPath = "sdk/api/login.php";
+  const std::size_t mark = path.find('?');
+  if (path.substr(0, mark) != kPath) return {404, "Not Found"};
+  if (request.method != WebRequestMethod::Get) return {405, "Method Not Allowed"};
+  const std::string_view query = mark == std::string_view::npos ? std::string_view() : path.substr(mark + 1);
+  const std::optional<std::string> uid = QueryValue(query, "uid");
+  const std::optional<std::string> ext = QueryValue(query, "ext");
+  const DeviceAccount& account = Device::Settings().account;
+  OrderedJson answer;
+  if (!uid || uid->empty() || !ext) answer = {{"code", -1}, {"msg", "the query lacks its uid or ext"}};
+  else if (*uid != account.uid || *ext != account.ext) answer = {{"code", 0}, {"msg", "unknown account or session"}};
+  else answer = {{"code", 1}, {"msg", "ok"}, {"content", {{"uid", account.uid}, {"name", account.name}}}};
+  return {200, JsonText::Write(answer, false)};
+}
+
 /// Registers `answer` for the address, handing it what follows the address.
 template <class Answer>
 void Stand(WebAnswerers& answerers, const std::string& address, Answer answer) {
@@ -78,6 +133,8 @@ void Device::RegisterWebAnswers(WebAnswerers& answerers) {
         [](const InProcessRequest& request, std::string_view path) { return GameServer().Answer(request, path); });
   Stand(answerers, built.cloudFileUrl, CloudFile);
   Stand(answerers, built.wordListUrl, WordList);
+  Stand(answerers, built.imageUrl, UploadedImage);
+  Stand(answerers, built.sdkDemoUrl, DemoLogin);
 }
 
 }  // namespace engine

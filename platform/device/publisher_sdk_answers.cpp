@@ -152,10 +152,7 @@ std::optional<PublisherSdkDevice::Answer> PublisherSdkDevice::OwnAnswer(const Ca
   // Compared exactly by its reader: the text "true" or "false".
   if (api == "Zorvhub_qvrGetBillboardMsg") return Answer{kSucc, OrderedJson{{"unread", billboardUnread ? "true" : "false"}}};
   if (api == "getShareUrl" || api == "getInviteUrl" || api == "getPuzzleUrl") return Answer{kSucc, ShareData(api)};
-  if (api == "uploadImage") {
-    const std::string name = std::filesystem::path(Text(call.param, "imagePath")).filename().string();
-    return Answer{kSucc, OrderedJson{{"url", "https://images.invalid/" + name}}};
-  }
+  if (api == "uploadImage") return UploadImage(call.param);
   if (api == "uploadVoice") return Answer{kSucc, OrderedJson{{"vcode", "desktop-" + std::to_string(journal_.size())}}};
   if (const PlainAnswer* plain = FindPlain(api)) {
     Answer answer{plain->code, std::nullopt};
@@ -172,6 +169,20 @@ PublisherSdkDevice::Answer PublisherSdkDevice::SaveGameData(const OrderedJson& p
   const long long saveId = nextSaveId_++;
   cloudSaves_.insert(cloudSaves_.begin(), {saveId, Text(param, "uid"), std::move(*document)});
   return {kSucc, OrderedJson{{"saveId", saveId}}};
+}
+
+PublisherSdkDevice::Answer PublisherSdkDevice::UploadImage(const OrderedJson& param) {
+  const std::filesystem::path file = Text(param, "imagePath");
+  std::optional<std::string> bytes = File::ReadAllText(file);
+  if (!bytes || file.filename().empty()) return {kFail, std::nullopt};
+  const std::string name = file.filename().string();
+  uploadedImages_[name] = std::move(*bytes);
+  return {kSucc, OrderedJson{{"url", Device::Settings().imageUrl + name}}};
+}
+
+const std::string* PublisherSdkDevice::UploadedImage(std::string_view name) const {
+  const auto found = uploadedImages_.find(name);
+  return found == uploadedImages_.end() ? nullptr : &found->second;
 }
 
 PublisherSdkDevice::Answer PublisherSdkDevice::GetGameData(const OrderedJson& param) const {

@@ -13,7 +13,8 @@
 //
 // Its own answers: every API the game sends succeeds with the data its callers read (the
 // platform and device records, the account of the device settings, the cloud listing of what
-// "Zorvhub_saveGameData" kept, share links, the notice flag...); pickers cancel, as a desktop
+// "Zorvhub_saveGameData" kept, share links, the notice flag, the address of an uploaded picture,
+// which its picture server then serves...); pickers cancel, as a desktop
 // has none. Tests script other answers per API (publisher_sdk_script.h) and read the journal of
 // every call.
 #include <map>
@@ -67,6 +68,8 @@ class PublisherSdkDevice {
   [[nodiscard]] std::vector<SdkDeviceCall> Calls(std::string_view apiName) const;
   /// Newest first.
   [[nodiscard]] const std::vector<SdkCloudSave>& cloudSaves() const noexcept { return cloudSaves_; }
+  /// The bytes of a picture "uploadImage" took, by its file name; none when there is none.
+  [[nodiscard]] const std::string* UploadedImage(std::string_view name) const;
 
  private:
   struct Answer {
@@ -84,6 +87,7 @@ class PublisherSdkDevice {
   [[nodiscard]] std::optional<std::string> ImmediateText(std::string_view api) const;
   [[nodiscard]] OrderedJson LoginData() const;
   Answer SaveGameData(const OrderedJson& param);
+  Answer UploadImage(const OrderedJson& param);
   [[nodiscard]] Answer GetGameData(const OrderedJson& param) const;
   [[nodiscard]] SdkReplyScript ScriptFor(std::string_view api) const;
   /// Sends callback `id` the replies of the answer as the script changes it.
@@ -96,6 +100,7 @@ class PublisherSdkDevice {
   std::string loginStateId_;  // the standing login-state callback's id
   std::vector<SdkCloudSave> cloudSaves_;
   long long nextSaveId_ = 1;
+  std::map<std::string, std::string, std::less<>> uploadedImages_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/imgui/immediate_gui.h"
+#include "platform/render/texture.h"
 #include "platform/system/display.h"
 
 namespace engine::Gui {
@@ -58,6 +59,11 @@ void BeforeItem() {
 
 ImVec2 Size(Vector2 size) { return ImVec2(size.x, size.y); }
 
+/// Notes the item just drawn, when it is in sight.
+void Note(ItemKind kind, std::string_view text) {
+  if (ImGui::IsItemVisible()) ImmediateGui::current().NoteItem({kind, std::string(text), LastItemRect()});
+}
+
 }  // namespace
 
 void SetFontSize(int pixels) { ImmediateGui::current().SetFontSize(pixels); }
@@ -66,6 +72,7 @@ void Label(std::string_view text) {
   BeforeItem();
   ImmediateGui::current().NoteText(text);
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  Note(ItemKind::Label, text);
 }
 
 bool Button(std::string_view text, Vector2 size) {
@@ -74,6 +81,7 @@ bool Button(std::string_view text, Vector2 size) {
   ImGui::PushID(NextId());
   const bool clicked = ImGui::Button(std::string(text).c_str(), Size(size));
   ImGui::PopID();
+  Note(ItemKind::Button, text);
   return clicked;
 }
 
@@ -85,6 +93,7 @@ bool TextField(std::string& text, float width) {
   const bool changed = ImGui::InputText("##field", &text);
   ImGui::PopID();
   if (changed) ImmediateGui::current().NoteText(text);
+  Note(ItemKind::TextField, text);
   return changed;
 }
 
@@ -94,7 +103,15 @@ bool Toggle(bool& on, std::string_view text) {
   ImGui::PushID(NextId());
   const bool flipped = ImGui::Checkbox(std::string(text).c_str(), &on);
   ImGui::PopID();
+  Note(ItemKind::Toggle, text);
   return flipped;
+}
+
+void Image(const Texture2D& texture, Vector2 size) {
+  BeforeItem();
+  // The engine's textures store their rows top first, as ImGui reads them.
+  ImGui::Image(const_cast<Texture2D*>(&texture), Size(size));
+  Note(ItemKind::Image, texture.name);
 }
 
 void Space(float pixels) {
@@ -179,5 +196,7 @@ Rect LastItemRect() {
 }
 
 float AvailableWidth() { return ImGui::GetContentRegionAvail().x; }
+
+const std::vector<DrawnItem>& DrawnItems() { return ImmediateGui::current().drawnItems(); }
 
 }  // namespace engine::Gui

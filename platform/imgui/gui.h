@@ -16,8 +16,13 @@
 // vertical group stands as one item in a horizontal one. Positions are screen pixels, y up.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/math.h"
+
+namespace engine {
+class Texture2D;
+}
 
 namespace engine::Gui {
 
@@ -30,6 +35,8 @@ bool Button(std::string_view text, Vector2 size = {});
 bool TextField(std::string& text, float width = 0);
 /// Flips `on` when clicked; true in the frame it flipped.
 bool Toggle(bool& on, std::string_view text);
+/// The picture at `size` pixels; it must live until the frame is drawn.
+void Image(const Texture2D& texture, Vector2 size);
 /// Empty room of that many pixels along the group (down, or across in a horizontal group).
 void Space(float pixels);
 /// In a horizontal group: takes the width the group's later items leave, pushing them to the
@@ -50,5 +57,17 @@ void EndScrollView();
 [[nodiscard]] Rect LastItemRect();
 /// The width the rest of the current group offers.
 [[nodiscard]] float AvailableWidth();
+
+enum class ItemKind { Label, Button, TextField, Toggle, Image };
+
+/// A widget a finished frame showed: its kind, its text (a field's content) and where it lay.
+struct DrawnItem {
+  ItemKind kind;
+  std::string text;
+  Rect rect;
+};
+/// The widgets the last finished frame showed, in drawing order; those scrolled out of sight
+/// are left out (tests aim scripted input with them).
+[[nodiscard]] const std::vector<DrawnItem>& DrawnItems();
 
 }  // namespace engine::Gui

@@ -149,8 +149,10 @@ void ImmediateGui::FeedInput() {
 
 void ImmediateGui::RunFrame() {
   ImGui::SetCurrentContext(context_);
+  drawing_.clear();
   if (passes_.empty()) {
     drawn_ = false;
+    shownItems_.clear();
     return;
   }
   if (glyphsChanged_ || builtSize_ != fontSize_) BuildFont();
@@ -167,6 +169,7 @@ void ImmediateGui::RunFrame() {
   ImGui::End();
   ImGui::Render();
   drawn_ = true;
+  shownItems_.swap(drawing_);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/imgui/gui.h"
 #include "platform/render/texture.h"
 
 struct ImGuiContext;
@@ -41,6 +42,11 @@ class ImmediateGui {
   /// Makes sure the font holds the text's characters (the widgets call it).
   void NoteText(std::string_view utf8);
 
+  /// Notes a widget of the frame being run (the widgets call it).
+  void NoteItem(Gui::DrawnItem item) { drawing_.push_back(std::move(item)); }
+  /// The widgets of the last finished frame.
+  [[nodiscard]] const std::vector<Gui::DrawnItem>& drawnItems() const noexcept { return shownItems_; }
+
   /// ImGui's font atlas as the quads draw it.
   [[nodiscard]] const Texture2D* atlas() const noexcept { return atlas_.get(); }
 
@@ -60,6 +66,8 @@ class ImmediateGui {
   std::vector<std::uint8_t> fontFile_;
   std::shared_ptr<Texture2D> atlas_;
   bool drawn_ = false;  // the draw data is that of a finished frame
+  std::vector<Gui::DrawnItem> drawing_;
+  std::vector<Gui::DrawnItem> shownItems_;
   Engine::HookId frameHook_ = 0;
   int overlay_ = 0;
 };

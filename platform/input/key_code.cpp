@@ -35,6 +35,7 @@ const std::array<std::string, size_t(KeyCode::Count)>& Names() {
     set(KeyCode::BackQuote, "backquote");
     set(KeyCode::LeftBracket, "leftBracket");
     set(KeyCode::Quote, "quote");
+    set(KeyCode::Home, "home");
     return n;
   }();
   return names;

@@ -14,6 +14,7 @@ enum class KeyCode {
   Semicolon,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   BackQuote, LeftBracket, Quote,
+  Home,
   Count
 };
 

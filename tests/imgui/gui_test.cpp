@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/imgui/gui_behaviour.h"
 #include "platform/input/scripted_input.h"
 #include "platform/render/render_system.h"
+#include "platform/render/texture.h"
 #include "platform/system/display.h"
 #include "platform/testing/headless_engine.h"
 
@@ -27,8 +29,13 @@ class Page : public Cloneable<Page, GuiBehaviour> {
   bool shareToList = false;
   std::vector<std::string> messages{"调用 login", "login返回 1, succ"};
   int clearedAt = -1, typedAt = -1, flippedAt = -1;
-  Rect clearButton, field, toggle;
+  Rect clearButton, field, toggle, picture;
   Vector2 scroll;
+  std::shared_ptr<Texture2D> red = [] {
+    auto texture = std::make_shared<Texture2D>(8, 8);
+    texture->Fill({255, 0, 0, 255});
+    return texture;
+  }();
 
  protected:
   void OnGUI() override {
@@ -49,6 +56,8 @@ class Page : public Cloneable<Page, GuiBehaviour> {
     Gui::BeginScrollView(scroll, {600, 200});
     for (const std::string& message : messages) Gui::Label(message);
     Gui::EndScrollView();
+    Gui::Image(*red, {40, 40});
+    picture = Gui::LastItemRect();
   }
 };
 
@@ -87,6 +96,19 @@ TEST_F(GuiTest, AClickATypedTextAndAFlippedToggleAreSeenByThePageInTheFrameTheyA
   EXPECT_TRUE(page.shareToList);
 }
 
+TEST_F(GuiTest, TheWidgetsInSightAreListedWithWhereTheyLay) {
+  page.messages.assign(40, "一行");  // more than the log's view holds
+  engine.RunFrames(3);
+  const std::vector<Gui::DrawnItem>& items = Gui::DrawnItems();
+  const auto button = std::ranges::find(items, std::string("清屏"), &Gui::DrawnItem::text);
+  ASSERT_NE(button, items.end());
+  EXPECT_EQ(button->kind, Gui::ItemKind::Button);
+  EXPECT_EQ(button->rect.center(), page.clearButton.center());
+  const auto lines = std::ranges::count(items, std::string("一行"), &Gui::DrawnItem::text);
+  EXPECT_GT(lines, 0);
+  EXPECT_LT(lines, 40) << "lines scrolled out of sight are left out";
+}
+
 TEST_F(GuiTest, TheGuiDrawsOverTheFrameAndStopsWithItsPage) {
   engine.RunFrames(3);
   const TexturePtr frame = RenderSystem::current().CaptureFrame();
@@ -94,6 +116,9 @@ TEST_F(GuiTest, TheGuiDrawsOverTheFrameAndStopsWithItsPage) {
   const Color inButton = frame->GetPixel(int(page.clearButton.x + 3), int(page.clearButton.center().y));
   EXPECT_GT(inButton.b, 0.2f);
   EXPECT_GT(inButton.b, inButton.r);
+  const Color inPicture = frame->GetPixel(int(page.picture.center().x), int(page.picture.center().y));
+  EXPECT_GT(inPicture.r, 0.9f) << "the picture shows";
+  EXPECT_LT(inPicture.g, 0.1f);
 
   page.SetEnabled(false);
   engine.Step();
