@@ -69,6 +69,8 @@ class Singleton : public engine::Cloneable<Singleton> {
   bool showOutlineOnCarvings = true;
   int saveNumber = 0;
   bool analyticsSent = false;
+  /// The player's analytics consent (the consent screen's choice).
+  bool analyticsActive = false;
   float cursorSpeed = 1.0f;
   bool clickOnceToPickupAndAgainToDrop = false;
   bool developmentMode = false;

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/singleton.h"
 #include "platform/core/game_object.h"
+#include "platform/core/scene_manager.h"
+#include "presentation/analytics_menu_manager.h"
 #include "platform/core/log.h"
 #include "platform/testing/headless_engine.h"
 
@@ -39,6 +42,18 @@ TEST_F(Analytics, AFlushJoinsEachListWithCommas) {
   EXPECT_EQ(log.Count("Data Sent!"), 2);
   analytics.RefreshList();
   EXPECT_EQ(analytics.FlushGameData().at("itemsSold"), "");
+}
+
+TEST_F(Analytics, TheConsentScreensButtonsKeepTheChoiceAndMoveOnToEarlyAccess) {
+  engine::SceneManager::RegisterScene(AnalyticsMenuManager::kNextScene, [] {});
+  auto* global = engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
+  auto* consent = engine::GameObject::Create("Consent")->AddComponent<AnalyticsMenuManager>();
+  consent->EnableAnalytics();
+  EXPECT_TRUE(global->analyticsActive);
+  engine.RunFrames(2);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Early Access");
+  engine::GameObject::Create("Consent")->AddComponent<AnalyticsMenuManager>()->DontEnableAnalytics();
+  EXPECT_FALSE(global->analyticsActive) << "the global state lasts across the load";
 }
 
 }  // namespace
