@@ -20,6 +20,7 @@
 #include "platform/device/publisher_sdk_device.h"
 #include "platform/imgui/gui.h"
 #include "platform/input/scripted_input.h"
+#include "platform/json/json.h"
 #include "platform/render/texture.h"
 #include "platform/storage/files.h"
 #include "platform/testing/headless_engine.h"
@@ -206,6 +207,59 @@ TEST_F(SdkTestPages, EveryPagesButtonsSendTheirCallsAndTraceTheReplies) {
     if (!c.trace.empty()) {
       EXPECT_TRUE(Traced(c.trace, traces)) << "no trace \"" << c.trace << "\"";
     }
+  }
+}
+
+TEST_F(SdkTestPages, EachReplyCodeTracesItsMeaning) {
+  Open();
+  PutTestFile("1.jpg");
+  PutTestFile("t1.pcm");
+  struct Case {
+    std::vector<std::string> path;
+    std::string button;
+    std::string api;  // scripted to answer with `code` and `data`
+    int code;
+    std::string data;
+    std::string trace;
+  };
+  const std::vector<std::string> platform{"平台其他接口"};
+  const std::vector<std::string> channel{"平台其他接口", "特殊平台接口", "7162静默版"};
+  const std::vector<std::string> shareTo{"功能接口", "分享到第三方平台"};
+  const std::vector<std::string> image{"功能接口", "图片上传和审核"};
+  const std::vector<std::string> voice{"功能接口", "语音转换和上传"};
+  const std::vector<Case> cases{
+      {platform, "检查更新", "checkUpdate", 3, R"({"version":"2.0","url":"https://update.invalid/a"})",
+       "显示非强制更新页面 version: 2.0, url: https://update.invalid/a"},
+      {platform, "检查更新", "checkUpdate", 4, R"({"version":"3.0","url":"u"})", "显示强制更新页面 version: 3.0"},
+      {platform, "检查更新", "checkUpdate", -7, "", "下载成功，但Apk解析失败!"},
+      {platform, "检查更新", "checkUpdate", 9, "", "下载出现失败后，重试下载"},
+      {channel, "客服", "7162AssiSupportFunc", -1, "", "打开失败"},
+      {channel, "绑定信息", "7162SenselessGetBindInfo", 5, R"({"7162_param_get_bindinfo":"138"})", "帐号已绑定手机： 138"},
+      {channel, "绑定信息", "7162SenselessGetBindInfo", 4, "", "帐号没有绑定手机"},
+      {channel, "帐号设置", "7162SenselessAccountSetFunc", 5, R"({"7162_param_get_bindinfo":"139"})", "帐号成功绑定手机： 139"},
+      {shareTo, "分享文本", "shareToList", 5, R"({"shareTo":"qq_friends"})", "点击分享到 qq_friends"},
+      {shareTo, "分享链接", "shareToList", 4, "", "取消分享对话框"},
+      {shareTo, "分享图文", "shareToList", -2, "", "分享取消"},
+      {image, "查询审核", "checkImage", 1, R"({"state":"-3"})", "图片查询超时，需要再尝试"},
+      {image, "查询审核", "checkImage", 1, R"({"state":"7"})", "图片查询超时失败：未知错误"},
+      {voice, "pcm转mp3", "pcmToMp3", 1, "", "转换成功 "},
+      {voice, "语音上传", "uploadVoice", -1, "", "上传失败 fail"},
+      {voice, "语音上传", "uploadVoice", 1, R"({"vcode":"v9"})", "上传成功 v9"},
+      {voice, "语音下载", "downloadVoice", 1, "", "下载成功 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button + " " + std::to_string(c.code));
+    engine::SdkReplyScript script;
+    script.code = c.code;
+    if (!c.data.empty()) script.data = *engine::JsonText::Parse(c.data);
+    device().scripts[c.api] = script;
+    Home();
+    for (const std::string& step : c.path) Click(step);
+    const size_t traces = TestPage::messages.size();
+    Click(c.button);
+    engine.RunFrames(10);
+    EXPECT_TRUE(Traced(c.trace, traces)) << "no trace \"" << c.trace << "\"";
+    device().scripts.erase(c.api);
   }
 }
 
