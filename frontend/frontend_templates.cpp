@@ -44,6 +44,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/toggle.h"
+#include "presentation/circle_panel.h"
 #include "presentation/main_menu_physics.h"
 #include "presentation/scene_loader.h"
 #include "publisher/sv_img_play.h"
@@ -461,6 +462,15 @@ void ReadNewItemWindow(GameObject& object, const OrderedJson& value, GameObject&
               });
 }
 
+void ReadCirclePanel(GameObject& object, const OrderedJson& value, GameObject& root) {
+  using C = CirclePanel;
+  ReadRefs<C>(object, value, root, {At("imgLoading", &C::imgLoading)}, [](C& spinner, const std::string& key, const OrderedJson& field) {
+    if (key != "loadingSpeed") return false;
+    spinner.loadingSpeed = field.get<float>();
+    return true;
+  });
+}
+
 void ReadItemAtlas(GameObject& object, const OrderedJson& value, GameObject& root) {
   using A = ItemAtlas;
   ReadRefs<A>(object, value, root,
@@ -566,6 +576,7 @@ const Ui::Readers& FrontendTemplates::Readers() {
              {"basicPopUpCommand", ReadCommand<BasicPopUp>},
              {"newItemWindow", ReadNewItemWindow},
              {"itemAtlas", ReadItemAtlas},
+             {"circlePanel", ReadCirclePanel},
              {"itemAtlasCommand", ReadCommand<ItemAtlas>},
              {"mainMenuPhysics", ReadBare<MainMenuPhysics>},
              {"slider", ReadSlider},
