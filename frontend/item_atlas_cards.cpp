@@ -32,6 +32,8 @@ namespace {
 using engine::GameObject;
 
 constexpr const char* kLetter = "Mysterious Letter Variant";
+/// Its display name, which the stored items and the cards' names are compared by.
+constexpr const char* kLetterShown = "MYSTERIOUS LETTER";
 
 std::string Text(std::string_view key) {
   return LangaugeManager::main ? LangaugeManager::main->GetTextByKey(key) : std::string(key);
@@ -78,9 +80,10 @@ std::string ItemAtlas::GlossaryText(std::string text) {
 }
 
 std::string ItemAtlas::ZoneKey(std::string_view zoneName) {
-  const std::string name = engine::Text::ToLower(engine::Text::Trim(zoneName)) == "ice" ? "FrozenHeart" : std::string(zoneName);
+  std::string zone(zoneName);
+  if (engine::Text::ToLower(engine::Text::Trim(zone)) == "ice") zone = "FrozenHeart";
   std::string key;
-  for (char c : name) {
+  for (char c : zone) {
     if (c >= 'A' && c <= 'Z') key += ' ';
     key += c;
   }
@@ -207,13 +210,11 @@ void ItemAtlas::BackButtonPressed() {
 
 bool ItemAtlas::CanRestore(const std::string& name) const {
   const MetaProgressSaveManager* meta = MetaProgressSaveManager::main;
-  if (!meta || Item2::GetDisplayName(name) != Item2::GetDisplayName(kLetter)) return false;
+  if (!meta || Item2::GetDisplayName(name) != kLetterShown) return false;
   using Marker = MetaProgressSaveManager::Marker;
   if (!meta->HasMetaProgressMarker(Marker::broughtBackMysteriousLetter) && !meta->FoundItem(kLetter, false)) return false;
   if (meta->HasMetaProgressMarker(Marker::invitedVaduzur)) return false;
-  return std::ranges::none_of(meta->storedItems, [](const std::string& stored) {
-    return Item2::GetDisplayName(stored) == Item2::GetDisplayName(kLetter);
-  });
+  return std::ranges::none_of(meta->storedItems, [](const std::string& stored) { return Item2::GetDisplayName(stored) == kLetterShown; });
 }
 
 void ItemAtlas::UpdateRestoringButton(const std::string& name) {
@@ -232,7 +233,7 @@ void ItemAtlas::RestoringPressed() {
   for (const OverworldInventory* storage : engine::FindObjectsOfType<OverworldInventory>()) {
     if (storage->UsesItemList(&meta->storedItems) && !storage->CanAcceptItem(letter)) return;
   }
-  meta->storedItems.push_back(Item2::GetDisplayName(kLetter));
+  meta->storedItems.push_back(kLetterShown);
   meta->RepairMysteriousLetterMarker();
   if (ItemsHeld::main) ItemsHeld::main->ForceGetAllItems();
   if (Overworld_InventoryManager::main) OverworldInventory::UpdateAllPages();
