@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <utility>
 
 #include "backpack/item_movement.h"
 #include "frontend/tutorial_manager.h"
@@ -46,8 +45,13 @@ constexpr std::array<Advance, 13> kAdvances{{
 /// The templates (indexes into the tutorial's list) each set deals, in order.
 using Set = std::initializer_list<int>;
 const std::array<Set, 9> kVE8Sets{{{0}, {1, 1}, {2}, {3, 4}, {7, 7, 5}, {8, 6}, {2, 1}, {7, 7, 9}, {4, 4, 4, 10, 3}}};
-/// Zodo's sets by number; set 2 belongs to the battle the tutorial skips.
-const std::array<std::pair<int, Set>, 3> kZodoSets{{{0, {0, 0, 0}}, {1, {1}}, {3, {0, 5}}}};
+/// Zodo's sets by number; set 2 belongs to the battle the tutorial skips. An aggregate, so each
+/// list's items live as long as the table (a pair's constructor would leave them dangling).
+struct ZodoSet {
+  int number;
+  Set templates;
+};
+const std::array<ZodoSet, 3> kZodoSets{{{0, {0, 0, 0}}, {1, {1}}, {3, {0, 5}}}};
 
 bool Within(Sequence step, Sequence first, Sequence last) {
   return static_cast<int>(step) >= static_cast<int>(first) && static_cast<int>(step) <= static_cast<int>(last);
@@ -106,8 +110,8 @@ engine::Coroutine TutorialManager::DealVE8Set(int set) {
 engine::Coroutine TutorialManager::DealZodoSet(int set) {
   engine::GameObject* itemParent = engine::GameObject::FindWithTag("ItemParent");
   if (Zodo::main) Zodo::main->DestroyAllCarvings();
-  const auto entry = std::ranges::find(kZodoSets, set, &std::pair<int, Set>::first);
-  for (const int index : entry->second) {
+  const auto entry = std::ranges::find(kZodoSets, set, &ZodoSet::number);
+  for (const int index : entry->templates) {
     if (index < static_cast<int>(vuziTutorialItems.size()) && vuziTutorialItems[index]) {
       engine::Instantiate(*vuziTutorialItems[index], {-999, -999, -999}, 0, itemParent ? &itemParent->transform() : nullptr);
     }
