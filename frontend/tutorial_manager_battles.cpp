@@ -111,6 +111,7 @@ engine::Coroutine TutorialManager::DealZodoSet(int set) {
   engine::GameObject* itemParent = engine::GameObject::FindWithTag("ItemParent");
   if (Zodo::main) Zodo::main->DestroyAllCarvings();
   const auto entry = std::ranges::find(kZodoSets, set, &ZodoSet::number);
+  if (entry == kZodoSets.end()) co_return;  // the skipped battle's set deals nothing
   for (const int index : entry->templates) {
     if (index < static_cast<int>(vuziTutorialItems.size()) && vuziTutorialItems[index]) {
       engine::Instantiate(*vuziTutorialItems[index], {-999, -999, -999}, 0, itemParent ? &itemParent->transform() : nullptr);
