@@ -20,6 +20,7 @@
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/pathfinding/path.h"
+#include "platform/physics/collider_pointer_input.h"
 #include "platform/render/tilemap.h"
 #include "town/overworld_resource_manager.h"
 
@@ -34,7 +35,8 @@ class Overworld_Button;
 class Overworld_Interactable;
 class Overworld_Z_Positioner;
 
-class Overworld_Structure : public engine::Cloneable<Overworld_Structure, CustomInputHandler> {
+class Overworld_Structure : public engine::Cloneable<Overworld_Structure, CustomInputHandler>,
+                            public engine::ColliderPointerHandler {
  public:
   using Resources = Overworld_ResourceManager::Resources;
 
@@ -251,6 +253,8 @@ class Overworld_Structure : public engine::Cloneable<Overworld_Structure, Custom
 
   // ---- input ----
   void OnPressStart(const std::string& keyName, bool overrideKeyName) override;
+  /// The mouse button went down over the structure's collider.
+  void OnColliderPressed() override;
   void OnPressHold(const std::string& keyName) override;
   void OnCursorHold() override;
   void OnCursorEnd() override;

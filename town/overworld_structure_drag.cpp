@@ -40,6 +40,14 @@ bool PointerStyle() { return !DigitalCursor::main || DigitalCursor::main->contro
 bool InputDown(std::string_view name) { return DigitalCursor::main && DigitalCursor::main->GetInputDown(name); }
 bool InputHold(std::string_view name) { return DigitalCursor::main && DigitalCursor::main->GetInputHold(name); }
 Vector3 CursorPosition() { return DigitalCursor::main ? DigitalCursor::main->transform().position() : Vector3{}; }
+/// Where the player takes hold of a structure: the pressed pointer itself (the town's cursor
+/// only reaches it later in the frame), else the cursor.
+Vector3 GripPoint() {
+  engine::Camera* camera = engine::Camera::main();
+  if (!PointerStyle() || !engine::Input::GetMouseButton(0) || !camera) return CursorPosition();
+  const Vector2 pointer = engine::Input::mousePosition();
+  return camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+}
 bool OverUI() { return DigitalCursor::main && DigitalCursor::main->OverUI(); }
 
 bool InState(State state) { return Overworld_Manager::main && Overworld_Manager::main->IsState(state); }
@@ -79,7 +87,7 @@ void Overworld_Structure::StartDrag(bool ignoreMode) {
   RaiseSortingOrder(3);
   ShowAsColor({0.5f, 0.5f, 0.5f, 1});
   startPosition = transform().position();
-  const Vector3 cursor = CursorPosition();
+  const Vector3 cursor = GripPoint();
   offset = {cursor.x - startPosition.x, cursor.y - startPosition.y};
   if (offset.magnitude() > kMaxOffset) offset = offset.normalized() * kMaxOffset;
   if (SoundManager::main) SoundManager::main->PlaySFX("pickup");
@@ -109,6 +117,10 @@ void Overworld_Structure::ClickedOn() {
 
 void Overworld_Structure::OnPressStart(const std::string& keyName, bool) {
   if (keyName == "confirm") ClickedOn();
+}
+
+void Overworld_Structure::OnColliderPressed() {
+  if (PointerStyle()) ClickedOn();
 }
 
 // ---- the drag step ----
