@@ -8,6 +8,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
 #include "run/game_manager.h"
+#include "town/town_template_readers.h"
 
 namespace app {
 
@@ -17,7 +18,9 @@ void BuildItemMenuTemplates(ContextMenuManager& menu, const GameManager* run) {
   menu.contextMissonMenuPrefab = engine::Templates::Get("ContextMissonMenu");
   menu.scrollCardPrefab = engine::Templates::Get("ScrollCard");
   menu.scrollCardUnlockBarsPrefab = engine::Templates::Get("ScrollCardUnlockBars");
-  menu.unlockBarPrefab = engine::Templates::Get("UnlockBar");
+  // The item's research shows in the town's own research rows.
+  TownTemplates::RegisterAll();
+  menu.unlockBarPrefab = engine::Templates::Get("Research Row");
   menu.cardPrefabSimple = engine::Templates::Get("SimpleCard");
   menu.simpleCardMission = engine::Templates::Get("MissionCard");
   menu.mixedPotionSprite = PixelArtSprites::Get("items/Mixed Potion");

@@ -41,6 +41,7 @@
 #include "run/missions.h"
 #include "run/run_type_manager.h"
 #include "run/run_type_selector.h"
+#include "town/research_unlock_bar.h"
 
 using State = ContextMenuManager::State;
 
@@ -445,9 +446,11 @@ void ContextMenuManager::OpenResearch(Item2* item) {
   for (engine::Transform* child : viewer->GetComponentsInChildren<engine::Transform>(true)) {
     if (child->gameObject().CompareTag("Content")) content = child;
   }
-  // Each row is the research's own; its unlock and costs come with the town's research rows.
-  for (size_t i = 0; i < researches.size(); ++i) {
-    engine::Instantiate(*unlockBarPrefab, content)->transform().SetLocalScale({0.75f, 0.75f, 1});
+  // Outside a building window the rows show their costs but take no payment.
+  for (Overworld_BuildingInterface::Research* research : researches) {
+    engine::GameObject* row = engine::Instantiate(*unlockBarPrefab, content);
+    row->transform().SetLocalScale({0.75f, 0.75f, 1});
+    if (auto* bar = row->GetComponent<ResearchUnlockBar>()) bar->Setup(*research, nullptr);
   }
   Opened(State::viewingCard);
 }

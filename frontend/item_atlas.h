@@ -30,7 +30,7 @@ class TutorialManager;
 
 class ItemAtlas : public engine::Cloneable<ItemAtlas> {
  public:
-  using Researches = std::vector<const Overworld_BuildingInterface::Research*>;
+  using Researches = std::vector<Overworld_BuildingInterface::Research*>;
   enum class ViewType : int { items, enemies, help, lore, terms, research };
 
   bool disableSearchOnController = true;

@@ -34,7 +34,7 @@ void ItemAtlas::MatchResearch(const Item2& itemToCheck, const Researches& open, 
   researchesSpecific.clear();
   researchesGeneral.clear();
   const std::string name = Item2::GetDisplayName(itemToCheck.gameObject().name);
-  for (const Overworld_BuildingInterface::Research* research : open) {
+  for (Overworld_BuildingInterface::Research* research : open) {
     const bool named = std::any_of(research->itemsRequired.begin(), research->itemsRequired.end(), [&](const auto& required) {
       return required && Item2::GetDisplayName(required->name) == name;
     });

@@ -58,6 +58,7 @@ void Overworld_BuildingInterface::Awake() {
   };
   bind(closeButton, [this] { Close(); });
   if (type == Type::Grinder) bind(button, [this] { DoGrinding(); });
+  if (type == Type::Researcher) bind(button, [this] { DoResearch(); });
 }
 
 void Overworld_BuildingInterface::Start() {
@@ -166,11 +167,12 @@ void Overworld_BuildingInterface::DoGrinding() {
     Overworld_ResourceManager::ChangeResourceAmountBy(meta->resources, GetResourcesWithEfficiency(total), 1);
     meta->AddMetaProgressMarker(MetaProgressSaveManager::Marker::soldSomethingInTown);
   }
-  if (overworldInventory) {
-    overworldInventory->RemoveAll();
-  } else if (overworld_BuildingInterfaceLauncher) {
-    overworld_BuildingInterfaceLauncher->Items().clear();
+  // What was ground goes; a name the catalogue does not know (an item of a mod not loaded now)
+  // was worth nothing and stays for when it is known again.
+  if (overworld_BuildingInterfaceLauncher) {
+    std::erase_if(overworld_BuildingInterfaceLauncher->Items(), [](const std::string& name) { return town::CatalogueItem(name) != nullptr; });
   }
+  if (overworldInventory) overworldInventory->UpdatePages();
   if (Overworld_ResourceManager::main) Overworld_ResourceManager::main->UpdateCounters();
   UpdateGrindingValue();
 }

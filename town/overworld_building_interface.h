@@ -18,6 +18,7 @@
 
 namespace engine {
 class GameObject;
+class Slider;
 class TextLabel;
 }  // namespace engine
 class Missions;
@@ -103,7 +104,12 @@ class Overworld_BuildingInterface : public engine::Cloneable<Overworld_BuildingI
   engine::Ref<engine::TextLabel> researchedAlreadyText;
   /// The building's efficiency in percent.
   float currentEfficiencyBonus = 100;
+  /// The researcher's progress bar.
+  engine::Ref<engine::Slider> slider;
   std::vector<ResourceMultiplier> resourceMultipliers;
+  /// The researcher's last seen first item.
+  std::string lastItem;
+  engine::CoroutineHandle researchRoutine;
 
   // ---- research (overworld_building_interface_research.cpp) ----
   /// The rows of the offered researches: incomplete first, then favourites, higher type, name.
@@ -118,6 +124,14 @@ class Overworld_BuildingInterface : public engine::Cloneable<Overworld_BuildingI
   void UpdateGrindingValue();
   /// Grinds everything the building holds into the store.
   void DoGrinding();
+  // ---- the researcher (overworld_building_interface_researcher.cpp) ----
+  /// Shows what researching the first item of the window's storage costs, or why it cannot be.
+  void ConsiderResearch();
+  /// Starts researching the first item when the store can pay for it.
+  void DoResearch();
+  /// Pays for the first item's research and completes it.
+  void CompleteResearch();
+
   void Close();
   void DeactivateButton();
   void SetEfficiencyText(float percent);
@@ -133,8 +147,10 @@ class Overworld_BuildingInterface : public engine::Cloneable<Overworld_BuildingI
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void Update() override;
 
  private:
+  engine::Coroutine ResearchSequence();
   /// What the building's items are worth, rate amounts first, then their own extras.
   [[nodiscard]] Resources GrindingTotal(int& value) const;
 };

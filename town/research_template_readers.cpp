@@ -10,6 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/templates.h"
 #include "platform/ui/image.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text_label.h"
 #include "run/missions.h"
 #include "run/run_type_assets.h"
@@ -17,6 +18,7 @@
 #include "saves/meta_progress_marker_names.h"
 #include "town/overworld_building_interface.h"
 #include "town/overworld_inventory_item_button.h"
+#include "town/overworld_resource_display_panel.h"
 #include "town/research_unlock_bar.h"
 #include "town/research_unlock_bar_cost.h"
 #include "town/town_enum_names.h"
@@ -86,6 +88,12 @@ void ReadBuildingInterface(GameObject& object, const OrderedJson& value, GameObj
   label("researchedAlreadyText", window->researchedAlreadyText);
   fields.With("unlockBarParent", [&](const OrderedJson& v) { window->unlockBarParent = ObjectAt(root, v); });
   fields.With("button", [&](const OrderedJson& v) { window->button = ObjectAt(root, v); });
+  fields.With("slider", [&](const OrderedJson& v) { window->slider = Ui::ComponentAt<engine::Slider>(root, v); });
+  fields.With("resourceDisplayPanelBeforeBonus", [&](const OrderedJson& v) {
+    window->resourceDisplayPanelBeforeBonus = Ui::ComponentAt<Overworld_ResourceDisplayPanel>(root, v);
+  });
+  fields.With("resourceDisplayPanel",
+              [&](const OrderedJson& v) { window->resourceDisplayPanel = Ui::ComponentAt<Overworld_ResourceDisplayPanel>(root, v); });
   fields.With("closeButton", [&](const OrderedJson& v) { window->closeButton = ObjectAt(root, v); });
   fields.With("unlockBarPrefab", [&](const OrderedJson& v) { window->unlockBarPrefab = authored::TemplateNamed(v.get<std::string>()); });
   fields.With("townHallWarning", [&](const OrderedJson& v) { window->townHallWarning = authored::TemplateNamed(v.get<std::string>()); });

@@ -1,7 +1,8 @@
 #pragma once
 // The building windows' template keys (content/town/templates/):
 //   "buildingInterface" {"type", "titleText", "descriptorText", "efficiencyText",
-//       "selectedBuildingText", "researchedAlreadyText", "unlockBarParent", "button" (paths),
+//       "selectedBuildingText", "researchedAlreadyText", "unlockBarParent", "button", "slider",
+//       "resourceDisplayPanelBeforeBonus", "resourceDisplayPanel" (paths),
 //       "unlockBarPrefab", "townHallWarning" (template names), "metaProgressMarker",
 //       "launcherSpriteDefault" (sprite), "resourceMultipliers" ([{"resourceType",
 //       "multiplier"}]), "researches" ([research]), "closeButton", "actionButton" (paths)}

@@ -16,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text_label.h"
 #include "run/missions.h"
+#include "town/town_template_readers.h"
 
 namespace cards_test {
 namespace {
@@ -31,7 +32,8 @@ class ContextMenuViews : public CardFixture {
     menu->scrollCardPrefab = engine::Templates::Get("ScrollCard");
     menu->simpleCardMission = engine::Templates::Get("MissionCard");
     menu->scrollCardUnlockBarsPrefab = engine::Templates::Get("ScrollCardUnlockBars");
-    menu->unlockBarPrefab = engine::Templates::Get("UnlockBar");
+    TownTemplates::RegisterAll();
+    menu->unlockBarPrefab = engine::Templates::Get("Research Row");
   }
 
   ContextMenuManager* menu = nullptr;
@@ -43,7 +45,7 @@ TEST_F(ContextMenuViews, EveryAuthoredMenuTemplateIsRead) {
     EXPECT_NE(engine::Templates::Get(file.path().stem().string()), nullptr) << file.path();
     ++read;
   }
-  EXPECT_EQ(read, 7);
+  EXPECT_EQ(read, 6);
   const engine::GameObject* window = engine::Templates::Get("ContextMenu");
   ASSERT_NE(window, nullptr);
   const auto* contextMenu = window->GetComponent<ContextMenu>();

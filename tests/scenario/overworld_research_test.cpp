@@ -1,8 +1,8 @@
-// A research building in the scene "Overworld": the hero uses the library, its window lists the
-// researches on offer, a resource slot is paid from the store at a press (refused with "gm35"
-// when the store cannot), the last part completes the research and unlocks its item, announced
-// in a window with the item's card, and an item slot opens the storage filtered to what fits and
-// takes the entry the player picks.
+// A research building in the scene "Overworld": a tap on the library walks the hero to its door
+// and he uses it, its window lists the researches on offer, a resource slot is paid from the
+// store at a press (refused with "gm35" when the store cannot), the last part completes the
+// research and unlocks its item, announced in a window with the item's card, and an item slot
+// opens the storage filtered to what fits and takes the entry the player picks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +17,7 @@
 #include "platform/core/templates.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
-#include "tests/scenario/overworld_fixture.h"
+#include "tests/scenario/overworld_building_fixture.h"
 #include "town/overworld_building_interface.h"
 #include "town/overworld_building_interface_launcher.h"
 #include "town/overworld_inventory.h"
@@ -31,11 +31,11 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class OverworldResearch : public OverworldFixture {
+class OverworldResearch : public OverworldBuildingFixture {
  protected:
   OverworldResearch() {
     engine::GameObject* library = engine::Instantiate(*engine::Templates::Get("Library"), &town->buildingsParent->gameObject().transform());
-    library->transform().SetPosition({-6, -3, 0});
+    library->transform().SetPosition({-6, 0, 0});
     library->name = "LIBRARY";
     engine.RunFrames(2);
     town->UpdateMap();  // as after every change to the town's structures
@@ -43,11 +43,9 @@ class OverworldResearch : public OverworldFixture {
     launcher = library->GetComponent<Overworld_BuildingInterfaceLauncher>();
   }
 
-  /// The hero has walked to the library and uses it.
+  /// A tap on the library: the hero walks to its door and uses it.
   Overworld_BuildingInterface& Use() {
-    launcher->Interact();
-    engine.RunFrames(3);
-    auto* window = engine::FindObjectOfType<Overworld_BuildingInterface>();
+    Overworld_BuildingInterface* window = WalkInAndUse(launcher->gameObject());
     EXPECT_NE(window, nullptr);
     return *window;
   }
@@ -135,6 +133,33 @@ TEST_F(OverworldResearch, AnItemSlotTakesTheStoredEntryThePlayerPicks) {
   EXPECT_FALSE(storage->inventoryInterface->activeSelf());
   EXPECT_EQ(meta->storedItems, Names{Item2::GetDisplayName("Healing Moss")});
   EXPECT_EQ(meta->GetNewResearch("Farm"), "Farm01");
+}
+
+TEST_F(OverworldResearch, ARowFlashesNewTheFirstTimeItIsSeenOnly) {
+  Overworld_BuildingInterface& window = Use();
+  ResearchUnlockBar* horn = Row("Battle Horn");
+  ASSERT_NE(horn, nullptr);
+  EXPECT_TRUE(horn->newText->gameObject().activeSelf()) << "never seen before";
+  engine.RunSeconds(1.5f);
+  EXPECT_FALSE(horn->newText->gameObject().activeSelf()) << "the label grows, fades and goes";
+  PressButton(*window.closeButton);
+  engine.RunSeconds(0.5f);
+  ASSERT_EQ(engine::FindObjectOfType<Overworld_BuildingInterface>(), nullptr);
+
+  Use();
+  horn = Row("Battle Horn");
+  ASSERT_NE(horn, nullptr);
+  EXPECT_FALSE(horn->newText->gameObject().activeSelf()) << "seen once already";
+}
+
+TEST_F(OverworldResearch, InDebugModeASlotIsSubmittedWithoutPayment) {
+  Use();
+  Singleton::Instance->isDebug = true;
+  const int food = Held(ResourceType::Food);
+  PressButton(Slots(*Row("Battle Horn"))[0]->gameObject());
+  Singleton::Instance->isDebug = false;
+  EXPECT_EQ(Held(ResourceType::Food), food);
+  EXPECT_EQ(meta->GetNewResearch("Battle Horn"), "Battle Horn10");
 }
 
 }  // namespace
