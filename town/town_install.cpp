@@ -333,10 +333,11 @@ void Install() {
   if (town) manager->raidManager = InstallRaid(town->raid);
   managers->SetActive(true);
   auto* catalogue = managers->AddComponent<Overworld_BuildingManager>();
-  managers->AddComponent<Overworld_CardManager>()->overWorldCardPrefab = engine::Templates::Get("Card");
-  if (GameObject* cards = GameObject::FindWithTag("SecondaryCanvas")) {
-    Overworld_CardManager::main->cardCanvas = cards->GetComponent<engine::Canvas>();
-  }
+  auto* cardManager = managers->AddComponent<Overworld_CardManager>();
+  cardManager->overWorldCardPrefab = engine::Templates::Get("Card");
+  // Plain texts (a research slot's price, for one) show on the small card.
+  cardManager->simpleCardPrefab = engine::Templates::Get("SimpleCard");
+  if (GameObject* cards = GameObject::FindWithTag("SecondaryCanvas")) cardManager->cardCanvas = cards->GetComponent<engine::Canvas>();
   managers->AddComponent<engine::PathFinder>();
   GameObject* buildings = GameObject::Create("Buildings");
   buildings->tag = "Buildings";

@@ -18,7 +18,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
 #include "tests/scenario/overworld_building_fixture.h"
+#include "cards/card.h"
 #include "town/overworld_building_interface.h"
+#include "town/overworld_card_manager.h"
 #include "town/overworld_building_interface_launcher.h"
 #include "town/overworld_inventory.h"
 #include "town/overworld_inventory_item_button.h"
@@ -160,6 +162,56 @@ TEST_F(OverworldResearch, InDebugModeASlotIsSubmittedWithoutPayment) {
   Singleton::Instance->isDebug = false;
   EXPECT_EQ(Held(ResourceType::Food), food);
   EXPECT_EQ(meta->GetNewResearch("Battle Horn"), "Battle Horn10");
+}
+
+TEST_F(OverworldResearch, AFavouriteIsStoredAndComesFirstWhenTheWindowOpensAgain) {
+  Overworld_BuildingInterface& window = Use();
+  ResearchUnlockBar* lore = Row("lore1");
+  ASSERT_NE(lore, nullptr);
+  PressButton(lore->favoriteImage->gameObject());
+  EXPECT_EQ(meta->GetNewResearch("lore1"), "lore10!");
+  EXPECT_FLOAT_EQ(lore->favoriteImage->color.a, 1);
+  PressButton(*window.closeButton);
+  engine.RunSeconds(0.5f);
+  Overworld_BuildingInterface& again = Use();
+  const engine::Transform& rows = again.unlockBarParent->transform();
+  ASSERT_GT(rows.childCount(), 0);
+  const auto* first = rows.GetChild(0)->gameObject().GetComponent<ResearchUnlockBar>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->research->GetName(), "lore1") << "favourites before the other open researches";
+}
+
+TEST_F(OverworldResearch, AFingerRestingOnASlotShowsWhatItAsksFor) {
+  Overworld_BuildingInterface& window = Use();
+  ResearchUnlockBarCost* food = Slots(*Row("Battle Horn"))[0];
+  const int cost = int(std::ceil(10 / (window.currentEfficiencyBonus / 100)));
+  const std::string foodName = LangaugeManager::main->GetTextByKey("food");
+  std::string wanted = LangaugeManager::main->GetTextByKey("gm85");
+  wanted.replace(wanted.find("/y"), 2, foodName);
+  wanted.replace(wanted.find("/x"), 2, std::to_string(cost));
+  const int held = Held(ResourceType::Food);
+  // The finger leaves the title first, where the cursor rests off every slot.
+  Touch(window.titleText->gameObject());
+  engine.RunSeconds(0.2f);
+  ASSERT_FALSE(food->showingCard);
+  input.BeginTouch(0, ScreenCentreOf(food->gameObject()));
+  engine.RunSeconds(0.4f);
+  EXPECT_TRUE(food->showingCard);
+  Card* card = Overworld_CardManager::main->currentCard.get();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->GetParent(), &food->gameObject());
+  const auto* line = card->gameObject().GetComponentInChildren<engine::TextLabel>();
+  ASSERT_NE(line, nullptr);
+  // The card puts the resource's icon before its name.
+  EXPECT_TRUE(line->text().starts_with(wanted.substr(0, wanted.find(foodName)))) << line->text();
+  EXPECT_TRUE(line->text().ends_with(foodName)) << line->text();
+  // The finger slides off the slot before it lifts: nothing is paid.
+  input.MoveTouch(0, ScreenCentreOf(window.titleText->gameObject()));
+  engine.RunSeconds(0.2f);
+  input.EndTouch(0);
+  engine.RunSeconds(0.2f);
+  EXPECT_FALSE(food->showingCard) << "the card goes with the finger";
+  EXPECT_EQ(Held(ResourceType::Food), held);
 }
 
 }  // namespace
