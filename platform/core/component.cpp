@@ -11,6 +11,7 @@ Component::Component(const Component& other) : Object(other), enabled_(other.ena
 Component::~Component() {
   // The owner has stopped our sequences already; this only guards against a stray one.
   for (auto& s : coroutines_) s->owner = nullptr;
+  component_types::Destroyed(*this, typeNumber_);
 }
 
 Transform& Component::transform() const { return gameObject_->transform(); }

@@ -56,6 +56,9 @@ class Component : public Object {
 
   virtual std::unique_ptr<Component> Clone() const = 0;
 
+  /// Its concrete type's number for look-ups (component_types.h); -1 before it is attached.
+  int typeNumber() const { return typeNumber_; }
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -79,6 +82,7 @@ class Component : public Object {
   void DisableNow();
 
   GameObject* gameObject_ = nullptr;
+  int typeNumber_ = -1;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -116,4 +120,57 @@ template <class T>
 T* Component::GetComponentInParent() const {
   return gameObject_->GetComponentInParent<T>();
 }
+}  // namespace engine
+
+// The typed look-ups (component_types.h), which read a component's number.
+namespace engine {
+
+namespace component_types {
+template <class T>
+std::int32_t Answer(Component* component) {
+  T* part = dynamic_cast<T*>(component);
+  if (!part) return 1;
+  return std::int32_t(reinterpret_cast<const char*>(part) - reinterpret_cast<const char*>(component)) * 4 + 2;
+}
+}  // namespace component_types
+
+template <class T>
+T* ComponentAs(Component* component) {
+  using Part = std::remove_cv_t<T>;
+  if constexpr (std::is_same_v<Part, Component>) {
+    return component;
+  } else {
+    const int number = component->typeNumber();
+    if (number < 0) return dynamic_cast<T*>(component);
+    std::atomic<std::int32_t>& answer = component_types::answers<Part>[number];
+    std::int32_t known = answer.load(std::memory_order_relaxed);
+    if (known == 0) {
+      known = component_types::Answer<Part>(component);
+      answer.store(known, std::memory_order_relaxed);
+    }
+    if (known == 1) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + (known >> 2));
+  }
+}
+
+template <class T>
+bool AnyMayBe() {
+  using Part = std::remove_cv_t<T>;
+  const int given = component_types::Given();
+  if (given >= component_types::kCapacity) return true;  // some types have no number
+  for (int number = 0; number < given; ++number) {
+    if (component_types::Alive(number) == 0) continue;
+    std::atomic<std::int32_t>& answer = component_types::answers<Part>[number];
+    std::int32_t known = answer.load(std::memory_order_relaxed);
+    if (known == 0) {
+      Component* sample = component_types::Sample(number);
+      if (!sample) return true;
+      known = component_types::Answer<Part>(sample);
+      answer.store(known, std::memory_order_relaxed);
+    }
+    if (known != 1) return true;
+  }
+  return false;
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/core/game_object.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/core/component.h"
 #include "platform/core/object_registry.h"
@@ -20,6 +21,8 @@ GameObject* GameObject::Create(std::string objectName, Transform* parent) {
 void GameObject::Attach(std::unique_ptr<Component> component, const Component* before) {
   Component* c = component.get();
   c->gameObject_ = this;
+  c->typeNumber_ = component_types::NumberOf(typeid(*c));
+  component_types::Attached(*c, c->typeNumber_);
   const auto at = std::find_if(components_.begin(), components_.end(), [before](const auto& held) { return held.get() == before; });
   components_.insert(at, std::move(component));
   if (activeInHierarchy_ && !Registry().building) c->WakeAndEnable();

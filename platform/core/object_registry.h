@@ -107,10 +107,11 @@ ObjectRegistry& Registry();
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
   std::vector<T*> out;
+  if (!AnyMayBe<T>()) return out;
   for (GameObject* go : Registry().objects()) {
     if (!go || (!includeInactive && !go->activeInHierarchy())) continue;
     for (const auto& c : go->components()) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (T* t = ComponentAs<T>(c.get())) out.push_back(t);
     }
   }
   return out;
@@ -118,10 +119,11 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
 
 template <class T>
 T* FindObjectOfType(bool includeInactive) {
+  if (!AnyMayBe<T>()) return nullptr;
   for (GameObject* go : Registry().objects()) {
     if (!go || (!includeInactive && !go->activeInHierarchy())) continue;
     for (const auto& c : go->components()) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = ComponentAs<T>(c.get())) return t;
     }
   }
   return nullptr;
