@@ -11,7 +11,12 @@ Component::Component(const Component& other) : Object(other), enabled_(other.ena
 Component::~Component() {
   // The owner has stopped our sequences already; this only guards against a stray one.
   for (auto& s : coroutines_) s->owner = nullptr;
+  LeaveTypeTables();
+}
+
+void Component::LeaveTypeTables() {
   component_types::Destroyed(*this, typeNumber_);
+  typeNumber_ = -1;
 }
 
 Transform& Component::transform() const { return gameObject_->transform(); }

@@ -80,6 +80,9 @@ class Component : public Object {
 
   void WakeAndEnable();
   void DisableNow();
+  /// Leaves the look-up tables; its owner calls it before any destructor of the component runs,
+  /// since a part-destroyed component would answer for its type as one of its bases.
+  void LeaveTypeTables();
 
   GameObject* gameObject_ = nullptr;
   int typeNumber_ = -1;

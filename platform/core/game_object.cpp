@@ -12,7 +12,9 @@ GameObject::GameObject(std::string objectName) : Object(std::move(objectName)), 
   transform_.name = name;
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  for (const auto& c : components_) c->LeaveTypeTables();
+}
 
 GameObject* GameObject::Create(std::string objectName, Transform* parent) {
   return Registry().Create(std::move(objectName), parent, false);

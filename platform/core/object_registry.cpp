@@ -165,6 +165,7 @@ void ObjectRegistry::DestroyImmediate(Component* c) {
   if (c->awoken_) c->OnDestroy();
   auto& list = go.components_;
   auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+  c->LeaveTypeTables();
   if (it != list.end()) list.erase(it);  // frees it
 }
 

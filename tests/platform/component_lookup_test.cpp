@@ -22,6 +22,18 @@ class Barrel : public Cloneable<Barrel, Prop>, public Hurtable {};  // the secon
 class Crate : public Hurtable, public Cloneable<Crate> {};         // ... and before it
 class Lamp : public Cloneable<Lamp> {};
 
+// Each case has its own pair of types, so that no earlier look-up has filled the tables for it.
+template <int Case>
+class Bomb;
+// Looks the scene over while a Bomb is half destroyed, when the dying Bomb is no longer one.
+template <int Case>
+class Fuse : public Cloneable<Fuse<Case>> {
+ public:
+  ~Fuse() override { FindObjectOfType<Bomb<Case>>(true); }
+};
+template <int Case>
+class Bomb : public Cloneable<Bomb<Case>, Fuse<Case>> {};
+
 template <class T>
 T* ThroughDynamicCast(const GameObject& object) {
   for (const auto& c : object.components()) {
@@ -76,6 +88,27 @@ TEST_F(ComponentLookup, TheSceneFindsATypeOnlyWhileALiveObjectHoldsIt) {
   EXPECT_TRUE(FindObjectsOfType<Hurtable>(true).empty());
   GameObject* copy = Instantiate(*keeper);
   EXPECT_EQ(FindObjectOfType<Hurtable>(), copy->GetComponent<Crate>());
+}
+
+template <int Case>
+void ExpectTheNextBombFoundAfterDestroying(bool wholeObject) {
+  SCOPED_TRACE(wholeObject ? "object destroyed" : "component destroyed");
+  GameObject* first = GameObject::Create("first");
+  Bomb<Case>* bomb = first->AddComponent<Bomb<Case>>();
+  if (wholeObject) {
+    DestroyImmediate(first);
+  } else {
+    DestroyImmediate(bomb);
+  }
+  GameObject* second = GameObject::Create("second");
+  Bomb<Case>* next = second->AddComponent<Bomb<Case>>();
+  EXPECT_EQ(FindObjectOfType<Bomb<Case>>(), next);
+  EXPECT_EQ(second->GetComponent<Bomb<Case>>(), next);
+}
+
+TEST_F(ComponentLookup, AComponentLookingUpWhileDestroyedDoesNotHideItsType) {
+  ExpectTheNextBombFoundAfterDestroying<0>(true);
+  ExpectTheNextBombFoundAfterDestroying<1>(false);
 }
 
 }  // namespace
