@@ -1,6 +1,7 @@
-// A whole headless battle: a 40-item backpack (8 by 5, every item answering a turn trigger), three
-// enemies, ten player turns ended by the player, then the enemies fall and the combat ends. Game
-// time runs on the engine's virtual clock, so the figure is the CPU the battle costs.
+// A whole headless battle: a backpack of 40, 80 or 160 items (8 wide, every item answering a turn
+// trigger), three enemies, ten player turns ended by the player, then the enemies fall and the
+// combat ends. Game time runs on the engine's virtual clock, so the figure is the CPU the battle
+// costs; the larger bags show how it grows as the bag doubles.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -24,14 +25,14 @@ using Phase = GameFlowManager::BattlePhase;
 
 namespace {
 
-constexpr int kColumns = 8, kRows = 5, kEnemies = 3, kTurns = 10;
+constexpr int kColumns = 8, kEnemies = 3, kTurns = 10;
 
 struct Battle {
   std::unique_ptr<HeadlessEngine> engine = std::make_unique<HeadlessEngine>();
   GameFlowManager* flow = nullptr;
   std::vector<Enemy*> enemies;
 
-  Battle() {
+  explicit Battle(int items) {
     auto* run = GameObject::Create("Run");
     run->AddComponent<GameManager>();
     flow = run->AddComponent<GameFlowManager>();
@@ -41,7 +42,7 @@ struct Battle {
     for (int i = 0; i < kEnemies; ++i) enemies.push_back(Combatant(false)->parent->GetComponent<Enemy>());
     static constexpr Trigger kAnswers[] = {Trigger::onTurnStart, Trigger::onTurnEnd, Trigger::onCombatStart,
                                            Trigger::constant};
-    for (int y = 0; y < kRows; ++y) {
+    for (int y = 0; y < items / kColumns; ++y) {
       for (int x = 0; x < kColumns; ++x) Item(x, y, kAnswers[(x + y) % 4]);
     }
     engine->RunFrames(1);
@@ -107,7 +108,7 @@ struct Battle {
 void BM_WholeBattle(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto battle = std::make_unique<Battle>();
+    auto battle = std::make_unique<Battle>(int(state.range(0)));
     state.ResumeTiming();
     battle->Play();
     state.PauseTiming();
@@ -115,6 +116,6 @@ void BM_WholeBattle(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_WholeBattle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeBattle)->ArgName("items")->Arg(40)->Arg(80)->Arg(160)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 // One consideration of the effect queue as the items see it: every item's effect totals, then
-// the nine passes for every item of the bag, for a 40-item backpack with 15 modifiers.
+// the nine passes for every item of the bag, for a 40-item backpack with 15 modifiers; once with
+// nothing changed since the last one, once after a modifier's value changed, as a value changer
+// changes it.
 #include <benchmark/benchmark.h>
 
 #include "backpack/grid_object.h"
@@ -38,6 +40,7 @@ std::shared_ptr<Item2::Effect> MakeEffect(Type type, float value) {
 
 struct Bag {
   std::vector<Item2*> items;
+  std::vector<std::shared_ptr<Item2::Modifier>> modifiers;
 };
 
 Bag MakeBag(engine::HeadlessEngine& engine) {
@@ -96,6 +99,7 @@ Bag MakeBag(engine::HeadlessEngine& engine) {
     if (i % 5 == 0) modifier->effects.push_back(MakeEffect(Type::Damage, 0.5f));
     if (i % 5 == 0) modifier->effects.back()->mathematicalType = Item2::Effect::MathematicalType::multiplicative;
     owner->modifiers.push_back(modifier);
+    bag.modifiers.push_back(modifier);
     std::vector<Item2*> found;
     std::vector<GridSquare*> squares;
     owner->FindItemsAndGridsinArea(found, squares, modifier->areasToModify, Item2::AreaDistance::all);
@@ -139,6 +143,19 @@ void BM_ConsiderOneItemUsed(benchmark::State& state) {
   state.SetLabel("40 items, 15 modifiers, onUse of one item");
 }
 BENCHMARK(BM_ConsiderOneItemUsed)->Unit(benchmark::kMicrosecond);
+
+void BM_ConsiderAfterAModifierChanged(benchmark::State& state) {
+  engine::HeadlessEngine engine;
+  Bag bag = MakeBag(engine);
+  const Item2::Items used{bag.items[13]};
+  Item2::Effect& changed = *bag.modifiers[1]->effects[0];
+  for (auto _ : state) {
+    changed.value = changed.value == 1 ? 2 : 1;
+    Consider(Item2::GetAllItemsInGrid(), Kind::onUse, used);
+  }
+  state.SetLabel("40 items, 15 modifiers, onUse of one item, a modifier changed");
+}
+BENCHMARK(BM_ConsiderAfterAModifierChanged)->Unit(benchmark::kMicrosecond);
 
 void BM_ConsiderConstantsOverTheWholeBag(benchmark::State& state) {
   engine::HeadlessEngine engine;

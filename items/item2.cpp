@@ -1,11 +1,12 @@
 #include "items/item2.h"
 
+#include "items/effect_totals_inputs.h"
 #include "items/record_copy.h"
 
 std::vector<Item2*> Item2::allItems;
 
 Item2::Item2() = default;
-Item2::~Item2() = default;
+Item2::~Item2() { effect_totals_inputs::Forget(*this); }
 
 using RecordCopy::CopyAll;
 

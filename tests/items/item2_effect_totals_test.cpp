@@ -1,5 +1,7 @@
 // Effect totals: the final values, their named pieces, the modifier-multiplier rescale, grid sums
-// and the card's trigger comparison.
+// and the card's trigger comparison; totals follow every change of what they read.
+#include <functional>
+
 #include "effects_fixture.h"
 
 namespace {
@@ -120,6 +122,47 @@ TEST_F(EffectTotalsTest, RebuildsAfreshWhileQueuedTotalsKeepTheirValues) {
   EXPECT_EQ(item->effectTotals[0]->effect->value, 7);
   EXPECT_NE(item->effectTotals[0], queued);
   EXPECT_EQ(item->combatEffects[0]->effect->value, 5) << "the authored effect is never changed";
+}
+
+TEST_F(EffectTotalsTest, TotalsFollowEveryChangeOfWhatTheyRead) {
+  const std::pair<const char*, std::function<void(Item2&)>> changes[] = {
+      {"nothing", [](Item2&) {}},
+      {"a modifier's value, in place", [](Item2& item) { item.appliedModifiers[0]->effects[0]->value = 3; }},
+      {"a modifier applied",
+       [](Item2& item) { item.appliedModifiers.push_back(MakeModifier("Plating", {MakeEffect(Type::Block, 1)})); }},
+      {"the modifiers taken off", [](Item2& item) { item.appliedModifiers.clear(); }},
+      {"its own effect's value", [](Item2& item) { item.combatEffects[0]->effect->value = 6; }},
+      {"its types", [](Item2& item) { item.itemType = {ItemType::Treat}; }},
+      {"the hero's rage", [this](Item2&) { player->stats->AddStatusEffect(StatusEffect::Type::rage, 2, Math::summative); }},
+      {"the targeted enemy's freeze",
+       [this](Item2&) {
+         Enemy* enemy = MakeEnemy(20);
+         enemy->stats->AddStatusEffect(StatusEffect::Type::freeze, 3, Math::summative);
+         gameManager->targetedEnemy = enemy;
+       }},
+      {"the list, by hand", [](Item2& item) { item.effectTotals.clear(); }},
+  };
+  for (const auto& [change, apply] : changes) {
+    SCOPED_TRACE(change);
+    Item2* item = Sword(5);
+    auto oil = MakeModifier("Oil", {MakeEffect(Type::Damage, 2)});
+    oil->areasToModify = {Area::self};  // a self modifier, which a treat ignores
+    item->appliedModifiers = {oil};
+    item->GetEffectTotals();
+    apply(*item);
+    item->GetEffectTotals();
+
+    Item2* fresh = MakeUnstarted({});  // built once, from nothing
+    fresh->itemType = item->itemType;
+    fresh->combatEffects = item->combatEffects;
+    fresh->appliedModifiers = item->appliedModifiers;
+    fresh->GetEffectTotals();
+    ASSERT_EQ(item->effectTotals.size(), fresh->effectTotals.size());
+    for (size_t i = 0; i < fresh->effectTotals.size(); ++i) {
+      EXPECT_EQ(item->effectTotals[i]->effect->value, fresh->effectTotals[i]->effect->value) << i;
+      EXPECT_EQ(PieceNames(*item->effectTotals[i]), PieceNames(*fresh->effectTotals[i])) << i;
+    }
+  }
 }
 
 TEST_F(EffectTotalsTest, GridSumRoundsEachTotalHalfToEvenAndSkipsDisabledItems) {
