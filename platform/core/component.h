@@ -143,6 +143,7 @@ T* ComponentAs(Component* component) {
   if constexpr (std::is_same_v<Part, Component>) {
     return component;
   } else {
+    if (!component) return nullptr;  // a slot emptied while its list is being changed
     const int number = component->typeNumber();
     if (number < 0) return dynamic_cast<T*>(component);
     std::atomic<std::int32_t>& answer = component_types::answers<Part>[number];

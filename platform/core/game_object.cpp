@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "platform/core/component.h"
+#include "platform/core/log.h"
 #include "platform/core/object_registry.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ GameObject::GameObject(std::string objectName) : Object(std::move(objectName)), 
 
 GameObject::~GameObject() {
   for (const auto& c : components_) c->LeaveTypeTables();
+  // One at a time, so that a look-up made from a component's destructor meets emptied slots
+  // rather than a list half torn down.
+  for (auto& c : components_) c.reset();
 }
 
 GameObject* GameObject::Create(std::string objectName, Transform* parent) {
@@ -33,6 +37,11 @@ void GameObject::Attach(std::unique_ptr<Component> component, const Component* b
 Component* GameObject::AddComponentCopy(const Component& original, const Component* before) {
   std::unique_ptr<Component> copy = original.Clone();
   Component* raw = copy.get();
+  if (!raw) {
+    Debug::LogError("A component of '" + original.gameObject().name + "' gave an empty copy; '" + name +
+                    "' goes without it");
+    return nullptr;
+  }
   Attach(std::move(copy), before);
   return raw;
 }

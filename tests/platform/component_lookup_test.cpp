@@ -5,6 +5,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/templates.h"
 #include "platform/testing/headless_engine.h"
@@ -33,6 +34,23 @@ class Fuse : public Cloneable<Fuse<Case>> {
 };
 template <int Case>
 class Bomb : public Cloneable<Bomb<Case>, Fuse<Case>> {};
+
+// Looks its object over from its destructor, while the list it was taken from has an empty slot.
+class Watcher : public Cloneable<Watcher> {
+ public:
+  static inline Crate* seen = nullptr;
+  static inline size_t hurtables = 0;
+  ~Watcher() override {
+    seen = gameObject().GetComponent<Crate>();
+    hurtables = gameObject().GetComponents<Hurtable>().size();
+  }
+};
+
+// Its copy comes back empty, as a component not meant to be copied might give.
+class Keepsake : public Component {
+ public:
+  std::unique_ptr<Component> Clone() const override { return nullptr; }
+};
 
 template <class T>
 T* ThroughDynamicCast(const GameObject& object) {
@@ -109,6 +127,40 @@ void ExpectTheNextBombFoundAfterDestroying(bool wholeObject) {
 TEST_F(ComponentLookup, AComponentLookingUpWhileDestroyedDoesNotHideItsType) {
   ExpectTheNextBombFoundAfterDestroying<0>(true);
   ExpectTheNextBombFoundAfterDestroying<1>(false);
+}
+
+TEST_F(ComponentLookup, ALookUpFromADestructorPassesOverEmptiedSlots) {
+  for (const bool wholeObject : {false, true}) {
+    SCOPED_TRACE(wholeObject ? "object destroyed" : "component destroyed");
+    GameObject* object = GameObject::Create("shed");
+    Watcher* watcher = object->AddComponent<Watcher>();
+    object->AddComponent<Lamp>();
+    Crate* crate = object->AddComponent<Crate>();
+    Watcher::seen = nullptr;
+    Watcher::hurtables = 0;
+    if (wholeObject) {
+      DestroyImmediate(object);
+    } else {
+      DestroyImmediate(watcher);
+    }
+    EXPECT_EQ(Watcher::seen, crate);
+    EXPECT_EQ(Watcher::hurtables, 1u);
+  }
+}
+
+TEST_F(ComponentLookup, AnEmptyCopyOfAComponentIsLeftOutWithALogLine) {
+  GameObject* original = GameObject::Create("chest");
+  original->AddComponent<Keepsake>();
+  Crate* crate = original->AddComponent<Crate>();
+  LogCapture captured;
+  GameObject* copy = Instantiate(*original);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(captured.Contains("A component of 'chest' gave an empty copy; 'chest(Clone)' goes without it"));
+  EXPECT_EQ(copy->components().size(), 1u);
+  EXPECT_EQ(copy->GetComponent<Keepsake>(), nullptr);
+  ASSERT_NE(copy->GetComponent<Crate>(), nullptr);
+  EXPECT_NE(copy->GetComponent<Crate>(), crate);
+  EXPECT_EQ(copy->GetComponent<Hurtable>(), copy->GetComponent<Crate>());
 }
 
 }  // namespace
