@@ -71,12 +71,13 @@ void ReadImage(GameObject& object, const OrderedJson& json, const std::string& w
     sliced.Read("scale", image->borderScale);
     sliced.Done();
     if (!image->sprite) throw std::invalid_argument(where + ".slice: a sliced image needs a sprite");
-    const Sprite& whole = *image->sprite;
-    if (border <= 0 || 2 * border >= std::min(whole.rect().width, whole.rect().height)) {
+    // Held apart: the sliced copy replaces what may be the whole sprite's last reference.
+    const SpritePtr whole = image->sprite;
+    if (border <= 0 || 2 * border >= std::min(whole->rect().width, whole->rect().height)) {
       throw std::invalid_argument(where + ".slice.border: must leave a middle in the sprite");
     }
-    image->sprite = Sprite::Create(whole.texture(), whole.rect(), whole.pivot(), whole.pixelsPerUnit(), {border, border, border, border});
-    image->sprite->name = whole.name;
+    image->sprite = Sprite::Create(whole->texture(), whole->rect(), whole->pivot(), whole->pixelsPerUnit(), {border, border, border, border});
+    image->sprite->name = whole->name;
     image->type = Image::Type::Sliced;
   }
   keys.Done();
