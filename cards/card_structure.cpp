@@ -122,12 +122,8 @@ std::string Card::GetStructureModifierDescription(const Overworld_Structure::Mod
 void Card::GetDescription(Overworld_Structure& building) {
   engine::GameObject& object = building.gameObject();
   parent = &object;
-  for (engine::Transform* child : object.transform().children()) {
-    if (const auto* renderer = child->gameObject().GetComponent<engine::SpriteRenderer>()) {
-      FitIcon(renderer->sprite);
-      break;
-    }
-  }
+  // The town's structures carry their picture on their own object (a child's, where one has it).
+  if (const auto* renderer = object.GetComponentInChildren<engine::SpriteRenderer>(true)) FitIcon(renderer->sprite);
   const std::string lowered = engine::Text::ToLower(card_text::Trimmed(object.name));
   const std::string name = lowered.find("rubble") != std::string::npos ? Text("rubble") : Text(Item2::GetDisplayName(object.name));
   if (displayName) displayName->SetText(name);

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "cards/card.h"
-
 #include "core/langauge_manager.h"
 #include "platform/core/object_registry.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
 #include "presentation/item_atlas_button.h"
 #include "tests/scenario/overworld_fixture.h"
@@ -118,6 +119,11 @@ TEST_F(OverworldShop, BuyingPaysFromTheStoreAndMakesTheOfferThePlayers) {
   engine.RunFrames(3);
   EXPECT_EQ(shop->chosenStructure ? Item2::GetDisplayName(shop->chosenStructure->gameObject().name) : "", "WELL");
   EXPECT_FALSE(CardLines(*shop).empty()) << "the well's card";
+  const Card* card = shop->cardButtonParent->gameObject().GetComponentInChildren<Card>();
+  ASSERT_TRUE(card && card->iconSprite);
+  const auto* wellPicture = shop->chosenStructure->gameObject().GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(wellPicture && wellPicture->sprite);
+  EXPECT_EQ(card->iconSprite->sprite, wellPicture->sprite) << "the card shows the well, not a blank box";
   ASSERT_TRUE(shop->buyButton->activeSelf());
   EXPECT_TRUE(shop->resourceDisplayPanel->gameObject().activeSelf()) << "its price";
   Buy(*shop);
