@@ -1,11 +1,12 @@
 #pragma once
-// The names of Item2's enumerations (and of the item menu's commands) in value order, as the
-// authored item files write them.
+// The names of Item2's enumerations (and of the item menu's commands and their settings) in
+// value order, as the authored item files write them.
 // Keep in step with items/item2_records.h: a name's place is its stored number.
 #include <array>
 #include <string_view>
 
 #include "cards/context_menu_button.h"
+#include "cards/context_menu_button_and_cost.h"
 #include "heroes/authored_enum.h"
 #include "items/item2_records.h"
 
@@ -241,4 +242,15 @@ struct EnumNames<ContextMenuButton::Type> {
     "duplicatePotion", "combineConsumables", "flipX", "test", "returnCarving", "sellCarving", "openPouch",
     "closePouch", "viewInventory", "recallPet", "sellItem", "unlock", "transform", "selectForComboUse",
     "alternateUse", "viewResearch"};
+};
+
+template <>
+struct EnumNames<ContextMenuButton::ContextMenuButtonAndCost::TimeToRemoveCost> {
+  static constexpr std::array<std::string_view, 2> names{"onClick", "onCombine"};
+};
+
+template <>
+struct EnumNames<ContextMenuButton::ContextMenuButtonAndCost::UseTime> {
+  static constexpr std::array<std::string_view, 5> names{
+    "inOrOutOfBattle", "inBattle", "outOfBattle", "duringCombatReward", "inAnEmptyRoom"};
 };

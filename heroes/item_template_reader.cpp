@@ -154,6 +154,9 @@ std::shared_ptr<ContextMenuButton::ContextMenuButtonAndCost> ReadContextMenuOpti
   Fields fields(json);
   fields.Read("type", option->type);
   fields.ReadRecords("costs", option->costs, ReadCost);
+  fields.Read("timeToRemoveCost", option->timeToRemoveCost);
+  fields.Read("useTime", option->useTime);
+  fields.Read("playerAnimation", option->playerAnimation);
   fields.Done();
   return option;
 }

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "cards/context_menu_button_and_cost.h"
 #include "heroes/authored_enum.h"
+#include "heroes/item2_enum_names.h"
 #include "items/value_changer.h"
 #include "items/value_changer_ex.h"
 
@@ -33,8 +33,3 @@ struct EnumNames<ValueChanger::ReplaceWithValue> {
     "petsSummoned", "random", "amountOfCharmOnTarget", "deadPets", "gold", "numberOfTimesHurt", "currentCharges"};
 };
 
-template <>
-struct EnumNames<ContextMenuButton::ContextMenuButtonAndCost::UseTime> {
-  static constexpr std::array<std::string_view, 5> names{
-    "inOrOutOfBattle", "inBattle", "outOfBattle", "duringCombatReward", "inAnEmptyRoom"};
-};

@@ -201,9 +201,7 @@ TEST(ContentTally, EveryItemMenuCommandIsAuthoredOrSaysWhyNot) {
                       {"viewResearch", "the menu offers it in story mode for an item a research unlocks"},
                       {"unlock", "the menu offers it for every key (the Iron Key)"},
                       {"returnCarving", "not yet authored for the catalogue's carvings: a mod's carving has it"},
-                      {"sellCarving", "not yet authored for the catalogue's carvings: a mod's carving has it"},
-                      {"selectForComboUse", "not yet authored: Holy Water and Blood Ink are played by dragging"},
-                      {"alternateUse", "not yet authored: Holy Water's alternate use waits for it"}}));
+                      {"sellCarving", "not yet authored for the catalogue's carvings: a mod's carving has it"}}));
 }
 
 TEST(ContentTally, EveryUniqueAndDeckScriptKindIsAuthoredOrSaysWhyNot) {

@@ -41,7 +41,8 @@ TEST_F(ItemTemplateReaderTest, ReadsFieldsByNameAndRecordsWithTheirDefaults) {
     "createEffects": [{"trigger": "onCombatEnd", "itemsToCreate": ["Pebble"]}],
     "usesLimits": [{"type": "perCombat", "value": 2}],
     "activeItemStatusEffects": [{"type": "buoyant", "length": "permanent"}],
-    "contextMenuOptions": [{"type": "openPouch"}, {"type": "transform", "costs": [{"type": "gold", "baseValue": 3}]}]
+    "contextMenuOptions": [{"type": "openPouch"}, {"type": "transform", "costs": [{"type": "gold", "baseValue": 3}],
+                            "timeToRemoveCost": "onCombine", "useTime": "outOfBattle", "playerAnimation": "Command"}]
   })");
   Write("Pebble.json", R"({"name": "Pebble"})");
   const auto templates = ItemTemplateReader::LoadAll(folder);
@@ -73,6 +74,10 @@ TEST_F(ItemTemplateReaderTest, ReadsFieldsByNameAndRecordsWithTheirDefaults) {
   EXPECT_TRUE(charm.contextMenuOptions[0]->costs.empty());
   ASSERT_EQ(charm.contextMenuOptions[1]->costs.size(), 1u);
   EXPECT_EQ(charm.contextMenuOptions[1]->costs[0]->type, Item2::Cost::Type::gold);
+  EXPECT_EQ(charm.contextMenuOptions[0]->useTime, ContextMenuButton::ContextMenuButtonAndCost::UseTime::inOrOutOfBattle);
+  EXPECT_EQ(charm.contextMenuOptions[1]->timeToRemoveCost, ContextMenuButton::ContextMenuButtonAndCost::TimeToRemoveCost::onCombine);
+  EXPECT_EQ(charm.contextMenuOptions[1]->useTime, ContextMenuButton::ContextMenuButtonAndCost::UseTime::outOfBattle);
+  EXPECT_EQ(charm.contextMenuOptions[1]->playerAnimation, Item2::PlayerAnimation::Command);
   // A file that says nothing more than its name is a new item.
   const Item2& pebble = *templates[1]->GetComponent<Item2>();
   EXPECT_EQ(pebble.itemType, Item2::ItemTypes{Item2::ItemType::Weapon});
@@ -158,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{R"({"name": "Bad", "shape": [[0]]})", "shape: expected [x, y]"},
                     BadFile{R"({"name": "Bad", "manaStone": {"maxPower": 3, "power": 1}})", "manaStone: unknown field \"power\""},
                     BadFile{R"({"rarity": "Rare"})", "needs a \"name\""},
-                    BadFile{R"({"name": "Bad", "contextMenuOptions": [{"type": "openPouch", "useTime": "inBattle"}]})",
-                            "contextMenuOptions[0]: unknown field \"useTime\""},
+                    BadFile{R"({"name": "Bad", "contextMenuOptions": [{"type": "openPouch", "useWhen": "inBattle"}]})",
+                            "contextMenuOptions[0]: unknown field \"useWhen\""},
                     // Numbers the field cannot hold are refused, not cut or wrapped.
                     BadFile{R"({"name": "Bad", "originalCost": 1e20})", "originalCost: the number 1e+20 is out of range"},
                     BadFile{R"({"name": "Bad", "charges": 4294967297})", "charges: the number 4294967297 is out of range"},

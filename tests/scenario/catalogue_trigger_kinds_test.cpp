@@ -67,6 +67,14 @@ class CatalogueTriggerKinds : public BattleScene, public ::testing::WithParamInt
     ClickButton(*use);
   }
 
+  /// Taps the item and presses the menu's button for the command.
+  void UseFromMenu(const ItemMovement& item, ContextMenuButton::Type command) {
+    Tap(At(item));
+    engine::GameObject* button = MenuButton(command);
+    ASSERT_TRUE(button) << "no such command in the menu of " << item.gameObject().name;
+    ClickButton(*button);
+  }
+
   void StartBattle() {
     BattleScene::StartBattle();
     ASSERT_TRUE(RunUntilPlayerTurn(1));
@@ -437,6 +445,39 @@ const TriggerCase kCases[] = {
        });
        ASSERT_NE(damage, hook.effectTotals.end());
        EXPECT_EQ((*damage)->effect->value, 4 + 3) << "the hook strikes with the ink's 3 for the battle";
+     }},
+    {"holy water drunk from its menu heals at once, for its draught's energy",
+     {Character::CharacterName::Dadod, {"Moss Golem"}},
+     {"Holy Water"},
+     nullptr,
+     [](CatalogueTriggerKinds& t) {
+       t.hero->stats->SetHealth(10);
+       const int energy = t.hero->AP;
+       t.UseFromMenu(*t.Item("Holy Water"), ContextMenuButton::Type::alternateUse);
+       EXPECT_EQ(t.hero->stats->health, 13);
+       EXPECT_EQ(t.hero->AP, energy - 2) << "the draught's price, paid at the press";
+       EXPECT_FALSE(t.flow->selectedItem) << "drunk, not picked for a combination";
+     }},
+    {"blood ink picked from its menu is paid for when drawn on the weapon",
+     {Character::CharacterName::Dadod, {"Moss Golem"}},
+     {"Blood Ink", "Bounty Hook"},
+     nullptr,
+     [](CatalogueTriggerKinds& t) {
+       t.hero->stats->SetHealth(10);
+       const int energy = t.hero->AP;
+       t.UseFromMenu(*t.Item("Blood Ink"), ContextMenuButton::Type::selectForComboUse);
+       EXPECT_EQ(t.hero->stats->health, 9) << "picked for a combination";
+       EXPECT_EQ(t.hero->AP, energy) << "nothing is paid at the pick";
+       ASSERT_EQ(t.flow->selectedItem.get(), t.Item("Blood Ink")->myItem.get());
+       t.UseByHand(*t.Item("Bounty Hook"));
+       EXPECT_EQ(t.hero->AP, energy - 1) << "the ink's energy, paid as it is drawn";
+       Item2& hook = *t.Item("Bounty Hook")->myItem;
+       Item2::GetAllEffectTotals();
+       const auto damage = std::ranges::find_if(hook.effectTotals, [](const auto& total) {
+         return total->effect->type == Item2::Effect::Type::Damage;
+       });
+       ASSERT_NE(damage, hook.effectTotals.end());
+       EXPECT_EQ((*damage)->effect->value, 4 + 3);
      }},
 };
 
