@@ -11,6 +11,7 @@ void RegisterComponentSerializers() {
     serializers::RegisterItemScriptSerializers();
     serializers::RegisterDungeonSerializers();
     serializers::RegisterModSerializers();
+    serializers::RegisterTownSerializers();
     return true;
   }();
   (void)registered;

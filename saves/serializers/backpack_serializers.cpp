@@ -1,5 +1,5 @@
 // Serialisers of the backpack's components: the squares, the items' movement, the bag frame
-// (which tells the hero on load), pouches and stacks.
+// (which tells the hero on load), pouches, stacks and the sliding runes' arrows.
 #include <string_view>
 #include <utility>
 
@@ -7,6 +7,8 @@
 #include "backpack/item_pouch.h"
 #include "backpack/item_movement.h"
 #include "backpack/modular_backpack.h"
+#include "frontend/sliding_rune.h"
+#include "frontend/sliding_rune_button.h"
 #include "heroes/stackable_item.h"
 #include "platform/render/sprite_renderer.h"
 #include "saves/serializers/serializer_groups.h"
@@ -91,6 +93,21 @@ struct StackableItemFields {
   }
 };
 
+struct SlidingRuneFields {
+  template <class F>
+  static void Fields(SlidingRune& rune, F& fields) {
+    fields("slidingButtons", rune.slidingButtons);
+  }
+};
+
+/// The arrow's way alone: what it belongs to is found again when it starts.
+struct SlidingRuneButtonFields {
+  template <class F>
+  static void Fields(SlidingRuneButton& arrow, F& fields) {
+    fields("direction", arrow.direction);
+  }
+};
+
 }  // namespace
 
 int BagFrameHero(const ModularBackpack& frame) {
@@ -113,6 +130,8 @@ void RegisterBackpackSerializers() {
   RegisterWith<ModularBackpack, ModularBackpackFields>("ModularBackpack");
   RegisterWith<StackableItem, StackableItemFields>("StackableItem");
   RegisterWith<ItemPouch, ItemPouchFields>("ItemPouch");
+  RegisterWith<SlidingRune, SlidingRuneFields>("SlidingRune");
+  RegisterWith<SlidingRuneButton, SlidingRuneButtonFields>("SlidingRuneButton");
 }
 
 }  // namespace serializers

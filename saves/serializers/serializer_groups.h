@@ -19,6 +19,7 @@ void RegisterEngineSerializers();
 void RegisterItemScriptSerializers();
 void RegisterDungeonSerializers();
 void RegisterModSerializers();
+void RegisterTownSerializers();
 
 /// The hero whose style the bag frame is drawn in, told by its top piece's sprite: 0 Dadod,
 /// 1 Zodo, 2 VE8, 3 Vaduzur, 4 Zuvizuvu, or -1 for any other picture or none.
