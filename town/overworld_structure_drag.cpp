@@ -187,23 +187,20 @@ void Overworld_Structure::FollowCursor() {
     const Vector3 cursor = CursorPosition();
     target = Vector2{cursor.x, cursor.y} - offset;
   }
-  transform().SetPosition(zPositioner ? zPositioner->GetZPosition({target.x, target.y, 0})
-                                      : Vector3{target.x, target.y, target.y});
+  auto moveTo = [this](Vector2 at) {
+    transform().SetPosition(zPositioner ? zPositioner->GetZPosition({at.x, at.y, 0}) : Vector3{at.x, at.y, at.y});
+  };
+  moveTo(target);
   const Vector3 reached = transform().position();
-  engine::GameObject* bridgeSpot = nullptr;
+  // A bridge takes the spot nearest to where the pointer led it, not to the cell it snapped to:
+  // a snapped cell lies a whole unit from the spot beside it, so it would never reach one.
+  engine::GameObject* bridgeSpot = structureLayer == StructureLayer::Bridge ? BridgeSpotNear(reached) : nullptr;
+  if (bridgeSpot) moveTo(Vector2(bridgeSpot->transform().position()));
   GetGridObject();
   for (const auto& entry : gridObjects) {
     if (entry) entry->SnapToGrid();
   }
-  if (structureLayer == StructureLayer::Bridge) {
-    bridgeSpot = BridgeSpotNear(transform().position());
-    if (bridgeSpot) {
-      const Vector3 spot = bridgeSpot->transform().position();
-      transform().SetPosition({spot.x, spot.y, transform().position().z});
-    }
-  } else if (doorGridObject) {
-    doorGridObject->SnapToGrid();
-  }
+  if (structureLayer != StructureLayer::Bridge && doorGridObject) doorGridObject->SnapToGrid();
   if (Singleton::Instance && !Singleton::Instance->snapToGrid) transform().SetPosition(reached);
   ShowAsColor(IsValidPlacement(false, bridgeSpot) ? engine::Color{0.5f, 0.5f, 0.5f, 1} : engine::Color{1, 0, 0, 1});
 }

@@ -133,11 +133,18 @@ void ReadStructure(GameObject& object, const OrderedJson& value, GameObject& roo
   fields.Done();
 }
 
-void ReadGridObject(GameObject& object, const OrderedJson& value, GameObject&) {
+void ReadGridObject(GameObject& object, const OrderedJson& value, GameObject& root) {
   Fields fields(value);
   auto* entry = object.AddComponent<GridObject>();
   fields.Read("type", entry->type);
   fields.Read("tagType", entry->tagType);
+  // The boxes whose cells it takes, when not every box of its object and children (a door strip
+  // of its own, say).
+  fields.With("colliders", [&](const OrderedJson& v) {
+    std::vector<engine::Ref<engine::BoxCollider2D>> boxes;
+    for (const auto& path : Fields::List(v)) boxes.emplace_back(At<engine::BoxCollider2D>(root, path));
+    entry->SetColliders(boxes);
+  });
   fields.Done();
 }
 

@@ -126,6 +126,7 @@ void ReadNode(const OrderedJson& json, GameObject& object, const std::string& wh
   Keys keys(json, where);
   if (const OrderedJson* name = keys.Take("name")) object.name = name->get<std::string>();
   if (const OrderedJson* tag = keys.Take("tag")) object.tag = tag->get<std::string>();
+  keys.Read("layer", object.layer);
   auto* rect = object.GetComponent<RectTransform>();
   if (!rect) rect = object.AddComponent<RectTransform>();
   if (const OrderedJson* v = keys.Take("anchorMin")) rect->SetAnchorMin(ToVector(*v, where + ".anchorMin"));
@@ -180,6 +181,7 @@ void ReadNode(const OrderedJson& json, GameObject& object, const std::string& wh
     Keys box(*v, where + ".boxCollider");
     auto* collider = object.AddComponent<BoxCollider2D>();
     if (const OrderedJson* size = box.Take("size")) collider->SetSize(ToVector(*size, where + ".boxCollider.size"));
+    box.Read("isTrigger", collider->isTrigger);
     box.Done();
   }
   if (const OrderedJson* children = keys.Take("children")) {
