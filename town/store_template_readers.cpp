@@ -64,17 +64,26 @@ Overworld_ShopKeeper::ShopItem ReadShopItem(const OrderedJson& value) {
   return offer;
 }
 
-void ReadShopKeeper(GameObject& object, const OrderedJson& value, GameObject&) {
-  Fields fields(value);
-  auto* keeper = object.AddComponent<Overworld_ShopKeeper>();
-  fields.With("shopAtlasPrefab", [&](const OrderedJson& v) { keeper->shopAtlasPrefab = Template(v); });
-  fields.With("shopItems", [&](const OrderedJson& v) {
-    Fields::Each(v, [&](const OrderedJson& entry, size_t) { keeper->shopItems.push_back(ReadShopItem(entry)); });
-  });
-  fields.Done();
-}
+void ReadShopKeeper(GameObject& object, const OrderedJson& value, GameObject&) { ReadShopKeeperRecord(value).AddTo(object); }
 
 }  // namespace
+
+ShopKeeperRecord ReadShopKeeperRecord(const OrderedJson& value) {
+  Fields fields(value);
+  ShopKeeperRecord keeper;
+  fields.With("shopAtlasPrefab", [&](const OrderedJson& v) { keeper.shopAtlasPrefab = Template(v); });
+  fields.With("shopItems", [&](const OrderedJson& v) {
+    Fields::Each(v, [&](const OrderedJson& entry, size_t) { keeper.shopItems.push_back(ReadShopItem(entry)); });
+  });
+  fields.Done();
+  return keeper;
+}
+
+void ShopKeeperRecord::AddTo(GameObject& object) const {
+  auto* keeper = object.AddComponent<Overworld_ShopKeeper>();
+  keeper->shopAtlasPrefab = shopAtlasPrefab;
+  keeper->shopItems = shopItems;
+}
 
 void AddStoreReaders(Ui::Readers& readers) {
   readers.extraKeys.insert_or_assign("storeAtlas", ReadStoreAtlas);

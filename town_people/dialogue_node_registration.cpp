@@ -13,6 +13,7 @@
 #include "town_people/actions/interact_with_dungeon_item.h"
 #include "town_people/actions/move_towards.h"
 #include "town_people/actions/open_inventory_action.h"
+#include "town_people/actions/open_shop_action.h"
 #include "town_people/actions/perform_special_action.h"
 #include "town_people/actions/reset_loops.h"
 #include "town_people/actions/set_meta_progress_marker.h"
@@ -70,6 +71,7 @@ void RegisterDialogueNodeTypes(engine::DialogueNodeTypes& types) {
   types.RegisterAction<InteractWithDungeonItem>("InteractWithDungeonItem");
   types.RegisterAction<MoveTowards>("MoveTowards");
   types.RegisterAction<OpenInventoryAction>("OpenInventoryAction");
+  types.RegisterAction<OpenShopAction>("OpenShopAction");
   types.RegisterAction<PerformSpecialAction>("PerformSpecialAction");
   types.RegisterAction<ReplaceTextAction>("ReplaceTextAction");
   types.RegisterAction<ResetLoops>("ResetLoops");

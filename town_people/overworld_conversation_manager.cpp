@@ -208,11 +208,15 @@ void Overworld_ConversationManager::EndConversation() {
   }
   if (dialogueGraph) dialogueGraph->RestoreKeyPrefixes();
   ToggleInputIcon(false);
-  if (bigConversationPanelAnimator) {
+  // A panel already hidden (an action's window took the screen) stays hidden: its closing
+  // clip, played on a hidden panel, would show it again.
+  if (bigConversationPanelAnimator && bigConversationPanelAnimator->gameObject().activeInHierarchy()) {
     bigConversationPanelAnimator->SetEnabled(true);
     bigConversationPanelAnimator->Play("CloseBig", 0, 0);
   }
   if (GameManager::main) GameManager::main->isItemAtlasOpen = false;
+  // The town walks again: the conversation's lines held it waiting, and nothing else would end it.
+  if (Overworld_Manager::main) Overworld_Manager::main->SetState(Overworld_Manager::State::MOVING);
 }
 
 void Overworld_ConversationManager::GetNextDialogue() {

@@ -1,5 +1,6 @@
 #include "town_people/overworld_gift_receiver.h"
 
+#include "core/langauge_manager.h"
 #include "items/item2.h"
 #include "platform/text/text.h"
 #include "saves/meta_progress_save_manager.h"
@@ -8,6 +9,8 @@
 namespace {
 
 std::string Comparable(const std::string& name) { return engine::Text::ToLower(std::string(engine::Text::Trim(name))); }
+
+std::string Translated(const std::string& key) { return LangaugeManager::main ? LangaugeManager::main->GetTextByKey(key) : key; }
 
 }  // namespace
 
@@ -24,11 +27,11 @@ void Overworld_GiftReceiver::ReceiveGift(const Item2& item) {
       return;
     }
   }
-  if (npc) npc->ShowShortText(noResponseText);
+  if (npc) npc->ShowShortText(Translated(noResponseText));
 }
 
 void Overworld_GiftReceiver::TakeAction(GiftAction& giftAction) {
-  if (npc) npc->ShowShortText(giftAction.responseText);
+  if (npc) npc->ShowShortText(Translated(giftAction.responseText));
   giftAction.action.Invoke();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Overworld_GiftReceiver: a townsperson who answers what the hero gives: the first gift action
 // naming the item (or "any") answers with its line in the bubble and its event; a gift nobody
-// named gets the townsperson's no-thanks line.
+// named gets the townsperson's no-thanks line. The lines are localisation keys, shown in the
+// player's language.
 #include <string>
 #include <vector>
 

@@ -392,7 +392,14 @@ void Overworld_NPC::ShowShortText(const std::string& text) {
   if (Overworld_Manager::main) Overworld_Manager::main->SetState(Overworld_Manager::State::MOVING);
   ChangePhase(Phase::Idle);
   IdleForTime(3);
-  if (Overworld_ConversationManager* talk = Conversations()) talk->ShowConversationSmall(text, &transform());
+  Overworld_ConversationManager* talk = Conversations();
+  if (!talk) return;
+  // The bubble opens beside this townsperson: after a conversation the big panel, hidden, is
+  // still the current one, and a text typed into it would never be seen.
+  talk->currentSpeaker = &transform();
+  talk->currentNPCSpeaker = this;
+  talk->ShowLittlePanel();
+  talk->ShowConversationSmall(text, &transform());
 }
 
 const Overworld_NPC::DialogueGraphInstance* Overworld_NPC::FirstQualifyingEntry() const {

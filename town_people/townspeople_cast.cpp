@@ -1,5 +1,6 @@
 #include "town_people/townspeople_cast.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -11,7 +12,12 @@
 #include "platform/json/json_folder.h"
 #include "platform/render/sprite_renderer.h"
 #include "saves/meta_progress_condition_reader.h"
+#include "saves/meta_progress_marker_names.h"
+#include "town/overworld_animations_manager.h"
+#include "town/overworld_inventory_manager.h"
+#include "town/store_template_readers.h"
 #include "town_people/dialogue_node_registration.h"
+#include "town_people/overworld_gift_receiver.h"
 #include "town_people/npc_phase_names.h"
 #include "town_people/overworld_follow_a_star_path.h"
 #include "town_people/overworld_npc.h"
@@ -44,6 +50,71 @@ Overworld_NPC::DialogueGraphInstance ReadInstance(const OrderedJson& json) {
   return entry;
 }
 
+/// One answer to a gift: its line (a key) and what it does: markers to set, an emote to show.
+struct GiftAnswer {
+  std::string giftName, responseText;
+  std::vector<MetaProgressRecords::MetaProgressMarker> markers;
+  std::optional<Overworld_Animations_Manager::Animation_Type> emote;
+};
+
+struct GiftRecord {
+  std::vector<GiftAnswer> giftActions;
+  std::string noResponseText;
+};
+
+GiftAnswer ReadGiftAnswer(const OrderedJson& json) {
+  GiftAnswer answer;
+  Fields fields(json);
+  fields.Read("giftName", answer.giftName);
+  fields.Read("responseText", answer.responseText);
+  fields.ReadEnums("markers", answer.markers);
+  fields.With("emote", [&](const OrderedJson& v) { answer.emote = ReadEnum<Overworld_Animations_Manager::Animation_Type>(v); });
+  fields.Done();
+  if (answer.giftName.empty()) throw std::invalid_argument("a gift answer needs a giftName");
+  return answer;
+}
+
+GiftRecord ReadGiftRecord(const OrderedJson& json) {
+  GiftRecord gifts;
+  Fields fields(json);
+  fields.With("giftActions", [&](const OrderedJson& v) {
+    Fields::Each(v, [&](const OrderedJson& entry, size_t) { gifts.giftActions.push_back(ReadGiftAnswer(entry)); });
+  });
+  fields.Read("noResponseText", gifts.noResponseText);
+  fields.Done();
+  return gifts;
+}
+
+/// The gift receiver with its answers, and its authored binding to the person's conversations:
+/// a talk forgets the storage's last pick, and the end of the conversation hands over the item
+/// the player picked in the storage meanwhile (a conversation of theirs that asks for one).
+void AddGiftReceiver(const GiftRecord& gifts, Overworld_NPC& npc) {
+  auto* receiver = npc.gameObject().AddComponent<Overworld_GiftReceiver>();
+  receiver->noResponseText = gifts.noResponseText;
+  const engine::Ref<Overworld_GiftReceiver> self(receiver);
+  for (const GiftAnswer& answer : gifts.giftActions) {
+    Overworld_GiftReceiver::GiftAction action;
+    action.giftName = answer.giftName;
+    action.responseText = answer.responseText;
+    action.action.AddPersistentListener([self, answer] {
+      if (!self) return;
+      for (const auto marker : answer.markers) self->MarkMetaProgress(marker);
+      if (answer.emote && Overworld_Animations_Manager::main) Overworld_Animations_Manager::main->ShowAnimation(*answer.emote);
+    });
+    receiver->giftActions.push_back(std::move(action));
+  }
+  npc.onTalk.AddPersistentListener([] {
+    if (Overworld_InventoryManager::main) Overworld_InventoryManager::main->ClearItem();
+  });
+  npc.onConversationEnd.AddPersistentListener([self] {
+    Overworld_InventoryManager* storage = Overworld_InventoryManager::main;
+    if (!self || !storage || !storage->chosenItem) return;
+    const engine::Ref<Item2> given = storage->chosenItem;
+    storage->ClearItem();
+    self->ReceiveGift(*given);
+  });
+}
+
 /// What one file authors of its townsperson.
 struct CastRecord {
   std::string name, sprite, portrait;
@@ -59,6 +130,8 @@ struct CastRecord {
                                                 Overworld_NPC::Phase::Talking,       Overworld_NPC::Phase::Waiting};
   Overworld_NPC::Phase phase = Overworld_NPC::Phase::Idle;
   bool canTeleport = false, canViewCard = true;
+  std::optional<TownTemplates::ShopKeeperRecord> shopKeeper;
+  std::optional<GiftRecord> giftReceiver;
 };
 
 CastRecord ReadRecord(const OrderedJson& json) {
@@ -85,6 +158,8 @@ CastRecord ReadRecord(const OrderedJson& json) {
   fields.Read("phase", r.phase);
   fields.Read("canTeleport", r.canTeleport);
   fields.Read("canViewCard", r.canViewCard);
+  fields.With("shopKeeper", [&](const OrderedJson& v) { r.shopKeeper = TownTemplates::ReadShopKeeperRecord(v); });
+  fields.With("giftReceiver", [&](const OrderedJson& v) { r.giftReceiver = ReadGiftRecord(v); });
   fields.Done();
   if (r.name.empty()) throw std::invalid_argument("a townsperson needs a name");
   return r;
@@ -111,6 +186,8 @@ GameObject* Make(const CastRecord& r, engine::Transform* parent, const TownWalke
   npc.startingPhase = r.phase;
   npc.canTeleport = r.canTeleport;
   npc.canViewCard = r.canViewCard;
+  if (r.shopKeeper) r.shopKeeper->AddTo(*person);
+  if (r.giftReceiver) AddGiftReceiver(*r.giftReceiver, npc);
   return person;
 }
 

@@ -7,7 +7,11 @@
 //   "alternateDialogueGraphs": [{"graph", "forcedConversation", "cannotBeReplayed",
 //       "conditions": [meta-progress conditions]}],
 //   "homeStructureType" (a structure template's name), "radius", "validPhases": [phases],
-//   "phase" (the starting one), "canTeleport", "canViewCard"
+//   "phase" (the starting one), "canTeleport", "canViewCard",
+//   "shopKeeper" (as a town template's: the shop its conversations open),
+//   "giftReceiver" {"giftActions": [{"giftName" (an item's name or "any"), "responseText" (a
+//       key), "markers": [markers to set], "emote"}], "noResponseText" (a key)}: the item picked
+//       in the storage during a conversation with the person is answered when it ends
 // Graphs are found by name among content/conversations/. A file that does not read (an unknown
 // key, phase, hero, marker or graph) is refused with its file and key, and that person stays
 // away.

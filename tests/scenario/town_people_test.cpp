@@ -4,7 +4,8 @@
 // the town looks for a forced conversation), one who walks off during her bubble shrinks it, a
 // short press never picks the farm, a held pointer and the keys walk him freely, the pad walks
 // him up to whoever stands nearest, and the town's exit opens the run menu only with the run
-// button shown, walking him back otherwise.
+// button shown, walking him back otherwise. Constance's and Reza's talks bring up the hints of
+// the town's first steps.
 #include <gtest/gtest.h>
 
 #include "app/overworld_scene.h"
@@ -26,6 +27,7 @@
 #include "saves/meta_progress_save_manager.h"
 #include "town/overworld_building_manager.h"
 #include "town/overworld_manager.h"
+#include "town/overworld_tutorials.h"
 #include "town_people/follow_object_camera.h"
 #include "town_people/overworld_conversation_manager.h"
 #include "town_people/overworld_dadod.h"
@@ -39,6 +41,7 @@
 #include "town_people/dialogue_node_registration.h"
 #include "town_people/overworld_interactable.h"
 #include "platform/core/time.h"
+#include "tests/scenario/town_people_scene.h"
 #include "tests/scenario/town_steps.h"
 
 namespace scenario {
@@ -48,120 +51,6 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using Marker = MetaProgressSaveManager::Marker;
-
-class TownPeople : public ::testing::Test {
- protected:
-  TownPeople() {
-    SingleUI::windows().lastTimeOpened = -1;
-    app::RegisterOverworldScene();
-    if (!Singleton::Instance) engine::GameObject::Create("Singleton")->AddComponent<Singleton>();
-    Singleton::Instance->storyMode = true;
-    Singleton::Instance->storyModeSlot = 1;
-    engine::SceneManager::LoadScene(app::kOverworldScene);
-    engine.RunFrames(2);
-    Singleton::Instance->mapjoystickButton = false;  // the option as the slot's settings leave it
-    LangaugeManager::main->ChooseLanague(0);
-    avatar = Overworld_Dadod::main;
-    talk = Overworld_ConversationManager::main;
-  }
-  ~TownPeople() override {
-    Singleton::Instance->storyMode = false;
-    Singleton::Instance->mapjoystickButton = true;
-  }
-
-  [[nodiscard]] static Vector2 Screen(Vector3 world) {
-    const Vector3 at = engine::Camera::main()->WorldToScreenPoint(world);
-    return {at.x, at.y};
-  }
-  [[nodiscard]] static Overworld_NPC* Person(const char* name) {
-    engine::GameObject* found = engine::GameObject::Find(name);
-    return found ? found->GetComponent<Overworld_NPC>() : nullptr;
-  }
-  [[nodiscard]] Vector2 AvatarAt() const {
-    const Vector3 at = avatar->transform().position();
-    return {at.x, at.y};
-  }
-  /// The hero has walked in and is free to walk.
-  void WaitUntilFree() {
-    ASSERT_TRUE(engine.RunUntil([&] { return avatar->IsFreeToMove() && !avatar->overworld_FollowAStarPath->IsMoving(); }, 20))
-        << "the hero walks in";
-    engine.RunSeconds(0.5f);
-    ASSERT_TRUE(avatar->IsFreeToMove());
-  }
-  void Tap(Vector3 world) {
-    input.PressPointer(Screen(world));
-    engine.RunFrames(1);
-    input.ReleasePointer();
-    engine.RunFrames(1);
-  }
-  [[nodiscard]] std::string Shown() const {
-    const bool big = talk->conversationPanel == talk->bigConversationPanel;
-    return (big ? talk->bigConversationText : talk->conversationText)->text();
-  }
-  void TapKey(engine::KeyCode key) {
-    input.PressKey(key);
-    engine.RunFrames(1);
-    input.ReleaseKey(key);
-    engine.RunFrames(1);
-  }
-  /// A short press on Constance: the hero walks up, her meeting plays line by line, and she is let go.
-  void PlayConstancesMeeting(Overworld_NPC& constance) {
-    Tap(constance.transform().position() + Vector3{0, -0.4f, 0});
-    EXPECT_EQ(avatar->GetTargetForInteraction(), &constance.transform());
-    ASSERT_TRUE(engine.RunUntil([&] { return talk->ShowingConversation(); }, 10)) << "he walks up and they talk";
-    EXPECT_EQ(constance.phase, Overworld_NPC::Phase::Talking);
-    for (const char* line : {"ConstanceMeeting_greet", "ConstanceMeeting_who", "ConstanceMeeting_bye"}) {
-      EXPECT_EQ(Shown(), LangaugeManager::main->GetTextByKey(line));
-      NextLine();
-    }
-    ASSERT_TRUE(engine.RunUntil([&] { return !talk->ShowingConversation(); }, 5));
-    ASSERT_TRUE(engine.RunUntil([&] { return constance.phase != Overworld_NPC::Phase::Talking; }, 5)) << "she is let go";
-  }
-  /// The town opened again on the slot as saved.
-  void ReopenTown() {
-    ASSERT_TRUE(MetaProgressSaveManager::main->SaveAll());
-    engine::SceneManager::LoadScene(app::kOverworldScene);
-    engine.RunFrames(2);
-    Singleton::Instance->mapjoystickButton = false;
-    avatar = Overworld_Dadod::main;
-    talk = Overworld_ConversationManager::main;
-  }
-  /// The walk the hero was sent on, once its path is planned, to its end.
-  void WaitForTheWalk() {
-    engine.RunUntil([&] { return avatar->overworld_FollowAStarPath->IsMoving(); }, 1);
-    engine.RunUntil([&] { return !avatar->overworld_FollowAStarPath->IsMoving(); }, 8);
-  }
-  /// Short presses on the ground, each as far as the view allows, until the hero stands within
-  /// `reach` of the point.
-  void WalkByShortPresses(Vector3 goal, float reach) {
-    for (int leg = 0; leg < 10 && Vector2::Distance(AvatarAt(), {goal.x, goal.y}) >= reach; ++leg) {
-      const Vector3 camera = engine::Camera::main()->transform().position();
-      Vector2 step{goal.x - camera.x, goal.y - camera.y};
-      if (step.magnitude() > 7) step = step.normalized() * 7;
-      Tap({camera.x + step.x, camera.y + step.y, 0});
-      WaitForTheWalk();
-    }
-  }
-  /// A press and release of the pointer on the middle of a control of the interface.
-  void PressCentreOf(const GameObject& control) {
-    const auto corners = control.GetComponent<engine::RectTransform>()->GetWorldCorners();
-    input.PressPointer(Screen((corners[0] + corners[2]) * 0.5f));
-    engine.RunFrames(2);
-    input.ReleasePointer();
-    engine.RunFrames(2);
-  }
-  /// Lets the line finish typing, then moves on with the space bar.
-  void NextLine() {
-    ASSERT_TRUE(engine.RunUntil([&] { return !talk->showingTextRoutine.running(); }, 10));
-    engine.RunSeconds(0.3f);
-    TapKey(engine::KeyCode::Space);
-  }
-
-  engine::HeadlessEngine engine{engine::source_tree::Content()};
-  engine::ScriptedInput input;
-  Overworld_Dadod* avatar = nullptr;
-  Overworld_ConversationManager* talk = nullptr;
-};
 
 TEST_F(TownPeople, TheHeroWalksInToHisStartAndTheCameraFollowsHim) {
   ASSERT_NE(avatar, nullptr);
@@ -186,9 +75,25 @@ TEST_F(TownPeople, AShortPressOnConstanceWalksTheHeroThereAndTheirMeetingPlays) 
   ASSERT_TRUE(constance->HasSomethingToSay());
   EXPECT_TRUE(constance->exclamationMark->activeSelf()) << "something new to say";
   engine.RunSeconds(1);
+  auto* hints = engine::FindObjectOfType<OverworldTutorials>();
+  ASSERT_NE(hints, nullptr);
+  EXPECT_FALSE(hints->destroyStoreTutorial->activeSelf());
   PlayConstancesMeeting(*constance);
   EXPECT_TRUE(MetaProgressSaveManager::main->HasMetaProgressMarker(Marker::metConstance));
   EXPECT_FALSE(constance->HasSomethingToSay()) << "nothing new once met";
+  EXPECT_TRUE(hints->destroyStoreTutorial->activeSelf()) << "her talk of rebuilding shows the hint to pull the old shop down";
+  EXPECT_TRUE(hints->arrowStore->activeSelf()) << "and the arrow over it";
+}
+
+TEST_F(TownPeople, OnceAConversationHasEndedAShortPressWalksTheHeroAgain) {
+  WaitUntilFree();
+  PlayConstancesMeeting(*Person("Constance"));
+  engine.RunSeconds(1);
+  EXPECT_TRUE(Overworld_Manager::main->IsState(Overworld_Manager::State::MOVING)) << "the town walks again";
+  const Vector2 from = AvatarAt();
+  Tap({from.x + 3, from.y - 2, 0});
+  WaitForTheWalk();
+  EXPECT_GT(Vector2::Distance(AvatarAt(), from), 2) << "he walked to the pressed spot";
 }
 
 TEST_F(TownPeople, APressLongerThanAShortOneChoosesNobody) {
@@ -219,6 +124,9 @@ TEST_F(TownPeople, RezaOpensTheMissionMenuAndTheNewRunButtonOpensTheRunMenu) {
   EXPECT_TRUE(newRun->activeSelf()) << "the conversation shows the new-run button";
   EXPECT_TRUE(MetaProgressSaveManager::main->HasMetaProgressMarker(Marker::talkedToRezaAndUnlockedMissionMenu));
   EXPECT_EQ(Shown(), LangaugeManager::main->GetTextByKey("RezaMissions_go"));
+  auto* hints = engine::FindObjectOfType<OverworldTutorials>();
+  ASSERT_NE(hints, nullptr);
+  EXPECT_FALSE(hints->buildStoreTutorial->activeSelf());
   NextLine();
   // He offers the town's first building: its announcement waits to be closed.
   ASSERT_TRUE(engine.RunUntil([] { return GameObject::Find("NewItemWindow(Clone)") != nullptr; }, 3)) << "the store is announced";
@@ -226,6 +134,7 @@ TEST_F(TownPeople, RezaOpensTheMissionMenuAndTheNewRunButtonOpensTheRunMenu) {
   engine.RunSeconds(0.5f);
   PressCentreOf(GameObject::Find("NewItemWindow(Clone)")->transform().Find("Box/Close")->gameObject());
   ASSERT_TRUE(engine.RunUntil([&] { return Shown() == LangaugeManager::main->GetTextByKey("RezaMissions_build"); }, 5));
+  EXPECT_TRUE(hints->buildStoreTutorial->activeSelf()) << "his offer of the store shows the hint to build it";
   NextLine();
   ASSERT_TRUE(engine.RunUntil([&] { return !talk->ShowingConversation() && avatar->IsFreeToMove(); }, 5));
   engine.RunSeconds(0.5f);
