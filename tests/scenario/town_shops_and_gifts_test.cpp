@@ -3,6 +3,7 @@
 // with her wares and the town goes on once it is closed; the mayor's asks for a gift, which the
 // player picks in the storage, and his answer comes in his bubble (the crown he names sets its
 // marker and shows his love, anything else gets his "any" answer); his meeting shows his sigh.
+// The fisherman takes a minnow for bait the same way and tells of his catch the next time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,14 +53,14 @@ class TownShopsAndGifts : public TownPeople {
   [[nodiscard]] static bool StorageShown() {
     return Overworld_InventoryManager::main->inventoryInterface && Overworld_InventoryManager::main->inventoryInterface->activeSelf();
   }
-  /// The mayor asks for a gift: the first answer opens the storage, whose entry of that item is
-  /// tapped, and his thanks are read.
-  void GiveTheMayor(const std::string& item) {
-    Overworld_NPC* mayor = Person("Mayor");
-    ASSERT_NE(mayor, nullptr);
-    TalkTo(*mayor);
-    Read("Mayor_again");
-    Read("Mayor_ask");
+  /// A gift asked for: the townsperson's everyday line and the hero's, whose first answer opens
+  /// the storage; the entry of that item is tapped, and the townsperson's taking it is read.
+  void Give(const char* who, const std::string& item, const char* again, const char* ask, const char* taken) {
+    Overworld_NPC* someone = Person(who);
+    ASSERT_NE(someone, nullptr);
+    TalkTo(*someone);
+    Read(again);
+    Read(ask);
     ASSERT_TRUE(talk->ViewingOptions()) << "the hero's answers";
     PressCentreOf(talk->conversationOptionsPanel->GetComponentsInChildren<engine::Button>().front()->gameObject());
     ASSERT_TRUE(engine.RunUntil([] { return StorageShown(); }, 2)) << "the storage opens to pick the gift";
@@ -73,16 +74,17 @@ class TownShopsAndGifts : public TownPeople {
     input.EndTouch(0);
     engine.RunFrames(2);
     EXPECT_FALSE(StorageShown()) << "the pick closes the storage";
-    Read("Mayor_thanks");
+    Read(taken);
   }
+  void GiveTheMayor(const std::string& item) { Give("Mayor", item, "Mayor_again", "Mayor_ask", "Mayor_thanks"); }
   [[nodiscard]] static Vector3 CentreOf(const GameObject& control) {
     const auto corners = control.GetComponent<engine::RectTransform>()->GetWorldCorners();
     return (corners[0] + corners[2]) * 0.5f;
   }
-  /// The bubble beside the mayor has typed the text of `key` in full.
-  [[nodiscard]] bool BubbleSays(const char* key) const {
+  /// The bubble beside the townsperson shows the text of `key`.
+  [[nodiscard]] bool BubbleSays(const char* key, const char* who = "Mayor") const {
     return talk->littleConversationPanel->activeInHierarchy() && talk->conversationText->text() == Text(key) &&
-           talk->currentNPCSpeaker.get() == Person("Mayor");
+           talk->currentNPCSpeaker.get() == Person(who);
   }
   [[nodiscard]] static bool EmoteShown(Overworld_Animations_Manager::Animation_Type type) {
     const auto& bubbles = Overworld_Animations_Manager::main->animations;
@@ -153,6 +155,24 @@ TEST_F(TownShopsAndGifts, TheMayorsMeetingShowsHisSighOverHim) {
   const Vector3 bubble = Overworld_Animations_Manager::main->transform().position();
   EXPECT_EQ(bubble.x, mayor->transform().position().x);
   EXPECT_EQ(Shown(), Text("MayorMeeting_bye"));
+}
+
+TEST_F(TownShopsAndGifts, TheFishermanTakesTheMinnowAsBaitAndTellsOfHisCatchNextTime) {
+  MetaProgressSaveManager* meta = MetaProgressSaveManager::main;
+  meta->AddMetaProgressMarker(Marker::metFisherman);
+  const std::string minnow = Item2::GetDisplayName("Salted Minnow");
+  meta->storedItems = {minnow};
+  WaitUntilFree();
+  Give("Fisherman", minnow, "Fisherman_again", "Fisherman_ask", "Fisherman_hook");
+  ASSERT_TRUE(engine.RunUntil([&] { return BubbleSays("giftFishermanFish", "Fisherman"); }, 5)) << "his answer to the fish";
+  EXPECT_TRUE(meta->HasMetaProgressMarker(Marker::gaveFishToFisherman));
+  EXPECT_TRUE(EmoteShown(Overworld_Animations_Manager::Animation_Type::love));
+  ASSERT_TRUE(engine.RunUntil([&] { return !talk->ShowingConversation() && avatar->IsFreeToMove(); }, 8));
+  engine.RunSeconds(1);
+  Overworld_NPC* fisherman = Person("Fisherman");
+  EXPECT_TRUE(fisherman->HasSomethingToSay()) << "news of his catch";
+  TalkTo(*fisherman);
+  Read("FishermanThanks_pike");
 }
 
 }  // namespace
