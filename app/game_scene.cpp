@@ -49,6 +49,7 @@
 #include "platform/ui/rect_transform.h"
 #include "presentation/analytics_manager.h"
 #include "presentation/debug_menu.h"
+#include "presentation/event_manager.h"
 #include "presentation/animation_event.h"
 #include "presentation/item_animation_proxy.h"
 #include "presentation/map_manager.h"
@@ -146,7 +147,7 @@ GameObject* BuildManagers() {
   go->AddComponent<GameFlowManager>();
   go->AddComponent<ContextMenuManager>();
   // The map's mode, which the item menu's room making switches.
-  go->AddComponent<MapManager>();
+  presentation::DressMapManager(*go->AddComponent<MapManager>());
   auto* saves = go->AddComponent<SaveManager>();
   go->AddComponent<MetaProgressSaveManager>();
   go->AddComponent<OptionsSaveManager>();
@@ -159,6 +160,8 @@ GameObject* BuildManagers() {
   saves->missionMaster->allMissions = RunTypeAssets::Get().missions;
   go->AddComponent<TutorialManager>();
   go->AddComponent<AnalyticsManager>();
+  // The holiday the run is dressed for, decided as the scene loads.
+  GameObject::Create("EventManager")->AddComponent<EventManager>();
   // The stored town items, which the encyclopedia restores.
   go->AddComponent<ItemsHeld>();
   // The catalogue's lists: every item and enemy template, read once per engine.
@@ -300,6 +303,10 @@ void BuildGameScene() {
   GameObject* spacerTemplate = SpacerTemplate();
   run.enemySpacer = spacerTemplate;
   BuildHero(run, *cellTemplate, *spacerTemplate, canvases, *effectTemplate, *damageTemplate);
+  // The corridor scrolls behind the hero's figure and the events' figures beside it.
+  engine::Transform& heroObject = *run.playerTransform->parent();
+  presentation::InstallCorridor(run, *heroObject.parent(), heroObject);
+  presentation::InstallEffectParticles();
   BuildPetTemplates({*spacerTemplate, *effectTemplate, *damageTemplate, kGround});
   DressEnemyTemplates(*effectTemplate, *damageTemplate, *spacerTemplate);
   BuildEnergyCircuitTemplates(*managers->GetComponent<VE8Manager>(), run, *damageTemplate);

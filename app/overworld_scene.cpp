@@ -13,6 +13,8 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/templates.h"
 #include "platform/ui/canvas.h"
+#include "presentation/event_manager.h"
+#include "presentation/presentation_install.h"
 #include "run/items_held.h"
 #include "saves/achievement_abstractor.h"
 #include "saves/meta_progress_save_manager.h"
@@ -40,6 +42,8 @@ void BuildManagers() {
   go->AddComponent<OptionsSaveManager>();
   go->AddComponent<AchievementAbstractor>();
   go->AddComponent<ItemsHeld>();
+  // The holiday the town is dressed for, decided as the scene loads.
+  GameObject::Create("EventManager")->AddComponent<EventManager>();
 }
 
 void BuildOverworldScene() {

@@ -1,6 +1,8 @@
 // The backpack's part of a scene.
 #include "backpack/backpack_install.h"
 
+#include "presentation/presentation_install.h"
+
 #include "backpack/backpack_look.h"
 #include "backpack/connection_manager.h"
 #include "backpack/grid_object.h"
@@ -16,6 +18,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "presentation/presentation_install.h"
 #include "presentation/tiler.h"
 #include "run/game_manager.h"
 #include "run/item_shader_manager.h"
@@ -84,6 +87,7 @@ GameObject* MovementSquareTemplate() {
   auto* tile = square->AddComponent<Tiler>();
   tile->type = Tiler::Type::MovementSpace;
   tile->sprites = BackpackLook::Get().movementSquareSprites;
+  presentation::DressTilerFade(*square);
   return square;
 }
 

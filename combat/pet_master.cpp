@@ -221,7 +221,7 @@ void PetMaster::CreateCombatPet(int) {
 
   if (petProxyPrefab) {
     if (ItemAnimationProxy* proxy = MakeProxy(*petProxyPrefab, heroAt + kProxyOffset, *pet)) {
-      proxy->ChangeSettings(0, 1, 180, kProxyTime);
+      proxy->ChangeSettings(engine::Vector3::zero(), engine::Vector3::one(), 180, kProxyTime);
       proxy->FlyTo(proxy->transform().position(), &pet->transform(), engine::Vector3::zero());
     }
   }
@@ -234,7 +234,7 @@ void PetMaster::RemoveCombatPet() {
   Player* hero = player ? player.get() : Player::main;
   if (petProxyPrefab && hero && hero->transform().childCount() > 0) {
     if (ItemAnimationProxy* proxy = MakeProxy(*petProxyPrefab, combatPet->transform().position(), *combatPet)) {
-      proxy->ChangeSettings(1, 0, 0, kProxyTime);
+      proxy->ChangeSettings(engine::Vector3::one(), engine::Vector3::zero(), 0, kProxyTime);
       proxy->FlyTo(proxy->transform().position(), hero->transform().GetChild(0), kProxyOffset);
     }
   }

@@ -88,7 +88,7 @@ void PetItem2::SummonPet() {
 
   if (petProxyPrefab) {
     if (auto* proxy = engine::Instantiate(*petProxyPrefab, heroAt + kProxyOffset, 0)->GetComponent<ItemAnimationProxy>()) {
-      proxy->ChangeSettings(0, 1, 180, kProxyTime);
+      proxy->ChangeSettings(engine::Vector3::zero(), engine::Vector3::one(), 180, kProxyTime);
       proxy->CopySprite(figure->GetComponentInChildren<engine::SpriteRenderer>());
       proxy->FlyTo(proxy->transform().position(), &figure->transform(), engine::Vector3::zero());
     }
@@ -111,7 +111,7 @@ void PetItem2::RemoveCombatPet() {
     const engine::Vector3 at = combatPet->transform().position();
     if (auto* proxy = engine::Instantiate(*petProxyPrefab, at, 0)->GetComponent<ItemAnimationProxy>()) {
       proxy->CopySprite(combatPet->GetComponentInChildren<engine::SpriteRenderer>());
-      proxy->ChangeSettings(1, 0, 0, kProxyTime);
+      proxy->ChangeSettings(engine::Vector3::one(), engine::Vector3::zero(), 0, kProxyTime);
       proxy->FlyTo(at, hero->transform().GetChild(0), kProxyOffset);
     }
   }

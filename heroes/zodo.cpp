@@ -143,7 +143,7 @@ void Zodo::AddNewCarvingToUndrawn(engine::GameObject& carving) {
   if (SoundManager::main) SoundManager::main->PlaySFX("wheelSFX");
   if (undrawnCarvingsIcon) {
     if (ItemAnimationProxy* proxy = CreateProxy(carving, carving.transform().position(), undrawnCarvingsIcon.get())) {
-      proxy->ChangeSettings(1, 0, carving.transform().eulerAngles().z, 0.6f);
+      proxy->ChangeSettings(engine::Vector3::one(), engine::Vector3::zero(), carving.transform().eulerAngles().z, 0.6f);
     }
   }
   if (Item2* item = carving.GetComponent<Item2>()) item->isForSale = false;

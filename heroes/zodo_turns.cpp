@@ -208,7 +208,7 @@ engine::Coroutine Zodo::DrawCarvingOverTime(engine::Ref<engine::GameObject> draw
   co_await engine::WaitForEndOfFrame();
   if (drawnCarving && tt && undrawnCarvingsIcon) {
     if (ItemAnimationProxy* proxy = CreateProxy(*drawnCarving, undrawnCarvingsIcon->position(), tt.get())) {
-      proxy->ChangeSettings(0.5f, 1, 180, 0.4f);
+      proxy->ChangeSettings(engine::Vector3::one() * 0.5f, engine::Vector3::one(), 180, 0.4f);
     }
   }
   co_await engine::WaitForSeconds(0.38f);

@@ -5,6 +5,7 @@
 #include "core/pixel_art_sprites.h"
 #include "core/ui_kit.h"
 #include "frontend/replacement_text.h"
+#include "heroes/authored_templates.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip_library.h"
 #include "platform/audio/audio_source.h"
@@ -12,17 +13,24 @@
 #include "platform/core/update_order.h"
 #include "platform/core/game_object.h"
 #include "platform/json/content_settings.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/util/random.h"
+#include "presentation/animation_event.h"
+#include "presentation/background_controller.h"
 #include "presentation/boot_game.h"
+#include "presentation/effect_particle_system.h"
+#include "presentation/map_manager.h"
 #include "presentation/layered_song_reader.h"
 #include "presentation/scene_loader.h"
 #include "presentation/sfx_layer.h"
 #include "presentation/sound_manager.h"
+#include "run/game_manager.h"
 
 namespace presentation {
 namespace {
@@ -150,6 +158,92 @@ void InstallBootSplash(const std::string& firstScene) {
   boot->dt_logo = logo;
   boot->firstScene = firstScene;
   go->SetActive(true);
+}
+
+void InstallCorridor(GameManager& run, engine::Transform& visuals, engine::Transform& hero) {
+  // Pieces are drawn four screen texels to a sprite texel, behind everything but the level's
+  // colour; the ground line of the run screen is the wall's foot.
+  constexpr float kTexelScale = 4;
+  constexpr int kSortingOrder = -90;
+  struct PieceLayout {
+    const char* name;
+    float y;
+  };
+  constexpr PieceLayout kPieces[] = {{"Ceiling", 4.45f}, {"Wall", -0.15f}, {"Floor", -4.525f}};
+  GameObject* root = GameObject::Create("Background");
+  auto* controller = root->AddComponent<BackgroundController>();
+  controller->gameManager = &run;
+  controller->visuals = &visuals;
+  controller->playerTransform = &hero;
+  for (int segment = 0; segment < 2; ++segment) {
+    GameObject* go = GameObject::Create("Segment", &root->transform());
+    go->transform().SetLocalPosition({float(segment) * BackgroundController::kStripLength / 2, 0, 5});
+    for (const PieceLayout& piece : kPieces) {
+      GameObject* child = GameObject::Create(piece.name, &go->transform());
+      child->transform().SetLocalPosition({0, piece.y, 0});
+      child->transform().SetLocalScale({kTexelScale, kTexelScale, 1});
+      child->AddComponent<engine::SpriteRenderer>()->sortingOrder = kSortingOrder;
+    }
+  }
+  GameObject* particles = GameObject::Create("BackgroundParticles");
+  controller->particlesParent = &particles->transform();
+  GameObject* chaos = GameObject::Create("ChaosParticles", &particles->transform());
+  chaos->transform().SetLocalPosition({0, -5.6f, 5});
+  auto* motes = chaos->AddComponent<engine::ParticleSystem>();
+  motes->main.startColor = {0.45f, 0.2f, 0.6f, 0.8f};
+  motes->main.startSpeed = 1.2f;
+  motes->main.startSize = 0.15f;
+  motes->main.startLifetime = 6;
+  motes->emission.rateOverTime = 6;
+  motes->shape.angle = 10;
+  motes->shape.radius = 10;
+  motes->sortingOrder = kSortingOrder + 1;
+  controller->chaoseParticles = chaos;
+  chaos->SetActive(false);
+}
+
+void InstallEffectParticles() {
+  if (EffectParticleSystem::Instance) return;
+  GameObject* root = GameObject::Create("EffectParticleSystem");
+  auto* effects = root->AddComponent<EffectParticleSystem>();
+  const auto burst = [root](const char* name, Color color, float gravity) {
+    GameObject* go = GameObject::Create(name, &root->transform());
+    auto* system = go->AddComponent<engine::ParticleSystem>();
+    system->main.loop = false;
+    system->main.playOnAwake = false;
+    system->main.duration = 0.5f;
+    system->main.startLifetime = 0.8f;
+    system->main.startSpeed = 0.6f;
+    system->main.startSize = 0.08f;
+    system->main.startColor = color;
+    system->main.gravityModifier = gravity;
+    system->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    system->emission.rateOverTime = 0;
+    system->emission.bursts = {{0, 24, 1, 0.01f}};
+    system->shape.shapeType = engine::ParticleSystemShapeType::Sprite;
+    system->sortingOrder = 40;
+    return system;
+  };
+  effects->forgeParticleSystem = burst("Forge", {1, 0.62f, 0.25f, 1}, 0.3f);
+  effects->fireParticleSystem = burst("Fire", {0.94f, 0.35f, 0.2f, 1}, -0.3f);
+  effects->poisonParticleSystem = burst("Poison", {0.45f, 0.8f, 0.3f, 1}, 0.1f);
+  effects->curseParticleSystem = burst("Curse", {0.55f, 0.3f, 0.75f, 1}, -0.1f);
+  effects->cleansingParticleSystem = burst("Cleanse", {0.85f, 0.95f, 1, 1}, -0.2f);
+}
+
+void DressMapManager(MapManager& map) {
+  map.roomPrefab = authored::TemplateNamed("Corridor Room");
+  engine::Templates::Register("MapSelector", [](GameObject& marker) {
+    auto* renderer = marker.AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = PixelArtSprites::Get("map/Room Marker");
+    renderer->sortingOrder = 8;
+  });
+  map.mapSelectorPrefab = engine::Templates::Get("MapSelector");
+}
+
+void DressTilerFade(GameObject& square) {
+  square.AddComponent<engine::Animator>()->SetController(engine::AnimationLibrary::current().Controller("Tiler"));
+  square.AddComponent<AnimationEvent>();
 }
 
 }  // namespace presentation

@@ -4,8 +4,14 @@
 // sources, song templates and effect bank.
 #include <string>
 
+class GameManager;
+class MapManager;
 class SceneLoader;
 class SoundManager;
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace presentation {
 
@@ -19,5 +25,21 @@ SoundManager& InstallSoundManager();
 
 /// The boot splash of the first scene: the logo fades in and out while `firstScene` loads.
 void InstallBootSplash(const std::string& firstScene);
+
+/// The corridor behind the hero: two segments of 14 units (their pieces wider, so that the
+/// strip covers the view wherever it stands), the particles that scroll with it and the dark
+/// particles of the Chaos zone. `visuals` holds the hero and the events' figures.
+void InstallCorridor(GameManager& run, engine::Transform& visuals, engine::Transform& hero);
+
+/// The scene's sprite-shaped bursts: one particle system per kind (forge, fire, poison, curse,
+/// cleanse), each a short burst over the sprite it copies.
+void InstallEffectParticles();
+
+/// The room placing of the floor map: the room it places and its marker.
+void DressMapManager(MapManager& map);
+
+/// Gives a tiled marking's square its way out: the animator whose "fadeOutDelete" fades it and
+/// removes it through its animation hooks.
+void DressTilerFade(engine::GameObject& square);
 
 }  // namespace presentation

@@ -1,42 +1,45 @@
 #pragma once
-// Tiler: one tile of a tiled marking (the squares an item may move to, a reorganisation area).
-// It shows one sprite of its list, chosen by which of its neighbours are present, and fades out
-// and deletes itself when its kind of marking is taken away.
+// Tiler: one square of a tiled marking (the squares an item may move to, a reorganisation area,
+// the town's build grid and a structure's reach). It shows the sprite of its list that joins
+// the squares beside it, and leaves through its animator's "fadeOutDelete" when its kind of
+// marking is taken away.
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/core/coroutine.h"
+#include "platform/core/math.h"
 #include "platform/render/sprite.h"
 
 class Tiler : public engine::Cloneable<Tiler> {
  public:
   enum class Type : int { Unspecified = 0, MovementSpace = 1, SpecialReorganizationArea = 2 };
 
-  Type type = Type::Unspecified;
+  /// Two squares closer than this in local x and y stand on one cell.
+  static constexpr float kNeighbourTolerance = 0.5f;
+
   /// Indexed by tile number; a number past the end shows the last one.
   std::vector<engine::SpritePtr> sprites;
-  /// Seconds of the fade before the tile deletes itself.
-  float fadeTime = 0.15f;
+  Type type = Type::Unspecified;
 
-  /// Every woken tile; the fades walk this list rather than the scene.
-  static std::vector<Tiler*> allTilers;
+  /// Every woken tiler.
+  static std::vector<Tiler*> tilers;
 
   ~Tiler() override;
 
-  void SetTile(int num);
-  /// Picks the sprite from the neighbours that are tiles too (half a unit from one unit away,
-  /// in any direction): up 1, down 2, left 4, right 8.
+  /// Shows the tile that joins the tilers one unit up, down, left and right.
   void SetTile();
+  void SetTile(int num);
   [[nodiscard]] int tileNumber() const { return tileNumber_; }
-  [[nodiscard]] bool isFading() const { return fading_; }
-  /// Fades out and deletes every live tile of the type; a tile already fading carries on.
+  /// The tile joining the neighbours present: 15 alone, 14 surrounded.
+  [[nodiscard]] static int GetTileNumber(bool up, bool down, bool left, bool right) noexcept;
+  /// Another live tiler's local position lies within the tolerance of `position`.
+  [[nodiscard]] static bool TilerTileHere(engine::Vector2 position, const engine::Transform* thisTile);
+  /// Every tiler of the type (all of them for `Unspecified`) plays "fadeOutDelete"; one on a
+  /// hidden object, which could never play it, goes at once.
   static void FadeAllTilers(Type type);
 
  protected:
-  void Awake() override { allTilers.push_back(this); }
+  void Awake() override { tilers.push_back(this); }
 
  private:
-  engine::Coroutine FadeOut();
   int tileNumber_ = -1;
-  bool fading_ = false;
 };

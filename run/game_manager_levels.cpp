@@ -95,7 +95,7 @@ void GameManager::SetLevelFromBeginning() {
 void GameManager::SetFirstLevel() {
   if (const Missions* mission = StoryModeLevels()) {
     SetLevel(mission->GetNextDungeonLevel(0));
-    BackgroundController::UpdateAllSprites();
+    if (BackgroundController::main) BackgroundController::main->UpdateAllSprites();
     return;
   }
   SetLevelFromBeginning();
@@ -228,7 +228,7 @@ engine::Coroutine GameManager::NextLevel(int doorNumber) {
   co_await engine::WaitForSeconds(1.1f);
 
   if (spawner) spawner->StartCoroutine(spawner->SpawnChambers());
-  BackgroundController::UpdateAllSprites();
+  if (BackgroundController::main) BackgroundController::main->UpdateAllSprites();
   if (playerTransform) {
     playerTransform->SetPosition({-3.93f, -3.6f, 0});
     if (auto* renderer = playerTransform->gameObject().GetComponent<engine::SpriteRenderer>()) {

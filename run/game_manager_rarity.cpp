@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/templates.h"
 #include "platform/util/random.h"
+#include "presentation/enable_animator_after_delay.h"
 #include "publisher/follow.h"
 #include "run/game_manager.h"
 #include "run/run_type_manager.h"
@@ -123,6 +124,7 @@ Item2::Rarity GameManager::GetRarity(const RarityThresholds& randomRange, float 
 void GameManager::ShowGotLucky(engine::Transform* item, bool gotLucky) {
   if (!gotLucky || !item || !luckyMessagePrefab) return;
   engine::GameObject* marker = engine::Instantiate(*luckyMessagePrefab, item->position(), 0, UiCanvas());
+  if (auto* reveal = marker->GetComponent<EnableAnimatorAfterDelay>()) reveal->EnableAnimatorAfterDelayFunc();
   Follow* follow = marker->GetComponent<Follow>();
   if (!follow) follow = marker->AddComponent<Follow>();
   follow->follow = item;
@@ -130,5 +132,6 @@ void GameManager::ShowGotLucky(engine::Transform* item, bool gotLucky) {
 
 void GameManager::ShowGotLucky(engine::Vector2 position, bool gotLucky) {
   if (!gotLucky || !luckyMessagePrefab) return;
-  engine::Instantiate(*luckyMessagePrefab, {position.x, position.y, 0}, 0, UiCanvas());
+  engine::GameObject* marker = engine::Instantiate(*luckyMessagePrefab, {position.x, position.y, 0}, 0, UiCanvas());
+  if (auto* reveal = marker->GetComponent<EnableAnimatorAfterDelay>()) reveal->EnableAnimatorAfterDelayFunc();
 }

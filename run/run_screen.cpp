@@ -24,6 +24,8 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/animation_visibility.h"
+#include "presentation/enable_animator_after_delay.h"
+#include "presentation/presentation_install.h"
 #include "presentation/tiler.h"
 #include "publisher/follow.h"
 #include "run/curse_manager.h"
@@ -336,8 +338,13 @@ GameObject* RisingText(const char* name, float fontSize, Color colour, bool drif
 GameObject* LuckyMessage() {
   GameObject* root = engine::Templates::Create("LuckyMessage");
   root->AddComponent<engine::RectTransform>()->SetSizeDelta({240, 48});
-  KeyLabel(root->transform(), "Text", "rs15", {}, {240, 48}, 26)->color = {1, 0.85f, 0.3f, 1};
-  Animate(*root, "PopUp");
+  engine::TextLabel* text = KeyLabel(root->transform(), "Text", "rs15", {}, {240, 48}, 26);
+  text->color = {1, 0.85f, 0.3f, 1};
+  // Several finds at once are announced one after another.
+  auto* reveal = root->AddComponent<EnableAnimatorAfterDelay>();
+  reveal->animator = Animate(*root, "PopUp");
+  reveal->animator->SetEnabled(false);
+  reveal->text = text;
   root->AddComponent<Follow>();
   return root;
 }
@@ -402,6 +409,7 @@ void BuildTemplates(GameManager& run) {
   auto* tile = square->AddComponent<Tiler>();
   tile->type = Tiler::Type::SpecialReorganizationArea;
   tile->sprites = {PixelArtSprites::Get("run/Placement Square")};
+  presentation::DressTilerFade(*square);
   run.highlightAreaForValidPlacement = square;
 
   // The place a new pet may take in the battle row, clicked to choose it; it follows its spacer.

@@ -1,5 +1,6 @@
 #pragma once
-// What a rigid body's object hears when one of its colliders starts touching another.
+// What a rigid body's object hears when one of its colliders starts touching another, and what
+// a trigger's object hears when a body's collider enters it.
 #include <vector>
 
 #include "platform/core/math.h"
@@ -30,6 +31,14 @@ class CollisionHandler2D {
   virtual ~CollisionHandler2D() = default;
   /// A collider of this object started touching another (a body met a static collider).
   virtual void OnCollisionEnter2D(const Collision2D& collision) = 0;
+};
+
+/// Mixed into a component that wants to hear of bodies entering its object's trigger colliders.
+class TriggerHandler2D {
+ public:
+  virtual ~TriggerHandler2D() = default;
+  /// A collider of a moving body started overlapping a trigger collider of this object.
+  virtual void OnTriggerEnter2D(Collider2D& other) = 0;
 };
 
 }  // namespace engine

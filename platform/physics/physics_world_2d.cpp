@@ -108,7 +108,7 @@ void PhysicsWorld2D::OnWatchedTransformChanged(Transform& changed) {
 
 void PhysicsWorld2D::AddBody(Rigidbody2D& body) {
   auto same = [&body](const Body& b) { return b.body == &body; };
-  if (std::none_of(bodies_.begin(), bodies_.end(), same)) bodies_.push_back({&body, {}});
+  if (std::none_of(bodies_.begin(), bodies_.end(), same)) bodies_.push_back({&body, {}, {}});
 }
 
 void PhysicsWorld2D::RemoveBody(Rigidbody2D& body) {
@@ -219,6 +219,13 @@ void PhysicsWorld2D::Step(float dt) {
   std::vector<Began> began;
   began.swap(began_);
   for (const Began& b : began) TellBegan(b);
+  std::vector<Touch> entered;
+  entered.swap(entered_);
+  for (const Touch& entry : entered) {
+    if (!entry.mine || !entry.other) continue;
+    Collider2D& mine = *entry.mine;
+    NotifyHandlers<TriggerHandler2D>(entry.other->gameObject(), [&](TriggerHandler2D& h) { h.OnTriggerEnter2D(mine); });
+  }
 }
 
 void PhysicsWorld2D::Move(Body& state, float dt) {
@@ -245,6 +252,25 @@ void PhysicsWorld2D::Move(Body& state, float dt) {
     if (!own.empty()) ResolveContacts(body, own, found);
   }
   if (!own.empty() || !state.touching.empty()) UpdateTouching(state, found);
+  if (!own.empty() || !state.inTriggers.empty()) UpdateTriggers(state, own);
+}
+
+void PhysicsWorld2D::UpdateTriggers(Body& state, const std::vector<Collider2D*>& own) {
+  std::vector<Touch> now;
+  for (Collider2D* mine : own) {
+    const ConvexShape2D shape = ShapeOf(*mine);
+    for (const Indexed& other : Candidates(shape.Bounds(), ~0)) {
+      if (!other.collider->isTrigger || other.collider->attachedRigidbody() == state.body) continue;
+      if (!Overlaps(shape, *other.shape)) continue;
+      now.push_back({mine, other.collider});
+    }
+  }
+  for (const Touch& t : now) {
+    const bool was = std::any_of(state.inTriggers.begin(), state.inTriggers.end(),
+                                 [&](const Touch& old) { return old.mine == t.mine && old.other == t.other; });
+    if (!was) entered_.push_back(t);
+  }
+  state.inTriggers = std::move(now);
 }
 
 void PhysicsWorld2D::ResolveContacts(Rigidbody2D& body, const std::vector<Collider2D*>& own,

@@ -55,7 +55,7 @@ class PhysicsWorld2D final : public Transform::ChangeObserver {
   }
 
   /// Moves every body by one step of `dt` seconds, then tells the objects whose colliders
-  /// started touching.
+  /// started touching, and the triggers that bodies entered.
   void Step(float dt);
 
   size_t colliderCount() const { return entries_.size() - freeSlots_.size(); }
@@ -94,6 +94,7 @@ class PhysicsWorld2D final : public Transform::ChangeObserver {
   struct Body {
     Rigidbody2D* body;
     std::vector<Touch> touching;  // pairs in contact after the last step
+    std::vector<Touch> inTriggers;  // own colliders overlapping trigger colliders (other)
   };
   struct Began {
     Ref<Collider2D> mine, other;
@@ -103,6 +104,7 @@ class PhysicsWorld2D final : public Transform::ChangeObserver {
   void ResolveContacts(Rigidbody2D& body, const std::vector<Collider2D*>& own, std::vector<Contact>& found);
   void UpdateTouching(Body& body, const std::vector<Contact>& found);
   void TellBegan(const Began& began);
+  void UpdateTriggers(Body& body, const std::vector<Collider2D*>& own);
 
   std::vector<Entry> entries_;
   std::vector<uint32_t> freeSlots_;
@@ -115,6 +117,7 @@ class PhysicsWorld2D final : public Transform::ChangeObserver {
   std::vector<Indexed> candidates_;
   std::vector<Body> bodies_;
   std::vector<Began> began_;
+  std::vector<Touch> entered_;  // trigger entries of this step, told after the moves
   Engine::HookId stepHook_ = 0;
 };
 

@@ -17,6 +17,7 @@
 namespace engine {
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
+enum class CollisionDetectionMode2D { Discrete, Continuous };
 
 class Rigidbody2D : public Cloneable<Rigidbody2D> {
  public:
@@ -29,6 +30,8 @@ class Rigidbody2D : public Cloneable<Rigidbody2D> {
   /// Kept for the game, which weighs bodies while they are held; contacts here are only with
   /// static colliders, where mass makes no difference.
   float mass = 1;
+  /// Kept for the game, like the mass: contacts are checked along the whole travel anyway.
+  CollisionDetectionMode2D collisionDetectionMode = CollisionDetectionMode2D::Discrete;
   /// The surface of its colliders that have none of their own.
   std::optional<PhysicsMaterial2D> sharedMaterial;
 

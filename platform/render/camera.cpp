@@ -57,7 +57,7 @@ Rect Camera::pixelRect() const { return ViewFor(targetSize()).pixelRect(); }
 float Camera::pixelsPerUnit() const { return View().pixelsPerUnit(); }
 
 float Camera::PixelsPerUnitFor(const Rect& pixels) const {
-  if (const auto* pixelPerfect = GetComponent<PixelPerfectCamera>()) {
+  if (const auto* pixelPerfect = GetComponent<PixelPerfectCamera>(); pixelPerfect && pixelPerfect->enabled()) {
     float refX = float(std::max(1, pixelPerfect->refResolutionX));
     float refY = float(std::max(1, pixelPerfect->refResolutionY));
     float ratio = std::min(pixels.width / refX, pixels.height / refY);

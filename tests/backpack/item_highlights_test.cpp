@@ -214,16 +214,16 @@ TEST_F(ItemHighlightsTest, MovementSquaresMarkTheFreeSquaresOfTheMoveAreaAndFade
   item->myItem->moveArea = Item2::Area::adjacent;
   item->ShowSquaresForMovement(Item2::Area::adjacent);
   std::vector<Vector2> marked;
-  for (const Tiler* tile : Tiler::allTilers) marked.push_back(tile->transform().localPosition());
+  for (const Tiler* tile : Tiler::tilers) marked.push_back(tile->transform().localPosition());
   EXPECT_EQ(marked.size(), 3u) << "up, down and left; the right square is taken";
   for (Vector2 free : {Vector2{1, 2}, Vector2{1, 0}, Vector2{0, 1}}) {
     EXPECT_NE(std::find(marked.begin(), marked.end(), free), marked.end()) << free.x << "," << free.y;
   }
-  for (const Tiler* tile : Tiler::allTilers) EXPECT_EQ(tile->tileNumber(), 15) << "no two marked squares touch";
+  for (const Tiler* tile : Tiler::tilers) EXPECT_EQ(tile->tileNumber(), 15) << "no two marked squares touch";
 
   ItemMovement::RemoveAllHighlights();
   engine.RunSeconds(0.5f);
-  EXPECT_TRUE(Tiler::allTilers.empty());
+  EXPECT_TRUE(Tiler::tilers.empty());
 }
 
 TEST_F(ItemHighlightsTest, ChargePipsShowFullUpToTheChargesAndEmptyAfter) {

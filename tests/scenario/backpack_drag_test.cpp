@@ -25,7 +25,7 @@ class BackpackDrag : public BattleScene {
   /// The movement squares on screen, at their world points.
   static std::vector<Vector2> MovementSquares() {
     std::vector<Vector2> squares;
-    for (const Tiler* tile : Tiler::allTilers) {
+    for (const Tiler* tile : Tiler::tilers) {
       if (tile->type == Tiler::Type::MovementSpace && tile->gameObject().activeInHierarchy()) {
         squares.push_back(tile->transform().position());
       }

@@ -12,6 +12,7 @@
 #include "dungeon/dungeon_room.h"
 #include "dungeon/dungeon_spawner.h"
 #include "dungeon/random_event_master.h"
+#include "platform/animation/animator.h"
 #include "platform/core/object_registry.h"
 #include "platform/render/sprite_renderer.h"
 #include "presentation/interactive_dungeon_item.h"
@@ -115,6 +116,21 @@ TEST_F(QuickRunPrize, TheHeroTakesThePrizeTheWinIsRecordedOnceAndTheClosingChoic
   ASSERT_TRUE(closing->doneButton->activeInHierarchy());
   PressButton(*closing->doneButton);
   EXPECT_TRUE(engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "MainMenu"; }, 20));
+}
+
+TEST_F(QuickRunPrize, AHeroAlreadyWithinReachOfThePrizeTakesItAtOnce) {
+  WalkTo(Type::Chance, "Quick Run Prize");
+  const std::vector<InteractiveDungeonItem*> prizes = engine::FindObjectsOfType<InteractiveDungeonItem>();
+  ASSERT_EQ(prizes.size(), 1u);
+  const engine::Vector3 at = prizes.front()->transform().position();
+  const engine::Vector3 standing = hero->transform().position();
+  hero->transform().SetPosition({at.x - 1, standing.y, standing.z});
+  Press({at.x, at.y});
+  Release();
+  const auto* figure = hero->GetComponentInChildren<engine::Animator>();
+  ASSERT_NE(figure, nullptr);
+  EXPECT_TRUE(figure->GetCurrentAnimatorStateInfo(0).IsName("Player_UseItem")) << "no walk first";
+  EXPECT_FLOAT_EQ(hero->transform().position().x, at.x - 1);
 }
 
 TEST_F(QuickRunPrize, TheDoorBeyondTheLastBossEndsTheRunAsTheRewardButtonSaysAndStillLeadsIntoTheNextLoop) {
