@@ -147,7 +147,7 @@ GameObject* BuildManagers() {
   go->AddComponent<GameFlowManager>();
   go->AddComponent<ContextMenuManager>();
   // The map's mode, which the item menu's room making switches.
-  presentation::DressMapManager(*go->AddComponent<MapManager>());
+  go->AddComponent<MapManager>();
   auto* saves = go->AddComponent<SaveManager>();
   go->AddComponent<MetaProgressSaveManager>();
   go->AddComponent<OptionsSaveManager>();
@@ -312,6 +312,7 @@ void BuildGameScene() {
   BuildEnergyCircuitTemplates(*managers->GetComponent<VE8Manager>(), run, *damageTemplate);
   run_screen::Install(run);
   dungeon::Install(run);
+  presentation::DressMapManager(*managers->GetComponent<MapManager>());
   frontend::InstallRunStart(*managers->GetComponent<TutorialManager>());
   frontend::InstallRunTally();
   frontend::InstallRunMenus(run);

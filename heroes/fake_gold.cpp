@@ -12,5 +12,5 @@ void FakeGold::Update() {
   const engine::Vector3 to = dest->position();
   const engine::Vector3 next = engine::Vector3::MoveTowards(at, {to.x, to.y, at.z}, kSpeed * engine::Time::deltaTime());
   transform().SetPosition(next);
-  if (next.x == to.x && next.y == to.y) engine::Destroy(&gameObject());
+  if (engine::Vector2::Distance(next, to) < kArrival) engine::Destroy(&gameObject());
 }

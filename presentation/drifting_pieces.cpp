@@ -8,16 +8,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
 
-void FakeGold::Update() {
-  if (!dest) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  const engine::Vector3 target = dest->position();
-  transform().SetPosition(engine::Vector3::MoveTowards(transform().position(), target, kSpeed * engine::Time::deltaTime()));
-  if (engine::Vector3::Distance(transform().position(), target) < kArrival) engine::Destroy(&gameObject());
-}
-
 void DestroyIfOffScreen::Update() {
   if (delay > 0) {
     delay -= engine::Time::deltaTime();

@@ -1,6 +1,6 @@
 #pragma once
-// Pieces that drift and disappear: a coin flying to its counter, a text that goes once it has
-// left the picture or faded, and the rising status notice.
+// Pieces that drift and disappear: a text that goes once it has left the picture or faded, and
+// the rising status notice.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -9,18 +9,6 @@ class CanvasGroup;
 class RectTransform;
 class TextLabel;
 }  // namespace engine
-
-/// Flies to `dest` and goes on arrival, or at once without one.
-class FakeGold : public engine::Cloneable<FakeGold> {
- public:
-  static constexpr float kSpeed = 14;
-  static constexpr float kArrival = 0.1f;
-
-  engine::Ref<engine::Transform> dest;
-
- protected:
-  void Update() override;
-};
 
 /// After its first `delay` seconds, goes once it is above or below the picture or its text has
 /// faded away.

@@ -20,7 +20,7 @@
 
 void MenuDragger::Start() { rigidbody2D = GetComponent<engine::Rigidbody2D>(); }
 
-void MenuDragger::Update() {
+void MenuDragger::FollowPointer() {
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
   const engine::Vector2 pointer = engine::Input::mousePosition();
@@ -123,6 +123,7 @@ void MenuPhysicsObjects::OnColliderPressed() {
   rigidbody2D->angularDrag = kHeldAngularDrag;
   rigidbody2D->collisionDetectionMode = engine::CollisionDetectionMode2D::Continuous;
   joint->connectedBody = rigidbody2D.get();
+  menuDragger->FollowPointer();
   const engine::Vector3 local = transform().InverseTransformPoint(menuDragger->transform().position());
   joint->connectedAnchor = {local.x, local.y};
   isDragging = true;

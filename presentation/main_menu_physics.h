@@ -21,10 +21,13 @@ class MenuDragger : public engine::Cloneable<MenuDragger> {
   engine::Ref<engine::Rigidbody2D> rigidbody2D;
 
   [[nodiscard]] engine::TargetJoint2D* joint() const;
+  /// Moves to the pointer now. A finger comes down where it was not a frame before, so a grab
+  /// takes the dragger there first, lest the body be held by a point far off it.
+  void FollowPointer();
 
  protected:
   void Start() override;
-  void Update() override;
+  void Update() override { FollowPointer(); }
 };
 
 class MainMenuPhysics : public engine::Cloneable<MainMenuPhysics> {

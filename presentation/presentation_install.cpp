@@ -1,6 +1,8 @@
 #include "presentation/presentation_install.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "core/pixel_art_sprites.h"
 #include "core/ui_kit.h"
@@ -12,6 +14,7 @@
 #include "platform/core/templates.h"
 #include "platform/core/update_order.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/json/content_settings.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
@@ -232,7 +235,11 @@ void InstallEffectParticles() {
 }
 
 void DressMapManager(MapManager& map) {
-  map.roomPrefab = authored::TemplateNamed("Corridor Room");
+  try {
+    map.roomPrefab = authored::TemplateNamed("Corridor Room");
+  } catch (const std::invalid_argument& error) {
+    engine::Debug::LogError(std::string("Room placing: ") + error.what());
+  }
   engine::Templates::Register("MapSelector", [](GameObject& marker) {
     auto* renderer = marker.AddComponent<engine::SpriteRenderer>();
     renderer->sprite = PixelArtSprites::Get("map/Room Marker");

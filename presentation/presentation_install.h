@@ -35,7 +35,8 @@ void InstallCorridor(GameManager& run, engine::Transform& visuals, engine::Trans
 /// cleanse), each a short burst over the sprite it copies.
 void InstallEffectParticles();
 
-/// The room placing of the floor map: the room it places and its marker.
+/// The room placing of the floor map: the room it places and its marker; after the rooms' templates
+/// are read.
 void DressMapManager(MapManager& map);
 
 /// Gives a tiled marking's square its way out: the animator whose "fadeOutDelete" fades it and

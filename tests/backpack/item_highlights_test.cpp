@@ -6,6 +6,7 @@
 #include "heroes/character.h"
 #include "platform/core/templates.h"
 #include "presentation/animated_highlight.h"
+#include "presentation/presentation_install.h"
 #include "presentation/tiler.h"
 #include "mods/modded_item.h"
 #include "run/item_shader_manager.h"
@@ -28,6 +29,7 @@ class ItemHighlightsTest : public BackpackScene {
     movementTemplate = engine::Templates::Create("Movement tile");
     movementTemplate->AddComponent<engine::SpriteRenderer>();
     movementTemplate->AddComponent<Tiler>()->type = Tiler::Type::MovementSpace;
+    presentation::DressTilerFade(*movementTemplate);
     run->highlightAreaForValidMovement = movementTemplate;
 
     // The hero's 16 border sprites, told apart by name.

@@ -8,6 +8,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_label.h"
+#include "heroes/fake_gold.h"
 #include "presentation/backpack_pieces.h"
 #include "presentation/drifting_pieces.h"
 

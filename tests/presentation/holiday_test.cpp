@@ -45,10 +45,10 @@ TEST_F(Holidays, TheOptionOffGivesNoHolidayAndOnGivesTodays) {
   manager->eventType = Holiday::Halloween;
   Singleton::Instance->allowHolidayEvents = false;
   // A second manager decides again on the first and removes itself.
-  auto* second = engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
+  const engine::Ref<EventManager> second(engine::GameObject::Create("EventManager")->AddComponent<EventManager>());
   EXPECT_EQ(manager->eventType, Holiday::None);
   engine.RunFrames(1);
-  EXPECT_FALSE(engine::Ref<EventManager>(second));
+  EXPECT_FALSE(second);
   EXPECT_EQ(EventManager::instance, manager);
 }
 

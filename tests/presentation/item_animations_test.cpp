@@ -28,7 +28,7 @@ class ItemAnimations : public ::testing::Test {
     go->AddComponent<engine::SpriteRenderer>();
     return *go->AddComponent<ItemAnimationProxy>();
   }
-  engine::HeadlessEngine engine;
+  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
 };
 
 TEST_F(ItemAnimations, AProxyFliesOnceShrinksOnTheWayAndGoesOnArrival) {

@@ -24,7 +24,7 @@ class Tilers : public ::testing::Test {
     presentation::DressTilerFade(*go);
     return *tiler;
   }
-  engine::HeadlessEngine engine;
+  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
 };
 
 TEST_F(Tilers, EachSquareShowsTheTileOfItsNeighbours) {

@@ -37,18 +37,19 @@ class TitlePhysics : public ::testing::Test {
   static std::vector<MenuPhysicsObjects*> Bodies() { return engine::FindObjectsOfType<MenuPhysicsObjects>(); }
   /// Runs until a new body has fallen, and gives it.
   MenuPhysicsObjects* NextBody() {
-    const std::vector<MenuPhysicsObjects*> before = Bodies();
+    std::vector<engine::Ref<MenuPhysicsObjects>> before;
+    for (MenuPhysicsObjects* body : Bodies()) before.emplace_back(body);
     MenuPhysicsObjects* made = nullptr;
     engine.RunUntil([&] {
       for (MenuPhysicsObjects* body : Bodies()) {
-        if (std::ranges::find(before, body) == before.end()) made = body;
+        if (std::ranges::none_of(before, [body](const auto& old) { return old.get() == body; })) made = body;
       }
       return made != nullptr;
     }, 3);
     return made;
   }
 
-  engine::HeadlessEngine engine;
+  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
   engine::ScriptedInput input;
   MainMenuPhysics* physics = nullptr;
 };

@@ -46,7 +46,9 @@ TEST_F(BattleScene, TheBattleStartsWithItsStingAndTheSongOfItsFloorOrArea) {
     level->currentFloor = c.floor;
     level->levelSong = engine::AudioClipLibrary::current().Get("level_the_crypt");
     run->dungeonLevel = level;
-    if (c.holiday != Holiday::None) engine::GameObject::Create("EventManager")->AddComponent<EventManager>()->eventType = c.holiday;
+    // The scene's own holiday manager, set to the case's holiday.
+    ASSERT_NE(EventManager::instance, nullptr);
+    EventManager::instance->eventType = c.holiday;
     sound.PlaySongSudden("roaming_1", 0, 0, true);
     engine.RunFrames(1);
 

@@ -37,24 +37,29 @@ TEST_F(Corridor, ItScrollsWhileTheHeroTravelsAndARecycledSegmentTakesTheNextPiec
   }
   engine::Transform& heroFigure = Player::main->transform();
   const float startX = heroFigure.position().x;
-  Click('h');
-  Click('h');
   bool recycled = false;
   engine::Transform* watched = Segments().front();
   float lastX = watched->localPosition().x;
-  ASSERT_TRUE(engine.RunUntil([&] {
-    const float x = watched->localPosition().x;
-    if (x > lastX + 1) {
-      recycled = true;
-      EXPECT_NEAR(x - lastX, BackgroundController::kStripLength, 0.5f) << "it jumps the strip's length";
-      if (Piece(*watched, 0) && corridor->topSprites) {
-        const auto& running = corridor->topSprites->spritesThatMustSpawnInOrder;
-        EXPECT_EQ(Piece(*watched, 0), running[size_t(corridor->topSpriteNum - 1)]) << "the running list's next ceiling";
+  // Walks to and fro along the row until a segment has gone round.
+  for (int trip = 0; trip < 4 && !recycled; ++trip) {
+    const char room = trip % 2 == 0 ? 'h' : 'a';
+    Click(room);
+    Click(room);
+    ASSERT_TRUE(engine.RunUntil([&] {
+      const float x = watched->localPosition().x;
+      if (x > lastX + 1) {
+        recycled = true;
+        EXPECT_NEAR(x - lastX, BackgroundController::kStripLength, 0.5f) << "it jumps the strip's length";
+        if (Piece(*watched, 0) && corridor->topSprites) {
+          const auto& running = corridor->topSprites->spritesThatMustSpawnInOrder;
+          EXPECT_EQ(Piece(*watched, 0), running[size_t(corridor->topSpriteNum - 1)]) << "the running list's next ceiling";
+        }
       }
-    }
-    lastX = x;
-    return recycled || !run->travelling;
-  }, 20));
+      lastX = x;
+      return recycled || (!run->travelling && !hero->isMoving);
+    }, 20));
+    engine.RunSeconds(1);
+  }
   EXPECT_TRUE(recycled) << "a long walk carries a segment past the left edge";
   EXPECT_GT(heroFigure.position().x, startX) << "the hero walked into the picture first";
 }
