@@ -15,6 +15,7 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/physics/target_joint_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/rect_transform.h"
 #include "presentation/ambient_decorations.h"
 #include "presentation/event_dependent.h"
 #include "presentation/main_menu_physics.h"
@@ -157,6 +158,13 @@ void DressTitlePhysics(MainMenuPhysics& physics) {
   physics.timeToSpawn = look.timeToSpawn;
   physics.physicsPrefab = BodyTemplate(look);
   engine::Transform& spawner = physics.transform();
+  // The title may place the spawner among its interface; its bodies fall in the world, at the
+  // world's own scale, so the spawner stands at the world's origin.
+  if (spawner.parent() && spawner.parent()->gameObject().GetComponent<engine::RectTransform>()) {
+    spawner.SetParent(nullptr, false);
+    spawner.SetPosition({0, 0, 0});
+    spawner.SetLocalScale({1, 1, 1});
+  }
   const auto area = [&](const char* name, engine::Vector3 at) {
     GameObject* go = GameObject::Create(name, &spawner);
     go->transform().SetLocalPosition(at);
