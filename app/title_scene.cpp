@@ -11,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/ui/canvas.h"
+#include "presentation/event_manager.h"
 #include "run/items_held.h"
 #include "run/run_set_up_templates.h"
 #include "saves/achievement_abstractor.h"
@@ -32,6 +33,8 @@ void BuildManagers() {
   go->AddComponent<ItemsHeld>();
   go->AddComponent<DebugItemManager>()->GetItems();
   frontend::InstallAtlasReference();
+  // The holiday the title is dressed for (its song, its falling items), decided as it loads.
+  GameObject::Create("EventManager")->AddComponent<EventManager>();
 }
 
 void BuildTitleScene() {

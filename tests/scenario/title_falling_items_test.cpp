@@ -3,6 +3,7 @@
 // and carries it.
 #include <gtest/gtest.h>
 
+#include "app/first_scene.h"
 #include "app/title_scene.h"
 #include "core/single_ui.h"
 #include "frontend/menu_manager.h"
