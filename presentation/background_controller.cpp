@@ -24,8 +24,8 @@ void Show(engine::Transform& segment, int piece, engine::SpritePtr sprite) {
 }
 
 template <class List>
-const auto& RandomEntry(const List& list) {
-  return list[size_t(engine::Random::Range(0, int(list.size())))];
+const auto& RandomEntry(engine::RandomGenerator& random, const List& list) {
+  return list[size_t(random.Range(0, int(list.size())))];
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ void BackgroundController::ChangeSprites(engine::Transform& segment) {
   }
   const DungeonLevel::StageSprites* stage = Stage();
   if (!stage) return;
-  const bool whole = !stage->wholePieces.empty() && (stage->walls.empty() || engine::Random::Range(0, 2) == 0);
+  const bool whole = !stage->wholePieces.empty() && (stage->walls.empty() || random_.Range(0, 2) == 0);
   if (whole) {
     DressWhole(segment, *stage);
     return;
@@ -115,7 +115,7 @@ void BackgroundController::ChangeSprites(engine::Transform& segment) {
 }
 
 void BackgroundController::DressWhole(engine::Transform& segment, const DungeonLevel::StageSprites& stage) {
-  const DungeonLevel::SpriteList& entry = RandomEntry(stage.wholePieces);
+  const DungeonLevel::SpriteList& entry = RandomEntry(random_, stage.wholePieces);
   const int count = int(entry.spritesThatMustSpawnInOrder.size());
   if (++middleSpriteNum >= count) middleSpriteNum = 0;
   Show(segment, kWall, count > 0 ? entry.spritesThatMustSpawnInOrder[size_t(middleSpriteNum)] : nullptr);
@@ -130,7 +130,7 @@ void BackgroundController::DressWhole(engine::Transform& segment, const DungeonL
   animator->SetController(entry.animators.front());
   animator->SetEnabled(false);
   // Neighbouring pieces do not animate in step.
-  StartCoroutine(StartAnimatorLater(animator, engine::Random::Range(0.1f, 0.3f)));
+  StartCoroutine(StartAnimatorLater(animator, random_.Range(0.1f, 0.3f)));
 }
 
 void BackgroundController::DressPiece(engine::Transform& segment, int child, const std::vector<DungeonLevel::SpriteList>& lists,
@@ -141,7 +141,7 @@ void BackgroundController::DressPiece(engine::Transform& segment, int child, con
       return;
     }
     position = 0;
-    running = &RandomEntry(lists);
+    running = &RandomEntry(random_, lists);
     OfferDecoration(segment, *running);
   }
   const auto& sprites = running->spritesThatMustSpawnInOrder;
@@ -150,13 +150,13 @@ void BackgroundController::DressPiece(engine::Transform& segment, int child, con
 }
 
 void BackgroundController::OfferDecoration(engine::Transform& segment, const DungeonLevel::SpriteList& list) {
-  if (list.sceneryPrefabs.empty() || engine::Random::Range(0, 2) != 0) return;
-  const auto& prefab = RandomEntry(list.sceneryPrefabs);
+  if (list.sceneryPrefabs.empty() || random_.Range(0, 2) != 0) return;
+  const auto& prefab = RandomEntry(random_, list.sceneryPrefabs);
   if (!prefab) return;
   engine::GameObject* decoration = engine::Instantiate(*prefab, segment.parent());
   const engine::Vector3 at = segment.localPosition();
   decoration->transform().SetLocalPosition(
-      {at.x + engine::Random::Range(-0.5f, 0.5f), prefab->transform().localPosition().y, at.z - 1});
+      {at.x + random_.Range(-0.5f, 0.5f), prefab->transform().localPosition().y, at.z - 1});
 }
 
 engine::Coroutine BackgroundController::StartAnimatorLater(engine::Ref<engine::Animator> animator, float delay) {

@@ -8,6 +8,7 @@
 #include "dungeon/dungeon_level.h"
 #include "platform/core/component.h"
 #include "platform/core/coroutine.h"
+#include "platform/util/random.h"
 
 class GameManager;
 namespace engine {
@@ -68,4 +69,7 @@ class BackgroundController : public engine::Cloneable<BackgroundController> {
   engine::Coroutine StartAnimatorLater(engine::Ref<engine::Animator> animator, float delay);
   /// The level last dressed for, so a level set without a call is dressed too.
   const DungeonLevel* dressedLevel_ = nullptr;
+  /// The backdrop is no game state: its draws leave the run's shared generator alone, so a
+  /// saved or seeded run goes on as it would without a corridor.
+  engine::RandomGenerator random_{0x5eed};
 };
