@@ -16,12 +16,12 @@
 namespace presentation_test {
 namespace {
 
-class SmallBehaviours : public ::testing::Test {
+class SmallScreenBehaviours : public ::testing::Test {
  protected:
   engine::HeadlessEngine engine;
 };
 
-TEST_F(SmallBehaviours, AChildOfAMirroredParentStaysOnItsSide) {
+TEST_F(SmallScreenBehaviours, AChildOfAMirroredParentStaysOnItsSide) {
   auto* parent = engine::GameObject::Create("Parent");
   auto* child = engine::GameObject::Create("Label", &parent->transform());
   child->transform().SetLocalPosition({1.5f, 2, 0});
@@ -33,7 +33,7 @@ TEST_F(SmallBehaviours, AChildOfAMirroredParentStaysOnItsSide) {
   EXPECT_FLOAT_EQ(child->transform().position().x, 3) << "still on the right";
 }
 
-TEST_F(SmallBehaviours, ARandomizedAnimationStartsOnTheNextFrameAndMovesTheSharedGenerator) {
+TEST_F(SmallScreenBehaviours, ARandomizedAnimationStartsOnTheNextFrameAndMovesTheSharedGenerator) {
   engine::Random::InitState(7);
   const engine::Random::State before = engine::Random::state();
   auto* go = engine::GameObject::Create("Torch");
@@ -47,7 +47,7 @@ TEST_F(SmallBehaviours, ARandomizedAnimationStartsOnTheNextFrameAndMovesTheShare
   EXPECT_EQ(go->GetComponent<RandomizeAnimation>(), nullptr) << "it removes itself";
 }
 
-TEST_F(SmallBehaviours, TheDropDownIsCentredOnlyForTheGamepad) {
+TEST_F(SmallScreenBehaviours, TheDropDownIsCentredOnlyForTheGamepad) {
   auto* cursor = engine::GameObject::Create("DigitalCursor")->AddComponent<DigitalCursor>();
   auto* view = engine::GameObject::Create("List");
   view->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 100});
