@@ -5,6 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
+#include "platform/core/source_tree.h"
 #include "platform/core/time.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
@@ -28,7 +29,7 @@ class ItemAnimations : public ::testing::Test {
     go->AddComponent<engine::SpriteRenderer>();
     return *go->AddComponent<ItemAnimationProxy>();
   }
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
 };
 
 TEST_F(ItemAnimations, AProxyFliesOnceShrinksOnTheWayAndGoesOnArrival) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/game_object.h"
+#include "platform/core/source_tree.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/testing/headless_engine.h"
@@ -24,7 +25,7 @@ class Tilers : public ::testing::Test {
     presentation::DressTilerFade(*go);
     return *tiler;
   }
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
 };
 
 TEST_F(Tilers, EachSquareShowsTheTileOfItsNeighbours) {

@@ -9,6 +9,7 @@
 #include "items/item2.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
+#include "platform/core/source_tree.h"
 #include "platform/input/scripted_input.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/physics/target_joint_2d.h"
@@ -49,7 +50,7 @@ class TitlePhysics : public ::testing::Test {
     return made;
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::ScriptedInput input;
   MainMenuPhysics* physics = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object_registry.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/source_tree.h"
 #include "platform/input/scripted_input.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/rect_transform.h"
@@ -50,7 +51,7 @@ class TitleFallingItems : public ::testing::Test {
     engine.RunFrames(2);
   }
 
-  engine::HeadlessEngine engine{SATCHEL_CONTENT_DIR};
+  engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::ScriptedInput input;
 };
 
