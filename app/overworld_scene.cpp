@@ -19,6 +19,7 @@
 #include "saves/achievement_abstractor.h"
 #include "saves/meta_progress_save_manager.h"
 #include "saves/options_save_manager.h"
+#include "town/overworld_manager.h"
 #include "town/town_install.h"
 #include "town_people/conversation_templates.h"
 #include "town_people/town_people_install.h"
@@ -60,6 +61,8 @@ void BuildOverworldScene() {
   // The item menu of the stored items, once the cards it shows are known.
   BuildItemMenuTemplates(*GameObject::Find("Managers")->AddComponent<ContextMenuManager>(), nullptr);
   town::Install();
+  // The rating prompt the town shows once an account has set out on a few story runs.
+  if (Overworld_Manager::main) Overworld_Manager::main->starLevelPanel = presentation::InstallStarLevelPanel(uiCanvas->transform());
   InstallCoreServices(uiCanvas->transform());
   frontend::InstallTownMenus();
   ConversationTemplates::InstallConversations();

@@ -29,6 +29,7 @@
 #include "presentation/boot_game.h"
 #include "presentation/effect_particle_system.h"
 #include "presentation/map_manager.h"
+#include "presentation/presentation_templates.h"
 #include "presentation/layered_song_reader.h"
 #include "presentation/scene_loader.h"
 #include "presentation/sfx_layer.h"
@@ -251,6 +252,12 @@ void DressMapManager(MapManager& map) {
 void DressTilerFade(GameObject& square) {
   square.AddComponent<engine::Animator>()->SetController(engine::AnimationLibrary::current().Controller("Tiler"));
   square.AddComponent<AnimationEvent>();
+}
+
+GameObject* InstallStarLevelPanel(engine::Transform& canvas) {
+  PresentationTemplates::RegisterAll();
+  GameObject* panel = engine::Templates::Get("Star Level Panel");
+  return panel ? engine::Instantiate(*panel, &canvas) : nullptr;
 }
 
 }  // namespace presentation

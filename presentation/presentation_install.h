@@ -43,4 +43,8 @@ void DressMapManager(MapManager& map);
 /// removes it through its animation hooks.
 void DressTilerFade(engine::GameObject& square);
 
+/// The rating prompt, hidden, on the interface `canvas`; null (and a log line) when its template
+/// cannot be read.
+engine::GameObject* InstallStarLevelPanel(engine::Transform& canvas);
+
 }  // namespace presentation
