@@ -56,7 +56,7 @@ TEST_F(QuickRunScene, DadodPlaysTheWholeRunFromTheIntroFloorToThePrizeAndTheWinI
 }
 
 TEST_F(QuickRunScene, DadodPlaysFloorAfterFloorUntilHeFallsAndTryingAgainStartsANewRun) {
-  StartRun(Hero::Dadod, 10);
+  StartRun(Hero::Dadod, 11);
   const int firstFloor = run->floor;
   ASSERT_TRUE(PlayUntil([&] { return Lost() || InScene("MainMenu"); }, 6000))
       << "stuck on floor " << journal.floors.back() << journal.Recent();
