@@ -2,6 +2,7 @@
 #include "platform/ui/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/rect_transform.h"
@@ -61,19 +62,23 @@ Camera* Canvas::camera() const {
 
 void Canvas::FitToScreen() {
   if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
-  Vector2Int screen = UiSystem::current().screenSize();
+  // A camera canvas covers what its camera draws: the camera's viewport, letterboxed or not.
+  Camera* cam = camera();
+  const Vector2Int full = UiSystem::current().screenSize();
+  const Rect area = cam ? cam->pixelRect() : Rect{0, 0, float(full.x), float(full.y)};
+  const Vector2Int screen{int(std::lround(area.width)), int(std::lround(area.height))};
   if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
     scaleFactor_ = std::max(scaler->ScaleFor(screen), 1e-4f);
   }
   RectTransform& rect = rectTransform();
   rect.SetAnchors({0, 0}, {0, 0});
   rect.SetPivot({0.5f, 0.5f});
-  rect.SetSizeDelta({screen.x / scaleFactor_, screen.y / scaleFactor_});
+  rect.SetSizeDelta({area.width / scaleFactor_, area.height / scaleFactor_});
   if (!(transform().localEulerAngles() == Vector3{})) transform().SetLocalEulerAngles({});
   // Only what changed is written: a camera canvas is refitted every frame.
-  Vector3 position{screen.x * 0.5f, screen.y * 0.5f, 0};
+  Vector3 position{area.center().x, area.center().y, 0};
   float scale = scaleFactor_;
-  if (Camera* cam = camera()) {
+  if (cam) {
     // Canvas units become screen pixels through the camera: world units per pixel times scale.
     scale = scaleFactor_ / cam->pixelsPerUnit();
     position = cam->ScreenToWorldPoint(position);

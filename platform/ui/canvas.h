@@ -57,8 +57,8 @@ class Canvas : public Cloneable<Canvas> {
   /// Graphics whose nearest canvas is this one, in order of enabling.
   const std::vector<Graphic*>& graphics() const { return graphics_; }
 
-  /// Fits a root screen-space canvas to the screen, with the scale its CanvasScaler asks for;
-  /// the UI system calls it when the screen changes.
+  /// Fits a root screen-space canvas to the screen (a camera canvas to its camera's viewport),
+  /// with the scale its CanvasScaler asks for; the UI system calls it when the screen changes.
   void FitToScreen();
 
  protected:

@@ -185,4 +185,26 @@ TEST(CameraCanvas, StandsInFrontOfItsCameraInWorldUnits) {
   EXPECT_EQ(Vector2(button->GetComponent<RectTransform>()->GetWorldCorners()[0]), Vector2(9, -0.5f));
 }
 
+TEST(CameraCanvas, CoversALetterboxedCamerasPictureAndScalesToIt) {
+  HeadlessEngine engine;
+  Screen::SetResolution(1024, 768, false);
+  GameObject* eye = GameObject::Create("Main Camera");
+  eye->tag = "MainCamera";
+  auto* camera = eye->AddComponent<Camera>();
+  camera->rect = {0, 0.125f, 1, 0.75f};  // 1024x576 of the window, bars above and below
+  MakeEventSystem();
+  Canvas* canvas = MakeCanvas("Canvas", 0);
+  canvas->renderMode = RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = camera;
+  auto* scaler = canvas->gameObject().AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1280, 720};
+  engine.RunFrames(1);
+  const auto corners = canvas->GetComponent<RectTransform>()->GetWorldCorners();
+  EXPECT_NEAR(camera->WorldToScreenPoint(corners[0]).y, 96, 0.01f);
+  EXPECT_NEAR(camera->WorldToScreenPoint(corners[2]).y, 672, 0.01f);
+  EXPECT_NEAR(canvas->GetComponent<RectTransform>()->sizeDelta().y, 720, 0.01f) << "laid out at the picture's size";
+  Screen::SetResolution(1280, 720, false);
+}
+
 }  // namespace
