@@ -11,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/ui/canvas.h"
+#include "presentation/camera_handle.h"
 #include "presentation/event_manager.h"
 #include "run/items_held.h"
 #include "run/run_set_up_templates.h"
@@ -38,7 +39,8 @@ void BuildManagers() {
 }
 
 void BuildTitleScene() {
-  BuildMainCamera({0.06f, 0.06f, 0.1f, 1});
+  // The title keeps its picture 16:9: letterboxed on a narrower window, zoomed on a wider one.
+  BuildMainCamera({0.06f, 0.06f, 0.1f, 1})->AddComponent<CameraHandle>();
   EnsureLastingServices();
   BuildEventSystem();
   engine::Canvas* uiCanvas = ui::CameraCanvas("UI Canvas", "UI Canvas", 5);

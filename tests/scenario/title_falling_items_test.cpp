@@ -13,6 +13,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/source_tree.h"
 #include "platform/input/scripted_input.h"
+#include "platform/render/camera.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/toggle.h"
@@ -39,7 +40,10 @@ class TitleFallingItems : public ::testing::Test {
     LoginManager::Instance().Reset();
     SDKRuntimeData::id.clear();
   }
-  static Vector2 Screen(Vector2 world) { return {640 + world.x * 64, 360 + world.y * 64}; }
+  static Vector2 Screen(Vector2 world) {
+    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+    return {at.x, at.y};
+  }
   void Click(const engine::GameObject& button) {
     const auto corners = button.GetComponent<engine::RectTransform>()->GetWorldCorners();
     const Vector2 at = Screen({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});

@@ -22,6 +22,7 @@
 #include "platform/device/device_settings.h"
 #include "platform/render/camera.h"
 #include "platform/input/scripted_input.h"
+#include "platform/render/camera.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/toggle.h"
