@@ -24,6 +24,7 @@
 #include "platform/storage/files.h"
 #include "platform/ui/ui_template_reader.h"
 #include "platform/ui/world_text.h"
+#include "presentation/presentation_templates.h"
 #include "run/game_manager.h"
 
 namespace {
@@ -69,6 +70,7 @@ const Ui::Readers& ItemPartTemplates::Readers() {
     DungeonRoomReaders::AddTo(made);
     MiniGameTemplates::AddTo(made);
     EventDialogTemplates::AddTo(made);
+    PresentationTemplates::AddDecorationReaders(made);
     return made;
   }();
   return readers;

@@ -7,7 +7,9 @@
 #include "frontend/frontend_templates.h"
 #include "heroes/authored_fields.h"
 #include "platform/core/game_object.h"
+#include "platform/render/light_2d.h"
 #include "platform/ui/image.h"
+#include "presentation/ambient_decorations.h"
 #include "presentation/star_level_panel.h"
 
 namespace PresentationTemplates {
@@ -47,7 +49,33 @@ void ReadStarLevelPanel(GameObject& object, const OrderedJson& value, GameObject
   fields.Done();
 }
 
+void ReadLight2D(GameObject& object, const OrderedJson& value, GameObject&) {
+  authored::Fields fields(value);
+  auto* light = object.AddComponent<engine::Light2D>();
+  fields.With("color", [&](const OrderedJson& colour) { light->color = Ui::ToColor(colour, "color"); });
+  fields.Read("intensity", light->intensity);
+  fields.Read("innerRadius", light->pointLightInnerRadius);
+  fields.Read("outerRadius", light->pointLightOuterRadius);
+  fields.Done();
+}
+
+void ReadLightFlicker(GameObject& object, const OrderedJson& value, GameObject&) {
+  authored::Fields fields(value);
+  auto* flicker = object.AddComponent<LightFlicker>();
+  fields.ReadVector("flickAmountX", flicker->flickAmountX);
+  fields.ReadVector("flickAmountY", flicker->flickAmountY);
+  fields.Read("time", flicker->time);
+  fields.Done();
+  // Keys are read in name order: the "light2D" beside it is already there.
+  flicker->light2D = object.GetComponent<engine::Light2D>();
+}
+
 }  // namespace
+
+void AddDecorationReaders(Ui::Readers& readers) {
+  readers.extraKeys.insert_or_assign("light2D", ReadLight2D);
+  readers.extraKeys.insert_or_assign("lightFlicker", ReadLightFlicker);
+}
 
 const Ui::Readers& Readers() {
   static const Ui::Readers readers = [] {

@@ -11,6 +11,12 @@ namespace PresentationTemplates {
 ///                    display order}; each listed star answers to this panel
 [[nodiscard]] const engine::UiTemplateReader::Readers& Readers();
 
+/// The decorations' keys, for readers of world templates:
+///   "light2D"      {"color": [r, g, b, a], "intensity", "innerRadius", "outerRadius"}: a point light
+///   "lightFlicker" {"flickAmountX", "flickAmountY": [from, to] degrees, "time"}: sways the
+///                  object (and the light on it)
+void AddDecorationReaders(engine::UiTemplateReader::Readers& readers);
+
 /// Registers the templates of content/presentation/templates by file name.
 void RegisterAll();
 

@@ -34,11 +34,6 @@ Vector2 ToVector(const OrderedJson& value, const std::string& where) {
   return {value[0].get<float>(), value[1].get<float>()};
 }
 
-Color ToColor(const OrderedJson& value, const std::string& where) {
-  if (!value.is_array() || (value.size() != 3 && value.size() != 4)) throw std::invalid_argument(where + ": expected [r, g, b, a]");
-  return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value.size() == 4 ? value[3].get<float>() : 1};
-}
-
 template <class Enum, size_t N>
 Enum ToEnum(const OrderedJson& value, const std::array<std::string_view, N>& names, const std::string& where) {
   const std::string text = value.get<std::string>();
@@ -201,6 +196,11 @@ void ReadNode(const OrderedJson& json, GameObject& object, const std::string& wh
 }
 
 }  // namespace
+
+Color ToColor(const OrderedJson& value, const std::string& where) {
+  if (!value.is_array() || (value.size() != 3 && value.size() != 4)) throw std::invalid_argument(where + ": expected [r, g, b, a]");
+  return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value.size() == 4 ? value[3].get<float>() : 1};
+}
 
 void Read(const OrderedJson& node, GameObject& root, const Readers& readers) {
   std::vector<Pending> pending;

@@ -49,6 +49,9 @@ struct Readers {
 /// std::invalid_argument naming the node path and key at fault.
 void Read(const OrderedJson& node, GameObject& root, const Readers& readers);
 
+/// A colour authored as [r, g, b] or [r, g, b, a]; throws naming `where` otherwise.
+Color ToColor(const OrderedJson& value, const std::string& where);
+
 /// The "dropdown" key, for readers whose trees hold drop-downs: {"captionText": path of the
 /// label that shows the choice}. The list is the drop-down's plain column of entries.
 void ReadDropdown(GameObject& object, const OrderedJson& value, GameObject& root);

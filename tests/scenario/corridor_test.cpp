@@ -2,11 +2,14 @@
 // the run starts, still while the hero walks into the picture and scrolling past him as he
 // travels from room to room, a segment that leaves on the left jumping to the right with the
 // next pieces of the running lists; a stage without walls is dressed with whole pieces; the
-// developer's key re-dresses it only in development mode.
+// developer's key re-dresses it only in development mode; a torch on the wall sways its light.
 #include "map_scene.h"
 #include "core/singleton.h"
 #include "dungeon/dungeon_level_assets.h"
+#include "platform/core/object_registry.h"
+#include "platform/render/light_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "presentation/ambient_decorations.h"
 #include "presentation/background_controller.h"
 
 namespace scenario {
@@ -62,6 +65,26 @@ TEST_F(Corridor, ItScrollsWhileTheHeroTravelsAndARecycledSegmentTakesTheNextPiec
   }
   EXPECT_TRUE(recycled) << "a long walk carries a segment past the left edge";
   EXPECT_GT(heroFigure.position().x, startX) << "the hero walked into the picture first";
+}
+
+TEST_F(Corridor, AWallTorchSwaysItsFlamesLight) {
+  OpenFloor({"ab"});
+  // Torches come with some of the walls' running lists: the developer's key dresses the
+  // corridor afresh until one hangs on a wall.
+  Singleton::Instance->developmentMode = true;
+  for (int dressing = 0; dressing < 20 && engine::FindObjectsOfType<LightFlicker>().empty(); ++dressing) {
+    TapKey(engine::KeyCode::M);
+  }
+  const auto flames = engine::FindObjectsOfType<LightFlicker>();
+  ASSERT_FALSE(flames.empty()) << "a torch on the corridor's wall";
+  const engine::Ref<LightFlicker> flame(flames.front());
+  ASSERT_NE(flame->light2D, nullptr);
+  EXPECT_EQ(flame->light2D->lightType, engine::Light2DType::Point);
+  EXPECT_TRUE(flame->light2D->isActiveAndEnabled()) << "it lights the corridor";
+  const engine::Vector3 before = flame->transform().localEulerAngles();
+  engine.RunSeconds(0.3f);
+  ASSERT_TRUE(flame) << "still on the wall";
+  EXPECT_FALSE(flame->transform().localEulerAngles() == before) << "the flame's light sways";
 }
 
 TEST_F(Corridor, AStageWithoutWallsIsDressedWithWholePiecesOnly) {
