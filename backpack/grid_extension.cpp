@@ -68,7 +68,7 @@ void GridExtension::Click() {
     selected = true;
     manager->ChangeSpaces(-1);
     manager->SetupSpaces();
-    PlaySound(engine::Random::Range(0, 2) == 1 ? "levelUp2" : "levelUp1");
+    PlaySound(engine::Random::Cosmetic().Range(0, 2) == 1 ? "levelUp2" : "levelUp1");
   } else {
     PlaySound("negative");
   }

@@ -138,7 +138,7 @@ void ItemMovement::Start() {
   if (VE8Manager::instance && VE8Manager::instance->isTesting) return;
   gridObject = {};
   MakeReferences();
-  bounceTime = engine::Random::value();
+  bounceTime = engine::Random::Cosmetic().value();
   if (!cardPrefab && Singleton::Instance) cardPrefab = Singleton::Instance->cardPrefabstandby;
   SetupAfterSavingAndLoading();
   SetupPositionAndParent();

@@ -80,7 +80,7 @@ std::string BattleSong(const DungeonLevel* level) {
     if (level && level->areaName == area) return song;
   }
   static const char* const drawn[] = {"battle", "knw_game_combat_swamp", "knw_game_combat_bramble"};
-  return drawn[engine::Random::Range(0, 3)];
+  return drawn[engine::Random::Cosmetic().Range(0, 3)];
 }
 
 }  // namespace

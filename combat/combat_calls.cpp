@@ -14,7 +14,7 @@ void PlaySound(const std::string& name) {
 }
 
 void PlaySoundPitched(const std::string& name, float low, float high) {
-  const float pitch = engine::Random::Range(low, high);
+  const float pitch = engine::Random::Cosmetic().Range(low, high);
   if (SoundManager::main) SoundManager::main->PlaySFXPitched(name, pitch, false);
 }
 

@@ -325,7 +325,7 @@ engine::Coroutine Enemy::EnableSpriteAnimatorLater() {
     if (auto* heroAnimator = player->GetComponentInChildren<engine::Animator>(true))
       spriteAnimator->SetController(heroAnimator->runtimeAnimatorController());
   }
-  co_await engine::WaitForSeconds(engine::Random::Range(0.1f, 0.3f));
+  co_await engine::WaitForSeconds(engine::Random::Cosmetic().Range(0.1f, 0.3f));
   if (spriteAnimator) spriteAnimator->SetEnabled(true);
 }
 

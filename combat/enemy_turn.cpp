@@ -219,7 +219,7 @@ engine::Coroutine Enemy::PerformStep(Attack& step, Status& target) {
 
 engine::Coroutine Enemy::Summon(Attack& step) {
   if (displayName == Item2::GetDisplayName("Vaduzur")) {
-    combat::PlaySound("instr_flute_" + std::to_string(engine::Random::Range(1, 5)));
+    combat::PlaySound("instr_flute_" + std::to_string(engine::Random::Cosmetic().Range(1, 5)));
     if (spriteAnimator) spriteAnimator->Play("UseItem");
   } else {
     combat::PlaySound("generic");

@@ -141,7 +141,7 @@ engine::Coroutine GameFlowManager::Summon(engine::Ref<PetItem2> petItem) {
 engine::Coroutine GameFlowManager::Whistle() {
   actionPerformed = actionFinished = false;
   battlePhase = Phase::playerAction;
-  combat::PlaySound("instr_flute_" + std::to_string(engine::Random::Range(1, 5)));
+  combat::PlaySound("instr_flute_" + std::to_string(engine::Random::Cosmetic().Range(1, 5)));
   if (PlayerAnimations()) {
     ShowHeldSprite(nullptr);
     PlayHeroAnimation("Player_UseItem");

@@ -166,7 +166,7 @@ void Player::AddGold(int value, engine::Vector3 position) {
 }
 
 void Player::SpawnPickUpText(const std::string& text, engine::Vector3 position) const {
-  FloatingText::Spawn(experienceCounterPrefab, position, text, {0, engine::Random::Range(0.5f, 0.8f)}, kPickUpColor,
+  FloatingText::Spawn(experienceCounterPrefab, position, text, {0, engine::Random::Cosmetic().Range(0.5f, 0.8f)}, kPickUpColor,
                       0.0f);
 }
 

@@ -244,7 +244,7 @@ engine::Coroutine GameFlowManager::UseItem(engine::Ref<Item2> activeItem, bool f
     const Item2::PlayerAnimation animation =
         playerAnimation == Item2::PlayerAnimation::UseDefault ? item.playerAnimation : playerAnimation;
     if (animation == Item2::PlayerAnimation::UseItem) {
-      combat::PlaySound(engine::Random::Range(0, 2) == 0 ? "use1" : "use2");
+      combat::PlaySound(engine::Random::Cosmetic().Range(0, 2) == 0 ? "use1" : "use2");
     }
     if (auto* effect = item.GetComponent<VisualEffectOnItemUse>()) effect->PlayEffect();
     const std::string state = AnimationState(animation);

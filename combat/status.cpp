@@ -153,7 +153,7 @@ void Status::ChangeHealth(int amount, Item2* attackingItem, bool overrideZombie)
       if (Player::main && Player::main->stats) position = Player::main->stats->transform().position();
     }
     FloatingText::Spawn(damageIndicator, position, "+" + std::to_string(amount),
-                        {0, engine::Random::Range(2.5f, 3.5f)}, kHealColor, 0.0f);
+                        {0, engine::Random::Cosmetic().Range(2.5f, 3.5f)}, kHealColor, 0.0f);
   }
 
   // An effigy item in the backpack takes the killing blow instead.
@@ -190,7 +190,7 @@ void Status::ChangeArmor(float amount, MathematicalType mathematicalType) {
     combat::PlaySoundPitched("hitShield", 0.9f, 1.1f);
     const float lost = std::abs(std::min(-amount, static_cast<float>(armor)));
     FloatingText::Spawn(damageIndicator, ArmorIndicatorPosition(), Decimal(lost),
-                        {engine::Random::Range(0.5f, 1.1f), engine::Random::Range(1.4f, 1.8f)}, std::nullopt, 0.5f);
+                        {engine::Random::Cosmetic().Range(0.5f, 1.1f), engine::Random::Cosmetic().Range(1.4f, 1.8f)}, std::nullopt, 0.5f);
     if (ParentIsLiveHero()) combat::AddRunStat("Player armor lost", change);
   } else if (amount > 0) {
     combat::PlaySoundPitched("addShield", 0.95f, 1.05f);
@@ -304,7 +304,7 @@ void Status::CopyHealthToPetItem() {
 engine::GameObject* Status::SpawnHitIndicator(const std::string& text, std::optional<engine::Color> color) const {
   const engine::Vector3 position{transform().position().x, parent ? parent->transform().position().y : 0.0f, -6.0f};
   return FloatingText::Spawn(damageIndicator, position, text,
-                      {engine::Random::Range(1.0f, 1.4f), engine::Random::Range(4.5f, 6.0f)}, color);
+                      {engine::Random::Cosmetic().Range(1.0f, 1.4f), engine::Random::Cosmetic().Range(4.5f, 6.0f)}, color);
 }
 
 engine::Vector3 Status::ArmorIndicatorPosition() const {

@@ -233,5 +233,5 @@ std::string LangaugeManager::GetRandomTextFromMasterKey(std::string_view masterK
     if (KeyExists(key)) texts.push_back(GetTextByKey(key));
   }
   if (texts.empty()) return "Translation not found for masterkey " + std::string(masterKey);
-  return texts[size_t(engine::Random::Range(0, int(texts.size())))];
+  return texts[size_t(engine::Random::Cosmetic().Range(0, int(texts.size())))];
 }

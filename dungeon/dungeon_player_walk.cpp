@@ -187,17 +187,17 @@ void DungeonPlayer::LeaveFootprint(Vector3 target) {
   Vector3 axis{1, 0, 0};
   float reach = 0.1f;
   if (target.y < local.y - kAtPoint) {
-    angle = float(engine::Random::Range(170, 191));
+    angle = float(engine::Random::Cosmetic().Range(170, 191));
   } else if (target.x < local.x - kAtPoint) {
-    angle = float(engine::Random::Range(80, 101));
+    angle = float(engine::Random::Cosmetic().Range(80, 101));
     axis = {0, 1, 0};
   } else if (target.x > local.x + kAtPoint) {
-    angle = float(engine::Random::Range(-100, -79));
+    angle = float(engine::Random::Cosmetic().Range(-100, -79));
     axis = {0, 1, 0};
   } else {
     reach = 0.12f;
   }
-  const float offset = engine::Random::Range(-0.1f, reach);
+  const float offset = engine::Random::Cosmetic().Range(-0.1f, reach);
   const Vector3 at = transform().position() + axis * offset + Vector3{0, 0, kFootprintZ};
   // Footprints belong to the floor: they go with its rooms when the next floor is laid.
   const DungeonSpawner* spawner = DungeonSpawner::main;

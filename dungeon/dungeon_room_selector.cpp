@@ -84,7 +84,7 @@ void DungeonRoomSelector::ChooseSprite() {
   spriteRenderer = GetComponent<engine::SpriteRenderer>();
   const std::array<const std::vector<engine::SpritePtr>*, 3> variants{&spawner->roomSprites, &spawner->roomSprites2,
                                                                       &spawner->roomSprites3};
-  const std::vector<engine::SpritePtr>& sprites = *variants[size_t(engine::Random::Range(0, 3))];
+  const std::vector<engine::SpritePtr>& sprites = *variants[size_t(engine::Random::Cosmetic().Range(0, 3))];
   if (spriteRenderer && size_t(shape) < sprites.size()) spriteRenderer->sprite = sprites[size_t(shape)];
 }
 

@@ -89,7 +89,7 @@ void EventNPC::SetupGreetings() {
 
 void EventNPC::SetText(const std::vector<std::string>& texts) {
   if (!conversationText || texts.empty()) return;
-  conversationText->SetText(texts[engine::Random::Range(0, int(texts.size()))]);
+  conversationText->SetText(texts[engine::Random::Cosmetic().Range(0, int(texts.size()))]);
   if (LangaugeManager::main) LangaugeManager::main->SetFont(conversationText->transform());
   conversationText->maxVisibleCharacters = 0;
 }

@@ -74,7 +74,7 @@ bool SimpleClickItem::HasEffect(Type type) const {
 
 void SimpleClickItem::Click() {
   if ((dungeonEvent && dungeonEvent->IsFinished()) || (gameManager && gameManager->travelling) || isOpen) return;
-  if (SoundManager::main) SoundManager::main->PlaySFX("use" + std::to_string(engine::Random::Range(1, 3)));
+  if (SoundManager::main) SoundManager::main->PlaySFX("use" + std::to_string(engine::Random::Cosmetic().Range(1, 3)));
   if (auto* select = GetComponentInParent<DigitalInputSelectOnButton>()) select->RemoveSymbol();
   Player* hero = Player::main;
   if (hero && hero->itemToInteractWith) {

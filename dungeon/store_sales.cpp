@@ -99,7 +99,7 @@ bool Store::BuyPlayerItem(Item2& item) {
   } else {
     if (gameManager && gameManager->analyticsManager) gameManager->analyticsManager->AddItem("itemsSold", item.DisplayName());
     if (item.itemMovement) item.itemMovement->DelayDestroy();
-    if (SoundManager::main) SoundManager::main->PlaySFX("destroy" + std::to_string(engine::Random::Range(1, 3)));
+    if (SoundManager::main) SoundManager::main->PlaySFX("destroy" + std::to_string(engine::Random::Cosmetic().Range(1, 3)));
     if (gameManager) gameManager->ChangeGold(item.cost);
   }
   if (GameFlowManager::main) GameFlowManager::main->ConsiderAllEffectsPublic(Item2::Trigger::ActionTrigger::onSale, &item, {}, true, false);

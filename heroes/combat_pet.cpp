@@ -94,7 +94,7 @@ void CombatPet::JoinLine() {
 engine::Coroutine CombatPet::Reveal() {
   co_await engine::WaitForSeconds(0.4f);
   if (spriteRenderer) spriteRenderer->SetEnabled(true);
-  co_await engine::WaitForSeconds(engine::Random::Range(0.1f, 0.3f));
+  co_await engine::WaitForSeconds(engine::Random::Cosmetic().Range(0.1f, 0.3f));
   if (spriteAnimator) spriteAnimator->SetEnabled(true);
 }
 

@@ -110,7 +110,7 @@ void EnergyBall::MakeAssociations() {
   filteredItemTypes.clear();
   isDestroying = false;
   isSpinning = true;
-  if (particleEffectParent) particleEffectParent->transform().SetRotationZ(float(engine::Random::Range(0, 360)));
+  if (particleEffectParent) particleEffectParent->transform().SetRotationZ(float(engine::Random::Cosmetic().Range(0, 360)));
   if (!gameManager) gameManager = GameManager::main;
   if (!gameFlowManager) gameFlowManager = GameFlowManager::main;
   if (!vE8Manager) vE8Manager = VE8Manager::instance;
@@ -225,7 +225,7 @@ engine::Coroutine EnergyBall::MoveEnergyBall(bool test) {
       DestroyEnergy();
       co_return;
     }
-    if (SoundManager::main) SoundManager::main->PlaySFXPitched("elecHum", engine::Random::Range(0.95f, 1.05f), false);
+    if (SoundManager::main) SoundManager::main->PlaySFXPitched("elecHum", engine::Random::Cosmetic().Range(0.95f, 1.05f), false);
     const Vector3 up = transform().up();
     Vector3 destination = transform().localPosition() + Vector3{up.x, up.y, 0};
     currentDirection = {up.x, up.y};

@@ -12,7 +12,7 @@ constexpr engine::Vector2 kOffsetFromHero{1.2f, 0.7f};
 
 void VisualEffectOnItemUse::PlayEffect() {
   if (effectType != EffectType::text || textKeys.empty()) return;
-  const std::string& key = textKeys[engine::Random::Range(0, static_cast<int>(textKeys.size()))];
+  const std::string& key = textKeys[engine::Random::Cosmetic().Range(0, static_cast<int>(textKeys.size()))];
   if (!PopUpManager::main || !Player::main) return;
   const engine::Vector3 hero = Player::main->transform().position();
   PopUpManager::main->CreatePopUp(combat::GetTextByKey(key), {hero.x + kOffsetFromHero.x, hero.y + kOffsetFromHero.y});

@@ -162,8 +162,7 @@ engine::Coroutine Item2::ApplyModifier(std::shared_ptr<Modifier> modifier, Alrea
         }
         case EffectType::Destroy: {
           if (PlayerStatTracking::main) PlayerStatTracking::main->AddStat("Items destroyed", 1);
-          // Drawn whether or not a sound plays, so the shared generator advances the same way.
-          PlaySound(engine::Random::Range(0, 2) == 1 ? "destroy2" : "destroy1");
+          PlaySound(engine::Random::Cosmetic().Range(0, 2) == 1 ? "destroy2" : "destroy1");
           if (!item->destroyed) Consider(*this, Kind::whenThisDestroys, this);
           if (item->itemMovement) item->itemMovement->DelayDestroy();
           acted = true;

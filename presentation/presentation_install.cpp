@@ -106,7 +106,7 @@ SceneLoader& InstallSceneLoader() {
   loader->loadingBarFill = fill;
 
   engine::TextLabel* tip = ui_kit::Label(screen.transform(), "Tip", {0, -200}, {1000, 120}, 30);
-  ReplacementText::Show(tip->gameObject(), kLoadingTips[size_t(engine::Random::Range(0, int(kLoadingTips.size())))]);
+  ReplacementText::Show(tip->gameObject(), kLoadingTips[size_t(engine::Random::Cosmetic().Range(0, int(kLoadingTips.size())))]);
   loader->tip = &tip->gameObject();
   tip->gameObject().SetActive(false);
 

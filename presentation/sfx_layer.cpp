@@ -13,7 +13,7 @@
 
 namespace {
 /// The small random offset that keeps a layer from sounding exactly on the song.
-double Jitter() { return engine::Random::Range(-0.04f, 0.04f); }
+double Jitter() { return engine::Random::Cosmetic().Range(-0.04f, 0.04f); }
 }  // namespace
 
 void SFXLayer::Start() { Attach(); }

@@ -43,7 +43,7 @@ void SoundManager::Update() {
 
 std::string SoundManager::ItemSoundName(Item2Records::SoundEffect sound) {
   using S = Item2Records::SoundEffect;
-  const auto instrument = [](const char* family) { return family + std::to_string(engine::Random::Range(1, 5)); };
+  const auto instrument = [](const char* family) { return family + std::to_string(engine::Random::Cosmetic().Range(1, 5)); };
   switch (sound) {
     case S::None: return "";
     case S::cymbal: return instrument("instr_cymbal_");

@@ -25,7 +25,7 @@ void Overworld_ResourceDisplay::Update() {
   if (displayAmount == amount) return;
   if (SoundManager::main) {
     if (displayAmount < amount) {
-      SoundManager::main->PlaySFXPitched("blipDown", engine::Random::Range(1.0f, 1.2f), false);
+      SoundManager::main->PlaySFXPitched("blipDown", engine::Random::Cosmetic().Range(1.0f, 1.2f), false);
     } else {
       SoundManager::main->PlaySFX("blipDown");
     }

@@ -275,7 +275,7 @@ engine::Coroutine Overworld_Structure::RemoveCoroutine() {
   }
   if (!shown) shown = GetComponentInChildren<engine::SpriteRenderer>(true);
   if (shown) AddParticles(shown->transform().position(), shown, nullptr);
-  PlaySound("destroy" + std::to_string(engine::Random::Range(1, 3)));
+  PlaySound("destroy" + std::to_string(engine::Random::Cosmetic().Range(1, 3)));
   co_await engine::NextFrame();
   co_await engine::WaitForFixedUpdate();
   std::erase(structures, this);

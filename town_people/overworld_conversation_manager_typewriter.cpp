@@ -19,7 +19,7 @@ constexpr char kVowels[] = {'a', 'e', 'i', 'o', 'u'};
 }  // namespace
 
 float Overworld_ConversationManager::SpeechBasePitch() const {
-  const auto spread = [] { return engine::Random::Range(-kPitchSpread, kPitchSpread); };
+  const auto spread = [] { return engine::Random::Cosmetic().Range(-kPitchSpread, kPitchSpread); };
   if (currentActor && currentActor->displayName == "Dadod") return currentActor->talkPitch + spread() * currentActor->talkPitch;
   if (GameManager::main) return gameScenePitch + spread();
   if (currentNPCSpeaker) return currentNPCSpeaker->voicePitch + spread() * currentNPCSpeaker->voicePitch;
@@ -39,8 +39,8 @@ engine::Coroutine Overworld_ConversationManager::ShowConversationOverTime(std::s
   for (const ConversationSpeech::Step& step : ConversationSpeech::Steps(engine::Text::ToUtf16(text))) {
     SetVisibleCharacters(step.visibleCharacters);
     if (step.vowel) {
-      const char vowel = step.vowel == '*' ? kVowels[engine::Random::Range(0, 5)] : step.vowel;
-      const std::string sound = "speech_" + std::to_string(engine::Random::Range(1, 8)) + "_" + vowel;
+      const char vowel = step.vowel == '*' ? kVowels[engine::Random::Cosmetic().Range(0, 5)] : step.vowel;
+      const std::string sound = "speech_" + std::to_string(engine::Random::Cosmetic().Range(1, 8)) + "_" + vowel;
       if (SoundManager::main) SoundManager::main->PlaySFXPitched(sound, SpeechBasePitch() + step.pitchOffset, true);
     }
     if (step.waitSteps > 0) co_await engine::WaitForSeconds(stepTime * step.waitSteps);

@@ -182,7 +182,7 @@ void Overworld_Dadod::SetAnimations(Vector2 force) {
   if (animator && !animator->GetCurrentAnimatorStateInfo(0).IsName(state)) animator->Play(state);
   if (controllerCursorPosition) controllerCursorPosition->SetLocalPosition(point);
   if (timeSinceFootSteps > 0.1f) {
-    if (SoundManager::main) SoundManager::main->PlaySFXPitched("footstep", engine::Random::Range(0.9f, 1.1f), 0.4f, false);
+    if (SoundManager::main) SoundManager::main->PlaySFXPitched("footstep", engine::Random::Cosmetic().Range(0.9f, 1.1f), 0.4f, false);
     timeSinceFootSteps = 0;
   }
 }

@@ -168,7 +168,7 @@ void Overworld_FollowAStarPath::SetWalkingLook(engine::Vector2 step) {
     if (IdleIsBool(*animator)) animator->SetBool("idle", false);
     if (horizontal) animator->Play(step.x > 0 ? "move_right" : "move_left");
     else animator->Play(step.y > 0 ? "move_up" : "move_down");
-    if (playSFX && SoundManager::main) SoundManager::main->PlaySFXPitched("footstep", engine::Random::Range(0.9f, 1.1f), 0.4f, false);
+    if (playSFX && SoundManager::main) SoundManager::main->PlaySFXPitched("footstep", engine::Random::Cosmetic().Range(0.9f, 1.1f), 0.4f, false);
   } else if (overworld_NPC_CostumeSelector) {
     overworld_NPC_CostumeSelector->SetMovement(Facing(step, horizontal), npcOutfit::Animation::Walk);
   }

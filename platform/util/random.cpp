@@ -63,6 +63,10 @@ RandomGenerator& Shared() {
   static RandomGenerator generator{std::random_device{}()};
   return generator;
 }
+RandomGenerator& Cosmetic() {
+  static RandomGenerator generator{std::random_device{}()};
+  return generator;
+}
 void InitState(std::uint32_t seed) { Shared().InitState(seed); }
 State state() { return Shared().state(); }
 void SetState(const State& state) { Shared().SetState(state); }

@@ -50,6 +50,12 @@ void SetState(const State& state);
 [[nodiscard]] float value();
 /// The generator behind the functions above (seeded from the system at the first draw).
 RandomGenerator& Shared();
+/// The generator of draws that only dress the picture and the sound: a footprint's tilt, a
+/// sound's pitch, when an idle animation starts, where a floating number flies. Those come at
+/// moments that hang on the frame rate and on how long walks and animations last, so they must
+/// not move the shared generator: a seeded run's draws then follow from its seed and the
+/// player's choices alone. Seeded from the system; never saved.
+RandomGenerator& Cosmetic();
 }  // namespace Random
 
 /// The state as JSON {"s0": .., "s1": .., "s2": .., "s3": ..}, for saves; reading a value of
