@@ -387,21 +387,25 @@ class BattleScene : public ::testing::Test {
     return false;
   }
 
-  /// Drops each item of the special reorganisation on a free square of the bag and finishes.
+  /// Drops each item of the special reorganisation on a free square of the bag, else over an
+  /// item of the bag (which it pushes out), and finishes.
   void PlaceThrownItems() {
     for (const engine::Ref<engine::GameObject>& thrown : std::vector(run->itemsForSpecialReorganization)) {
       auto* movement = thrown ? thrown->GetComponent<ItemMovement>() : nullptr;
       if (!movement || movement->inGrid) continue;
-      for (GridSquare* square : GridSquare::allGrids) {
-        if (square->containsItem) continue;
-        DragAndDrop(At(*movement), square->transform().position());
-        break;
+      std::vector<Vector2> places;
+      for (const GridSquare* square : GridSquare::allGrids) {
+        if (!square->containsItem) places.emplace_back(square->transform().position());
+      }
+      for (const GridSquare* square : GridSquare::allGrids) {
+        if (square->containsItem) places.emplace_back(square->transform().position());
+      }
+      for (const Vector2 place : places) {
+        DragAndDrop(At(*movement), place);
+        if (movement->inGrid) break;
       }
     }
-    run->FinishReorganizeButton();
-    engine.RunFrames(2);
-    // A curse with no free square left refuses the finish: the player skips, at its cost in health.
-    if (run->inventoryPhase == GameManager::InventoryPhase::specialReorganization) run->SkipReorganizeButton();
+    ClickButton(*run->finishReorganizingButton);
     engine.RunFrames(2);
   }
 

@@ -64,7 +64,7 @@ TEST_F(BlessingBattle, TheShrineBellsBlessingIsPlacedBesideItAndLeavesWithTheBat
   Carry(beside);
   Release();
   engine.RunSeconds(0.5f);
-  run->FinishReorganizeButton();
+  PressButton(*run->finishReorganizingButton);
   ASSERT_TRUE(engine.RunUntil([&] { return run->inventoryPhase != InventoryPhase::specialReorganization; }, 5));
   ASSERT_TRUE(SettleAction());
   EXPECT_TRUE(blessing.inGrid);

@@ -314,11 +314,10 @@ class QuickRunScene : public QuickRunHeroPlay {
       }
       journal.Note("  placed " + movement->gameObject().name + (movement->inGrid ? "" : ", left outside"));
     }
-    run->FinishReorganizeButton();
+    ClickButton(*run->finishReorganizingButton);
     engine.RunFrames(2);
-    // A curse with no place left refuses the finish: the player skips, at its cost in health.
-    if (run->inventoryPhase == InventoryPhase::specialReorganization) run->SkipReorganizeButton();
-    engine.RunFrames(2);
+    // A curse left outside refuses the finish (the game offers no skip): the next look tries again.
+    if (run->inventoryPhase == InventoryPhase::specialReorganization) journal.Note("  the finish refused");
   }
 
   [[nodiscard]] bool PlayerActs() const { return InTheFight() && run->inventoryPhase != InventoryPhase::specialReorganization; }
@@ -509,6 +508,11 @@ class QuickRunScene : public QuickRunHeroPlay {
   /// Takes the first offer that fits the bag (while the pick allows one), then finishes.
   bool TakeAnOffer() {
     engine.RunSeconds(1);  // cursed replacements arrive one by one
+    if (run->inventoryPhase == InventoryPhase::specialReorganization) {
+      // What the pick threw at the bag (a cursed replacement) goes in before the pick's end.
+      PlaceWhatWasThrown();
+      return true;
+    }
     if (run->numOfItemsAllowedToTake > 0 && TakeTheHerosOwnOffer()) ++journal.rewardsTaken;
     if (run->numOfItemsAllowedToTake > 0) {
       std::vector<ItemMovement*> offers;
@@ -526,7 +530,6 @@ class QuickRunScene : public QuickRunHeroPlay {
     }
     ClickButton(*run->finishReorganizingButton);
     engine.RunSeconds(1);
-    if (OffersLaidOut() && run->inventoryPhase == InventoryPhase::specialReorganization) run->SkipReorganizeButton();
     return true;
   }
 

@@ -32,6 +32,7 @@
 #include "publisher/procedure_component.h"
 #include "publisher/procedures.h"
 #include "publisher/sdk_runtime_data.h"
+#include "run/run_type_button.h"
 #include "run/run_type_selector.h"
 
 namespace scenario {
@@ -119,8 +120,16 @@ class TitleSteps {
   }
 
   /// From the entry button through the hero selector (the hero, then the costume numbered
-  /// `costume`) and the mode selection (its standard mode pressed) into the run.
-  void StartQuickRun(Character::CharacterName hero, int costume = 0) {
+  /// `costume`) and the mode selection (its standard mode pressed, or the card of the mode named
+  /// `mode`) into the run.
+  void StartQuickRun(Character::CharacterName hero, int costume = 0, const char* mode = nullptr) {
+    OpenModeSelection(hero, costume);
+    if (!::testing::Test::HasFatalFailure()) SetOut(mode);
+  }
+
+  /// From the entry button through the hero selector (the hero, then the costume numbered
+  /// `costume`) to the mode selection, its standard mode pressed.
+  void OpenModeSelection(Character::CharacterName hero, int costume = 0) {
     Click(Find("QuickRun"));
     auto* selector = engine::FindObjectOfType<NewCharacterSelector>();
     ASSERT_NE(selector, nullptr) << "the hero selector opened";
@@ -138,6 +147,19 @@ class TitleSteps {
     ASSERT_NE(modes, nullptr) << "the mode selection opened";
     Engine().RunSeconds(0.5f);
     ASSERT_TRUE(modes->selectedRunTypeButton) << "the standard mode is pressed";
+  }
+
+  /// The open mode selection's card of the mode named `mode` pressed, if given, and the run set
+  /// out on.
+  void SetOut(const char* mode = nullptr) {
+    auto* modes = engine::FindObjectOfType<RunTypeSelector>();
+    ASSERT_NE(modes, nullptr) << "the mode selection is open";
+    if (mode) {
+      RunTypeButton* card = ModeCard(*modes, mode);
+      ASSERT_NE(card, nullptr) << "the mode selection offers " << mode;
+      Click(card->gameObject());
+      ASSERT_EQ(modes->selectedRunTypeButton, card);
+    }
     Click(modes->goAdventuringButton->gameObject());
     ASSERT_TRUE(Engine().RunUntil(
         [] {
@@ -146,6 +168,14 @@ class TitleSteps {
         },
         30))
         << "the run started";
+  }
+
+  /// The card of the mode selection for the mode of that name, if it offers one.
+  static RunTypeButton* ModeCard(RunTypeSelector& modes, const std::string& mode) {
+    for (RunTypeButton* card : modes.gameObject().GetComponentsInChildren<RunTypeButton>()) {
+      if (card->runType && card->runType->name == mode) return card;
+    }
+    return nullptr;
   }
 
  private:
