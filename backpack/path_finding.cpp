@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <random>
 #include <unordered_map>
 #include <unordered_set>
@@ -191,6 +192,87 @@ bool PathFinding::FindPath(std::span<const Vector2Int> startingVectors, std::spa
   const std::vector<Vector2> starts(startingVectors.begin(), startingVectors.end());
   const std::vector<Vector2> ends(endingVectors.begin(), endingVectors.end());
   return FindPath(starts, ends, acceptable, pathList, directions);
+}
+
+namespace {
+
+// The ends of a search by the cell they round to, so that a node meets only the ends within
+// reach of it. Cells round down from the half, so that points within 0.5 of each other lie in
+// the same or neighbouring cells.
+class EndsByCell {
+ public:
+  explicit EndsByCell(std::span<const Vector2> ends) : ends_(ends) {
+    for (size_t i = 0; i < ends.size(); ++i) cells_[Key(Cell(ends[i].x), Cell(ends[i].y))].push_back(i);
+  }
+  /// Calls `reached(i)` for every end i that CloseEnoughToEnd takes the position for.
+  template <class Reached>
+  void ForEachCloseTo(Vector2 position, Reached&& reached) const {
+    const int cx = Cell(position.x), cy = Cell(position.y);
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        const auto cell = cells_.find(Key(cx + dx, cy + dy));
+        if (cell == cells_.end()) continue;
+        for (size_t i : cell->second) {
+          const Vector2 end[] = {ends_[i]};
+          if (PathFinding::CloseEnoughToEnd(position, end)) reached(i);
+        }
+      }
+    }
+  }
+
+ private:
+  static int Cell(float v) { return int(std::floor(v + 0.5f)); }
+  static uint64_t Key(int x, int y) { return uint64_t(uint32_t(x)) << 32 | uint32_t(y); }
+
+  std::span<const Vector2> ends_;
+  std::unordered_map<uint64_t, std::vector<size_t>> cells_;
+};
+
+}  // namespace
+
+// FindPath for one end explores exactly as this search does until it meets that end: a node
+// taken for an end stops it there, a node refused as the end is refused as a step as well. So
+// the ends this search meets, in the same rounds, are those FindPath finds one by one.
+std::vector<bool> PathFinding::FindPathsToEach(Vector2 startingVector, std::span<const Vector2> endingVectors,
+                                               const AcceptableSpace& acceptable, Directions directions) {
+  std::vector<bool> found(endingVectors.size(), false);
+  size_t left = endingVectors.size();
+  for (size_t i = 0; i < endingVectors.size(); ++i) {
+    if (endingVectors[i] == startingVector) {
+      found[i] = true;
+      --left;
+    }
+  }
+  const EndsByCell ends(endingVectors);
+  const std::vector<Vector2> steps = Steps(directions);
+  std::deque<Location> frontier;
+  frontier.emplace_back(startingVector, std::vector<Vector2>{}, 0);
+  TriedLocations tried;
+  int rounds = 0;
+  while (left > 0 && !frontier.empty()) {
+    if (OutOfRounds(rounds)) break;
+    const Location parent = std::move(frontier.front());
+    frontier.pop_front();
+    for (Vector2 step : steps) {
+      Location child = Child(parent, step, parent.strikeNumber);
+      std::optional<bool> takenAsEnd;
+      ends.ForEachCloseTo(child.position, [&](size_t i) {
+        if (found[i]) return;
+        if (!takenAsEnd) {
+          Location asEnd = child;
+          takenAsEnd = acceptable(asEnd, true);
+        }
+        if (*takenAsEnd) {
+          found[i] = true;
+          --left;
+        }
+      });
+      if (!acceptable(child, false) || !tried.Enterable(child)) continue;
+      tried.Add(child);
+      frontier.push_back(std::move(child));
+    }
+  }
+  return found;
 }
 
 std::vector<Location> PathFinding::SortByRank(std::vector<Location> objects) {

@@ -65,6 +65,13 @@ class PathFinding : public engine::Cloneable<PathFinding> {
   static bool FindPath(std::span<const engine::Vector2Int> startingVectors,
                        std::span<const engine::Vector2Int> endingVectors, const AcceptableSpace& acceptable,
                        std::vector<engine::Vector2>& pathList, Directions directions = kDefaultDirections);
+  /// For each end, whether FindPath from the start to that end alone would find a way, answered
+  /// by one search for all of them. It holds for rules that leave a node as it was when they
+  /// refuse it as a destination (every rule of the map does).
+  [[nodiscard]] static std::vector<bool> FindPathsToEach(engine::Vector2 startingVector,
+                                                        std::span<const engine::Vector2> endingVectors,
+                                                        const AcceptableSpace& acceptable,
+                                                        Directions directions = kDefaultDirections);
   [[nodiscard]] static bool CloseEnoughToEnd(engine::Vector2 position, std::span<const engine::Vector2> endingVectors);
 
   static bool FindPathRanked(engine::Vector2 startingVector, engine::Vector2 endingVector, const RankedSpace& acceptable,

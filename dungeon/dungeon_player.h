@@ -5,6 +5,7 @@
 // Its files: dungeon_player.cpp (the record, the room look-ups, arrival and the events),
 // dungeon_player_sight.cpp (the three path rules, visibility and the fog edges),
 // dungeon_player_walk.cpp (the move request, the walk and the way back).
+#include <span>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,11 @@ class DungeonPlayer : public engine::Cloneable<DungeonPlayer, CustomInputHandler
   void FindReachableEvents();
   /// Shows or hides one room.
   void PathFromPlayerToRoom(DungeonRoom& target);
+  /// For each room, whether the hero sees it from where he stands: by the line-of-sight rule, or
+  /// for a timed event's room by any connected way.
+  [[nodiscard]] std::vector<bool> RoomsInSight(std::span<DungeonRoom* const> rooms) const;
+  /// Shows a room in sight (every room while the whole map shows), hides one out of it.
+  static void ShowRoom(DungeonRoom& target, bool inSight);
   /// The walking rule: a path may end in a room whose event bars the way, never pass one.
   [[nodiscard]] static bool AcceptableSpace(Location& location, bool isDest);
   /// The line-of-sight rule: into the first barring room, one further, then straight on.

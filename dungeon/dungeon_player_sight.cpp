@@ -1,6 +1,9 @@
 // DungeonPlayer: the three path rules of the map, which rooms the hero sees, and the fog edges
 // between what he sees and what he does not.
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
 
 #include "dungeon/dungeon_event.h"
 #include "dungeon/dungeon_player.h"
@@ -38,6 +41,13 @@ constexpr Vector3 kShownChildren{0, 0, -1};
   const TutorialManager* tutorial = TutorialManager::main;
   if (tutorial && tutorial->tutorialSequence != TutorialManager::TutorialSequence::trulyDone) return true;
   return RunTypeManager::CheckForRunProperty(RunType::RunProperty::Type::youCanSeeTheWholeMap) != nullptr;
+}
+
+/// The cell `dx`, `dy` away from the one the point rounds to; rooms within 1 of each other lie
+/// in the same or neighbouring cells, since cells round down from the half.
+[[nodiscard]] uint64_t CellKey(Vector2 p, int dx, int dy) {
+  const auto cell = [](float v, int d) { return uint32_t(int(std::floor(v + 0.5f)) + d); };
+  return uint64_t(cell(p.x, dx)) << 32 | cell(p.y, dy);
 }
 
 void PlaceChildren(DungeonRoom& room, Vector3 local) {
@@ -91,17 +101,31 @@ bool DungeonPlayer::AcceptableSpaceToSeeThrough(Location& location, bool isDest)
   return ++location.strikeNumber == 1;
 }
 
-void DungeonPlayer::PathFromPlayerToRoom(DungeonRoom& target) {
-  std::vector<Vector2> path;
-  const Vector2 from = position(), to = target.position();
-  bool visible = PathFinding::FindPath(from, to, AcceptableSpaceToSeeThrough, path);
-  if (!visible) {
-    // The room of a timed event shows whenever any connected way leads to it.
-    const auto* event = target.GetComponentInChildren<DungeonEvent>();
-    if (event && event->turnsToExpire != -1) visible = PathFinding::FindPath(from, to, AcceptableSpaceAnyRoom, path);
+std::vector<bool> DungeonPlayer::RoomsInSight(std::span<DungeonRoom* const> rooms) const {
+  std::vector<Vector2> at;
+  at.reserve(rooms.size());
+  for (const DungeonRoom* room : rooms) at.push_back(room->position());
+  const Vector2 from = position();
+  std::vector<bool> seen = PathFinding::FindPathsToEach(from, at, AcceptableSpaceToSeeThrough);
+  // The room of a timed event shows whenever any connected way leads to it.
+  std::vector<size_t> timed;
+  std::vector<Vector2> timedAt;
+  for (size_t i = 0; i < rooms.size(); ++i) {
+    if (seen[i]) continue;
+    const auto* event = rooms[i]->GetComponentInChildren<DungeonEvent>();
+    if (!event || event->turnsToExpire == -1) continue;
+    timed.push_back(i);
+    timedAt.push_back(at[i]);
   }
+  if (timed.empty()) return seen;
+  const std::vector<bool> connected = PathFinding::FindPathsToEach(from, timedAt, AcceptableSpaceAnyRoom);
+  for (size_t k = 0; k < timed.size(); ++k) seen[timed[k]] = connected[k];
+  return seen;
+}
+
+void DungeonPlayer::ShowRoom(DungeonRoom& target, bool inSight) {
   auto* sprite = target.GetComponent<engine::SpriteRenderer>();
-  if (!visible && !WholeMapShows()) {
+  if (!inSight && !WholeMapShows()) {
     if (sprite) {
       sprite->color = {1, 1, 1, 0};
       sprite->SetEnabled(false);
@@ -117,35 +141,57 @@ void DungeonPlayer::PathFromPlayerToRoom(DungeonRoom& target) {
   target.EnableInterface();
 }
 
+void DungeonPlayer::PathFromPlayerToRoom(DungeonRoom& target) {
+  DungeonRoom* const one[] = {&target};
+  ShowRoom(target, RoomsInSight(one).front());
+}
+
 void DungeonPlayer::FindReachableEvents() {
   for (const engine::Ref<engine::GameObject>& fade : roomFades) {
     if (fade) engine::Destroy(fade.get());
   }
   roomFades.clear();
   const std::vector<DungeonRoom*> rooms = DungeonRoom::GetAllRooms();
-  for (DungeonRoom* target : rooms) PathFromPlayerToRoom(*target);
+  const std::vector<bool> seen = RoomsInSight(rooms);
+  for (size_t i = 0; i < rooms.size(); ++i) ShowRoom(*rooms[i], seen[i]);
 
   const DungeonSpawner* spawner = DungeonSpawner::main;
   if (!spawner || !spawner->roomFade) return;
-  const auto shown = [](const DungeonRoom* r) {
-    const auto* sprite = r->GetComponent<engine::SpriteRenderer>();
-    return sprite ? std::optional<bool>(sprite->enabled()) : std::nullopt;
-  };
-  for (const DungeonRoom* seen : rooms) {
-    if (shown(seen) != std::optional<bool>(true)) continue;
-    const Vector2 r = seen->position();
-    for (const DungeonRoom* hidden : rooms) {
-      if (shown(hidden) != std::optional<bool>(false)) continue;
+  // A fog edge lies on each hidden room next to a shown one, on the side the shown room opens
+  // to; rooms not drawn have neither. The hidden rooms are met by cell, in list order.
+  std::vector<std::optional<bool>> shown;
+  shown.reserve(rooms.size());
+  std::unordered_map<uint64_t, std::vector<size_t>> hiddenByCell;
+  for (size_t i = 0; i < rooms.size(); ++i) {
+    const auto* sprite = rooms[i]->GetComponent<engine::SpriteRenderer>();
+    shown.push_back(sprite ? std::optional<bool>(sprite->enabled()) : std::nullopt);
+    if (shown.back() == std::optional<bool>(false)) hiddenByCell[CellKey(rooms[i]->position(), 0, 0)].push_back(i);
+  }
+  std::vector<size_t> near;
+  for (size_t s = 0; s < rooms.size(); ++s) {
+    if (shown[s] != std::optional<bool>(true)) continue;
+    const DungeonRoom* seenRoom = rooms[s];
+    const Vector2 r = seenRoom->position();
+    near.clear();
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        const auto cell = hiddenByCell.find(CellKey(r, dx, dy));
+        if (cell != hiddenByCell.end()) near.insert(near.end(), cell->second.begin(), cell->second.end());
+      }
+    }
+    std::sort(near.begin(), near.end());
+    for (size_t h : near) {
+      const DungeonRoom* hidden = rooms[h];
       const Vector2 n = hidden->position();
       if (Vector2::Distance(r, n) > 1) continue;
       int edge = -1;
-      if (seen->right && n.x > r.x + 0.5f) {
+      if (seenRoom->right && n.x > r.x + 0.5f) {
         edge = 0;
-      } else if (seen->left && n.x < r.x - 0.5f) {
+      } else if (seenRoom->left && n.x < r.x - 0.5f) {
         edge = 1;
-      } else if (seen->up && n.y > r.y + 0.5f) {
+      } else if (seenRoom->up && n.y > r.y + 0.5f) {
         edge = 2;
-      } else if (seen->down && n.y < r.y - 0.5f) {
+      } else if (seenRoom->down && n.y < r.y - 0.5f) {
         edge = 3;
       }
       if (edge < 0) continue;

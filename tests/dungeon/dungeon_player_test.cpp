@@ -3,6 +3,9 @@
 // waking and chase (DungeonVadivazi).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "frontend/tutorial_manager.h"
 #include "map_floor.h"
 #include "platform/core/object_registry.h"
@@ -190,6 +193,91 @@ TEST_F(DungeonPlayerTest, AShamblerWithNoWayToTheHeroStaysAwake) {
   EXPECT_EQ(shambler.transform().parent(), &floor.Room('d').transform());
   EXPECT_FALSE(shambler.active);
   EXPECT_FALSE(shambler.asleep);
+}
+
+/// What the hero saw when each room had its own path searches: the line of sight, then for a
+/// timed event's room any connected way. One character a room of the list, 'o' seen.
+std::string SeenBySearchesPerRoom(const DungeonPlayer& hero) {
+  std::string seen;
+  for (DungeonRoom* room : DungeonRoom::GetAllRooms()) {
+    std::vector<Vector2> path;
+    bool visible = PathFinding::FindPath(hero.position(), room->position(), DungeonPlayer::AcceptableSpaceToSeeThrough, path);
+    const auto* event = room->GetComponentInChildren<DungeonEvent>();
+    if (!visible && event && event->turnsToExpire != -1) {
+      visible = PathFinding::FindPath(hero.position(), room->position(), DungeonPlayer::AcceptableSpaceAnyRoom, path);
+    }
+    seen += visible ? 'o' : '.';
+  }
+  return seen;
+}
+
+/// Where the fog edges lie: on each hidden room next to a shown one that opens towards it.
+std::vector<Vector2> FogEdgesBetweenEveryPair() {
+  std::vector<Vector2> edges;
+  const std::vector<DungeonRoom*> rooms = DungeonRoom::GetAllRooms();
+  for (const DungeonRoom* seen : rooms) {
+    if (!seen->canBeSeenOnMap) continue;
+    const Vector2 r = seen->position();
+    for (const DungeonRoom* hidden : rooms) {
+      const Vector2 n = hidden->position();
+      if (hidden->canBeSeenOnMap || Vector2::Distance(r, n) > 1) continue;
+      if ((seen->right && n.x > r.x + 0.5f) || (seen->left && n.x < r.x - 0.5f) || (seen->up && n.y > r.y + 0.5f) ||
+          (seen->down && n.y < r.y - 0.5f)) {
+        edges.push_back(n);
+      }
+    }
+  }
+  return edges;
+}
+
+TEST_F(DungeonPlayerTest, SightSeesOnEveryFloorWhatASearchPerRoomSaw) {
+  auto* spawner = engine::GameObject::Create("DungeonSpawner")->AddComponent<DungeonSpawner>();
+  engine::GameObject* fade = engine::Templates::Create("TestFade");
+  fade->AddComponent<engine::SpriteRenderer>();
+  spawner->roomFade = fade;
+  int seenRooms = 0, hiddenRooms = 0, fogEdges = 0;
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE("floor " + std::to_string(seed));
+    // Nine by six, most cells a room, some sides walled, events barring, letting through or timed.
+    std::mt19937 random(seed);
+    std::vector<std::string> rows(6, std::string(9, '.'));
+    for (std::string& row : rows) {
+      for (char& cell : row) cell = random() % 5 == 0 ? '.' : 'r';
+    }
+    rows[3][4] = 'h';
+    MapFloor floor(rows);
+    for (DungeonRoom* room : DungeonRoom::GetAllRooms()) {
+      room->leftBlocked = random() % 6 == 0;
+      room->upBlocked = random() % 6 == 0;
+      if (room == &floor.Room('h') || random() % 5 >= 2) continue;
+      DungeonEvent& event = floor.Event(*room, Type::Enemy, random() % 2 == 0);
+      if (random() % 3 == 0) event.turnsToExpire = 3;
+    }
+    MapFloor::RefreshConnections();
+    DungeonPlayer& hero = floor.Hero('h');
+    engine.RunFrames(1);
+    const std::string expected = SeenBySearchesPerRoom(hero);
+
+    hero.FindReachableEvents();
+    std::string seen;
+    for (const DungeonRoom* room : DungeonRoom::GetAllRooms()) seen += room->canBeSeenOnMap ? 'o' : '.';
+    EXPECT_EQ(seen, expected);
+    std::vector<Vector2> fades;
+    for (const auto& edge : hero.roomFades) {
+      const engine::Vector3 at = edge->transform().position();
+      fades.push_back({at.x, at.y});
+    }
+    EXPECT_EQ(fades, FogEdgesBetweenEveryPair());
+
+    seenRooms += int(std::count(seen.begin(), seen.end(), 'o'));
+    hiddenRooms += int(std::count(seen.begin(), seen.end(), '.'));
+    fogEdges += int(fades.size());
+    for (DungeonRoom* room : DungeonRoom::GetAllRooms()) engine::DestroyImmediate(&room->gameObject());
+    engine::DestroyImmediate(&hero.gameObject());
+  }
+  EXPECT_GT(seenRooms, 100) << "the floors show much of themselves";
+  EXPECT_GT(hiddenRooms, 100) << "... and hide much";
+  EXPECT_GT(fogEdges, 30) << "... and draw fog between the two";
 }
 
 }  // namespace

@@ -50,7 +50,10 @@ class MapFloor {
 
   /// An event in the room, as its first child.
   DungeonEvent& Event(char name, DungeonEvent::DungeonEventType type, bool passable) {
-    engine::GameObject* go = engine::GameObject::Create("Event", &Room(name).transform());
+    return Event(Room(name), type, passable);
+  }
+  DungeonEvent& Event(DungeonRoom& room, DungeonEvent::DungeonEventType type, bool passable) {
+    engine::GameObject* go = engine::GameObject::Create("Event", &room.transform());
     go->transform().SetLocalPosition({0, 0, -1});
     auto* event = go->AddComponent<DungeonEvent>();
     event->dungeonEventType = type;
