@@ -65,7 +65,7 @@ TEST_F(MissionSelect, TheModeListShowsEachModesLockAndDescription) {
   Open({Character::CharacterName::Dadod, {"Rat"}});
   Singleton::Instance->runType = nullptr;
   RunTypeSelector& selector = OpenScreen("ModeSelect", 8);
-  ASSERT_EQ(Listed(selector), (std::vector<std::string>{"Standard", "Gilded", "Heirloom"}));
+  ASSERT_EQ(Listed(selector), (std::vector<std::string>{"Standard", "Gilded", "Heirloom", "Tutorial"}));
   const auto cards = selector.runTypeButtonParentTransform->gameObject().GetComponentsInChildren<RunTypeButton>();
   EXPECT_EQ(Singleton::Instance->runType, cards[0]->runType) << "the first card is pressed";
   EXPECT_FALSE(cards[0]->isLockedImage->activeSelf());
