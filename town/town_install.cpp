@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/pixel_art_sprites.h"
+#include "core/singleton.h"
 #include "core/pop_up_manager.h"
 #include "core/ui_kit.h"
 #include "frontend/frontend_templates.h"
@@ -301,6 +302,15 @@ Overworld_Button* BuildBuildBar(Overworld_Manager& manager, Overworld_BuildingMa
   manager.btnPlacement = ui_kit::KeyButton(ui, "Place", "tb2", {0, -110}, {150, 48}, [handlers] { handlers->OnBtnPlacementClick(); });
   manager.btnPlacement->SetActive(false);
   manager.doubleClickBuildLabel = &ui_kit::Label(ui, "PressAgain", {0, 210}, {600, 36}, 22)->gameObject();
+  // The developer switch that lets every resource test pass: development builds only.
+  engine::Image* switchImage = ui_kit::Panel(ui, "CheatSwitch", {560, 200}, {150, 40}, {0.3f, 0.12f, 0.12f, 0.9f});
+  switchImage->raycastTarget = true;
+  GameObject* cheat = &switchImage->gameObject();
+  auto* flip = cheat->AddComponent<engine::Button>();
+  flip->targetGraphic = switchImage;
+  flip->onClick.AddPersistentListener([&manager] { manager.CheatButton(); });
+  manager.cheatButtonText = ui_kit::Label(cheat->transform(), "Label", {0, 0}, {150, 40}, 22);
+  cheat->SetActive(Singleton::Instance && Singleton::Instance->developmentMode);
   return handlers;
 }
 
