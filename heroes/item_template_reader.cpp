@@ -50,6 +50,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "run/item_pouch_master.h"
+#include "presentation/backpack_pieces.h"
 #include "run/item_pouch_master_close_button.h"
 #include "run/item_switcher.h"
 
@@ -491,6 +492,7 @@ engine::GameObject* MakePouchContents(const std::string& name, const PouchWindow
     closeRenderer->sprite = PixelArtSprites::Get(kPouchCloseSprite);
     closeRenderer->sortingOrder = 1;
     close->AddComponent<engine::BoxCollider2D>()->SetSize(closeRenderer->drawnSize());
+    close->AddComponent<PouchCloseClick>()->spriteRenderer = closeRenderer;
     close->AddComponent<ItemPouchMasterCloseButton>();
   }
   for (const Vector2& cell : read.squares) {

@@ -1,15 +1,10 @@
 #pragma once
-// ItemPouchMasterCloseButton: the close control in the corner of a pouch window. A click with
-// the pointer, or the pad's confirm over it, closes the pouch through its window.
+// ItemPouchMasterCloseButton: the pad's way to the close control in the corner of a pouch
+// window: the pad's confirm over it closes the pouch through its window. The pointer's press
+// is the control's own (PouchCloseClick).
 #include "core/custom_input_handler.h"
-#include "platform/physics/collider_pointer_input.h"
 
-class ItemPouchMasterCloseButton : public engine::Cloneable<ItemPouchMasterCloseButton, CustomInputHandler>,
-                                   public engine::ColliderPointerHandler {
+class ItemPouchMasterCloseButton : public engine::Cloneable<ItemPouchMasterCloseButton, CustomInputHandler> {
  public:
   void OnPressStart(const std::string& keyName, bool overrideKeyName) override;
-  void OnColliderClicked() override;
-
- private:
-  void Click() const;
 };

@@ -83,7 +83,10 @@ TEST_F(VaduzurPouch, ItsWindowCoversTheBagBehindItAndItsCrossClosesIt) {
   engine.RunFrames(2);
   EXPECT_TRUE(pouch->isHoveringOver);
 
-  // The cross in the window's corner closes the pouch, and its window leaves the list.
+  // A press on the window away from its cross leaves the pouch open; the cross in the window's
+  // corner closes the pouch, and its window leaves the list.
+  Tap(middle);
+  EXPECT_TRUE(pouch->open);
   const engine::Transform* cross = window->transform().Find("Close");
   ASSERT_NE(cross, nullptr);
   Tap(cross->position());
