@@ -45,6 +45,7 @@
 #include "platform/ui/text_label.h"
 #include "platform/ui/toggle.h"
 #include "presentation/circle_panel.h"
+#include "presentation/content_handle.h"
 #include "presentation/main_menu_physics.h"
 #include "presentation/scene_loader.h"
 #include "publisher/sv_img_play.h"
@@ -579,6 +580,7 @@ const Ui::Readers& FrontendTemplates::Readers() {
              {"circlePanel", ReadCirclePanel},
              {"itemAtlasCommand", ReadCommand<ItemAtlas>},
              {"mainMenuPhysics", ReadBare<MainMenuPhysics>},
+             {"contentHandle", ReadBare<ContentHandle>},
              {"slider", ReadSlider},
              {"toggle", ReadToggle},
              {"dropdown", Ui::ReadDropdown},

@@ -1,6 +1,10 @@
 // The scene "Credits": the project's names roll up from the list file over the heroes' parade,
-// faster while the player holds space, and the back button returns to the title.
+// faster while the player holds space, a finger on the names drags them up and down, and the
+// back button returns to the title.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "app/credits_scene.h"
 #include "frontend/credits.h"
@@ -56,6 +60,41 @@ TEST_F(CreditsScene, TheNamesRollUpOverTheParadeAndBackLeadsToTheTitle) {
   engine.RunFrames(2);
   input.ReleasePointer();
   ASSERT_TRUE(engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "MainMenu"; }, 10));
+}
+
+TEST_F(CreditsScene, AFingerOnTheNamesDragsThemUpAndDown) {
+  engine::SceneManager::LoadScene(app::kCreditsScene);
+  engine.RunSeconds(0.5f);
+  Credits* credits = engine::FindObjectOfType<Credits>();
+  ASSERT_NE(credits, nullptr);
+  engine::Transform& roll = credits->backerList->transform().parent()->gameObject().transform();
+  // A point of the names on screen: the screen's middle column, just above its bottom edge.
+  const auto corners = credits->backerList->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const float top = std::min(360 + corners[2].y * 64, 700.0f);
+  const engine::Vector2 finger{640, std::max(360 + corners[0].y * 64, 20.0f) + 10};
+  ASSERT_LT(finger.y, top) << "the names show on screen";
+
+  const float before = roll.localPosition().y;
+  input.BeginTouch(0, finger);
+  engine.RunFrames(2);
+  for (int step = 1; step <= 4; ++step) {
+    input.MoveTouch(0, {finger.x, finger.y + 30.0f * float(step)});
+    engine.RunFrames(1);
+  }
+  const float dragged = roll.localPosition().y - before;
+  EXPECT_GT(dragged, 100) << "the names follow the finger up";
+  for (int step = 3; step >= 0; --step) {
+    input.MoveTouch(0, {finger.x, finger.y + 30.0f * float(step)});
+    engine.RunFrames(1);
+  }
+  EXPECT_LT(roll.localPosition().y - before, dragged - 100) << "and back down";
+  input.EndTouch(0);
+  engine.RunFrames(2);
+  const float let = roll.localPosition().y;
+  engine.RunSeconds(0.5f);
+  const float rolled = roll.localPosition().y - let;
+  EXPECT_GT(rolled, 0) << "let go, they roll on";
+  EXPECT_LT(rolled, 60) << "at their own pace";
 }
 
 }  // namespace
