@@ -6,6 +6,7 @@
 #include "core/pixel_art_sprites.h"
 #include "frontend/frontend_templates.h"
 #include "heroes/authored_fields.h"
+#include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/render/light_2d.h"
 #include "platform/ui/image.h"
@@ -70,11 +71,18 @@ void ReadLightFlicker(GameObject& object, const OrderedJson& value, GameObject&)
   flicker->light2D = object.GetComponent<engine::Light2D>();
 }
 
+void ReadFlowerWobble(GameObject& object, const OrderedJson& value, GameObject&) {
+  authored::Fields(value).Done();
+  // The object's own "animator" is read before any of these keys.
+  object.AddComponent<FlowerWobble>()->animator = object.GetComponent<engine::Animator>();
+}
+
 }  // namespace
 
 void AddDecorationReaders(Ui::Readers& readers) {
   readers.extraKeys.insert_or_assign("light2D", ReadLight2D);
   readers.extraKeys.insert_or_assign("lightFlicker", ReadLightFlicker);
+  readers.extraKeys.insert_or_assign("flowerWobble", ReadFlowerWobble);
 }
 
 const Ui::Readers& Readers() {

@@ -15,6 +15,8 @@ namespace PresentationTemplates {
 ///   "light2D"      {"color": [r, g, b, a], "intensity", "innerRadius", "outerRadius"}: a point light
 ///   "lightFlicker" {"flickAmountX", "flickAmountY": [from, to] degrees, "time"}: sways the
 ///                  object (and the light on it)
+///   "flowerWobble" {}: the object's animator plays "wobble" when a town walker brushes its
+///                  trigger
 void AddDecorationReaders(engine::UiTemplateReader::Readers& readers);
 
 /// Registers the templates of content/presentation/templates by file name.

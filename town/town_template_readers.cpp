@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/layout_element.h"
 #include "platform/ui/text_label.h"
+#include "presentation/presentation_templates.h"
 #include "presentation/tiler.h"
 #include "run/item_storage.h"
 #include "town/overworld_building_interface_launcher.h"
@@ -262,6 +263,7 @@ const Ui::Readers& Readers() {
     AddStoreReaders(made);
     town::AddResourceGainReaders(made);
     TownPeopleTemplates::AddTownReaders(made);
+    PresentationTemplates::AddDecorationReaders(made);
     return made;
   }();
   return readers;

@@ -177,6 +177,7 @@ void ReadNode(const OrderedJson& json, GameObject& object, const std::string& wh
     auto* collider = object.AddComponent<BoxCollider2D>();
     if (const OrderedJson* size = box.Take("size")) collider->SetSize(ToVector(*size, where + ".boxCollider.size"));
     box.Read("isTrigger", collider->isTrigger);
+    box.Read("isTrigger", collider->isTrigger);
     box.Done();
   }
   if (const OrderedJson* children = keys.Take("children")) {

@@ -13,7 +13,7 @@
 //   "fitContent"  {"horizontal", "vertical"}: "Unconstrained", "MinSize" or "PreferredSize"
 //   "layoutElement" {"minWidth", "minHeight", "preferredWidth", "preferredHeight",
 //                  "flexibleWidth", "flexibleHeight", "ignoreLayout"}
-//   "boxCollider" {"size": [w, h]}
+//   "boxCollider" {"size": [w, h], "isTrigger": bool}
 //   "animator"    {"controller": name of content/animations/<name>.controller.json}
 // and any key the caller reads itself (its own components). Unknown keys are refused with the
 // path of the node, so that a misspelt field cannot silently do nothing.

@@ -4,6 +4,7 @@
 // water and the area shown while a structure is placed.
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "presentation/ambient_decorations.h"
 #include "run/missions.h"
 #include "saves/serializers/run_type_records.h"
 #include "saves/serializers/serializer_groups.h"
@@ -185,6 +186,7 @@ void RegisterTownSerializers() {
   RegisterWith<Overworld_Z_Positioner, ZPositionerFields>("Overworld_Z_Positioner");
   RegisterWith<CircleRenderer, CircleRendererFields>("CircleRenderer");
   RegisterWith<DisableWaterTile, DisableWaterTileFields>("DisableWaterTile");
+  RegisterWith<FlowerWobble, NoFields>("FlowerWobble");
 }
 
 }  // namespace serializers

@@ -12,6 +12,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/savestore/save_object_tree.h"
 #include "platform/savestore/save_store.h"
+#include "presentation/ambient_decorations.h"
 #include "saves/component_serializers.h"
 #include "tests/saves/saves_fixture.h"
 #include "town/overworld_building_interface_launcher.h"
@@ -97,6 +98,9 @@ const RoundTrip kCases[] = {
        EXPECT_EQ(circle.col.get(), Child(o, "Reach").GetComponent<engine::CircleCollider2D>());
        EXPECT_EQ(circle.waterTile, TownTiles::Get("Water")) << "a tile by its name";
      }},
+    // Stored without properties: the flower's animator is its object's own.
+    {"FlowerWobble", [](engine::GameObject& o) { Of<FlowerWobble>(o); }, [](engine::GameObject&) {},
+     [](engine::GameObject& o) { EXPECT_NE(o.GetComponent<FlowerWobble>(), nullptr); }},
     {"DisableWaterTile",
      [](engine::GameObject& o) { Of<DisableWaterTile>(o).bridgeCollider = Child(o, "Deck").AddComponent<engine::BoxCollider2D>(); },
      [](engine::GameObject& o) { Of<DisableWaterTile>(o).bridgeCollider = nullptr; },

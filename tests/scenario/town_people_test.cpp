@@ -2,17 +2,20 @@
 // the keys and the pad: the hero walks in to the start point, a short press on a townsperson
 // walks him there and her conversation plays and marks the meeting (after which he is held while
 // the town looks for a forced conversation), one who walks off during her bubble shrinks it, a
-// short press never picks the farm, a held pointer and the keys walk him freely, the pad walks
-// him up to whoever stands nearest, and the town's exit opens the run menu only with the run
-// button shown, walking him back otherwise. Constance's and Reza's talks bring up the hints of
+// short press never picks the farm, a held pointer and the keys walk him freely (through a flower
+// bed, which wobbles), the pad walks him up to whoever stands nearest, and the town's exit opens
+// the run menu only with the run button shown, walking him back otherwise. Constance's and Reza's talks bring up the hints of
 // the town's first steps.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "app/overworld_scene.h"
 #include "core/digital_cursor.h"
 #include "core/langauge_manager.h"
 #include "core/single_ui.h"
 #include "core/singleton.h"
+#include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/source_tree.h"
@@ -179,6 +182,24 @@ TEST_F(TownPeople, AHeldPointerWalksTheHeroAfterItAndTheKeysSteerHim) {
   engine.RunSeconds(0.6f);
   input.ReleaseKey(engine::KeyCode::W);
   EXPECT_GT(AvatarAt().y, stopped.y + 1) << "the key walks him up";
+}
+
+TEST_F(TownPeople, AFlowerBedWobblesAsTheHeroWalksThroughIt) {
+  WaitUntilFree();
+  const Vector2 from = AvatarAt();
+  GameObject& bed = PlaceStructure("Flower Bed", {std::floor(from.x) + 2.5f, std::floor(from.y) + 0.5f, 0});
+  engine.RunFrames(2);
+  auto* flowers = bed.GetComponent<engine::Animator>();
+  ASSERT_NE(flowers, nullptr);
+  EXPECT_TRUE(flowers->GetCurrentAnimatorStateInfo(0).IsName("still"));
+
+  input.PressKey(engine::KeyCode::D);
+  ASSERT_TRUE(engine.RunUntil([&] { return flowers->GetCurrentAnimatorStateInfo(0).IsName("wobble"); }, 2))
+      << "the hero brushes through the bed";
+  engine.RunSeconds(0.1f);
+  EXPECT_NE(bed.transform().localEulerAngles().z, 0) << "its flowers sway";
+  input.ReleaseKey(engine::KeyCode::D);
+  EXPECT_GT(AvatarAt().x, from.x + 1.5f) << "the bed does not stop him";
 }
 
 TEST_F(TownPeople, ThePadsConfirmNearATownspersonWalksTheHeroUpToTalk) {
