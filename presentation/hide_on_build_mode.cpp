@@ -4,7 +4,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "town/overworld_manager.h"
 
-void HideOnBuildMode::Start() {
+void HideOnBuildMode::OnEnable() {
   if (!spriteRenderer) spriteRenderer = GetComponent<engine::SpriteRenderer>();
   StartCoroutine(Check());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // HideOnBuildMode: a town mark drawn only while the town is in its moving state (not while the
-// player builds), checked four times a second.
+// player builds), checked four times a second. The check starts again whenever the mark is
+// switched back on, so a mark that comes and goes keeps hiding in build mode.
 #include "platform/core/component.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/object.h"
@@ -14,7 +15,7 @@ class HideOnBuildMode : public engine::Cloneable<HideOnBuildMode> {
   engine::Ref<engine::SpriteRenderer> spriteRenderer;
 
  protected:
-  void Start() override;
+  void OnEnable() override;
 
  private:
   engine::Coroutine Check();

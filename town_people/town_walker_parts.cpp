@@ -10,6 +10,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "presentation/fade_on_distance.h"
+#include "presentation/hide_on_build_mode.h"
 #include "town_people/overworld_dadod.h"
 #include "town_people/overworld_follow_a_star_path.h"
 #include "town_people/overworld_interactable.h"
@@ -56,8 +57,10 @@ Overworld_NPC& AddTownsperson(GameObject& person, Overworld_FollowAStarPath& wal
   person.AddComponent<Overworld_Interactable>()->interactable_Actions.push_back({});
   npc->highlightCircle = &SpriteChild(person, "Highlight", look.highlight, {walker.offset.x, walker.offset.y, 0.01f}, -1);
   npc->exclamationMark = &SpriteChild(person, "Exclamation", look.exclamationConversation, {0, 1.1f, 0}, 20);
-  // The mark fades and shrinks a little as the hero walks away from it.
+  // The mark fades and shrinks a little as the hero walks away from it, and hides while the
+  // player builds.
   npc->exclamationMark->AddComponent<FadeOnDistance>()->npc = npc;
+  npc->exclamationMark->AddComponent<HideOnBuildMode>();
   npc->exclamationMarkConversation = look.exclamationConversation;
   npc->exclamationMarkResearch = look.exclamationResearch;
   GameObject* burst = GameObject::Create("Wreck", &person.transform());

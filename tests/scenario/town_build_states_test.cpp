@@ -4,6 +4,7 @@
 // and the keys and the pad lay path tiles and put them away as the mouse does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "core/digital_cursor.h"
 #include "core/pixel_zoomer.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_system.h"
 #include "tests/scenario/overworld_fixture.h"
 #include "tests/scenario/town_steps.h"
@@ -18,6 +20,7 @@
 #include "town/overworld_resource_display.h"
 #include "town/overworld_resource_display_panel.h"
 #include "town/overworld_tile_manager.h"
+#include "town_people/overworld_npc.h"
 
 namespace scenario {
 namespace {
@@ -135,6 +138,24 @@ TEST_F(TownBuildStates, TheBuildStatesZoomOutToThreeQuartersAndWalkingZoomsBackI
   engine.RunSeconds(0.3f);
   EXPECT_TRUE(town->IsState(State::MOVING));
   EXPECT_FLOAT_EQ(PixelZoomer::main->storedZoom, 1);
+}
+
+TEST_F(TownBuildStates, TheTownspeoplesMarksHideWhileThePlayerBuilds) {
+  std::vector<engine::SpriteRenderer*> marks;
+  for (Overworld_NPC* person : Overworld_NPC::npcs) {
+    if (person->exclamationMark && person->exclamationMark->activeInHierarchy())
+      marks.push_back(person->exclamationMark->GetComponent<engine::SpriteRenderer>());
+  }
+  ASSERT_FALSE(marks.empty()) << "somebody has something to say";
+  const auto shown = [&] { return std::ranges::count_if(marks, [](const engine::SpriteRenderer* mark) { return mark->enabled(); }); };
+  EXPECT_EQ(shown(), std::ssize(marks));
+  OpenBuildMode();
+  engine.RunSeconds(0.3f);
+  EXPECT_EQ(shown(), 0) << "building, the marks are out of the way";
+  PressButton(*Named("Done"));
+  engine.RunSeconds(0.3f);
+  ASSERT_TRUE(town->IsState(State::MOVING));
+  EXPECT_EQ(shown(), std::ssize(marks)) << "walking again, they are back";
 }
 
 TEST_F(TownBuildStates, APressAsDemolishModeOpensPullsNothingDown) {

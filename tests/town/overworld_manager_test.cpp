@@ -1,7 +1,9 @@
 // The town manager: the snapping rule, the state changes and their time-out, the bridge spots,
-// the ground's grass variants and the tile manager's area removal.
+// the ground's grass variants, the tile manager's area removal and the marks hidden in build mode.
 #include "platform/core/log.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/tilemap.h"
+#include "presentation/hide_on_build_mode.h"
 #include "tests/town/town_fixture.h"
 #include "town/overworld_generator.h"
 #include "town/overworld_tile_manager.h"
@@ -44,6 +46,24 @@ TEST_F(TownManager, AStateChangeHoldsPressesForATenthOfASecondAndAFrame) {
   manager->EnterNewBuildMode();
   engine.RunSeconds(0.2f);
   EXPECT_TRUE(manager->IsState(State::NewBuildMode)) << "a pending change does not count as being in it";
+}
+
+TEST_F(TownManager, AMarkSwitchedOffAndOnAgainStillHidesInBuildMode) {
+  engine::GameObject* mark = engine::GameObject::Create("Mark");
+  auto* sprite = mark->AddComponent<engine::SpriteRenderer>();
+  mark->AddComponent<HideOnBuildMode>();
+  manager->SetState(State::MOVING);
+  engine.RunSeconds(0.3f);
+  EXPECT_TRUE(sprite->enabled());
+  mark->SetActive(false);
+  manager->SetState(State::NewBuildMode);
+  engine.RunSeconds(0.3f);
+  mark->SetActive(true);
+  engine.RunSeconds(0.3f);
+  EXPECT_FALSE(sprite->enabled()) << "back on during build mode, it is hidden";
+  manager->SetState(State::MOVING);
+  engine.RunSeconds(0.3f);
+  EXPECT_TRUE(sprite->enabled()) << "and drawn again once the town walks";
 }
 
 TEST_F(TownManager, ABridgeSpotCountsOnlyWithinAUnit) {
