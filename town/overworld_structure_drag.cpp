@@ -2,6 +2,7 @@
 // dropping it, putting it back, or returning it to the build bar.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/digital_cursor.h"
 #include "core/single_ui.h"
@@ -40,13 +41,22 @@ bool PointerStyle() { return !DigitalCursor::main || DigitalCursor::main->contro
 bool InputDown(std::string_view name) { return DigitalCursor::main && DigitalCursor::main->GetInputDown(name); }
 bool InputHold(std::string_view name) { return DigitalCursor::main && DigitalCursor::main->GetInputHold(name); }
 Vector3 CursorPosition() { return DigitalCursor::main ? DigitalCursor::main->transform().position() : Vector3{}; }
+/// The screen point of the held pointer: the mouse while its left button is held, else a finger
+/// on the screen (a phone has no mouse button to hold).
+std::optional<Vector2> HeldPointer() {
+  if (engine::Input::GetMouseButton(0)) return engine::Input::mousePosition();
+  if (engine::Input::touchCount() == 0) return std::nullopt;
+  const engine::Touch& finger = engine::Input::GetTouch(0);
+  if (finger.phase == engine::TouchPhase::Ended || finger.phase == engine::TouchPhase::Canceled) return std::nullopt;
+  return finger.position;
+}
 /// Where the player takes hold of a structure: the pressed pointer itself (the town's cursor
 /// only reaches it later in the frame), else the cursor.
 Vector3 GripPoint() {
   engine::Camera* camera = engine::Camera::main();
-  if (!PointerStyle() || !engine::Input::GetMouseButton(0) || !camera) return CursorPosition();
-  const Vector2 pointer = engine::Input::mousePosition();
-  return camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+  const std::optional<Vector2> pointer = HeldPointer();
+  if (!PointerStyle() || !pointer || !camera) return CursorPosition();
+  return camera->ScreenToWorldPoint({pointer->x, pointer->y, 0});
 }
 bool OverUI() { return DigitalCursor::main && DigitalCursor::main->OverUI(); }
 
@@ -146,7 +156,7 @@ void Overworld_Structure::DragStep() {
   const bool settled = existedFor >= kSettleTime;
   if (!isBuildingFromSolidClick) {
     if (settled && canConvertBack && !town->isButtonToBuild && !town->isPlacement) {
-      const bool released = PointerStyle() && !engine::Input::GetMouseButton(0);
+      const bool released = PointerStyle() && !HeldPointer();
       const bool padReleased = !PointerStyle() && !InputHold("confirm");
       if (!town->IsState(State::NewBuildMode) || released || InputDown("cancel") || padReleased) {
         EndDrag();
@@ -179,9 +189,11 @@ void Overworld_Structure::FollowCursor() {
   Vector2 target;
   if (town && town->isButtonToBuild) {
     engine::Camera* camera = engine::Camera::main();
-    if (!engine::Input::GetMouseButton(0) || OverUI() || !camera) return;
-    const Vector2 pointer = engine::Input::mousePosition();
-    const Vector3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+    // A finger leaves the town's cursor where it was when it goes down on a button: the button
+    // under the finger is asked of the finger itself.
+    const std::optional<Vector2> pointer = HeldPointer();
+    if (!pointer || OverUI() || DigitalCursor::isOverButton(*pointer) || !camera) return;
+    const Vector3 world = camera->ScreenToWorldPoint({pointer->x, pointer->y, 0});
     target = {world.x, world.y};
   } else {
     const Vector3 cursor = CursorPosition();

@@ -1,9 +1,10 @@
 // The town's placement rules as a player meets them: a new structure carried from the build bar
 // by the held pointer and put down with "Place" is refused on the river, with its door in the
 // creek, away from a bridge spot or away from the town's edge (each with its reason), a bridge
-// lands on the spot it was carried near, a quick release never drops a new structure, the pad's
-// "confirm" lets go of a structure it moved, a one-of-a-kind structure leaves the bar while it
-// stands, and pulling down a third copy gives back what that copy cost.
+// lands on the spot it was carried near, a finger carries a new structure as the mouse does, a
+// quick release never drops a new structure, the pad's "confirm" lets go of a structure it
+// moved, a one-of-a-kind structure leaves the bar while it stands, and pulling down a third copy
+// gives back what that copy cost.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -155,6 +156,33 @@ TEST_F(TownPlacement, ThePadLetsGoOfAMovedStructureWhenConfirmIsReleased) {
   engine.RunFrames(3);
   EXPECT_FALSE(house.isDragging) << "releasing confirm lets go";
   EXPECT_GT(house.transform().position().x, start.x + 1) << "where the stick led it";
+}
+
+TEST_F(TownPlacement, AFingerCarriesANewStructureAndPlaceBuildsItThere) {
+  Touch(*Named("Build"));
+  engine.RunSeconds(0.3f);
+  ASSERT_TRUE(town->IsState(Overworld_Manager::State::NewBuildMode));
+  const size_t houses = Overworld_Structure::StructuresOfType("HOUSE").size();
+  Touch(ButtonFor("HOUSE")->gameObject());
+  engine.RunSeconds(0.4f);
+  ASSERT_TRUE(town->placementStructure);
+  const engine::Vector2 from{640, 360}, to{440, 460};
+  input.BeginTouch(0, from);
+  engine.RunFrames(2);
+  for (int step = 1; step <= 6; ++step) {
+    input.MoveTouch(0, from + (to - from) * (float(step) / 6));
+    engine.RunFrames(1);
+  }
+  engine.RunSeconds(0.3f);
+  const Vector3 under = engine::Camera::main()->ScreenToWorldPoint({to.x, to.y, 0});
+  input.EndTouch(0);
+  engine.RunFrames(2);
+  Touch(*town->btnPlacement);
+  engine.RunSeconds(0.3f);
+  const auto built = Overworld_Structure::StructuresOfType("HOUSE");
+  ASSERT_EQ(built.size(), houses + 1);
+  EXPECT_NEAR(built.back()->transform().position().x, under.x, 0.51f) << "built where the finger let go";
+  EXPECT_NEAR(built.back()->transform().position().y, under.y, 0.51f);
 }
 
 // ---- the bar and the refund ----
