@@ -295,6 +295,7 @@ Overworld_Button* BuildBuildBar(Overworld_Manager& manager, Overworld_BuildingMa
   auto* handlers = GameObject::Create("BuildBarHandlers")->AddComponent<Overworld_Button>();
   manager.buildModeButton = ui_kit::KeyButton(buttons->transform(), "Build", "townState1", {0, 100}, {150, 48},
                                               [handlers] { handlers->EnterBuildMode(); });
+  catalogue.hammerIcon = manager.buildModeButton;  // what the tutorial arrow points at to build
   catalogue.destroyButton = ui_kit::KeyButton(buttons->transform(), "Demolish", "gm87", {0, 40}, {150, 48}, [&manager] {
     if (Overworld_Manager::IsFreeToMove()) manager.DestroyMode();
   });

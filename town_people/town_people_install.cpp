@@ -20,10 +20,13 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/tilemap.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "run/run_set_up_templates.h"
 #include "town/overworld_manager.h"
 #include "town/raid_manager.h"
 #include "town/overworld_z_positioner.h"
+#include "town_people/arrow_tutorial_manager.h"
 #include "town_people/build_npcs_ui_list.h"
 #include "town_people/follow_object_camera.h"
 #include "town_people/overworld_dadod.h"
@@ -270,6 +273,20 @@ void BuildPeopleList() {
   });
 }
 
+/// The town's one tutorial arrow, on the interface: it stands on the top edge of whatever the
+/// town's first steps point it at (the build bar's hammer, the new-run button).
+void BuildTutorialArrow() {
+  GameObject* ui = GameObject::FindWithTag("UI Canvas");
+  if (!ui) return;
+  GameObject* arrow = ui_kit::Rect(ui->transform(), "TutorialArrow", {0, 0}, {32, 32});
+  arrow->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0});
+  auto* picture = arrow->AddComponent<engine::Image>();
+  picture->sprite = PixelArtSprites::Get("town/Arrow");
+  picture->raycastTarget = false;
+  auto* manager = GameObject::Create("ArrowTutorialManager")->AddComponent<ArrowTutorialManager>();
+  manager->arrow = arrow;
+}
+
 }  // namespace
 
 void Install() {
@@ -287,6 +304,7 @@ void Install() {
   TownspeopleTemplates::InstallNPCManager(&people->transform(), town->look);
   TownspeopleCast::Place(&people->transform(), town->look);
   BuildPeopleList();
+  BuildTutorialArrow();
 }
 
 }  // namespace TownPeople

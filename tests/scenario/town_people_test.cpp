@@ -4,8 +4,9 @@
 // the town looks for a forced conversation), one who walks off during her bubble shrinks it, a
 // short press never picks the farm, a held pointer and the keys walk him freely (through a flower
 // bed, which wobbles), the pad walks him up to whoever stands nearest, and the town's exit opens
-// the run menu only with the run button shown, walking him back otherwise. Constance's and Reza's talks bring up the hints of
-// the town's first steps.
+// the run menu only with the run button shown, walking him back otherwise. Constance's and Reza's
+// talks bring up the hints of the town's first steps, and its tutorial arrow points at the
+// new-run button, then the build button.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,6 +32,7 @@
 #include "town/overworld_building_manager.h"
 #include "town/overworld_manager.h"
 #include "town/overworld_tutorials.h"
+#include "town_people/arrow_tutorial_manager.h"
 #include "town_people/follow_object_camera.h"
 #include "town_people/overworld_conversation_manager.h"
 #include "town_people/overworld_dadod.h"
@@ -86,6 +88,12 @@ TEST_F(TownPeople, AShortPressOnConstanceWalksTheHeroThereAndTheirMeetingPlays) 
   EXPECT_FALSE(constance->HasSomethingToSay()) << "nothing new once met";
   EXPECT_TRUE(hints->destroyStoreTutorial->activeSelf()) << "her talk of rebuilding shows the hint to pull the old shop down";
   EXPECT_TRUE(hints->arrowStore->activeSelf()) << "and the arrow over it";
+  const Overworld_BuildingManager* catalogue = Overworld_BuildingManager::main;
+  EXPECT_TRUE(catalogue->hammerIcon->activeInHierarchy()) << "the build bar comes up";
+  ASSERT_NE(ArrowTutorialManager::instance, nullptr);
+  EXPECT_TRUE(ArrowTutorialManager::instance->arrow->activeSelf());
+  EXPECT_EQ(ArrowTutorialManager::instance->target.get(), catalogue->hammerIcon->GetComponent<engine::RectTransform>())
+      << "the tutorial arrow points at its build button";
 }
 
 TEST_F(TownPeople, OnceAConversationHasEndedAShortPressWalksTheHeroAgain) {
@@ -125,6 +133,10 @@ TEST_F(TownPeople, RezaOpensTheMissionMenuAndTheNewRunButtonOpensTheRunMenu) {
   NextLine();
   NextLine();
   EXPECT_TRUE(newRun->activeSelf()) << "the conversation shows the new-run button";
+  ArrowTutorialManager* arrow = ArrowTutorialManager::instance;
+  ASSERT_NE(arrow, nullptr) << "the town has its tutorial arrow";
+  EXPECT_TRUE(arrow->arrow->activeSelf());
+  EXPECT_EQ(arrow->target.get(), newRun->GetComponent<engine::RectTransform>()) << "pointing at it";
   EXPECT_TRUE(MetaProgressSaveManager::main->HasMetaProgressMarker(Marker::talkedToRezaAndUnlockedMissionMenu));
   EXPECT_EQ(Shown(), LangaugeManager::main->GetTextByKey("RezaMissions_go"));
   auto* hints = engine::FindObjectOfType<OverworldTutorials>();
@@ -138,6 +150,11 @@ TEST_F(TownPeople, RezaOpensTheMissionMenuAndTheNewRunButtonOpensTheRunMenu) {
   PressCentreOf(GameObject::Find("NewItemWindow(Clone)")->transform().Find("Box/Close")->gameObject());
   ASSERT_TRUE(engine.RunUntil([&] { return Shown() == LangaugeManager::main->GetTextByKey("RezaMissions_build"); }, 5));
   EXPECT_TRUE(hints->buildStoreTutorial->activeSelf()) << "his offer of the store shows the hint to build it";
+  EXPECT_EQ(arrow->target.get(), Overworld_BuildingManager::main->hammerIcon->GetComponent<engine::RectTransform>())
+      << "and the arrow moves to the build button";
+  engine.RunFrames(1);
+  const auto corners = arrow->target->GetWorldCorners();
+  EXPECT_NEAR(arrow->arrow->transform().position().y, corners[1].y, 0.01f) << "on its top edge";
   NextLine();
   ASSERT_TRUE(engine.RunUntil([&] { return !talk->ShowingConversation() && avatar->IsFreeToMove(); }, 5));
   engine.RunSeconds(0.5f);
