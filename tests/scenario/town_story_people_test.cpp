@@ -2,7 +2,8 @@
 // one met is pressed, the meeting read line by line sets its marker, and nothing new is left to
 // say; the talks that wait for later markers play once those are reached (Stumpy after the raid,
 // angry at the raiders; the master archer's fletching once the hero has held a bow, announced
-// and marked; his greeting for a hero he met in the dungeon).
+// and marked; his greeting for a hero he met in the dungeon; Constance, Reza and the Mayor on
+// Zizar once he is met; Verorid on each zone as it opens).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Meeting{"Fisherman", {"FishermanMeeting_greet", "FishermanMeeting_hero", "FishermanMeeting_bait"}, Marker::metFisherman},
                       Meeting{"Master Archer", {"MasterArcherMeeting_greet", "MasterArcherMeeting_hero", "MasterArcherMeeting_bye"},
                               Marker::metMasterArcher},
-                      Meeting{"Mayor", {"MayorMeeting_greet", "MayorMeeting_hero", "MayorMeeting_bye"}, Marker::metMayor}),
+                      Meeting{"Mayor", {"MayorMeeting_greet", "MayorMeeting_hero", "MayorMeeting_bye"}, Marker::metMayor},
+                      Meeting{"Zizar", {"ZizarMeeting_greet", "ZizarMeeting_hero", "ZizarMeeting_bye"}, Marker::metZizar}),
     [](const ::testing::TestParamInfo<Meeting>& info) {
       std::string name = info.param.who;
       std::erase(name, ' ');
@@ -126,6 +128,54 @@ TEST_F(TownStoryPeople, TheMasterArcherGreetsAHeroHeMetInTheDungeonAsAnOldAcquai
   TalkTo("Master Archer");
   Read({"MasterArcherMeeting_again", "MasterArcherMeeting_hero", "MasterArcherMeeting_bye"});
   EXPECT_TRUE(Has(Marker::metMasterArcher));
+}
+
+/// Someone the town knows, who has a word about Zizar once the hero has met him.
+struct AboutZizar {
+  const char* who;
+  Marker alreadyMet;
+  std::string prefix;
+  Marker told;
+};
+
+class ZizarTalk : public TownStoryPeople, public ::testing::WithParamInterface<AboutZizar> {};
+
+TEST_P(ZizarTalk, OnceZizarIsMetTheyWarnTheHeroAboutHimOnce) {
+  const AboutZizar& talk = GetParam();
+  MetaProgressSaveManager::main->AddMetaProgressMarker(talk.alreadyMet);
+  WaitUntilFree();
+  EXPECT_FALSE(Person(talk.who)->HasSomethingToSay()) << "nothing to say before Zizar";
+  MetaProgressSaveManager::main->AddMetaProgressMarker(Marker::metZizar);
+  engine.RunSeconds(0.5f);
+  TalkTo(talk.who);
+  Read({talk.prefix + "_zizar", talk.prefix + "_warn"});
+  EXPECT_TRUE(Has(talk.told));
+  EXPECT_FALSE(Person(talk.who)->HasSomethingToSay());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Town, ZizarTalk,
+    ::testing::Values(AboutZizar{"Constance", Marker::metConstance, "ConstanceAboutZizar", Marker::talkedToConstanceAboutZizar},
+                      AboutZizar{"Reza", Marker::talkedToRezaAndUnlockedMissionMenu, "RezaAboutZizar", Marker::talkedToRezaAboutZizar},
+                      AboutZizar{"Mayor", Marker::metMayor, "MayorAboutZizar", Marker::talkedToMayorAboutZizar}),
+    [](const ::testing::TestParamInfo<AboutZizar>& info) { return std::string(info.param.who); });
+
+TEST_F(TownStoryPeople, VeroridTellsOfEachNewlyOpenedZoneInTurnThenThatTheRoadIsQuiet) {
+  MetaProgressSaveManager::main->AddMetaProgressMarker(Marker::unlockedDeepCave);
+  MetaProgressSaveManager::main->AddMetaProgressMarker(Marker::unlockedBramble);
+  WaitUntilFree();
+  for (const auto& [line, told] : {std::pair{"Verorid_DeepCave", Marker::talkedToVeroridABoutDeepCave},
+                                   std::pair{"Verorid_Bramble", Marker::talkedToVeroridABoutBramble}}) {
+    Tap(Person("Verorid")->transform().position() + Vector3{0, -0.4f, 0});
+    ASSERT_TRUE(engine.RunUntil([&] { return talk->ShowingConversation(); }, 10));
+    Read({line});
+    EXPECT_TRUE(Has(told)) << line;
+    engine.RunSeconds(1);
+  }
+  Tap(Person("Verorid")->transform().position() + Vector3{0, -0.4f, 0});
+  ASSERT_TRUE(engine.RunUntil([&] { return talk->ShowingConversation(); }, 10));
+  Read({"Verorid_idle"});
+  EXPECT_FALSE(Has(Marker::talkedToVeroridABoutEnchantedSwamp)) << "a zone not yet open is not told";
 }
 
 }  // namespace
