@@ -225,6 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"DemolishingTheTownHallWithTooFewPeople",
                     [](TownRefusals& t) {
                       const engine::Ref<engine::GameObject> hall(&t.Place("Town Hall", {-18.5f, -20.5f, 0}));
+                      // The story's cast counts as people too: the hall asks for one more than live here.
+                      auto& needed = hall->GetComponent<Overworld_Structure>()->necessaryPopulationToDestroy;
+                      needed = std::max(needed, t.Held(Overworld_ResourceManager::ResourceType::Population) + 1);
                       t.OpenDemolishMode();
                       t.LookAt(hall->transform().position());
                       t.ClickAt(hall->transform().position());
