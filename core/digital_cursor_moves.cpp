@@ -28,6 +28,15 @@ bool IsGridOrRoom(const engine::GameObject& object) {
   return object.CompareTag("GridSquare") || object.GetComponent<DungeonRoom>();
 }
 
+/// The interface's selection is a control of the panel that can be pressed.
+bool SelectedInside(const DigitalCursorInterface& panel) {
+  const engine::EventSystem* events = engine::EventSystem::current();
+  const engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+  if (!selected || !selected->transform().IsChildOf(panel.transform())) return false;
+  const auto* control = selected->GetComponent<engine::Selectable>();
+  return control && control->IsInteractable() && selected->activeInHierarchy();
+}
+
 /// The first handler of the object, when it takes presses.
 bool Pressable(const engine::GameObject& object) {
   auto* handler = object.GetComponent<CustomInputHandler>();
@@ -152,7 +161,10 @@ void DigitalCursor::InteractWithDigitalCursorInterface() {
     if (events) events->SetSelectedGameObject(nullptr);
     return;
   }
-  if ((!isLockedToUI && moveLockVector_.magnitude() > stickDeadZone) || GetInputDown("confirm")) {
+  // A press while a control is selected presses that control: the cursor sits on its corner,
+  // where a neighbour's centre may lie nearer than its own.
+  const bool pressesSelected = isLockedToUI && SelectedInside(*digitalCursorInterface);
+  if ((!isLockedToUI && moveLockVector_.magnitude() > stickDeadZone) || (GetInputDown("confirm") && !pressesSelected)) {
     isLockedToUI = true;
     isFree = false;
     MoveToClosestInDigitalCursorInterface();

@@ -167,7 +167,9 @@ void ReadRunTallyer(GameObject& object, const OrderedJson& value, GameObject& ro
   fields.Done();
 }
 
-/// {"command": name, "argument": text, "on": "release"}: a button carrying out a window's command.
+/// {"command": name, "argument": text, "on": "release", "navigation": "None"}: a button carrying
+/// out a window's command. With navigation "None" the pad's selection passes over it, as over a
+/// whole screen pressed anywhere.
 template <class Window>
 void ReadCommand(GameObject& object, const OrderedJson& value, GameObject&) {
   authored::Fields fields(value);
@@ -178,9 +180,16 @@ void ReadCommand(GameObject& object, const OrderedJson& value, GameObject&) {
     if (when != "release") throw std::invalid_argument("\"on\" takes \"release\"");
     command->onRelease = true;
   });
+  bool navigable = true;
+  fields.With("navigation", [&](const OrderedJson& mode) {
+    if (mode != "None") throw std::invalid_argument("\"navigation\" takes \"None\"");
+    navigable = false;
+  });
   fields.Done();
   if (!CommandButton<Window>::Find(command->command)) throw std::invalid_argument("no command " + command->command);
-  if (!command->onRelease) ButtonOn(object);
+  if (command->onRelease) return;
+  engine::Button& button = ButtonOn(object);
+  if (!navigable) button.navigation.mode = engine::NavigationMode::None;
 }
 
 void ReadSlider(GameObject& object, const OrderedJson& value, GameObject& root) {

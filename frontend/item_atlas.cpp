@@ -156,10 +156,10 @@ void ItemAtlas::SetupAtlasType(ViewType view) {
   if (view == ViewType::items || view == ViewType::enemies) {
     const DigitalCursor* cursor = DigitalCursor::main;
     const bool pad = cursor && cursor->controlStyle == DigitalCursor::ControlStyle::controller;
-    if (!(pad && disableSearchOnController)) {
-      SetActive(searchField, true);
-      if (inputField) inputField->SetTextWithoutNotify("");
-    }
+    // On the pad the field goes: a selected text field keeps the stick from leaving it.
+    const bool search = !(pad && disableSearchOnController);
+    SetActive(searchField, search);
+    if (search && inputField) inputField->SetTextWithoutNotify("");
   }
   SetFonts(selectorButtonParent.get());
 }

@@ -1,3 +1,4 @@
+#include "core/cursor_panel_reader.h"
 #include "heroes/item_part_templates.h"
 
 #include <filesystem>
@@ -64,6 +65,7 @@ const Ui::Readers& ItemPartTemplates::Readers() {
     Ui::Readers made{[](std::string_view name) { return PixelArtSprites::Get(name); },
                      {{"spriteRenderer", ReadSpriteRenderer},
                       {"worldText", ReadWorldText},
+                      {"cursorPanel", CursorPanelReader::Read},
                       {"manaFlow", ReadMarker<ManaFlow>},
                       {"fakeGold", ReadMarker<FakeGold>}}};
     EventScriptReaders::AddTo(made);

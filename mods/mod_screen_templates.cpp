@@ -1,6 +1,7 @@
 // ModScreenTemplates: the mod screen's components read from their authored files. A reference
 // names the path of its object below the template's root ("Box/List"); a template reference
 // names the template; a sprite reference names a sprite of content/sprites/.
+#include "core/cursor_panel_reader.h"
 #include "mods/mod_screen_templates.h"
 
 #include <stdexcept>
@@ -120,6 +121,7 @@ const Ui::Readers& ModScreenReaders() {
                                    {{"modSelection", ReadSelection},
                                     {"modpackInfoDisplay", ReadRow},
                                     {"toggle", ReadToggle},
+                                    {"cursorPanel", CursorPanelReader::Read},
                                     {"button", ReadButton},
                                     {"animator", ReadAnimator},
                                     {"replacementText", ReadReplacementText}}};

@@ -1,3 +1,4 @@
+#include "core/cursor_panel_reader.h"
 #include "run/run_set_up_templates.h"
 
 #include <functional>
@@ -151,6 +152,7 @@ const Ui::Readers& RunSetUpReaders() {
           ReadComponent<RunTypeButton>(object, value, root, CardFields());
         }},
        {"inventoryItemButton", CardTemplateReader::ReadInventoryItemButton},
+       {"cursorPanel", CursorPanelReader::Read},
        {"button",
         [](GameObject& object, const OrderedJson& value, GameObject&) {
           if (!value.is_object() || !value.empty()) throw std::invalid_argument("\"button\" takes {}");

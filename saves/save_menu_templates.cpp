@@ -1,6 +1,7 @@
 // SaveMenuTemplates: the save menus' components read from their authored files. A component's
 // node names, for each of its references, the path of the object (below the template's root)
 // that it refers to: {"title": "All/Title"}.
+#include "core/cursor_panel_reader.h"
 #include "saves/save_menu_templates.h"
 
 #include <stdexcept>
@@ -251,6 +252,7 @@ const Ui::Readers& SaveMenuReaders() {
                                     {"confirm", ReadConfirmation},
                                     {"cloudPanel", ReadCloudPanel},
                                     {"cloudSure", ReadCloudSure},
+                                    {"cursorPanel", CursorPanelReader::Read},
                                     {"button", ReadButton},
                                     {"animator", ReadAnimator}}};
   return readers;

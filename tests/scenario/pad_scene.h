@@ -1,47 +1,27 @@
 #pragma once
 // The battle scene played with a game pad: presses, stick pushes that jump the cursor, walks over
-// the bag, and the hint bar's rows as shown.
+// the bag and what lies under the cursor.
 #include <algorithm>
 #include <cmath>
-#include <string>
-#include <vector>
-
 #include "backpack/grid_square.h"
 #include "battle_scene.h"
-#include "core/context_controls_display.h"
 #include "core/digital_cursor.h"
+#include "pad_steps.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
 
 namespace scenario {
 
-using Pad = engine::GamepadButton;
-using Rows = std::vector<std::string>;
+class PadBattle : public BattleScene, public PadSteps<PadBattle> {
+  friend PadSteps<PadBattle>;
 
-class PadBattle : public BattleScene {
  protected:
   using BattleScene::Tap;  // a finger's tap
-  void Tap(Pad button) {
-    input.PressPadButton(button);
-    engine.RunFrames(2);
-    input.ReleasePadButton(button);
-    engine.RunFrames(2);
-  }
-  /// One pull of a trigger (the left or the right one), let go.
-  void Pull(bool right) {
-    const auto trigger = right ? engine::GamepadAxis::RightTrigger : engine::GamepadAxis::LeftTrigger;
-    input.SetPadAxis(trigger, 1);
-    engine.RunFrames(2);
-    input.SetPadAxis(trigger, 0);
-    engine.RunFrames(2);
-  }
-  /// One push of the stick: the cursor jumps once and glides to its new place.
-  void Step(Vector2 direction) {
-    input.SetStick(true, direction);
-    engine.RunFrames(2);
-    input.SetStick(true, {0, 0});
-    engine.RunFrames(20);
-  }
+  using PadSteps<PadBattle>::Tap;
+  using PadSteps<PadBattle>::Pull;
+  using PadSteps<PadBattle>::Step;
+  using PadSteps<PadBattle>::cursor;
+  using PadSteps<PadBattle>::Hints;
   /// Pushes the stick that way until the cursor rests on `target`, at most `steps` times.
   bool StepTo(Vector2 direction, const engine::GameObject& target, int steps = 12) {
     for (int n = 0; n < steps && !Under(target); ++n) Step(direction);
@@ -70,23 +50,11 @@ class PadBattle : public BattleScene {
     }
     return false;
   }
-  static DigitalCursor* cursor() { return DigitalCursor::main; }
   static const engine::GameObject* GridSquareAt(Vector2 at) {
     for (const GridSquare* square : GridSquare::allGrids) {
       if ((Vector2(square->transform().position()) - at).magnitude() < 0.01f) return &square->gameObject();
     }
     return nullptr;
-  }
-
-  /// The hint bar's rows as shown, top first: buttons joined by "+", then the row's text.
-  static Rows Hints() {
-    Rows rows;
-    for (const auto& row : ContextControlsDisplay::main->savedControls) {
-      std::string buttons;
-      for (const auto& name : row.buttonNames) buttons += (buttons.empty() ? "" : "+") + name;
-      rows.push_back(buttons + " " + row.text);
-    }
-    return rows;
   }
 };
 
