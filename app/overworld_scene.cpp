@@ -19,6 +19,7 @@
 #include "saves/achievement_abstractor.h"
 #include "saves/meta_progress_save_manager.h"
 #include "saves/options_save_manager.h"
+#include "saves/save_menu_templates.h"
 #include "town/overworld_manager.h"
 #include "town/town_install.h"
 #include "town_people/conversation_templates.h"
@@ -64,6 +65,8 @@ void BuildOverworldScene() {
   // The rating prompt the town shows once an account has set out on a few story runs.
   if (Overworld_Manager::main) Overworld_Manager::main->starLevelPanel = presentation::InstallStarLevelPanel(uiCanvas->transform());
   InstallCoreServices(uiCanvas->transform());
+  // The pause menu's quit asks through the yes/no box, whichever scene the process opened first.
+  SaveMenuTemplates::RegisterAll();
   frontend::InstallTownMenus();
   ConversationTemplates::InstallConversations();
   TownPeople::Install();

@@ -13,6 +13,8 @@
 #include "core/digital_cursor.h"
 #include "core/digital_cursor_interface.h"
 #include "platform/core/game_object.h"
+#include "platform/core/object_registry.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/input/scripted_input.h"
 #include "platform/testing/headless_engine.h"
 #include "platform/ui/event_system.h"
@@ -50,17 +52,21 @@ class PadSteps {
     Engine().RunFrames(20);
   }
 
-  /// The stick moves the window's selection towards `target`, the longer way first, each push
-  /// one step of the window's own navigation. False once a push leads nowhere.
-  [[nodiscard]] bool PadTo(const engine::GameObject& target, int steps = 16) {
+  /// The stick moves the window's selection towards `target`, the longer way first, else the
+  /// shorter, else back either way round what stands between; each push one step of the window's
+  /// own navigation. False once no push leads anywhere, or after `steps` pushes.
+  [[nodiscard]] bool PadTo(const engine::GameObject& target, int steps = 24) {
     for (int n = 0; n < steps && Selected() != &target; ++n) {
       const engine::GameObject* from = Selected();
       if (!from) return false;
       const engine::Vector2 d = Centre(target) - Centre(*from);
       const engine::Vector2 across{d.x > 0 ? 1.0f : -1.0f, 0}, along{0, d.y > 0 ? 1.0f : -1.0f};
       const bool acrossFirst = std::abs(d.x) > std::abs(d.y);
-      Step(acrossFirst ? across : along);
-      if (Selected() == from && std::abs(acrossFirst ? d.y : d.x) > 1) Step(acrossFirst ? along : across);
+      const engine::Vector2 first = acrossFirst ? across : along, second = acrossFirst ? along : across;
+      for (const engine::Vector2 push : {first, second, -1.0f * second, -1.0f * first}) {
+        Step(push);
+        if (Selected() != from) break;
+      }
       if (Selected() == from) return false;
     }
     return Selected() == &target;
@@ -73,6 +79,25 @@ class PadSteps {
   }
 
   static DigitalCursor* cursor() { return DigitalCursor::main; }
+  /// The window of that kind, when one is shown.
+  template <class Window>
+  static engine::GameObject* OpenWindow() {
+    Window* window = engine::FindObjectOfType<Window>();
+    return window && window->gameObject().activeInHierarchy() ? &window->gameObject() : nullptr;
+  }
+  static engine::GameObject& Child(const engine::GameObject& window, const char* path) {
+    return window.transform().Find(path)->gameObject();
+  }
+  /// The window takes the pad: its panel is the cursor's.
+  static bool TakesThePad(const engine::GameObject& window) {
+    return Panel() && (Panel() == &window || Panel()->transform().IsChildOf(window.transform()));
+  }
+  /// In a window the hint bar is up, with nothing on it: there the pad works the window's own
+  /// selection.
+  static void ExpectWindowHints() {
+    EXPECT_EQ(ContextControlsDisplay::main->canvasGroup->alpha, 1);
+    EXPECT_EQ(Hints(), Rows{});
+  }
   /// The window the pad drives, if any.
   static const engine::GameObject* Panel() {
     return cursor()->digitalCursorInterface ? &cursor()->digitalCursorInterface->gameObject() : nullptr;

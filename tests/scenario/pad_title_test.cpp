@@ -13,7 +13,6 @@
 #include "mods/mod_selection.h"
 #include "pad_steps.h"
 #include "platform/core/source_tree.h"
-#include "platform/ui/canvas_group.h"
 #include "platform/ui/toggle.h"
 #include "title_steps.h"
 
@@ -49,11 +48,6 @@ class PadTitle : public ::testing::Test, public TitleSteps<PadTitle>, public Pad
     ASSERT_EQ(Panel(), &Find("Entries")) << "the entries take the pad";
   }
   static engine::GameObject& Entry(const char* name) { return Find("Entries").transform().Find(name)->gameObject(); }
-  /// In a window the hint bar is up, with nothing on it.
-  static void ExpectWindowHints() {
-    EXPECT_EQ(ContextControlsDisplay::main->canvasGroup->alpha, 1);
-    EXPECT_EQ(Hints(), Rows{});
-  }
 
   engine::HeadlessEngine engine{engine::source_tree::Content()};
   engine::ScriptedInput input;
@@ -95,7 +89,7 @@ TEST_F(PadTitle, EachWindowOfTheEntriesOpensWorksAndClosesByPad) {
          ASSERT_NO_FATAL_FAILURE(PadPress(screen->debuggingToggle->gameObject()));
          auto* question = engine::FindObjectOfType<Confirm>();
          ASSERT_NE(question, nullptr) << "debugging asks first";
-         ASSERT_TRUE(Panel() && Panel()->transform().IsChildOf(question->transform())) << "the question takes the pad";
+         ASSERT_TRUE(TakesThePad(question->gameObject())) << "the question takes the pad";
          ASSERT_NO_FATAL_FAILURE(PadPress(question->yesButton->gameObject()));
          EXPECT_TRUE(Singleton::Instance->modDebugging);
          ASSERT_NO_FATAL_FAILURE(PadPress(screen->debuggingToggle->gameObject()));
@@ -108,7 +102,7 @@ TEST_F(PadTitle, EachWindowOfTheEntriesOpensWorksAndClosesByPad) {
     ASSERT_NO_FATAL_FAILURE(PadPress(Entry(w.entry)));
     engine::GameObject* window = w.window();
     ASSERT_NE(window, nullptr) << "the window opened";
-    ASSERT_TRUE(Panel() && Panel()->transform().IsChildOf(window->transform())) << "the window takes the pad";
+    ASSERT_TRUE(TakesThePad(*window));
     ExpectWindowHints();
     ASSERT_NO_FATAL_FAILURE(w.operate(*window));
     engine.RunSeconds(1);
