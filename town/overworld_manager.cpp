@@ -145,7 +145,10 @@ void Overworld_Manager::ClearAllDraggingBuildings() { Overworld_Structure::Remov
 
 bool Overworld_Manager::AttemptBuild() {
   const DigitalCursor* cursor = DigitalCursor::main;
-  const bool pressed = engine::Input::GetMouseButtonDown(0) || (cursor && cursor->GetInputDown("confirm"));
+  // A finger going down presses as the mouse's left button does: the engine keeps fingers as
+  // fingers, and a phone has no mouse.
+  const bool fingerDown = engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
+  const bool pressed = engine::Input::GetMouseButtonDown(0) || fingerDown || (cursor && cursor->GetInputDown("confirm"));
   return pressed && (!cursor || cursor->NoUIElements());
 }
 

@@ -1,7 +1,7 @@
 // The town's build states played through the mouse, touch, keys and pad: the camera pans by
 // keys and by a finger at the screen's edge, the build states zoom out, refused placements and
 // demolitions pop up their reason, demolish mode shows the price of the copy being pulled down,
-// and the keys and the pad lay path tiles and put them away as the mouse does.
+// and a finger, the keys and the pad lay path tiles (and put them away) as the mouse does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -311,6 +311,23 @@ TEST_F(TownBuildStates, EnterLaysAPathUnderTheCursorAndEscapePutsItAway) {
   engine.RunSeconds(0.3f);
   EXPECT_TRUE(town->IsState(State::NewBuildMode));
   EXPECT_EQ(town->tile_currentlyBuilding, nullptr) << "the path left the cursor";
+}
+
+TEST_F(TownBuildStates, AFingerLaysAPathWhereItTaps) {
+  Touch(*Named("Build"));
+  engine.RunSeconds(0.3f);
+  Touch(ButtonFor("PATH")->gameObject());
+  engine.RunSeconds(0.3f);
+  ASSERT_TRUE(town->IsState(State::BUILDING));
+  const Vector3 cell = Overworld_Manager::AlignToGrid(CameraAt() + Vector3{-2, 1, 0});
+  ASSERT_FALSE(TileAt(cell));
+  const int material = Held(ResourceType::BuildingMaterial);
+  input.BeginTouch(0, Screen(cell));
+  engine.RunFrames(1);
+  input.EndTouch(0);
+  engine.RunFrames(2);
+  EXPECT_TRUE(TileAt(cell)) << "the one tap lays it";
+  EXPECT_EQ(Held(ResourceType::BuildingMaterial), material - 3);
 }
 
 TEST_F(TownBuildStates, ThePadLaysAPathWhereItsStickLeadsAndItsCancelPutsItAway) {
