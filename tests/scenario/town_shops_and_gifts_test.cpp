@@ -2,7 +2,9 @@
 // pointer and the keys: a press on the jeweler walks the hero up, her conversation opens her shop
 // with her wares and the town goes on once it is closed; the mayor's asks for a gift, which the
 // player picks in the storage, and his answer comes in his bubble (the crown he names sets its
-// marker and shows his love, anything else gets his "any" answer); his meeting shows his sigh.
+// marker and shows his love, anything else gets his "any" answer), and he marks each kind of gift
+// the town watch needs, cheering once it has a blade, a shield and provisions; his meeting shows
+// his sigh.
 // The fisherman takes a minnow for bait the same way and tells of his catch the next time.
 #include <gtest/gtest.h>
 
@@ -140,6 +142,29 @@ TEST_F(TownShopsAndGifts, TheMayorAnswersTheGiftPickedInTheStorageInHisBubble) {
   engine.RunSeconds(1);
   GiveTheMayor(coin);
   ASSERT_TRUE(engine.RunUntil([&] { return BubbleSays("giftMayorAny"); }, 5)) << "anything else gets his answer to any gift";
+  EXPECT_TRUE(meta->storedItems.empty());
+}
+
+TEST_F(TownShopsAndGifts, TheMayorMarksEachKindOfGiftTheTownWatchNeedsAndCheersOnceItHasAllThree) {
+  MetaProgressSaveManager* meta = MetaProgressSaveManager::main;
+  meta->AddMetaProgressMarker(Marker::metMayor);
+  const std::string sword = Item2::GetDisplayName("Iron Shortsword"), buckler = Item2::GetDisplayName("Oak Buckler"),
+                    tonic = Item2::GetDisplayName("Red Tonic");
+  meta->storedItems = {sword, buckler, tonic};
+  WaitUntilFree();
+  GiveTheMayor(sword);
+  EXPECT_TRUE(meta->HasMetaProgressMarker(Marker::gaveWeaponToMayor));
+  EXPECT_FALSE(meta->HasMetaProgressMarker(Marker::gaveShieldToMayor));
+  ASSERT_TRUE(engine.RunUntil([&] { return !talk->ShowingConversation() && avatar->IsFreeToMove(); }, 8));
+  engine.RunSeconds(1);
+  GiveTheMayor(buckler);
+  EXPECT_TRUE(meta->HasMetaProgressMarker(Marker::gaveShieldToMayor));
+  EXPECT_FALSE(meta->HasMetaProgressMarker(Marker::gaveAllItemsToMayor)) << "provisions are still missing";
+  ASSERT_TRUE(engine.RunUntil([&] { return !talk->ShowingConversation() && avatar->IsFreeToMove(); }, 8));
+  engine.RunSeconds(1);
+  Give("Mayor", tonic, "Mayor_again", "Mayor_ask", "Mayor_stocked");
+  EXPECT_TRUE(meta->HasMetaProgressMarker(Marker::gaveConsumableToMayor));
+  EXPECT_TRUE(meta->HasMetaProgressMarker(Marker::gaveAllItemsToMayor)) << "a blade, a shield and provisions";
   EXPECT_TRUE(meta->storedItems.empty());
 }
 
