@@ -1,7 +1,8 @@
 // The town played with a game pad alone: Start opens the pause menu, whose options, encyclopedia
 // and quit question are reached, worked and closed; the stick walks the hero to the town's exit,
 // where the run menu opens and takes the pad, and its tabs and a mission are pressed; the stick
-// walks him to a library, whose window A opens and B closes.
+// walks him to a library, whose window A opens (the stick then works the window and the hero stands
+// still) and B closes.
 #include "pad_pause_steps.h"
 #include "pad_steps.h"
 #include "platform/core/time.h"
@@ -101,6 +102,10 @@ TEST_F(PadTown, TheStickWalksTheHeroToTheLibraryWhereAOpensItsWindowAndBClosesIt
   engine::GameObject& window = *OpenWindow<Overworld_BuildingInterface>();
   ASSERT_TRUE(TakesThePad(window));
   ExpectWindowHints();
+  const engine::Vector3 standing = Overworld_Dadod::main->transform().position();
+  Step({-1, 0});
+  Step({0, -1});
+  EXPECT_EQ(Overworld_Dadod::main->transform().position(), standing) << "the stick works the window, not the walk";
   Tap(Pad::East);
   engine.RunSeconds(0.5f);
   EXPECT_EQ(OpenWindow<Overworld_BuildingInterface>(), nullptr) << "B closes it";
