@@ -120,6 +120,11 @@ bool GameManager::EndBattle() {
 }
 
 void GameManager::AfterBattleButtonPressed() {
+  // The button leads on to the level-up, the curse choice or the reward pick: an item menu
+  // opened as the battle ended, and its item's outline, do not stand beside them (a button
+  // press leaves a menu open).
+  if (ContextMenuManager::main) ContextMenuManager::main->ClearState();
+  ItemMovement::RemoveAllHighlights();
   if (viewingTop == ViewingTop::map) ShowInventory();
   if (RefuseWhileLevelingUp(*this)) return;
   const auto leaveBattle = [this] {

@@ -2,7 +2,8 @@
 // opens its menu; its use button uses the item, and so does pressing the item again while its
 // menu stands; its repeated use spends what is left of the turn. Before the battle the menu
 // offers no use, and its card opens in the viewer; the menu closes with the viewer. The menu stands beside the left rotate control,
-// clear of the bag: an item on any of its squares is used by a second press.
+// clear of the bag: an item on any of its squares is used by a second press. A menu opened as
+// the battle ends closes when the after-battle button leads on to the reward pick.
 #include "battle_scene.h"
 #include "cards/card.h"
 #include "cards/context_menu.h"
@@ -154,6 +155,33 @@ TEST_F(ItemMenuBattle, TheMenuLeavesEverySquareOfTheBagFreeForTheSecondPress) {
     ASSERT_TRUE(SettleAction());
     EXPECT_EQ(hero->AP, ap - 1) << "the sword at " << At(*sword).x << ", " << At(*sword).y;
   }
+}
+
+TEST_F(ItemMenuBattle, NoMenuOfTheBattleStandsBesideTheRewardPick) {
+  Open({Character::CharacterName::Dadod, {"Rat"}});
+  StartBattle();
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  // Each blow is a tap that opens the cleaver's menu and a press on the cleaver that uses it.
+  for (int turn = 1; !Won() && !Lost() && turn < 10;) {
+    if (hero->AP > 0) {
+      Use(*Item("Rusty Cleaver"));
+    } else {
+      ASSERT_TRUE(EndTurnUntilTurn(++turn));
+    }
+  }
+  ASSERT_TRUE(Won());
+  ASSERT_TRUE(engine.RunUntil([&] { return run->afterBattleButton->activeInHierarchy(); }, 10));
+  // One more tap on the cleaver as the victory shows opens its menu, with its card only.
+  Tap(At(*Item("Rusty Cleaver")));
+  ASSERT_EQ(Menu().currentState, MenuState::menuOpen);
+  EXPECT_EQ(Offered(), std::vector<Command>{Command::viewCard});
+
+  ClickButton(*run->afterBattleButton);
+  ASSERT_TRUE(engine.RunUntil([&] { return run->finishReorganizingButton->activeInHierarchy(); }, 10));
+  engine.RunSeconds(1);
+  EXPECT_EQ(Menu().currentState, MenuState::noMenu);
+  EXPECT_EQ(engine::FindObjectOfType<ContextMenu>(), nullptr) << "the cleaver's menu stands beside the offers";
+  EXPECT_EQ(Item("Rusty Cleaver")->itemHighlightBordersParent->childCount(), 0) << "the outline of the cleaver's menu";
 }
 
 }  // namespace
