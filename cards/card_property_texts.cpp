@@ -91,7 +91,6 @@ void Card::SetPropertyTexts(const Rows& descriptorTotals, int textAlignment) {
   for (const DescriptorTotal* row : ordered) {
     engine::GameObject* rowObject =
         engine::Instantiate(*cardPropertyPrefab, transform().position(), 0, cardPropertiesParent.get());
-    SetEmoji(*rowObject, row->disableEmoji);
     // The frame images are those of the template, before any line is added.
     const std::vector<engine::Image*> frames = rowObject->GetComponentsInChildren<engine::Image>(true);
     auto* property = rowObject->GetComponent<CardEffectProperty>();
@@ -106,6 +105,7 @@ void Card::SetPropertyTexts(const Rows& descriptorTotals, int textAlignment) {
       heading = GetTriggerDescription(*row->trigger, row->stackable);
     }
     if (property && property->triggerText) {
+      SetEmoji(property->triggerText->gameObject(), row->disableEmoji);
       property->triggerText->SetText(heading);
       property->triggerText->gameObject().SetActive(!heading.empty());
     }

@@ -1,10 +1,12 @@
 // The rule texts on the item cards of Dadod's battle scene, in the language tables' words: a tap
 // on an item shows its card, whose rows the trigger, effect, modifier, status and limit builders
-// wrote from the item's data, before the battle starts.
+// wrote from the item's data, before the battle starts; in English each keyword of a line shows
+// its icon once.
 #include "battle_scene.h"
 #include "cards/card.h"
 #include "cards/card_effect_property.h"
 #include "cards/card_text.h"
+#include "core/langauge_manager.h"
 #include "platform/ui/text_label.h"
 
 namespace scenario {
@@ -66,6 +68,36 @@ TEST_F(ItemCardTexts, EachCardSaysWhatItsItemDoesInTheTablesWords) {
                                  Text("Whetstone") + ": +2</size>");
   // The cleaver out of the whetstone's reach deals its own damage.
   EXPECT_EQ(CardRows(*cleaver), Expected({{onUse, card_text::FillX(Text("e1"), "5")}}));
+}
+
+// In English the keywords of the card lines get their icons, each once: a row without a heading
+// highlights its lines through their own highlighters only.
+TEST_F(ItemCardTexts, EachKeywordOfACardLineShowsOneIcon) {
+  struct Shown {
+    const char* item;
+    bool tempered;  // turned over by the menu's command first
+  };
+  const Shown table[] = {{"Whetstone", false}, {"Red Tonic", false}, {"Rusty Cleaver", false}, {"Smith's Hammer", true}};
+  Open({Character::CharacterName::Dadod, {"Rat"}}, {"Whetstone", "Red Tonic", "Rusty Cleaver", "Smith's Hammer"});
+  LangaugeManager::main->SetLanguage("English");
+  engine.RunFrames(2);
+  int icons = 0;
+  for (const Shown& shown : table) {
+    ItemMovement* item = Item(shown.item);
+    ASSERT_NE(item, nullptr) << shown.item;
+    if (shown.tempered) {
+      Tap(At(*item));
+      ClickButton(*MenuButton(ContextMenuButton::Type::transform));
+      Tap({-5, -2});
+    }
+    for (const std::vector<std::string>& row : CardRows(*item)) {
+      for (const std::string& line : row) {
+        EXPECT_EQ(line.find("\"><sprite"), std::string::npos) << shown.item << ": " << line;
+        for (size_t at = line.find("<sprite"); at != std::string::npos; at = line.find("<sprite", at + 1)) ++icons;
+      }
+    }
+  }
+  EXPECT_GT(icons, 0) << "the English cards show their keywords' icons";
 }
 
 }  // namespace

@@ -205,6 +205,7 @@ TEST_F(OverworldResearch, AFingerRestingOnASlotShowsWhatItAsksFor) {
   // The card puts the resource's icon before its name.
   EXPECT_TRUE(line->text().starts_with(wanted.substr(0, wanted.find(foodName)))) << line->text();
   EXPECT_TRUE(line->text().ends_with(foodName)) << line->text();
+  EXPECT_EQ(line->text().find("<sprite"), line->text().rfind("<sprite")) << "one icon: " << line->text();
   // The finger slides off the slot before it lifts: nothing is paid.
   input.MoveTouch(0, ScreenCentreOf(window.titleText->gameObject()));
   engine.RunSeconds(0.2f);
