@@ -135,7 +135,8 @@ class Card : public engine::Cloneable<Card> {
   void SetCharacter(const engine::SpritePtr& sprite);
   /// Starts the layout sequence; a second call while it runs ends at once.
   void FindHeight();
-  void KeepFullyOnScreen();
+  /// Clamps the card inside the canvas, and `topMargin` canvas units below its top edge.
+  void KeepFullyOnScreen(float topMargin = 0);
   /// The side placement: a fixed anchored position when `deltaX` asks for one.
   void ResetImageRect(float offset);
 

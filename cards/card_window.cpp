@@ -30,6 +30,9 @@ constexpr float kFadeSeconds = 0.1f;
 /// The anchored height of a card at a fixed side when its caller gives none.
 constexpr int kSideCardY = 720;
 constexpr int kSideCardX = 900;
+/// The height of the run screen's top row of controls (Map, Encyclopedia, Options, the pause
+/// menu's button) on the card canvas, with a small gap: a card at a fixed side stays below it.
+constexpr float kTopControlsHeight = 128;
 
 }  // namespace
 
@@ -88,6 +91,10 @@ void Card::FollowCursor() {
   canvasGroup->blocksRaycasts = false;
   KeepFullyOnScreen();
   ResetImageRect(0);
+  // The fixed side height puts the card's top on the canvas's top edge, over the top row of
+  // controls, and a long card would hang off the bottom: the side card is kept on screen below
+  // that row.
+  if (deltaX != 0) KeepFullyOnScreen(kTopControlsHeight);
 }
 
 void Card::EndHover() {
@@ -141,14 +148,14 @@ engine::Coroutine Card::LayoutSequence() {
   isBuilding = false;
 }
 
-void Card::KeepFullyOnScreen() {
+void Card::KeepFullyOnScreen(float topMargin) {
   if (!canvasRect || !rectTransform) return;
   const engine::Rect area = canvasRect->rect();
   const engine::Rect card = rectTransform->rect();
   engine::Vector3 at = transform().localPosition();
   const auto clamp = [](float value, float low, float high) { return value < low ? low : value > high ? high : value; };
   at.x = clamp(at.x, area.xMin() - card.xMin(), area.xMax() - card.xMax());
-  at.y = clamp(at.y, area.yMin() - card.yMin(), area.yMax() - card.yMax());
+  at.y = clamp(at.y, area.yMin() - card.yMin(), area.yMax() - topMargin - card.yMax());
   transform().SetLocalPosition(at);
 }
 

@@ -1,11 +1,12 @@
 // The layout check of the run screen as each hero meets it, in English and in Chinese: with the
-// bag shown, with the map opened by its button, with the card of a room of three enemies shown
+// bag shown (and the card of each of its items, which stays on screen and off every button), with the map opened by its button, with the card of a room of three enemies shown
 // by a first click on the room and in the first turn of a battle, the screen's canvases hold no
 // text out of its rectangle, broken inside a word or over another text or a button, and no
 // button that shows neither a picture nor a label.
 #include <sstream>
 
 #include "battle_scene.h"
+#include "cards/card.h"
 #include "core/langauge_manager.h"
 #include "platform/ui/event_handlers.h"
 #include "platform/ui/image.h"
@@ -39,6 +40,35 @@ std::vector<std::string> FacelessButtons(engine::GameObject& root) {
   return faults;
 }
 
+/// "" unless the free cards shown leave the screen or lie over a button of the screen's canvases
+/// (the Map and Options buttons above all).
+std::vector<std::string> CardFaults() {
+  std::vector<std::string> faults;
+  const engine::GameObject* cardCanvas = engine::GameObject::FindWithTag("SecondaryCanvas");
+  if (!cardCanvas) return faults;
+  const Box screen = WorldBox(*cardCanvas->GetComponent<engine::RectTransform>());
+  for (Card* card : Card::allCards) {
+    if (card->stuck || !card->gameObject().activeInHierarchy()) continue;
+    const Box box = WorldBox(*card->GetComponent<engine::RectTransform>());
+    const std::string name = card->displayName ? card->displayName->text() : card->gameObject().name;
+    constexpr float kSlack = 0.01f;
+    if (box.left < screen.left - kSlack || box.right > screen.right + kSlack || box.bottom < screen.bottom - kSlack ||
+        box.top > screen.top + kSlack) {
+      faults.push_back("the card of " + name + " leaves the screen");
+    }
+    for (const char* tag : kCanvases) {
+      engine::GameObject* canvas = engine::GameObject::FindWithTag(tag);
+      if (!canvas) continue;
+      for (engine::Button* button : canvas->GetComponentsInChildren<engine::Button>()) {
+        const auto* rect = button->GetComponent<engine::RectTransform>();
+        if (!rect || !button->gameObject().activeInHierarchy() || Below(button->transform(), card->transform())) continue;
+        if (box.Overlaps(WorldBox(*rect))) faults.push_back("the card of " + name + " over the button " + PathOf(button->transform(), canvas->transform()));
+      }
+    }
+  }
+  return faults;
+}
+
 struct Case {
   Hero hero;
   const char* language;
@@ -56,6 +86,20 @@ class RunScreenLayout : public BattleScene, public ::testing::WithParamInterface
       }
     }
   }
+  /// Taps each item of the bag and looks at the card it shows; a tap beside the bag closes the
+  /// item menu again.
+  void LookAtTheBagsCards() {
+    std::vector<ItemMovement*> items;
+    for (ItemMovement* item : ItemMovement::allItems) {
+      if (item->inGrid && item->gameObject().activeInHierarchy()) items.push_back(item);
+    }
+    for (ItemMovement* item : items) {
+      Tap(At(*item));
+      engine.RunSeconds(0.3f);  // the card has been laid out and placed
+      for (const std::string& line : CardFaults()) found_.push_back("the bag's cards: " + line);
+      Tap({-5, -2});
+    }
+  }
   std::vector<std::string> found_;
 };
 
@@ -65,6 +109,7 @@ TEST_P(RunScreenLayout, TheBagTheMapAndTheBattleShowNoBrokenTextNorABlankButton)
   LangaugeManager::main->SetLanguage(GetParam().language);
   engine.RunSeconds(1);
   Look("the bag");
+  LookAtTheBagsCards();
   ClickButton(*engine::GameObject::FindWithTag("MapButton"));
   ASSERT_TRUE(engine.RunUntil([&] { return run->viewingTop == GameManager::ViewingTop::map; }, 5));
   engine.RunSeconds(1);
