@@ -24,6 +24,7 @@
 #include "platform/core/templates.h"
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
+#include "presentation/top_buttons.h"
 #include "run/game_manager.h"
 #include "publisher/game_entry.h"
 #include "publisher/procedure_dirty_word_prepare.h"
@@ -162,10 +163,12 @@ void InstallUnlockWindows() {
 
 namespace {
 
-/// The top bar's button to the pause menu.
+/// The top bar's button to the pause menu, for the pointer only: a pad has its own key to it.
 void InstallPauseButton() {
   if (engine::Transform* canvas = Tagged("UI Canvas")) {
-    ui_kit::KeyButton(*canvas, "PauseButton", "pmOpen", {-586, 336}, {96, 40}, [] {
+    engine::GameObject* pointerOnly = ui_kit::Rect(*canvas, "PauseTopButtons", {}, {});
+    pointerOnly->AddComponent<TopButtons>();
+    ui_kit::KeyButton(pointerOnly->transform(), "PauseButton", "pmOpen", {-586, 336}, {96, 40}, [] {
       if (UserManager::main) UserManager::main->ShowPauseMenu();
     });
   }

@@ -27,6 +27,7 @@
 #include "presentation/enable_animator_after_delay.h"
 #include "presentation/presentation_install.h"
 #include "presentation/tiler.h"
+#include "presentation/top_buttons.h"
 #include "publisher/follow.h"
 #include "run/curse_manager.h"
 #include "run/game_manager.h"
@@ -170,8 +171,11 @@ void BuildTopBar(GameManager& run, engine::Transform& ui) {
   title->tag = "RunTypeText";
   ui_kit::Label(title->transform(), "Title", {}, {640, 36}, 24);
 
-  ui_kit::KeyButton(ui, "OptionsButton", "rs3", {586, 330}, {96, 44}, [] { Run(&GameManager::ShowOptions); });
-  ui_kit::KeyButton(ui, "AtlasButton", "rs4", {470, 330}, {124, 44}, [] { Run(&GameManager::ShowItemAtlas); });
+  // Pointer-only: a pad reaches the options and the encyclopedia through the pause menu.
+  GameObject* pointerOnly = ui_kit::Rect(ui, "TopButtons", {}, {});
+  pointerOnly->AddComponent<TopButtons>();
+  ui_kit::KeyButton(pointerOnly->transform(), "OptionsButton", "rs3", {586, 330}, {96, 44}, [] { Run(&GameManager::ShowOptions); });
+  ui_kit::KeyButton(pointerOnly->transform(), "AtlasButton", "rs4", {470, 330}, {124, 44}, [] { Run(&GameManager::ShowItemAtlas); });
 
   GameObject* views = ui_kit::Rect(ui, "MapAndBackpackButtons", {330, 330}, {140, 52});
   run.mapandInventoryButtons = views;

@@ -42,7 +42,7 @@ TEST_F(AtlasInTown, TheTownCountsTheResearchOfTheEncyclopediasBuildingsAsItLoads
 TEST_F(AtlasInTown, ThePauseMenuOpensTheEncyclopediaWithItsResearchAndLore) {
   meta->researchBuildingsDiscovered = {"LIBRARY"};
   meta->loresUnlocked = {"lore1"};
-  PressButton(*Named("UI Canvas/PauseButton"));
+  PressButton(*Named("UI Canvas/PauseTopButtons/PauseButton"));
   engine.RunSeconds(0.3f);
   engine::GameObject* pause = Named("UI Canvas/PauseMenu(Clone)/Box/Atlas");
   if (!pause) {

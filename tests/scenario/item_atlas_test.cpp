@@ -127,7 +127,7 @@ TEST_F(ItemAtlasScene, OpensFromTheTopBarListsWhatWasFoundSearchesThroughTheFilt
   ASSERT_GT(gear.size(), 1u);
   ASSERT_TRUE(std::ranges::find(gear, "SMITH'S HAMMER") != gear.end()) << "its tempered form is gear";
 
-  ClickButton(*engine::GameObject::Find("UI Canvas/AtlasButton"));
+  ClickButton(*engine::GameObject::Find("UI Canvas/TopButtons/AtlasButton"));
   ItemAtlas* atlas = Atlas();
   ASSERT_TRUE(atlas);
   EXPECT_TRUE(run->isItemAtlasOpen);

@@ -60,7 +60,7 @@ TEST_F(LanguageSwitch, TheLanguageButtonsRelabelTheBattleAtOnce) {
 
   // The options window of a run offers no language: it is chosen on the title, whose choice
   // stands in here.
-  engine::GameObject* options = engine::GameObject::Find("UI Canvas/OptionsButton");
+  engine::GameObject* options = engine::GameObject::Find("UI Canvas/TopButtons/OptionsButton");
   ASSERT_TRUE(options);
   ClickButton(*options);
   ASSERT_TRUE(engine::FindObjectOfType<Options>());

@@ -3,8 +3,10 @@
 // should, the bottom bar labels what it shows, Zodo's button hides his carvings beside the bag,
 // the stop button ends a repeated use, the tutorial chest's finish button waits for three items,
 // viewed windows give way to the one beneath, the banner comes and goes, a refusal pops up at the
-// cursor, and the hero's death is staged once.
+// cursor, the top bar's pointer buttons hide under a pad, and the hero's death is staged once.
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "backpack/grid_square.h"
 #include "battle_scene.h"
@@ -355,8 +357,8 @@ TEST_F(RunScreen, ARefusalPopsUpAtTheCursorAndAWorldPointAtItsPlaceOnTheCanvas) 
 
 TEST_F(RunScreen, TheOptionsAndTheEncyclopediaOpenAndCloseFromTheirButtons) {
   OpenDadod();
-  engine::GameObject* options = engine::GameObject::Find("UI Canvas/OptionsButton");
-  engine::GameObject* atlas = engine::GameObject::Find("UI Canvas/AtlasButton");
+  engine::GameObject* options = engine::GameObject::Find("UI Canvas/TopButtons/OptionsButton");
+  engine::GameObject* atlas = engine::GameObject::Find("UI Canvas/TopButtons/AtlasButton");
   ASSERT_TRUE(options && atlas);
   ClickButton(*options);
   ASSERT_TRUE(engine::FindObjectOfType<Options>());
@@ -375,6 +377,27 @@ TEST_F(RunScreen, TheOptionsAndTheEncyclopediaOpenAndCloseFromTheirButtons) {
   engine.RunSeconds(0.5f);
   EXPECT_FALSE(engine::FindObjectOfType<ItemAtlas>());
   EXPECT_FALSE(run->isItemAtlasOpen);
+}
+
+TEST_F(RunScreen, APadHidesTheTopBarsPointerButtonsAndThePointerBringsThemBack) {
+  OpenDadod();
+  const std::vector<engine::GameObject*> buttons{engine::GameObject::Find("UI Canvas/TopButtons/OptionsButton"),
+                                                 engine::GameObject::Find("UI Canvas/TopButtons/AtlasButton"),
+                                                 engine::GameObject::Find("PauseButton")};
+  const auto shown = [&] { return std::ranges::count_if(buttons, [](const engine::GameObject* b) { return b && b->activeInHierarchy(); }); };
+  EXPECT_EQ(shown(), 3);
+  input.ConnectPad(engine::GamepadKind::XInput);
+  input.PressPadButton(engine::GamepadButton::South);
+  engine.RunFrames(2);
+  input.ReleasePadButton(engine::GamepadButton::South);
+  engine.RunFrames(2);
+  ASSERT_EQ(DigitalCursor::main->controlStyle, DigitalCursor::ControlStyle::controller);
+  EXPECT_EQ(shown(), 0) << "the pad reaches them through its pause key";
+  input.PressPointer({640, 690});
+  engine.RunFrames(2);
+  input.ReleasePointer();
+  engine.RunFrames(2);
+  EXPECT_EQ(shown(), 3) << "back with the pointer";
 }
 
 // ---- the hero's death ----
