@@ -12,6 +12,7 @@
 #include "platform/core/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scrollbar.h"
@@ -269,8 +270,15 @@ void DigitalCursorInterface::OnMove(engine::AxisEventData& eventData, engine::Se
   if (origin.navigation.mode != engine::NavigationMode::Automatic || !navRaycastOverride) return;
   const engine::MoveDirection direction = eventData.moveDir;
   const Box band = ProbeBand(BoxOf(origin), direction);
+  // An open drop-down's list lies over the controls below it: the pad stays among its entries.
+  const engine::Dropdown* list = origin.GetComponentInParent<engine::Dropdown>();
+  if (list && !list->IsExpanded()) list = nullptr;
+  const auto inList = [list](const engine::Selectable* s) {
+    return std::ranges::any_of(list->items(), [s](const auto& entry) { return entry.get() == &s->gameObject(); });
+  };
   std::vector<engine::Selectable*> candidates, nested;
   for (engine::Selectable* s : gameObject().GetComponentsInChildren<engine::Selectable>()) {
+    if (list && !inList(s)) continue;
     if (s == &origin || !s->isActiveAndEnabled() || s->navigation.mode == engine::NavigationMode::None ||
         !s->gameObject().activeInHierarchy() || !s->IsInteractable()) {
       continue;

@@ -44,6 +44,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/toggle.h"
+#include "presentation/center_drop_down_on_button.h"
 #include "presentation/circle_panel.h"
 #include "presentation/content_handle.h"
 #include "presentation/main_menu_physics.h"
@@ -590,6 +591,7 @@ const Ui::Readers& FrontendTemplates::Readers() {
              {"itemAtlasCommand", ReadCommand<ItemAtlas>},
              {"mainMenuPhysics", ReadBare<MainMenuPhysics>},
              {"contentHandle", ReadBare<ContentHandle>},
+             {"centerDropDownOnButton", ReadBare<CenterDropDownOnButton>},
              {"slider", ReadSlider},
              {"toggle", ReadToggle},
              {"dropdown", Ui::ReadDropdown},

@@ -7,6 +7,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 
+void CenterDropDownOnButton::OnSelect(engine::BaseEventData&) { SetSliderMenu(&transform()); }
+
 void CenterDropDownOnButton::SetSliderMenu(engine::Transform* entry) {
   if (!DigitalCursor::main || DigitalCursor::main->controlStyle != DigitalCursor::ControlStyle::controller) return;
   if (!entry || !entry->parent()) return;

@@ -223,6 +223,7 @@ void ReadDropdown(GameObject& object, const OrderedJson& value, GameObject& root
   Keys keys(value, "dropdown");
   auto* dropdown = object.AddComponent<Dropdown>();
   if (const OrderedJson* caption = keys.Take("captionText")) dropdown->captionText = ComponentAt<TextLabel>(root, *caption);
+  if (const OrderedJson* list = keys.Take("template")) dropdown->templateRect = ComponentAt<RectTransform>(root, *list);
   keys.Done();
 }
 

@@ -53,7 +53,8 @@ void Read(const OrderedJson& node, GameObject& root, const Readers& readers);
 Color ToColor(const OrderedJson& value, const std::string& where);
 
 /// The "dropdown" key, for readers whose trees hold drop-downs: {"captionText": path of the
-/// label that shows the choice}. The list is the drop-down's plain column of entries.
+/// label that shows the choice, "template": path of an inactive list whose one toggle is copied
+/// per option}. Without a template the list is the drop-down's plain column of entries.
 void ReadDropdown(GameObject& object, const OrderedJson& value, GameObject& root);
 
 /// The object at a path below `root` ("" is the root itself); throws when there is none.

@@ -281,6 +281,13 @@ class BattleScene : public ::testing::Test {
     PressButton(button);
     SettleAction();
   }
+  /// A short press of a pad button.
+  void TapPad(engine::GamepadButton button) {
+    input.PressPadButton(button);
+    engine.RunFrames(2);
+    input.ReleasePadButton(button);
+    engine.RunFrames(2);
+  }
 
   /// A tap opens the item's menu; a press on the item it stands for uses it; then what the use
   /// set off finishes.

@@ -387,10 +387,7 @@ TEST_F(RunScreen, APadHidesTheTopBarsPointerButtonsAndThePointerBringsThemBack) 
   const auto shown = [&] { return std::ranges::count_if(buttons, [](const engine::GameObject* b) { return b && b->activeInHierarchy(); }); };
   EXPECT_EQ(shown(), 3);
   input.ConnectPad(engine::GamepadKind::XInput);
-  input.PressPadButton(engine::GamepadButton::South);
-  engine.RunFrames(2);
-  input.ReleasePadButton(engine::GamepadButton::South);
-  engine.RunFrames(2);
+  TapPad(engine::GamepadButton::South);
   ASSERT_EQ(DigitalCursor::main->controlStyle, DigitalCursor::ControlStyle::controller);
   EXPECT_EQ(shown(), 0) << "the pad reaches them through its pause key";
   input.PressPointer({640, 690});
