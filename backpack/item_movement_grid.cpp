@@ -11,6 +11,7 @@
 #include "backpack/item_movement.h"
 #include "backpack/item_movement_manager.h"
 #include "backpack/item_pouch.h"
+#include "backpack/modular_backpack.h"
 #include "combat/game_flow_manager.h"
 #include "combat/pet_master.h"
 #include "frontend/player_stat_tracking.h"
@@ -397,16 +398,28 @@ void ItemMovement::MoveOutOfGrid(bool findNewPosition, bool moveToMouse) {
 }
 
 void ItemMovement::LookForSpace(Vector2 searchPosition, int recursiveIterations) {
-  // Scans right along a row of the floor, then the next row down, until nothing is in the way.
-  for (int iteration = recursiveIterations;; ++iteration) {
+  // Scans right along a row of the floor, then the next row down, until nothing is in the way:
+  // no square, no item and, in the first two passes over the floor, no piece of the bag's frame,
+  // which stands beyond the squares. A spot on the frame is passed over without counting as a
+  // try, so that a large frame (the free-form bag's) does not use the tries up before the rows
+  // below it.
+  constexpr int kPassesAvoidingTheFrame = 2;
+  int passes = 0;
+  for (int iteration = recursiveIterations;;) {
     if (iteration > 60) {
       transform().SetPosition({searchPosition.x + 0.2f, searchPosition.y, 0});
       return;
     }
-    if (searchPosition.y < -3) searchPosition = {-5.5f, 5.35f - size.y};
+    if (searchPosition.y < -3) {
+      searchPosition = {-5.5f, 5.35f - size.y};
+      ++passes;
+    }
     Objects grids, items;
     TestAtPositionOutOfGrid(searchPosition, grids, items, 1, true, true, false);
-    if (grids.empty() && items.empty()) break;
+    const bool taken = !grids.empty() || !items.empty();
+    const bool onFrame = !taken && passes <= kPassesAvoidingTheFrame && ModularBackpack::AnyFrameCovers(searchPosition, size);
+    if (!taken && !onFrame) break;
+    if (taken) ++iteration;
     searchPosition.x += 1;
     if (searchPosition.x + size.x / 2 > 6) searchPosition = {size.x / 2 - 5.5f, searchPosition.y - 1};
   }

@@ -1,6 +1,8 @@
 // ModularBackpack: the hero's frame pieces and square sprite put on the bag.
 #include "backpack/modular_backpack.h"
 
+#include <cmath>
+
 #include "backpack/grid_square.h"
 #include "combat/player.h"
 #include "heroes/character.h"
@@ -42,4 +44,21 @@ void ModularBackpack::SetBackpackSprites() {
 
 void ModularBackpack::SetAllBackpackSprites() {
   for (ModularBackpack* frame : engine::FindObjectsOfType<ModularBackpack>()) frame->SetBackpackSprites();
+}
+
+bool ModularBackpack::AnyFrameCovers(engine::Vector2 centre, engine::Vector2 size) {
+  constexpr float kTouching = 0.01f;  // a box that only touches a piece's edge lies beside it
+  const engine::Vector2 half = size * 0.5f;
+  for (const ModularBackpack* frame : engine::FindObjectsOfType<ModularBackpack>()) {
+    if (!frame->gameObject().activeInHierarchy()) continue;
+    for (const auto* piece : {&frame->topRenderer, &frame->leftRenderer, &frame->rightRenderer, &frame->bottomRenderer,
+                              &frame->backgroundRenderer}) {
+      const engine::SpriteRenderer* renderer = piece->get();
+      if (!renderer || !renderer->enabled() || !renderer->gameObject().activeInHierarchy()) continue;
+      const engine::Vector2 at = renderer->transform().position();
+      const engine::Vector2 reach = half + renderer->size * 0.5f - engine::Vector2{kTouching, kTouching};
+      if (std::abs(centre.x - at.x) < reach.x && std::abs(centre.y - at.y) < reach.y) return true;
+    }
+  }
+  return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // ModularBackpack: the bag frame drawn around the grid in the chosen hero's style.
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 #include "platform/render/sprite.h"
 
 namespace engine {
@@ -33,4 +34,6 @@ class ModularBackpack : public engine::Cloneable<ModularBackpack> {
   /// Dresses the frame and the squares beside it in the hero's pieces; without a hero, nothing changes.
   void SetBackpackSprites();
   static void SetAllBackpackSprites();
+  /// Whether a box of that centre and size (world units) lies on a shown frame's straps or cloth.
+  [[nodiscard]] static bool AnyFrameCovers(engine::Vector2 centre, engine::Vector2 size);
 };

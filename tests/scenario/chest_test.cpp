@@ -1,7 +1,9 @@
 // Chests in the scene "Game", played through the mouse: a click opens a chest a moment later with
 // its loot (twice quickly opens it once), a padlocked chest says it is locked until a key is
 // dropped on it, and a mimic-marked chest fights instead, with the floor's health and powers,
-// unless it is cursed, on a boss floor or in a boss rush.
+// unless it is cursed, on a boss floor or in a boss rush. Every hero's chest lays its loot beside
+// the bag's frame, never on it.
+#include "backpack/modular_backpack.h"
 #include "battle_scene.h"
 #include "core/singleton.h"
 #include "core/langauge_manager.h"
@@ -214,6 +216,41 @@ TEST_F(ChestScene, TheVictoryChestGrantsTheMissionsBackupRewardsAndOpensTheDoorO
   EXPECT_TRUE(chest.isOpen);
   Singleton::Instance->mission = nullptr;
 }
+
+class ChestLoot : public BattleScene, public ::testing::WithParamInterface<Character::CharacterName> {};
+
+TEST_P(ChestLoot, TheLootLiesBesideTheBagsFrame) {
+  Open({GetParam(), {}});
+  engine::GameObject* room = engine::GameObject::Create("ChestRoom");
+  auto* event = room->AddComponent<DungeonEvent>();
+  Chest* chest = engine::Instantiate(std::string("Chest"), {kChestAt.x, kChestAt.y, -2.5f}, 0, &room->transform())->GetComponent<Chest>();
+  chest->dungeonEvent = event;
+  engine.RunFrames(2);
+  std::vector<const ItemMovement*> before;
+  for (const ItemMovement* item : ItemMovement::allItems) before.push_back(item);
+  Press(kChestAt);
+  Release();
+  engine.RunSeconds(2);  // opened, and the loot has glided to its places
+  int loot = 0;
+  for (const ItemMovement* item : ItemMovement::allItems) {
+    if (item->inGrid || !item->gameObject().activeInHierarchy() || std::count(before.begin(), before.end(), item)) continue;
+    ++loot;
+    const Vector2 at = item->transform().position();
+    EXPECT_FALSE(ModularBackpack::AnyFrameCovers(at, item->size)) << item->gameObject().name << " at " << at.x << ", " << at.y;
+  }
+  EXPECT_EQ(loot, chest->LootCount());
+}
+
+std::string HeroOf(const ::testing::TestParamInfo<Character::CharacterName>& info) {
+  const char* const heroes[] = {"Any", "Dadod", "Vaduzur", "Zodo", "VE8", "Zuvizuvu"};
+  return heroes[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveHeroes, ChestLoot,
+                         ::testing::Values(Character::CharacterName::Dadod, Character::CharacterName::Vaduzur,
+                                           Character::CharacterName::Zodo, Character::CharacterName::VE8,
+                                           Character::CharacterName::Zuvizuvu),
+                         HeroOf);
 
 }  // namespace
 }  // namespace scenario
