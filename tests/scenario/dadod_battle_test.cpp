@@ -111,5 +111,25 @@ TEST_F(DadodBattle, ArrangesHisOwnBagUsesAndMovesItemsAndWins) {
   EXPECT_EQ(label(), "gm14");
 }
 
+// A blow at an enemy covered in spikes hurts the hero in the middle of his swing: the hurt's
+// flinch ends the action as the swing would have, so the turn goes on at once.
+TEST_F(DadodBattle, ABlowThatHurtsTheHeroEndsWithHisFlinch) {
+  engine::LogCapture log;
+  Open({Character::CharacterName::Dadod, {"Thorn Sprite"}});
+  StartBattle();
+  ASSERT_TRUE(RunUntilPlayerTurn(1));
+  const Status& sprite = *enemies().front()->stats;
+  // The sprite grows its spikes on one of its turns.
+  for (int turn = 2; !sprite.GetStatusEffectOfType(StatusEffect::Type::spikes) && turn < 8; ++turn) ASSERT_TRUE(EndTurnUntilTurn(turn));
+  ASSERT_TRUE(sprite.GetStatusEffectOfType(StatusEffect::Type::spikes));
+  const int health = hero->stats->health;
+  const int ap = hero->AP;
+  Use(*Item("Rusty Cleaver"));
+  EXPECT_LT(hero->stats->health, health) << "the spikes hurt the hero";
+  EXPECT_EQ(hero->AP, ap - 1);
+  EXPECT_FALSE(log.Contains("Frozen in animation")) << "the action waited for an end its animation never reached";
+  EXPECT_EQ(flow->battlePhase, Phase::playerTurn);
+}
+
 }  // namespace
 }  // namespace scenario
