@@ -1,9 +1,14 @@
 // Zodo against a moss golem with his starting deck, played through the mouse: the deck waits hidden in
 // the draw pile, each turn draws a hand into the strip below the bag, carvings are played by
 // dragging them onto free squares, the board is cleared with the clear button, the turn's end
-// discards the rest, and the battle is won. The piles' sizes follow a recorded list.
+// discards the rest, and the battle is won. The piles' sizes follow a recorded list; the hand's
+// cards show clear of the battle's buttons, and after the battle no carving shows.
 #include "backpack/grid_square.h"
 #include "battle_scene.h"
+#include "presentation/item_animation_proxy.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
+#include "window_layout_checks.h"
 #include "heroes/carving.h"
 #include "core/singleton.h"
 #include "heroes/zodo.h"
@@ -78,6 +83,18 @@ TEST_F(ZodoBattle, DrawsPlaysClearsAndDiscardsCarvingsAndWins) {
         << "a drawn carving hangs below its slot in the strip";
   }
 
+  // Every card of the hand shows clear of the battle's buttons (the scratch button beside the strip).
+  for (const auto& card : Deck().drawnCarvings) {
+    const auto* movement = card->GetComponent<ItemMovement>();
+    const Vector2 at = card->transform().position();
+    const Box box{at.x - movement->size.x / 2, at.x + movement->size.x / 2, at.y - movement->size.y / 2, at.y + movement->size.y / 2};
+    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+      const auto* rect = button->GetComponent<engine::RectTransform>();
+      if (!rect || !button->gameObject().activeInHierarchy()) continue;
+      EXPECT_FALSE(box.Overlaps(WorldBox(*rect))) << card->name << " at " << at.x << ", " << at.y << " behind " << button->gameObject().name;
+    }
+  }
+
   // Two carvings played by dragging them onto the bag: each costs a point and lies in the grid.
   for (int played = 1; played <= 2; ++played) {
     const int points = hero->AP;
@@ -136,6 +153,12 @@ TEST_F(ZodoBattle, DrawsPlaysClearsAndDiscardsCarvingsAndWins) {
   EXPECT_TRUE(Won());
   engine.RunSeconds(2);
   EXPECT_EQ(Piles(), (std::vector<size_t>{8, 0, 0, 0})) << "after the battle every carving is back in the draw pile";
+  for (const auto& card : Deck().undrawnCarvings) {
+    const bool shown = card->activeInHierarchy() && card->GetComponent<engine::SpriteRenderer>()->isVisible();
+    EXPECT_FALSE(shown) << card->name << " shows at " << card->transform().position().x << ", " << card->transform().position().y
+                        << " out of battle";
+  }
+  EXPECT_TRUE(ItemAnimationProxy::proxies.empty()) << "the flights to the draw pile have landed";
 }
 
 TEST_F(ZodoBattle, ARunSavedAndLoadedMidFloorKeepsEveryCarvingInTheDrawPile) {
